@@ -1,0 +1,40 @@
+# skarbo_add_library(<name> SOURCES ... [PUBLIC_LIBS ...] [PRIVATE_LIBS ...])
+# One static library per subsystem folder; its folder is the include root of its headers.
+function(skarbo_add_library name)
+  cmake_parse_arguments(A "" "" "SOURCES;PUBLIC_LIBS;PRIVATE_LIBS" ${ARGN})
+  add_library(${name} STATIC ${A_SOURCES})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  target_link_libraries(${name} PUBLIC Qt6::Core ${A_PUBLIC_LIBS} PRIVATE ${A_PRIVATE_LIBS})
+  target_compile_options(${name} PRIVATE -Wall -Wextra -Wno-unused-parameter)
+endfunction()
+
+# skarbo_add_test(<name> SOURCES ... LIBS ... [DISPLAY] [TIMEOUT s])
+# A QtTest executable registered with CTest. Every test runs with a fresh private profile
+# (XDG folders and TMPDIR point into a temporary folder, see tests/support/TestMain.h).
+# DISPLAY tests need the X server that scripts/test.sh starts; the others run offscreen.
+function(skarbo_add_test name)
+  cmake_parse_arguments(A "DISPLAY" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${A_SOURCES})
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${SKARBO_TEST_BIN_DIR})
+  target_link_libraries(${name} PRIVATE skarbo_testsupport Qt6::Test ${A_LIBS})
+  target_compile_options(${name} PRIVATE -Wall -Wextra -Wno-unused-parameter)
+  add_test(NAME ${name} COMMAND ${name})
+  if(NOT A_TIMEOUT)
+    set(A_TIMEOUT 120)
+  endif()
+  set(env "SKARBO_TEST_BIN_DIR=${CMAKE_BINARY_DIR}/bin")
+  if(NOT A_DISPLAY)
+    list(APPEND env "QT_QPA_PLATFORM=offscreen")
+  endif()
+  set_tests_properties(${name} PROPERTIES TIMEOUT ${A_TIMEOUT} ENVIRONMENT "${env}")
+  if(A_DISPLAY)
+    set_tests_properties(${name} PROPERTIES LABELS display RESOURCE_LOCK xserver)
+  endif()
+endfunction()
+
+# skarbo_add_bench(<name> SOURCES ... LIBS ...): a benchmark executable in build/bin (not a test).
+function(skarbo_add_bench name)
+  cmake_parse_arguments(A "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${A_SOURCES})
+  target_link_libraries(${name} PRIVATE ${A_LIBS})
+endfunction()

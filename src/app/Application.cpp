@@ -1,0 +1,121 @@
+#include "app/Application.h"
+
+#include "app/Logging.h"
+#include "app/Startup.h"
+#include "config/JsonConfigManager.h"
+#include "detection/WindowDetector.h"
+#include "history/HistoryDatabase.h"
+#include "history/OcrIndexManager.h"
+#include "mainwindow/MainWindow.h"
+#include "ocr/OcrEngine.h"
+#include "platform/UnixSignalWatcher.h"
+#include "recording/ScreenRecorder.h"
+#include "ui/language/LanguageManager.h"
+#include "ui/theme/ThemeManager.h"
+#include "viewer/ImageViewerWindow.h"
+
+#include <QApplication>
+#include <QDebug>
+#include <QIcon>
+#include <QLockFile>
+#include <QPixmap>
+#include <QThread>
+#include <QTimer>
+
+#include <memory>
+
+namespace {
+
+const char *const kAppIcon = ":/icons/resources/icons/app.ico";
+
+int runImageViewer(QApplication &app, const QString &imagePath)
+{
+    QCoreApplication::addLibraryPath(QCoreApplication::applicationDirPath());
+    setupLogging();
+    qInstallMessageHandler(messageHandler);
+    QApplication::setWindowIcon(QIcon(QString::fromLatin1(kAppIcon)));
+
+    const QPixmap pixmap(imagePath);
+    if (pixmap.isNull()) {
+        qCritical() << "[Main] Failed to load image:" << imagePath;
+        closeLogging();
+        return 1;
+    }
+    auto *viewer = new ImageViewerWindow(pixmap, imagePath, nullptr);
+    viewer->setAttribute(Qt::WA_DeleteOnClose);
+    viewer->show();
+    viewer->raise();
+    viewer->activateWindow();
+    QApplication::setQuitOnLastWindowClosed(true);
+    const int result = app.exec();
+    closeLogging();
+    return result;
+}
+
+int runTray(QApplication &app, bool autostart)
+{
+    if (autostart)
+        QThread::sleep(10);
+
+    QCoreApplication::addLibraryPath(QCoreApplication::applicationDirPath());
+    setupLogging();
+    qInstallMessageHandler(messageHandler);
+
+    QLockFile lock(singleInstanceLockPath());
+    if (acquireSingleInstance(lock) != InstanceResult::Acquired)
+        return 0;
+
+    QApplication::setWindowIcon(QIcon(QString::fromLatin1(kAppIcon)));
+    ThemeManager::instance()->applyThemeGlobally();
+    runHistoryMigration(QCoreApplication::applicationDirPath() + QStringLiteral("/ScreenshotHistory"));
+
+    OcrIndexManager::instance()->cleanupOrphanedEntries();
+    HistoryDatabase::instance()->initialize();
+
+    QTimer detectorCacheTimer;
+    detectorCacheTimer.setInterval(30000);
+    QObject::connect(&detectorCacheTimer, &QTimer::timeout, [] { WindowDetector::cleanupExpiredWPFCache(); });
+    detectorCacheTimer.start();
+
+    QTimer::singleShot(5000, [] { ScreenRecorder::preDetectAudioDevicesAsync(); });
+
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    // A logout (SIGTERM) or Ctrl+C (SIGINT) ends the event loop like the quit command.
+    UnixSignalWatcher signalWatcher;
+    QObject::connect(&signalWatcher, &UnixSignalWatcher::terminationRequested, &app, [](int signalNumber) {
+        qInfo() << "[Main] Termination signal" << signalNumber << "received, shutting down";
+        QCoreApplication::quit();
+    });
+
+    auto mainWindow = std::make_unique<MainWindow>();
+    const int exitCode = app.exec();
+
+    WindowDetector::cleanupExpiredWPFCache();
+    JsonConfigManager::instance()->save();
+    OcrEngine::destroyInstance();
+    ThemeManager::destroyInstance();
+    LanguageManager::destroyInstance();
+    closeLogging();
+    lock.unlock();
+    mainWindow.reset();
+    return exitCode;
+}
+
+} // namespace
+
+int skarboMain(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+
+    QCoreApplication::setApplicationName(QStringLiteral("Skarbo"));
+    QCoreApplication::setApplicationVersion(QStringLiteral("1.13.10"));
+    QCoreApplication::setOrganizationName(QStringLiteral("Skarbo Team"));
+
+    LanguageManager::instance()->loadSavedLanguage();
+
+    const StartOptions options = scanArguments(QCoreApplication::arguments());
+    if (!options.imagePath.isEmpty())
+        return runImageViewer(app, options.imagePath);
+    return runTray(app, options.autostart);
+}

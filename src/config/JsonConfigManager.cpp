@@ -1,0 +1,376 @@
+#include "config/JsonConfigManager.h"
+
+#include "platform/SecretProtector.h"
+
+#include <QDateTime>
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <QUuid>
+
+namespace {
+
+const char *const kVideoPrefix = "Skarbo_录屏";
+
+// Every "apiKey"/"secretKey" member of the credentials object, wherever it sits.
+template <typename Fn>
+QJsonObject mapSecrets(QJsonObject object, Fn fn)
+{
+    auto mapService = [&](QJsonObject service) {
+        for (const char *member : {"apiKey", "secretKey"}) {
+            if (service.contains(QLatin1String(member)) && service.value(QLatin1String(member)).isString())
+                service.insert(QLatin1String(member), fn(service.value(QLatin1String(member)).toString()));
+        }
+        return service;
+    };
+    for (const char *name : {"baiduOcr", "baiduTable"}) {
+        if (object.value(QLatin1String(name)).isObject())
+            object.insert(QLatin1String(name), mapService(object.value(QLatin1String(name)).toObject()));
+    }
+    if (object.value(QStringLiteral("llmServices")).isArray()) {
+        QJsonArray services = object.value(QStringLiteral("llmServices")).toArray();
+        for (int i = 0; i < services.size(); ++i) {
+            if (services.at(i).isObject())
+                services.replace(i, mapService(services.at(i).toObject()));
+        }
+        object.insert(QStringLiteral("llmServices"), services);
+    }
+    return object;
+}
+
+} // namespace
+
+JsonConfigManager *JsonConfigManager::instance()
+{
+    static JsonConfigManager store(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+    return &store;
+}
+
+JsonConfigManager::JsonConfigManager(const QString &folder, QObject *parent)
+    : QObject(parent)
+{
+    m_configPath = folder + QStringLiteral("/config.json");
+    m_credentialsPath = folder + QStringLiteral("/ai_credentials.json");
+
+    QDir dir(QFileInfo(m_configPath).absolutePath());
+    if (!dir.exists()) {
+        if (dir.mkpath(QStringLiteral(".")))
+            qDebug() << "[JsonConfigManager] Created config directory:" << dir.absolutePath();
+        else
+            qWarning() << "[JsonConfigManager] Failed to create config directory:" << dir.absolutePath();
+    }
+
+    QJsonObject loaded;
+    const LoadResult configResult = loadJsonFile(m_configPath, loaded);
+    if (configResult == LoadResult::Loaded) {
+        m_config = mergeWithDefaults(loaded, defaultConfig());
+        if (m_config.contains(QStringLiteral("general")))
+            qDebug() << "[JsonConfigManager] general section:" << m_config.value(QStringLiteral("general"));
+        const QString prefix = value(QStringLiteral("video/fileNamePrefix")).toString();
+        if (!prefix.isEmpty() && prefix != QString::fromUtf8(kVideoPrefix)
+            && prefix.startsWith(QStringLiteral("Skarbo_"))) {
+            setValue(QStringLiteral("video/fileNamePrefix"), QString::fromUtf8(kVideoPrefix));
+            writeJsonFile(m_configPath, m_config);
+            qDebug() << "[JsonConfigManager] Migrated garbled video prefix to correct value";
+        }
+    } else {
+        m_config = defaultConfig();
+        m_configWritable = configResult != LoadResult::KeptAside;
+        if (m_configWritable)
+            writeJsonFile(m_configPath, m_config);
+    }
+
+    QJsonObject loadedCredentials;
+    const LoadResult credentialsResult = loadJsonFile(m_credentialsPath, loadedCredentials);
+    if (credentialsResult == LoadResult::Loaded) {
+        SecretProtector protector(QFileInfo(m_credentialsPath).absolutePath());
+        loadedCredentials = mapSecrets(loadedCredentials, [&](const QString &v) { return protector.unprotect(v); });
+        m_credentials = mergeWithDefaults(loadedCredentials, defaultCredentials());
+    } else {
+        m_credentials = defaultCredentials();
+        m_credentialsWritable = credentialsResult != LoadResult::KeptAside;
+        if (m_credentialsWritable)
+            writeCredentialsFile();
+    }
+
+    migrateAICredentials();
+}
+
+JsonConfigManager::~JsonConfigManager() = default;
+
+JsonConfigManager::LoadResult JsonConfigManager::loadJsonFile(const QString &path, QJsonObject &out)
+{
+    QFile file(path);
+    if (!file.exists())
+        return LoadResult::Missing;
+    if (!file.open(QIODevice::ReadOnly))
+        return LoadResult::Missing;
+    const QByteArray bytes = file.readAll();
+    file.close();
+
+    QJsonParseError error{};
+    QJsonDocument doc = QJsonDocument::fromJson(bytes, &error);
+    if (doc.isNull()) {
+        // Text saved in a local 8-bit code page: read it as UTF-8 with replacement
+        // characters, in composed form, and try once more.
+        const QByteArray repaired = QString::fromUtf8(bytes).normalized(QString::NormalizationForm_C).toUtf8();
+        QJsonParseError second{};
+        doc = QJsonDocument::fromJson(repaired, &second);
+        if (doc.isNull()) {
+            qWarning() << "[JsonConfigManager] Failed to parse config file:" << path << error.errorString();
+            const QString backup = path + QStringLiteral(".corrupted.")
+                + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd_HHmmss"));
+            // The user's file is never deleted: it is renamed, or copied when renaming fails.
+            if (QFile::rename(path, backup) || QFile::copy(path, backup)) {
+                qWarning() << "[JsonConfigManager] Corrupted config backed up to:" << backup;
+                return LoadResult::Corrupt;
+            }
+            qWarning() << "[JsonConfigManager] Failed to backup corrupted config, keeping it untouched:" << path;
+            return LoadResult::KeptAside;
+        }
+    }
+    if (!doc.isObject()) {
+        qWarning() << "[JsonConfigManager] Config file is not a JSON object:" << path;
+        const QString backup = path + QStringLiteral(".corrupted.")
+            + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd_HHmmss"));
+        if (QFile::rename(path, backup) || QFile::copy(path, backup)) {
+            qWarning() << "[JsonConfigManager] Corrupted config backed up to:" << backup;
+            return LoadResult::NotObject;
+        }
+        qWarning() << "[JsonConfigManager] Failed to backup corrupted config, keeping it untouched:" << path;
+        return LoadResult::KeptAside;
+    }
+    out = doc.object();
+    return LoadResult::Loaded;
+}
+
+QJsonObject JsonConfigManager::mergeWithDefaults(const QJsonObject &loaded, const QJsonObject &defaults)
+{
+    QJsonObject result = loaded;
+    for (auto it = defaults.constBegin(); it != defaults.constEnd(); ++it) {
+        if (!result.contains(it.key())) {
+            result.insert(it.key(), it.value());
+        } else if (it.value().isObject() && result.value(it.key()).isObject()) {
+            result.insert(it.key(), mergeWithDefaults(result.value(it.key()).toObject(), it.value().toObject()));
+        }
+    }
+    return result;
+}
+
+QStringList JsonConfigManager::splitKey(const QString &key)
+{
+    return key.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+}
+
+QVariant JsonConfigManager::valueAtPath(const QJsonObject &object, const QStringList &parts, int depth)
+{
+    const QString &part = parts.at(depth);
+    if (!object.contains(part))
+        return QVariant();
+    const QJsonValue member = object.value(part);
+    if (depth == parts.size() - 1) {
+        if (member.isNull())
+            return QVariant::fromValue(nullptr);
+        return member.toVariant();
+    }
+    if (!member.isObject())
+        return QVariant();
+    return valueAtPath(member.toObject(), parts, depth + 1);
+}
+
+void JsonConfigManager::setValueAtPath(QJsonObject &object, const QStringList &parts, int depth, const QVariant &value)
+{
+    const QString &part = parts.at(depth);
+    if (depth == parts.size() - 1) {
+        object.insert(part, QJsonValue::fromVariant(value));
+        return;
+    }
+    QJsonObject child = object.value(part).isObject() ? object.value(part).toObject() : QJsonObject();
+    setValueAtPath(child, parts, depth + 1, value);
+    object.insert(part, child);
+}
+
+QVariant JsonConfigManager::value(const QString &key, const QVariant &defaultValue) const
+{
+    const QStringList parts = splitKey(key);
+    if (parts.isEmpty())
+        return defaultValue;
+    const QVariant v = valueAtPath(m_config, parts, 0);
+    return v.isValid() ? v : defaultValue;
+}
+
+void JsonConfigManager::setValue(const QString &key, const QVariant &value)
+{
+    const QStringList parts = splitKey(key);
+    if (parts.isEmpty())
+        return;
+    setValueAtPath(m_config, parts, 0, value);
+}
+
+QVariant JsonConfigManager::credentialValue(const QString &key, const QVariant &defaultValue) const
+{
+    const QStringList parts = splitKey(key);
+    if (parts.isEmpty())
+        return defaultValue;
+    const QVariant v = valueAtPath(m_credentials, parts, 0);
+    return v.isValid() ? v : defaultValue;
+}
+
+void JsonConfigManager::setCredentialValue(const QString &key, const QVariant &value)
+{
+    const QStringList parts = splitKey(key);
+    if (parts.isEmpty())
+        return;
+    setValueAtPath(m_credentials, parts, 0, value);
+}
+
+bool JsonConfigManager::writeJsonFile(const QString &path, const QJsonObject &object)
+{
+    const QByteArray bytes = QJsonDocument(object).toJson(QJsonDocument::Indented);
+    // Written to a temporary file beside the target and renamed over it: an interrupted
+    // save never leaves a truncated file behind.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        qWarning() << "[JsonConfigManager] Failed to open file for writing:" << path;
+        return false;
+    }
+    const qint64 written = file.write(bytes);
+    if (written != bytes.size() || !file.commit()) {
+        qWarning() << "[JsonConfigManager] Failed to write complete data to:" << path;
+        return false;
+    }
+    return true;
+}
+
+bool JsonConfigManager::writeCredentialsFile()
+{
+    if (!m_credentialsWritable) {
+        qWarning() << "[JsonConfigManager] Not overwriting unreadable file:" << m_credentialsPath;
+        return false;
+    }
+    SecretProtector protector(QFileInfo(m_credentialsPath).absolutePath());
+    bool ok = true;
+    const QJsonObject atRest = mapSecrets(m_credentials, [&](const QString &v) {
+        if (v.isEmpty())
+            return v;
+        const QString sealed = protector.protect(v);
+        ok = ok && !sealed.isEmpty();
+        return sealed;
+    });
+    // A key that cannot be sealed is never written in the clear.
+    if (!ok) {
+        qWarning() << "[JsonConfigManager] Failed to protect credentials, not writing:" << m_credentialsPath;
+        return false;
+    }
+    if (!writeJsonFile(m_credentialsPath, atRest))
+        return false;
+    QFile::setPermissions(m_credentialsPath, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    return true;
+}
+
+bool JsonConfigManager::save()
+{
+    if (!m_configWritable) {
+        qWarning() << "[JsonConfigManager] Not overwriting unreadable file:" << m_configPath;
+        return false;
+    }
+    if (!writeJsonFile(m_configPath, m_config))
+        return false;
+    emit configChanged();
+    return true;
+}
+
+bool JsonConfigManager::saveCredentials()
+{
+    return writeCredentialsFile();
+}
+
+QString JsonConfigManager::makeTimestamp(const QString &section)
+{
+    JsonConfigManager *store = instance();
+    QString format = store->value(section + QStringLiteral("/dateFormat"), QString()).toString();
+    if (format.isEmpty()) {
+        const QString separator = store->value(section + QStringLiteral("/dateTimeSeparator"), QStringLiteral("_")).toString();
+        format = QStringLiteral("yyyyMMdd%1HHmmss").arg(separator);
+    }
+    return QDateTime::currentDateTime().toString(format);
+}
+
+QString JsonConfigManager::defaultHistoryFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) + QStringLiteral("/ScreenshotHistory");
+}
+
+void JsonConfigManager::migrateAICredentials()
+{
+    if (!m_config.contains(QStringLiteral("aiServices")))
+        return;
+    QJsonObject s = m_config.value(QStringLiteral("aiServices")).toObject();
+    const QStringList oldMembers{QStringLiteral("llmServices"), QStringLiteral("baiduOcr"), QStringLiteral("baiduTable"),
+                                 QStringLiteral("deepseek"), QStringLiteral("qwen")};
+    bool any = false;
+    for (const QString &m : oldMembers)
+        any = any || s.contains(m);
+    if (!any)
+        return;
+
+    const bool hasData = !m_credentials.value(QStringLiteral("llmServices")).toArray().isEmpty()
+        || credentialValue(QStringLiteral("baiduOcr/enabled")).toBool()
+        || !credentialValue(QStringLiteral("baiduOcr/apiKey")).toString().isEmpty();
+
+    if (!hasData) {
+        if (s.contains(QStringLiteral("llmServices"))) {
+            m_credentials.insert(QStringLiteral("llmServices"), s.value(QStringLiteral("llmServices")));
+        } else if (s.contains(QStringLiteral("deepseek")) || s.contains(QStringLiteral("qwen"))) {
+            struct OldService {
+                const char *member;
+                QString name;
+                QString baseUrl;
+                QString model;
+            };
+            const OldService olds[] = {
+                {"deepseek", QStringLiteral("DeepSeek"), QStringLiteral("https://api.deepseek.com/v1"), QStringLiteral("deepseek-chat")},
+                {"qwen", QString::fromUtf8("通义千问"), QStringLiteral("https://dashscope.aliyuncs.com/compatible-mode/v1"),
+                 QStringLiteral("qwen-max")},
+            };
+            QJsonArray services;
+            bool anyEnabled = false;
+            for (const OldService &old : olds) {
+                const QJsonObject o = s.value(QLatin1String(old.member)).toObject();
+                const bool enabled = o.value(QStringLiteral("enabled")).toBool();
+                if (!enabled && o.value(QStringLiteral("apiKey")).toString().isEmpty())
+                    continue;
+                QJsonObject entry;
+                entry.insert(QStringLiteral("id"), QUuid::createUuid().toString(QUuid::WithoutBraces));
+                entry.insert(QStringLiteral("name"), old.name);
+                entry.insert(QStringLiteral("enabled"), o.contains(QStringLiteral("enabled")) ? o.value(QStringLiteral("enabled")) : QJsonValue());
+                entry.insert(QStringLiteral("capability"), QStringLiteral("multimodal"));
+                entry.insert(QStringLiteral("apiKey"), o.contains(QStringLiteral("apiKey")) ? o.value(QStringLiteral("apiKey")) : QJsonValue());
+                entry.insert(QStringLiteral("baseUrl"), o.value(QStringLiteral("baseUrl")).isString() ? o.value(QStringLiteral("baseUrl")).toString() : old.baseUrl);
+                entry.insert(QStringLiteral("model"), o.value(QStringLiteral("model")).isString() ? o.value(QStringLiteral("model")).toString() : old.model);
+                anyEnabled = anyEnabled || enabled;
+                services.append(entry);
+            }
+            m_credentials.insert(QStringLiteral("llmServices"), services);
+            if (anyEnabled)
+                s.insert(QStringLiteral("useCustomService"), true);
+        }
+        for (const char *name : {"baiduOcr", "baiduTable"}) {
+            if (s.contains(QLatin1String(name)))
+                m_credentials.insert(QLatin1String(name), s.value(QLatin1String(name)));
+        }
+        qDebug() << "[JsonConfigManager] Migrated old AI credentials from config.json";
+    }
+    for (const QString &m : oldMembers)
+        s.remove(m);
+    m_config.insert(QStringLiteral("aiServices"), s);
+    if (!hasData)
+        writeCredentialsFile();
+    if (m_configWritable)
+        writeJsonFile(m_configPath, m_config);
+}

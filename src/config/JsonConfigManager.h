@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QJsonObject>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+// The one settings store of the process: "config.json" and "ai_credentials.json" in the
+// per-user data folder, held in memory and addressed by slash-separated key paths.
+class JsonConfigManager : public QObject
+{
+    Q_OBJECT
+public:
+    static JsonConfigManager *instance();
+
+    // A store over the two files in `folder`. The process-wide store uses the writable
+    // AppDataLocation; tests build their own over a temporary folder.
+    explicit JsonConfigManager(const QString &folder, QObject *parent = nullptr);
+    ~JsonConfigManager() override;
+
+    QVariant value(const QString &key, const QVariant &defaultValue = QVariant()) const;
+    void setValue(const QString &key, const QVariant &value);
+    bool save();
+
+    QVariant credentialValue(const QString &key, const QVariant &defaultValue = QVariant()) const;
+    void setCredentialValue(const QString &key, const QVariant &value);
+    bool saveCredentials();
+
+    static QString makeTimestamp(const QString &section);
+    static QString defaultHistoryFolder();
+
+    static QJsonObject defaultConfig();
+    static QJsonObject defaultCredentials();
+
+    QString configPath() const { return m_configPath; }
+    QString credentialsPath() const { return m_credentialsPath; }
+    QJsonObject config() const { return m_config; }
+    QJsonObject credentials() const { return m_credentials; }
+
+    // Exposed for tests of the merge rule.
+    static QJsonObject mergeWithDefaults(const QJsonObject &loaded, const QJsonObject &defaults);
+
+signals:
+    void configChanged();
+
+private:
+    enum class LoadResult { Loaded, Missing, Corrupt, NotObject, KeptAside };
+    LoadResult loadJsonFile(const QString &path, QJsonObject &out);
+    bool writeJsonFile(const QString &path, const QJsonObject &object);
+    bool writeCredentialsFile();
+    void migrateAICredentials();
+
+    static QStringList splitKey(const QString &key);
+    static QVariant valueAtPath(const QJsonObject &object, const QStringList &parts, int depth);
+    static void setValueAtPath(QJsonObject &object, const QStringList &parts, int depth, const QVariant &value);
+
+    QString m_configPath;
+    QJsonObject m_config;
+    QString m_credentialsPath;
+    QJsonObject m_credentials;
+    // False when an unreadable file could not be kept aside: the program then runs on
+    // defaults in memory and never writes over the user's file.
+    bool m_configWritable = true;
+    bool m_credentialsWritable = true;
+};

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QObject>
+
+// The capture history over "history.db".
+class HistoryDatabase : public QObject
+{
+    Q_OBJECT
+public:
+    static HistoryDatabase *instance();
+    bool initialize();
+};

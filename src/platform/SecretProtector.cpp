@@ -1,0 +1,120 @@
+#include "platform/SecretProtector.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <openssl/evp.h>
+#include <openssl/rand.h>
+
+namespace {
+const QLatin1String kPrefix("enc:v1:");
+constexpr int kKeySize = 32;
+constexpr int kNonceSize = 12;
+constexpr int kTagSize = 16;
+} // namespace
+
+SecretProtector::SecretProtector(const QString &keyFolder)
+    : m_keyPath(keyFolder + QStringLiteral("/secret.key"))
+{
+}
+
+bool SecretProtector::isSealed(const QString &stored)
+{
+    return stored.startsWith(kPrefix);
+}
+
+QByteArray SecretProtector::key(bool create) const
+{
+    QFile file(m_keyPath);
+    if (file.open(QIODevice::ReadOnly)) {
+        const QByteArray k = file.readAll();
+        if (k.size() == kKeySize)
+            return k;
+        if (!create)
+            return QByteArray();
+        qWarning() << "[Secrets] Key file has the wrong size, not replacing it:" << m_keyPath;
+        return QByteArray();
+    }
+    if (!create)
+        return QByteArray();
+    QByteArray k(kKeySize, '\0');
+    if (RAND_bytes(reinterpret_cast<unsigned char *>(k.data()), kKeySize) != 1)
+        return QByteArray();
+    QDir().mkpath(QFileInfo(m_keyPath).absolutePath());
+    QSaveFile out(m_keyPath);
+    if (!out.open(QIODevice::WriteOnly))
+        return QByteArray();
+    out.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    if (out.write(k) != kKeySize || !out.commit())
+        return QByteArray();
+    QFile::setPermissions(m_keyPath, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    return k;
+}
+
+QString SecretProtector::protect(const QString &plain) const
+{
+    if (plain.isEmpty())
+        return QString();
+    const QByteArray k = key(true);
+    if (k.isEmpty())
+        return QString();
+    const QByteArray in = plain.toUtf8();
+    QByteArray nonce(kNonceSize, '\0');
+    if (RAND_bytes(reinterpret_cast<unsigned char *>(nonce.data()), kNonceSize) != 1)
+        return QString();
+    QByteArray cipher(in.size(), '\0');
+    QByteArray tag(kTagSize, '\0');
+    EVP_CIPHER_CTX *ctx = EVP_CIPHER_CTX_new();
+    int len = 0;
+    bool ok = ctx
+        && EVP_EncryptInit_ex(ctx, EVP_aes_256_gcm(), nullptr, nullptr, nullptr) == 1
+        && EVP_CIPHER_CTX_ctrl(ctx, EVP_CTRL_GCM_SET_IVLEN, kNonceSize, nullptr) == 1
+        && EVP_EncryptInit_ex(ctx, nullptr, nullptr, reinterpret_cast<const unsigned char *>(k.constData()),
+                              reinterpret_cast<const unsigned char *>(nonce.constData())) == 1
+        && EVP_EncryptUpdate(ctx, reinterpret_cast<unsigned char *>(cipher.data()), &len,
+                             reinterpret_cast<const unsigned char *>(in.constData()), in.size()) == 1;
+    int finalLen = 0;
+    ok = ok && EVP_EncryptFinal_ex(ctx, reinterpret_cast<unsigned char *>(cipher.data()) + len, &finalLen) == 1
+        && EVP_CIPHER_CTX_ctrl(ctx, EVP_CTRL_GCM_GET_TAG, kTagSize, tag.data()) == 1;
+    EVP_CIPHER_CTX_free(ctx);
+    if (!ok)
+        return QString();
+    return kPrefix + QString::fromLatin1((nonce + cipher + tag).toBase64());
+}
+
+QString SecretProtector::unprotect(const QString &stored) const
+{
+    if (!isSealed(stored))
+        return stored;
+    const QByteArray blob = QByteArray::fromBase64(stored.mid(kPrefix.size()).toLatin1());
+    const QByteArray k = key(false);
+    if (k.isEmpty() || blob.size() < kNonceSize + kTagSize) {
+        qWarning() << "[Secrets] A protected value cannot be opened";
+        return QString();
+    }
+    const QByteArray nonce = blob.left(kNonceSize);
+    const QByteArray tag = blob.right(kTagSize);
+    const QByteArray cipher = blob.mid(kNonceSize, blob.size() - kNonceSize - kTagSize);
+    QByteArray plain(cipher.size(), '\0');
+    EVP_CIPHER_CTX *ctx = EVP_CIPHER_CTX_new();
+    int len = 0;
+    int finalLen = 0;
+    const bool ok = ctx
+        && EVP_DecryptInit_ex(ctx, EVP_aes_256_gcm(), nullptr, nullptr, nullptr) == 1
+        && EVP_CIPHER_CTX_ctrl(ctx, EVP_CTRL_GCM_SET_IVLEN, kNonceSize, nullptr) == 1
+        && EVP_DecryptInit_ex(ctx, nullptr, nullptr, reinterpret_cast<const unsigned char *>(k.constData()),
+                              reinterpret_cast<const unsigned char *>(nonce.constData())) == 1
+        && EVP_DecryptUpdate(ctx, reinterpret_cast<unsigned char *>(plain.data()), &len,
+                             reinterpret_cast<const unsigned char *>(cipher.constData()), cipher.size()) == 1
+        && EVP_CIPHER_CTX_ctrl(ctx, EVP_CTRL_GCM_SET_TAG, kTagSize, const_cast<char *>(tag.constData())) == 1
+        && EVP_DecryptFinal_ex(ctx, reinterpret_cast<unsigned char *>(plain.data()) + len, &finalLen) == 1;
+    EVP_CIPHER_CTX_free(ctx);
+    if (!ok) {
+        qWarning() << "[Secrets] A protected value cannot be opened";
+        return QString();
+    }
+    return QString::fromUtf8(plain.left(len + finalLen));
+}

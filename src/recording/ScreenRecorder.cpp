@@ -1,0 +1,6 @@
+#include "recording/ScreenRecorder.h"
+
+void ScreenRecorder::preDetectAudioDevicesAsync()
+{
+    // Audio devices are detected when recording arrives.
+}
