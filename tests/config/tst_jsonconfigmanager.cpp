@@ -1,0 +1,270 @@
+#include "config/JsonConfigManager.h"
+#include "platform/SecretProtector.h"
+
+#include "support/TestMain.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+class TestJsonConfigManager : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+    int m_counter = 0;
+
+    QString freshFolder()
+    {
+        const QString folder = m_dir.path() + QStringLiteral("/p%1").arg(++m_counter);
+        QDir().mkpath(folder);
+        return folder;
+    }
+    static void writeFile(const QString &path, const QByteArray &bytes)
+    {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(bytes);
+    }
+    static QJsonObject readObject(const QString &path)
+    {
+        QFile f(path);
+        if (!f.open(QIODevice::ReadOnly))
+            return {};
+        return QJsonDocument::fromJson(f.readAll()).object();
+    }
+    static QStringList backups(const QString &folder, const QString &name)
+    {
+        return QDir(folder).entryList({name + QStringLiteral(".corrupted.*")}, QDir::Files);
+    }
+
+private slots:
+    void freshProfileWritesDefaultSets()
+    {
+        const QString folder = m_dir.path() + QStringLiteral("/new/nested");
+        JsonConfigManager store(folder);
+        QCOMPARE(readObject(folder + "/config.json"), JsonConfigManager::defaultConfig());
+        QCOMPARE(readObject(folder + "/ai_credentials.json"), JsonConfigManager::defaultCredentials());
+        // The reader's own default does not win over the default set.
+        QCOMPARE(store.value("aiServices/useLocalOnly", false).toBool(), true);
+        QCOMPARE(store.value("image/dateFormat").toString(), QString("yyyyMMdd_HHmmss"));
+        QCOMPARE(store.value("video/fileNamePrefix").toString(), QString::fromUtf8("Skarbo_录屏"));
+        QCOMPARE(store.value("hotkeys/screenshot", "F1").toString(), QString("F1"));
+    }
+
+    void mergeKeepsFileValuesAndAddsMissingKeys()
+    {
+        const QString folder = freshFolder();
+        writeFile(folder + "/config.json", R"({
+            "settings": "not an object",
+            "hotkeys": {"lineTool": "Ctrl+L", "screenshot": "F2"},
+            "translation": {"targetLanguage": ["kept", "array"]},
+            "extra": {"mine": 1}
+        })");
+        JsonConfigManager store(folder);
+        // A value of another type in the file wins and hides the defaults below it.
+        QCOMPARE(store.value("settings", QVariant()).toString(), QString("not an object"));
+        QCOMPARE(store.value("settings/theme", "fallback").toString(), QString("fallback"));
+        QCOMPARE(store.value("hotkeys/lineTool").toString(), QString("Ctrl+L"));
+        QCOMPARE(store.value("hotkeys/arrowTool").toString(), QString("Alt+J"));
+        QCOMPARE(store.value("hotkeys/screenshot").toString(), QString("F2"));
+        QCOMPARE(store.value("translation/targetLanguage").toList().size(), 2);
+        QCOMPARE(store.value("translation/style").toString(), QString("free"));
+        QCOMPARE(store.value("extra/mine").toInt(), 1);
+        QCOMPARE(store.value("image/defaultQuality").toInt(), 90);
+
+        // Setting below a non-object replaces it with an object holding just that key.
+        store.setValue("settings/theme", "dark");
+        QCOMPARE(store.value("settings/theme").toString(), QString("dark"));
+        QVERIFY(store.save());
+        const QJsonObject saved = readObject(folder + "/config.json");
+        QCOMPARE(saved.value("settings").toObject().keys(), QStringList{"theme"});
+        QVERIFY(saved.contains("recorder")); // every default member reaches the file
+    }
+
+    void keyPaths()
+    {
+        JsonConfigManager store(freshFolder());
+        QCOMPARE(store.value("//settings//theme/").toString(), QString("light"));
+        QCOMPARE(store.value("", "dflt").toString(), QString("dflt"));
+        QCOMPARE(store.value("/", "dflt").toString(), QString("dflt"));
+        const QJsonObject before = store.config();
+        store.setValue("", 5);
+        store.setValue("/", 5);
+        QCOMPARE(store.config(), before);
+        store.setValue("a/b/c", 7);
+        QCOMPARE(store.value("a/b/c").toInt(), 7);
+        QCOMPARE(store.value("a/b/c/d", "x").toString(), QString("x")); // walks through a number
+        store.setValue("n", QVariant::fromValue(nullptr));
+        QVERIFY(store.value("n", "dflt").toString().isEmpty()); // JSON null is a value, not a miss
+    }
+
+    void unreadableFilesAreKeptAside_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::newRow("syntax error") << QByteArray("{\"settings\": {\"theme\": ");
+        QTest::newRow("top-level array") << QByteArray("[1, 2, 3]");
+    }
+    void unreadableFilesAreKeptAside()
+    {
+        QFETCH(QByteArray, content);
+        const QString folder = freshFolder();
+        writeFile(folder + "/config.json", content);
+        JsonConfigManager store(folder);
+        const QStringList kept = backups(folder, "config.json");
+        QCOMPARE(kept.size(), 1);
+        QFile backup(folder + "/" + kept.first());
+        QVERIFY(backup.open(QIODevice::ReadOnly));
+        QCOMPARE(backup.readAll(), content);
+        QCOMPARE(readObject(folder + "/config.json"), JsonConfigManager::defaultConfig());
+    }
+
+    void fileThatCannotBeKeptAsideIsNeverOverwritten()
+    {
+        if (::geteuid() == 0)
+            QSKIP("root ignores folder permissions");
+        const QString folder = freshFolder();
+        writeFile(folder + "/config.json", "{broken");
+        QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+        {
+            JsonConfigManager store(folder);
+            QCOMPARE(store.value("settings/theme").toString(), QString("light"));
+            QVERIFY(!store.save());
+        }
+        QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QFile f(folder + "/config.json");
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), QByteArray("{broken"));
+    }
+
+    void invalidUtf8IsReadOnTheSecondParse()
+    {
+        const QString folder = freshFolder();
+        writeFile(folder + "/config.json", QByteArray("{\"image\": {\"fileNamePrefix\": \"ab\xC0\xC1\"}}"));
+        JsonConfigManager store(folder);
+        QVERIFY(backups(folder, "config.json").isEmpty());
+        QCOMPARE(store.value("image/fileNamePrefix").toString(), QString("ab") + QChar(0xFFFD) + QChar(0xFFFD));
+    }
+
+    void videoPrefixRepair_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("garbled") << QString::fromUtf8("Skarbo_Â½Â") << QString::fromUtf8("Skarbo_录屏");
+        QTest::newRow("correct") << QString::fromUtf8("Skarbo_录屏") << QString::fromUtf8("Skarbo_录屏");
+        QTest::newRow("empty") << QString() << QString();
+        QTest::newRow("other") << QString("Rec_") << QString("Rec_");
+    }
+    void videoPrefixRepair()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, expected);
+        const QString folder = freshFolder();
+        QJsonObject video{{"fileNamePrefix", stored}};
+        writeFile(folder + "/config.json", QJsonDocument(QJsonObject{{"video", video}}).toJson());
+        JsonConfigManager store(folder);
+        QCOMPARE(store.value("video/fileNamePrefix").toString(), expected);
+    }
+
+    void saveWritesEveryTimeAndSignals()
+    {
+        const QString folder = freshFolder();
+        JsonConfigManager store(folder);
+        QSignalSpy spy(&store, &JsonConfigManager::configChanged);
+        QVERIFY(store.save());
+        QVERIFY(store.save());
+        QCOMPARE(spy.count(), 2);
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden).size(), 2); // no temporary files left
+    }
+
+    void credentialsAreSealedAtRestAndPlainInMemory()
+    {
+        const QString folder = freshFolder();
+        writeFile(folder + "/ai_credentials.json", R"({"baiduOcr": {"apiKey": "plain-key", "enabled": true},
+            "llmServices": [{"id": "x", "name": "n", "apiKey": "llm-secret"}]})");
+        {
+            JsonConfigManager store(folder);
+            QCOMPARE(store.credentialValue("baiduOcr/apiKey").toString(), QString("plain-key"));
+            QCOMPARE(store.credentialValue("baiduOcr/secretKey").toString(), QString());
+            QCOMPARE(store.credentialValue("baiduTable/enabled").toBool(), false);
+            store.setCredentialValue("baiduOcr/secretKey", "s3cret");
+            QVERIFY(store.saveCredentials());
+        }
+        QFile raw(folder + "/ai_credentials.json");
+        QVERIFY(raw.open(QIODevice::ReadOnly));
+        const QByteArray bytes = raw.readAll();
+        QVERIFY(!bytes.contains("plain-key"));
+        QVERIFY(!bytes.contains("s3cret"));
+        QVERIFY(!bytes.contains("llm-secret"));
+        QCOMPARE(QFile::permissions(raw.fileName()) & (QFileDevice::ReadOther | QFileDevice::ReadGroup), QFileDevice::Permissions());
+        JsonConfigManager again(folder);
+        QCOMPARE(again.credentialValue("baiduOcr/apiKey").toString(), QString("plain-key"));
+        QCOMPARE(again.credentialValue("baiduOcr/secretKey").toString(), QString("s3cret"));
+        QCOMPARE(again.credentials().value("llmServices").toArray().at(0).toObject().value("apiKey").toString(),
+                 QString("llm-secret"));
+    }
+
+    void oldCredentialsMigrate_data()
+    {
+        QTest::addColumn<QByteArray>("aiServices");
+        QTest::addColumn<QByteArray>("credentials");
+        QTest::addColumn<QStringList>("expectedNames");
+        QTest::addColumn<bool>("useCustom");
+        QTest::newRow("disabled deepseek") << QByteArray(R"({"deepseek": {"enabled": false, "apiKey": ""}})") << QByteArray()
+                                           << QStringList{} << false;
+        QTest::newRow("enabled deepseek") << QByteArray(R"({"deepseek": {"enabled": true}})") << QByteArray()
+                                          << QStringList{"DeepSeek"} << true;
+        QTest::newRow("both, deepseek first")
+            << QByteArray(R"({"qwen": {"apiKey": "q"}, "deepseek": {"apiKey": "d"}})") << QByteArray()
+            << QStringList{"DeepSeek", QString::fromUtf8("通义千问")} << false;
+        QTest::newRow("old list wins over deepseek")
+            << QByteArray(R"({"llmServices": [{"name": "Mine"}], "deepseek": {"enabled": true}})") << QByteArray()
+            << QStringList{"Mine"} << false;
+        QTest::newRow("credentials already hold data")
+            << QByteArray(R"({"deepseek": {"enabled": true}})") << QByteArray(R"({"baiduOcr": {"apiKey": "k"}})")
+            << QStringList{} << false;
+    }
+    void oldCredentialsMigrate()
+    {
+        QFETCH(QByteArray, aiServices);
+        QFETCH(QByteArray, credentials);
+        QFETCH(QStringList, expectedNames);
+        QFETCH(bool, useCustom);
+        const QString folder = freshFolder();
+        writeFile(folder + "/config.json", "{\"aiServices\": " + aiServices + "}");
+        if (!credentials.isEmpty())
+            writeFile(folder + "/ai_credentials.json", credentials);
+        JsonConfigManager store(folder);
+        QStringList names;
+        for (const QJsonValue &v : store.credentials().value("llmServices").toArray())
+            names << v.toObject().value("name").toString();
+        QCOMPARE(names, expectedNames);
+        QCOMPARE(store.value("aiServices/useCustomService").toBool(), useCustom);
+        const QJsonObject savedAi = readObject(folder + "/config.json").value("aiServices").toObject();
+        QVERIFY(!savedAi.contains("deepseek"));
+        QVERIFY(!savedAi.contains("llmServices"));
+        if (expectedNames.value(0) == "DeepSeek") {
+            const QJsonObject entry = store.credentials().value("llmServices").toArray().at(0).toObject();
+            QCOMPARE(entry.value("model").toString(), QString("deepseek-chat"));
+            QCOMPARE(entry.value("capability").toString(), QString("multimodal"));
+            QCOMPARE(entry.value("id").toString().size(), 36);
+        }
+    }
+
+    void timestampFollowsSectionSettings()
+    {
+        JsonConfigManager *store = JsonConfigManager::instance();
+        store->setValue("image/dateFormat", "");
+        store->setValue("image/dateTimeSeparator", "-");
+        QVERIFY(QRegularExpression("^\\d{8}-\\d{6}$").match(JsonConfigManager::makeTimestamp("image")).hasMatch());
+        store->setValue("image/dateFormat", "yyyyMMdd_HHmmss");
+        QVERIFY(QRegularExpression("^\\d{8}_\\d{6}$").match(JsonConfigManager::makeTimestamp("image")).hasMatch());
+    }
+};
+
+SKARBO_TEST_MAIN(TestJsonConfigManager)
+#include "tst_jsonconfigmanager.moc"
