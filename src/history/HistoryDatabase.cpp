@@ -1,12 +1,572 @@
 #include "history/HistoryDatabase.h"
 
+#include "config/JsonConfigManager.h"
+
+#include <QDateTime>
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QMutexLocker>
+#include <QSet>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QVariant>
+
+namespace {
+
+constexpr qint64 kSecondsPerDay = 86400;
+
+const char *const kCreateTable =
+    "CREATE TABLE IF NOT EXISTS history_entry ("
+    "id INTEGER PRIMARY KEY AUTOINCREMENT, "
+    "entry_type TEXT NOT NULL DEFAULT 'screenshot', "
+    "content_type TEXT NOT NULL DEFAULT 'image', "
+    "preview_text TEXT, "
+    "content_data BLOB, "
+    "file_path TEXT, "
+    "source_app TEXT, "
+    "content_hash TEXT, "
+    "data_size INTEGER DEFAULT 0, "
+    "image_width INTEGER DEFAULT 0, "
+    "image_height INTEGER DEFAULT 0, "
+    "ocr_text TEXT, "
+    "tags TEXT DEFAULT '', "
+    "pinned INTEGER DEFAULT 0, "
+    "is_favorite INTEGER DEFAULT 0, "
+    "view_count INTEGER DEFAULT 0, "
+    "sort_order REAL, "
+    "created_at INTEGER NOT NULL, "
+    "last_used_at INTEGER)";
+
+const char *const kCreateIndexes[] = {
+    "CREATE INDEX IF NOT EXISTS idx_entry_type_order ON history_entry(entry_type, sort_order DESC)",
+    "CREATE INDEX IF NOT EXISTS idx_entry_type_fav ON history_entry(entry_type, is_favorite)",
+    "CREATE INDEX IF NOT EXISTS idx_content_hash ON history_entry(content_hash)",
+    "CREATE INDEX IF NOT EXISTS idx_pinned ON history_entry(pinned)",
+    "CREATE INDEX IF NOT EXISTS idx_created_at ON history_entry(created_at)",
+    "CREATE INDEX IF NOT EXISTS idx_file_path ON history_entry(file_path)",
+    "CREATE INDEX IF NOT EXISTS idx_ocr_text ON history_entry(ocr_text)",
+};
+
+// The WHERE clause shared by the page query and the count, with its bound values.
+struct Filter
+{
+    QString where;
+    QList<QPair<QString, QVariant>> bindings;
+};
+
+Filter buildFilter(const QString &entryType, const QString &dateFilter, bool favoritesOnly, const QString &searchText)
+{
+    Filter f;
+    f.where = QStringLiteral(" WHERE 1=1");
+    if (!entryType.isEmpty()) {
+        f.where += QStringLiteral(" AND entry_type = :entry_type");
+        f.bindings.append({QStringLiteral(":entry_type"), entryType});
+    }
+
+    const qint64 now = QDateTime::currentSecsSinceEpoch();
+    const qint64 dayStart = now - (now % kSecondsPerDay);
+    const qint64 weekAgo = now - 7 * kSecondsPerDay;
+    const qint64 monthAgo = now - 30 * kSecondsPerDay;
+    auto addRange = [&f](const QVariant &from, const QVariant &to) {
+        if (from.isValid()) {
+            f.where += QStringLiteral(" AND created_at >= :date_from");
+            f.bindings.append({QStringLiteral(":date_from"), from});
+        }
+        if (to.isValid()) {
+            f.where += QStringLiteral(" AND created_at < :date_to");
+            f.bindings.append({QStringLiteral(":date_to"), to});
+        }
+    };
+    if (dateFilter == QLatin1String("today"))
+        addRange(dayStart, QVariant());
+    else if (dateFilter == QLatin1String("yesterday"))
+        addRange(dayStart - kSecondsPerDay, dayStart);
+    else if (dateFilter == QLatin1String("week"))
+        addRange(weekAgo, dayStart);
+    else if (dateFilter == QLatin1String("month"))
+        addRange(monthAgo, QVariant());
+    else if (dateFilter == QLatin1String("older"))
+        addRange(QVariant(), weekAgo);
+
+    if (favoritesOnly)
+        f.where += QStringLiteral(" AND is_favorite = 1");
+
+    if (!searchText.isEmpty()) {
+        f.where += QStringLiteral(" AND ocr_text LIKE :search ESCAPE '\\'");
+        f.bindings.append({QStringLiteral(":search"),
+                           QString(QLatin1Char('%') + HistoryDatabase::escapeLikePattern(searchText) + QLatin1Char('%'))});
+    }
+    return f;
+}
+
+void bindAll(QSqlQuery &query, const Filter &filter)
+{
+    for (const auto &binding : filter.bindings)
+        query.bindValue(binding.first, binding.second);
+}
+
+bool isInsideFolder(const QString &canonicalFile, const QString &folder)
+{
+    if (folder.isEmpty())
+        return false;
+    const QString canonicalFolder = QFileInfo(folder).canonicalFilePath();
+    if (canonicalFolder.isEmpty())
+        return false;
+    const QString prefix = canonicalFolder.endsWith(QLatin1Char('/')) ? canonicalFolder : canonicalFolder + QLatin1Char('/');
+    return canonicalFile.startsWith(prefix);
+}
+
+} // namespace
+
 HistoryDatabase *HistoryDatabase::instance()
 {
     static HistoryDatabase db;
     return &db;
 }
 
+HistoryDatabase::HistoryDatabase()
+    : HistoryDatabase(JsonConfigManager::defaultHistoryFolder() + QStringLiteral("/history.db"), resolveImageFolder())
+{
+}
+
+HistoryDatabase::HistoryDatabase(const QString &dbPath, const QString &historyDir, QObject *parent)
+    : QObject(parent)
+    , m_dbPath(dbPath)
+    , m_historyDir(historyDir)
+{
+}
+
+HistoryDatabase::~HistoryDatabase()
+{
+    const QString name = m_db.connectionName();
+    if (m_db.isOpen())
+        m_db.close();
+    m_db = QSqlDatabase();
+    if (!name.isEmpty())
+        QSqlDatabase::removeDatabase(name);
+}
+
+QString HistoryDatabase::resolveImageFolder()
+{
+    const QString configured =
+        JsonConfigManager::instance()->value(QStringLiteral("settings/historyFolderPath"), QString()).toString();
+    if (!configured.isEmpty() && QDir(configured).exists())
+        return configured;
+    return JsonConfigManager::defaultHistoryFolder() + QStringLiteral("/images");
+}
+
+QString HistoryDatabase::escapeLikePattern(const QString &text)
+{
+    QString escaped;
+    escaped.reserve(text.size() + 8);
+    for (const QChar c : text) {
+        if (c == QLatin1Char('\\') || c == QLatin1Char('%') || c == QLatin1Char('_'))
+            escaped += QLatin1Char('\\');
+        escaped += c;
+    }
+    return escaped;
+}
+
 bool HistoryDatabase::initialize()
 {
+    QMutexLocker locker(&m_mutex);
+
+    const QString folder = QFileInfo(m_dbPath).absolutePath();
+    if (!QDir(folder).exists())
+        QDir().mkpath(folder);
+
+    const QString connectionName =
+        QStringLiteral("HistoryDatabase_") + QString::number(reinterpret_cast<quintptr>(this));
+    if (QSqlDatabase::contains(connectionName)) {
+        m_db = QSqlDatabase::database(connectionName, false);
+    } else {
+        m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName);
+        m_db.setDatabaseName(m_dbPath);
+    }
+    if (!m_db.open()) {
+        qCritical() << "[HistoryDB] Failed to open database:" << m_db.lastError().text();
+        return false;
+    }
+
+    QSqlQuery(m_db).exec(QStringLiteral("PRAGMA journal_mode=WAL"));
+    createTables();
+
+    int version = 0;
+    QSqlQuery versionQuery(m_db);
+    if (versionQuery.exec(QStringLiteral("PRAGMA user_version")) && versionQuery.next())
+        version = versionQuery.value(0).toInt();
+    if (version == 0) {
+        // The version is written only after the import has committed, so an import that was
+        // interrupted runs again at the next start; it skips the files it already holds.
+        if (migrateLegacyData())
+            QSqlQuery(m_db).exec(QStringLiteral("PRAGMA user_version = 1"));
+    }
     return true;
+}
+
+void HistoryDatabase::createTables()
+{
+    QSqlQuery query(m_db);
+    if (!query.exec(QString::fromLatin1(kCreateTable))) {
+        qCritical() << "[HistoryDB] Failed to create table:" << query.lastError().text();
+        return;
+    }
+    for (const char *statement : kCreateIndexes)
+        QSqlQuery(m_db).exec(QString::fromLatin1(statement));
+}
+
+bool HistoryDatabase::migrateLegacyData()
+{
+    QDir dir(m_historyDir);
+    if (m_historyDir.isEmpty() || !dir.exists())
+        return true;
+
+    const QFileInfoList files = dir.entryInfoList(
+        {QStringLiteral("*.png"), QStringLiteral("*.jpg"), QStringLiteral("*.jpeg"), QStringLiteral("*.bmp")},
+        QDir::Files, QDir::Time | QDir::Reversed);
+    const int total = files.size();
+    if (total == 0)
+        return true;
+
+    QHash<QString, QString> legacyText;
+    QHash<QString, QString> legacyTags;
+    QHash<QString, int> legacyFavorite;
+    const QString legacyIndex = QFileInfo(m_dbPath).absolutePath() + QStringLiteral("/ocr_index.db");
+    if (QFileInfo::exists(legacyIndex)) {
+        const QString name = QStringLiteral("migration_ocr");
+        {
+            QSqlDatabase legacy = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+            legacy.setDatabaseName(legacyIndex);
+            legacy.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+            if (legacy.open()) {
+                QSqlQuery q(legacy);
+                if (q.exec(QStringLiteral("SELECT file_name, ocr_text, tags, is_favorite FROM ocr_index"))) {
+                    while (q.next()) {
+                        const QString fileName = q.value(0).toString();
+                        legacyText.insert(fileName, q.value(1).toString());
+                        legacyTags.insert(fileName, q.value(2).toString());
+                        legacyFavorite.insert(fileName, q.value(3).toInt());
+                    }
+                }
+                legacy.close();
+            }
+        }
+        QSqlDatabase::removeDatabase(name);
+    }
+
+    // Paths already held (an earlier, interrupted import, or rows from before versioning).
+    QSet<QString> known;
+    {
+        QSqlQuery q(m_db);
+        if (q.exec(QStringLiteral("SELECT file_path FROM history_entry")))
+            while (q.next())
+                known.insert(q.value(0).toString());
+    }
+
+    if (!m_db.transaction())
+        return false;
+
+    QSqlQuery insert(m_db);
+    insert.prepare(QStringLiteral(
+        "INSERT INTO history_entry (entry_type, content_type, file_path, data_size, image_width, image_height, "
+        "ocr_text, tags, is_favorite, sort_order, created_at) "
+        "VALUES ('screenshot', 'image', :file_path, :data_size, 0, 0, :ocr_text, :tags, :is_favorite, "
+        ":sort_order, :created_at)"));
+
+    double sortOrder = total;
+    int migrated = 0;
+    for (const QFileInfo &info : files) {
+        const QString path = info.absoluteFilePath();
+        if (known.contains(path)) {
+            // Keeps the place the file had in the first run.
+            sortOrder -= 1;
+            continue;
+        }
+        const QString name = info.fileName();
+        const QDateTime born = info.birthTime();
+        const qint64 createdAt = born.isValid() ? born.toSecsSinceEpoch() : info.lastModified().toSecsSinceEpoch();
+
+        insert.bindValue(QStringLiteral(":file_path"), path);
+        insert.bindValue(QStringLiteral(":data_size"), info.size());
+        insert.bindValue(QStringLiteral(":ocr_text"), legacyText.value(name));
+        insert.bindValue(QStringLiteral(":tags"), legacyTags.value(name));
+        insert.bindValue(QStringLiteral(":is_favorite"), legacyFavorite.value(name, 0));
+        insert.bindValue(QStringLiteral(":sort_order"), sortOrder);
+        insert.bindValue(QStringLiteral(":created_at"), createdAt);
+        if (insert.exec()) {
+            ++migrated;
+            sortOrder -= 1;
+        } else {
+            qWarning() << "[HistoryDB] Failed to migrate:" << name << insert.lastError().text();
+        }
+        if (migrated % 100 == 0)
+            emit migrationProgress(migrated, total);
+    }
+
+    const bool committed = m_db.commit();
+    if (!committed) {
+        qWarning() << "[HistoryDB] Failed to commit migration:" << m_db.lastError().text();
+        m_db.rollback();
+    }
+    emit migrationCompleted(committed ? migrated : 0);
+    return committed;
+}
+
+int HistoryDatabase::idForPath(const QString &filePath)
+{
+    QSqlQuery query(m_db);
+    query.prepare(QStringLiteral("SELECT id FROM history_entry WHERE file_path = :file_path LIMIT 1"));
+    query.bindValue(QStringLiteral(":file_path"), filePath);
+    if (query.exec() && query.next())
+        return query.value(0).toInt();
+    return -1;
+}
+
+int HistoryDatabase::insertScreenshot(const QString &filePath, qint64 dataSize, int width, int height,
+                                      const QString &ocrText)
+{
+    QMutexLocker locker(&m_mutex);
+    const qint64 now = QDateTime::currentSecsSinceEpoch();
+    QSqlQuery query(m_db);
+    query.prepare(QStringLiteral(
+        "INSERT INTO history_entry (entry_type, content_type, file_path, data_size, image_width, image_height, "
+        "ocr_text, sort_order, created_at) "
+        "VALUES ('screenshot', 'image', :file_path, :data_size, :width, :height, :ocr_text, :sort_order, :created_at)"));
+    query.bindValue(QStringLiteral(":file_path"), filePath);
+    query.bindValue(QStringLiteral(":data_size"), dataSize);
+    query.bindValue(QStringLiteral(":width"), width);
+    query.bindValue(QStringLiteral(":height"), height);
+    query.bindValue(QStringLiteral(":ocr_text"), ocrText.isNull() ? QString(QLatin1String("")) : ocrText);
+    query.bindValue(QStringLiteral(":sort_order"), static_cast<double>(now));
+    query.bindValue(QStringLiteral(":created_at"), now);
+    if (!query.exec()) {
+        qWarning() << "[HistoryDB] Failed to insert screenshot:" << query.lastError().text();
+        return -1;
+    }
+    return query.lastInsertId().toInt();
+}
+
+bool HistoryDatabase::isRemovableHistoryFile(const QString &filePath) const
+{
+    if (filePath.isEmpty())
+        return false;
+    const QFileInfo info(filePath);
+    if (info.isSymLink() || !info.isFile())
+        return false;
+    const QString canonical = info.canonicalFilePath();
+    if (canonical.isEmpty())
+        return false;
+    return isInsideFolder(canonical, m_historyDir) || isInsideFolder(canonical, resolveImageFolder());
+}
+
+void HistoryDatabase::removeHistoryFile(const QString &filePath) const
+{
+    if (isRemovableHistoryFile(filePath))
+        QFile::remove(filePath);
+    else if (QFileInfo::exists(filePath) || QFileInfo(filePath).isSymLink())
+        qWarning() << "[HistoryDB] Refused to delete a file outside the history folder:" << filePath;
+}
+
+bool HistoryDatabase::deleteByFilePath(const QString &filePath, bool deleteFile)
+{
+    int id = -1;
+    {
+        QMutexLocker locker(&m_mutex);
+        id = idForPath(filePath);
+        QSqlQuery query(m_db);
+        query.prepare(QStringLiteral("DELETE FROM history_entry WHERE file_path = :file_path"));
+        query.bindValue(QStringLiteral(":file_path"), filePath);
+        if (!query.exec())
+            return false;
+        // Only a file whose row this call removed is deleted from disk.
+        if (deleteFile && query.numRowsAffected() > 0)
+            removeHistoryFile(filePath);
+    }
+    emit entryDeleted(id, filePath);
+    return true;
+}
+
+bool HistoryDatabase::setFavorite(const QString &filePath, bool isFavorite)
+{
+    int id = -1;
+    {
+        QMutexLocker locker(&m_mutex);
+        QSqlQuery query(m_db);
+        query.prepare(QStringLiteral("UPDATE history_entry SET is_favorite = :fav WHERE file_path = :file_path"));
+        query.bindValue(QStringLiteral(":fav"), isFavorite ? 1 : 0);
+        query.bindValue(QStringLiteral(":file_path"), filePath);
+        if (!query.exec())
+            return false;
+        id = idForPath(filePath);
+    }
+    emit favoriteChanged(id, filePath, isFavorite);
+    return true;
+}
+
+QList<HistoryEntry> HistoryDatabase::queryEntries(const QString &entryType, const QString &dateFilter,
+                                                  bool favoritesOnly, const QString &searchText, int offset,
+                                                  int limit)
+{
+    QMutexLocker locker(&m_mutex);
+    const Filter filter = buildFilter(entryType, dateFilter, favoritesOnly, searchText);
+    QString sql = QStringLiteral(
+                      "SELECT id, entry_type, content_type, preview_text, file_path, source_app, content_hash, "
+                      "data_size, image_width, image_height, ocr_text, tags, pinned, is_favorite, view_count, "
+                      "sort_order, created_at, last_used_at FROM history_entry")
+                  + filter.where + QStringLiteral(" ORDER BY sort_order DESC");
+    if (limit > 0)
+        sql += QStringLiteral(" LIMIT :limit OFFSET :offset");
+
+    QList<HistoryEntry> entries;
+    QSqlQuery query(m_db);
+    query.setForwardOnly(true);
+    if (!query.prepare(sql))
+        return entries;
+    bindAll(query, filter);
+    if (limit > 0) {
+        query.bindValue(QStringLiteral(":limit"), limit);
+        query.bindValue(QStringLiteral(":offset"), qMax(0, offset));
+    }
+    if (!query.exec())
+        return entries;
+    while (query.next()) {
+        HistoryEntry e;
+        e.id = query.value(0).toInt();
+        e.entryType = query.value(1).toString();
+        e.contentType = query.value(2).toString();
+        e.previewText = query.value(3).toString();
+        e.filePath = query.value(4).toString();
+        e.sourceApp = query.value(5).toString();
+        e.contentHash = query.value(6).toString();
+        e.dataSize = query.value(7).toLongLong();
+        e.imageWidth = query.value(8).toInt();
+        e.imageHeight = query.value(9).toInt();
+        e.ocrText = query.value(10).toString();
+        e.tags = query.value(11).toString().split(QLatin1Char(','), Qt::SkipEmptyParts);
+        e.pinned = query.value(12).toInt() != 0;
+        e.isFavorite = query.value(13).toInt() != 0;
+        e.viewCount = query.value(14).toInt();
+        e.sortOrder = query.value(15).toDouble();
+        e.createdAt = query.value(16).toLongLong();
+        e.lastUsedAt = query.value(17).toLongLong();
+        entries.append(e);
+    }
+    return entries;
+}
+
+int HistoryDatabase::totalCount(const QString &entryType, const QString &dateFilter, bool favoritesOnly,
+                                const QString &searchText)
+{
+    QMutexLocker locker(&m_mutex);
+    const Filter filter = buildFilter(entryType, dateFilter, favoritesOnly, searchText);
+    QSqlQuery query(m_db);
+    if (!query.prepare(QStringLiteral("SELECT COUNT(*) FROM history_entry") + filter.where))
+        return 0;
+    bindAll(query, filter);
+    if (query.exec() && query.next())
+        return query.value(0).toInt();
+    return 0;
+}
+
+QStringList HistoryDatabase::searchOcrText(const QString &keyword)
+{
+    QStringList names;
+    if (keyword.isEmpty())
+        return names;
+    QMutexLocker locker(&m_mutex);
+    QSqlQuery query(m_db);
+    query.setForwardOnly(true);
+    query.prepare(QStringLiteral(
+        "SELECT file_path FROM history_entry WHERE entry_type = 'screenshot' AND ocr_text LIKE :kw ESCAPE '\\'"));
+    query.bindValue(QStringLiteral(":kw"), QString(QLatin1Char('%') + escapeLikePattern(keyword) + QLatin1Char('%')));
+    if (!query.exec())
+        return names;
+    while (query.next())
+        names.append(QFileInfo(query.value(0).toString()).fileName());
+    return names;
+}
+
+bool HistoryDatabase::updateOcrText(const QString &filePath, const QString &ocrText)
+{
+    QMutexLocker locker(&m_mutex);
+    auto update = [&]() {
+        QSqlQuery query(m_db);
+        query.prepare(QStringLiteral("UPDATE history_entry SET ocr_text = :ocr_text WHERE file_path = :file_path"));
+        query.bindValue(QStringLiteral(":ocr_text"), ocrText);
+        query.bindValue(QStringLiteral(":file_path"), filePath);
+        return query.exec();
+    };
+    if (idForPath(filePath) != -1)
+        return update();
+
+    const QFileInfo info(filePath);
+    const bool exists = info.exists();
+    const qint64 now = QDateTime::currentSecsSinceEpoch();
+    QSqlQuery insert(m_db);
+    insert.prepare(QStringLiteral(
+        "INSERT INTO history_entry (entry_type, content_type, file_path, data_size, ocr_text, sort_order, created_at) "
+        "VALUES ('screenshot', 'image', :file_path, :data_size, :ocr_text, :sort_order, :created_at)"));
+    insert.bindValue(QStringLiteral(":file_path"), filePath);
+    insert.bindValue(QStringLiteral(":data_size"), exists ? info.size() : qint64(0));
+    insert.bindValue(QStringLiteral(":ocr_text"), ocrText);
+    insert.bindValue(QStringLiteral(":sort_order"), static_cast<double>(now));
+    insert.bindValue(QStringLiteral(":created_at"), exists ? info.lastModified().toSecsSinceEpoch() : now);
+    if (insert.exec())
+        return true;
+    return update();
+}
+
+int HistoryDatabase::cleanExpiredEntries(int days)
+{
+    if (days <= 0)
+        return 0;
+
+    QStringList paths;
+    int deleted = 0;
+    {
+        QMutexLocker locker(&m_mutex);
+        const qint64 threshold = QDateTime::currentSecsSinceEpoch() - qint64(days) * kSecondsPerDay;
+        const QString condition = QStringLiteral(" WHERE created_at < :threshold AND pinned = 0 AND is_favorite = 0");
+
+        // Rows first, in one transaction; the files of exactly those rows afterwards, so a
+        // failure never leaves a row whose image is gone.
+        if (!m_db.transaction())
+            return 0;
+        QSqlQuery select(m_db);
+        select.setForwardOnly(true);
+        select.prepare(QStringLiteral("SELECT file_path FROM history_entry") + condition);
+        select.bindValue(QStringLiteral(":threshold"), threshold);
+        if (select.exec()) {
+            while (select.next())
+                paths.append(select.value(0).toString());
+        }
+        select.finish();
+
+        QSqlQuery remove(m_db);
+        remove.prepare(QStringLiteral("DELETE FROM history_entry") + condition);
+        remove.bindValue(QStringLiteral(":threshold"), threshold);
+        if (!remove.exec() || !m_db.commit()) {
+            m_db.rollback();
+            return 0;
+        }
+        deleted = remove.numRowsAffected();
+
+        // A file that another, kept row still names stays.
+        QSqlQuery stillUsed(m_db);
+        stillUsed.prepare(QStringLiteral("SELECT 1 FROM history_entry WHERE file_path = :file_path LIMIT 1"));
+        for (int i = paths.size() - 1; i >= 0; --i) {
+            stillUsed.bindValue(QStringLiteral(":file_path"), paths.at(i));
+            if (paths.at(i).isEmpty() || !stillUsed.exec() || stillUsed.next())
+                paths.removeAt(i);
+            stillUsed.finish();
+        }
+        paths.removeDuplicates();
+    }
+
+    for (const QString &path : std::as_const(paths))
+        removeHistoryFile(path);
+    return deleted;
 }

@@ -9,3 +9,9 @@ OcrIndexManager *OcrIndexManager::instance()
 void OcrIndexManager::cleanupOrphanedEntries()
 {
 }
+
+void OcrIndexManager::addToIndex(const QString &imagePath, const QString &ocrText)
+{
+    Q_UNUSED(imagePath)
+    Q_UNUSED(ocrText)
+}

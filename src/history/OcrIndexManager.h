@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
 
 // The OCR text index of history images ("ocr_index.db").
 class OcrIndexManager : public QObject
@@ -9,4 +10,5 @@ class OcrIndexManager : public QObject
 public:
     static OcrIndexManager *instance();
     void cleanupOrphanedEntries();
+    void addToIndex(const QString &imagePath, const QString &ocrText);
 };

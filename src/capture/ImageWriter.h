@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+class QImage;
+class QPixmap;
+
+// Writes captured images to disk. Every file appears complete or not at all: it is written
+// to a temporary file in the target folder and then moved into place.
+class ImageWriter
+{
+public:
+    // Writes the pixmap in the format its suffix names (png, jpg/jpeg, webp, bmp, pdf, or any
+    // other format Qt can write). JPEG and WEBP use "image/defaultQuality". A PDF is one page
+    // of the image's size at 96 dpi without margins. An existing file is replaced.
+    static bool saveImageToFile(const QPixmap &pixmap, const QString &filePath);
+
+    // Writes a new PNG file at `preferredPath`, never replacing an existing file: when the name
+    // is taken, "_1", "_2", ... is added before the suffix. Returns the path written, or an
+    // empty string on failure.
+    static QString writeNewPng(const QImage &image, const QString &preferredPath);
+};
