@@ -12,8 +12,11 @@
 #include <QPdfWriter>
 #include <QPixmap>
 #include <QSaveFile>
-#include <QTemporaryFile>
+#include <QUuid>
 
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace {
@@ -35,6 +38,42 @@ bool writePdf(const QPixmap &pixmap, QSaveFile &file)
         painter.end();
     }
     return true;
+}
+
+
+enum class Publish { Done, NameTaken, Failed };
+
+// Moves a finished file to `target` without ever replacing an existing file.
+Publish publishWithoutReplacing(const QString &source, const QString &target)
+{
+    const QByteArray src = QFile::encodeName(source);
+    const QByteArray dst = QFile::encodeName(target);
+    if (::renameat2(AT_FDCWD, src.constData(), AT_FDCWD, dst.constData(), RENAME_NOREPLACE) == 0)
+        return Publish::Done;
+    if (errno == EEXIST)
+        return Publish::NameTaken;
+    if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP)
+        return Publish::Failed;
+
+    // File systems without that rename: a hard link fails on an existing name.
+    if (::link(src.constData(), dst.constData()) == 0) {
+        ::unlink(src.constData());
+        return Publish::Done;
+    }
+    if (errno == EEXIST)
+        return Publish::NameTaken;
+    if (errno != EPERM && errno != ENOTSUP && errno != EMLINK)
+        return Publish::Failed;
+
+    // No hard links either: claim the name exclusively, then move over the claim.
+    const int fd = ::open(dst.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd < 0)
+        return errno == EEXIST ? Publish::NameTaken : Publish::Failed;
+    ::close(fd);
+    if (::rename(src.constData(), dst.constData()) == 0)
+        return Publish::Done;
+    ::unlink(dst.constData());
+    return Publish::Failed;
 }
 
 } // namespace
@@ -81,29 +120,37 @@ QString ImageWriter::writeNewPng(const QImage &image, const QString &preferredPa
     const QFileInfo target(preferredPath);
     const QString folder = target.absolutePath();
 
-    QTemporaryFile temp(folder + QStringLiteral("/.skarbo-XXXXXX.part"));
-    if (!temp.open())
-        return QString();
-    QImageWriter writer(&temp, "PNG");
-    if (!writer.write(image) || !temp.flush() || ::fsync(temp.handle()) != 0)
-        return QString();
+    // A hidden temporary file beside the target, moved into place once complete.
+    const QString tempPath = folder + QStringLiteral("/.skarbo-")
+                             + QUuid::createUuid().toString(QUuid::WithoutBraces) + QStringLiteral(".part");
+    {
+        QFile temp(tempPath);
+        if (!temp.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+            return QString();
+        QImageWriter writer(&temp, "PNG");
+        const bool written = writer.write(image) && temp.flush() && ::fsync(temp.handle()) == 0;
+        temp.close();
+        if (!written) {
+            QFile::remove(tempPath);
+            return QString();
+        }
+    }
 
     const QString base = target.completeBaseName();
     const QString suffix = target.suffix().isEmpty() ? QString() : QLatin1Char('.') + target.suffix();
     for (int n = 0; n < 10000; ++n) {
-        const QString candidate =
-            n == 0 ? target.absoluteFilePath() : folder + QLatin1Char('/') + base + QLatin1Char('_') + QString::number(n) + suffix;
+        const QString candidate = n == 0 ? target.absoluteFilePath()
+                                         : folder + QLatin1Char('/') + base + QLatin1Char('_') + QString::number(n) + suffix;
         const QFileInfo info(candidate);
         if (info.exists() || info.isSymLink())
             continue;
-        // The move never replaces a file: when another save took the name meanwhile it fails
-        // and the next name is tried.
-        if (temp.rename(candidate)) {
-            temp.setAutoRemove(false);
+        // When another save took the name meanwhile, the next name is tried.
+        const Publish result = publishWithoutReplacing(tempPath, candidate);
+        if (result == Publish::Done)
             return candidate;
-        }
-        if (!QFileInfo::exists(candidate) && !QFileInfo(candidate).isSymLink())
-            return QString();
+        if (result == Publish::Failed)
+            break;
     }
+    QFile::remove(tempPath);
     return QString();
 }

@@ -2,6 +2,7 @@
 
 #include "config/JsonConfigManager.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDebug>
 #include <QDir>
@@ -124,6 +125,13 @@ bool isInsideFolder(const QString &canonicalFile, const QString &folder)
 HistoryDatabase *HistoryDatabase::instance()
 {
     static HistoryDatabase db;
+    // The connection registry of Qt SQL is gone by the time function-local statics end, so the
+    // connection is closed while the application object still exists.
+    static const bool closeOnExit = [] {
+        qAddPostRoutine([] { instance()->closeConnection(); });
+        return true;
+    }();
+    Q_UNUSED(closeOnExit)
     return &db;
 }
 
@@ -141,6 +149,12 @@ HistoryDatabase::HistoryDatabase(const QString &dbPath, const QString &historyDi
 
 HistoryDatabase::~HistoryDatabase()
 {
+    closeConnection();
+}
+
+void HistoryDatabase::closeConnection()
+{
+    QMutexLocker locker(&m_mutex);
     const QString name = m_db.connectionName();
     if (m_db.isOpen())
         m_db.close();
@@ -192,6 +206,8 @@ bool HistoryDatabase::initialize()
     }
 
     QSqlQuery(m_db).exec(QStringLiteral("PRAGMA journal_mode=WAL"));
+    // Text searches read every row; reading the file through a memory map keeps them fast.
+    QSqlQuery(m_db).exec(QStringLiteral("PRAGMA mmap_size=268435456"));
     createTables();
 
     int version = 0;

@@ -54,6 +54,7 @@ signals:
 private:
     HistoryDatabase();
 
+    void closeConnection();
     void createTables();
     bool migrateLegacyData();
     int idForPath(const QString &filePath);
