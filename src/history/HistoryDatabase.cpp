@@ -500,8 +500,10 @@ QStringList HistoryDatabase::searchOcrText(const QString &keyword)
     query.bindValue(QStringLiteral(":kw"), QString(QLatin1Char('%') + escapeLikePattern(keyword) + QLatin1Char('%')));
     if (!query.exec())
         return names;
-    while (query.next())
-        names.append(QFileInfo(query.value(0).toString()).fileName());
+    while (query.next()) {
+        const QString path = query.value(0).toString();
+        names.append(path.mid(path.lastIndexOf(QLatin1Char('/')) + 1));
+    }
     return names;
 }
 
