@@ -375,7 +375,9 @@ bool HistoryDatabase::isRemovableHistoryFile(const QString &filePath) const
     const QString canonical = info.canonicalFilePath();
     if (canonical.isEmpty())
         return false;
-    return isInsideFolder(canonical, m_historyDir) || isInsideFolder(canonical, resolveImageFolder());
+    // The folder in use at start, the one in use now, and the program's own default folder.
+    return isInsideFolder(canonical, m_historyDir) || isInsideFolder(canonical, resolveImageFolder())
+           || isInsideFolder(canonical, JsonConfigManager::defaultHistoryFolder() + QStringLiteral("/images"));
 }
 
 void HistoryDatabase::removeHistoryFile(const QString &filePath) const

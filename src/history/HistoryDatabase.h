@@ -58,7 +58,8 @@ private:
     void createTables();
     bool migrateLegacyData();
     int idForPath(const QString &filePath);
-    // True for an existing regular file (not a link) whose canonical path lies in a history image folder.
+    // True for an existing regular file (not a link) whose canonical path lies in a history image
+    // folder: the one resolved at start, the one configured now, or the default one.
     bool isRemovableHistoryFile(const QString &filePath) const;
     void removeHistoryFile(const QString &filePath) const;
 
