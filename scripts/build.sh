@@ -10,7 +10,15 @@ ccache --max-size=5G >/dev/null 2>&1 || true
 if [ ! -f "$BUILD/build.ninja" ]; then
   cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE="${SKARBO_BUILD_TYPE:-RelWithDebInfo}"
 fi
+# Automoc keeps its list of headers across a re-configure that a new source file triggers;
+# when the set of sources changed, let it scan every target afresh.
+SOURCES_NOW="$(cd "$ROOT" && find src tests bench -name '*.h' -o -name '*.cpp' | LC_ALL=C sort | md5sum)"
+if [ "$(cat "$BUILD/.source-list" 2>/dev/null)" != "$SOURCES_NOW" ]; then
+  find "$BUILD" -type d -name '*_autogen' -prune -exec rm -rf {} + 2>/dev/null || true
+  cmake "$BUILD" >/dev/null
+fi
 cmake --build "$BUILD" -- ${SKARBO_NINJA_ARGS:-}
+echo "$SOURCES_NOW" > "$BUILD/.source-list"
 
 # Runtime files beside the executable: ONNX Runtime and the OCR models.
 CACHE="$(cat "$ROOT/.deps-cache-path" 2>/dev/null || true)"
