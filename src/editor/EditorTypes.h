@@ -2,10 +2,11 @@
 
 #include <QColor>
 #include <QFont>
-#include <QPainterPath>
+#include <QLine>
+#include <QList>
+#include <QRect>
 #include <QPoint>
 #include <QString>
-#include <QVector>
 
 // Types shared by the editor, its toolbar, the selector, the viewer and the recorder.
 
@@ -31,23 +32,48 @@ enum class SpecialAction {
 
 enum class UndoType { DrawItem = 0, Screenshot = 1 };
 
-// One committed annotation.
+// One annotation item of the editor. All coordinates are integer logical pixels of the
+// image, origin at its top-left corner.
 struct DrawItem
 {
-    ToolType tool = ToolType::None;
-    QPoint start;
-    QPoint end;
-    QPainterPath path;
-    QVector<QPoint> points;
-    QColor color = Qt::red;
-    int thickness = 3;
+    int toolType = int(ToolType::None);
+    QPoint startPoint;
+    QPoint endPoint;
+    QList<QLine> penSamples;      // Pen: each sample stored as a segment of one point; the first end is used
+    QList<QPoint> polylinePoints; // Polyline: the vertices in order
+    QColor color;
+    int thickness = 0;
     int opacity = 100; // percent
-    ArrowStyle arrowStyle = ArrowStyle::Classic;
-    NumberStyle numberStyle = NumberStyle::Circled;
+    int arrowStyle = int(ArrowStyle::Classic);
+    int numberStyle = int(NumberStyle::Circled);
     QString text;
-    int serialNumber = 0;
+    int number = 0;
     QFont font;
-    bool curved = false;
+    bool isCurved = false;
     QPoint controlPoint;
-    double rotation = 0.0; // degrees
+    double rotation = 0.0; // degrees, Rect only
+    // Identity given by the editor when the item enters its list; undo entries refer to it.
+    int id = 0;
+
+    // Half the pen width (integer division).
+    int halfWidth() const { return thickness / 2; }
+    // Marker radius of a Number.
+    int numberRadius() const { return 2 * thickness + 10; }
+    bool isRotated() const;
+    // The rectangle with corners startPoint and endPoint, normalised.
+    QRect spannedRect() const;
+    // Midpoint of start and end, each coordinate rounded.
+    QPoint roundedMidpoint() const;
+
+    void translate(const QPoint &delta);
+    bool hitTest(const QPoint &p, int tolerance) const;
+    QRect boundingRect() const;
+    QPointF center() const;
+    QPointF mapToUnrotated(const QPointF &p) const;
 };
+
+// The rectangle with corners a and b, both corner pixels included.
+QRect spanRect(const QPoint &a, const QPoint &b);
+
+// Distance from p to the nearest point of the segment a-b.
+double distanceToSegment(const QPointF &p, const QPointF &a, const QPointF &b);

@@ -1,0 +1,159 @@
+#include "editor/EditableTextBox.h"
+#include "support/TestMain.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QSignalSpy>
+#include <QTextCursor>
+#include <QTextEdit>
+#include <QWheelEvent>
+
+namespace {
+
+// A parent that records the keys handed on to it.
+class KeyRecorder : public QWidget
+{
+public:
+    QList<int> keys;
+
+protected:
+    void keyPressEvent(QKeyEvent *e) override { keys.append(e->key() | int(e->modifiers())); }
+};
+
+void wheel(QWidget *w, int dy)
+{
+    QWheelEvent ev(QPointF(10, 10), w->mapToGlobal(QPointF(10, 10)), QPoint(), QPoint(0, dy), Qt::NoButton,
+                   Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(w, &ev);
+}
+
+void ctrlKey(QWidget *target, int key)
+{
+    QKeyEvent ev(QEvent::KeyPress, key, Qt::ControlModifier);
+    QCoreApplication::sendEvent(target, &ev);
+}
+
+} // namespace
+
+class TestEditableTextBox : public QObject
+{
+    Q_OBJECT
+private slots:
+    void growsWithTextWithinParent()
+    {
+        QWidget parent;
+        parent.resize(400, 300);
+        EditableTextBox box(QPoint(50, 50), Qt::red, 21, &parent);
+        QVERIFY(box.width() >= 30 && box.height() >= 30);
+        const QRect empty = box.textRect();
+        QVERIFY(empty.width() >= 10);
+        QVERIFY(empty.height() >= QFontMetrics(box.textFont()).height());
+
+        box.textEdit()->setPlainText(QStringLiteral("hi"));
+        const int small = box.width();
+        box.textEdit()->setPlainText(QString(200, QLatin1Char('x')));
+        // Wider, but never past the parent's right edge; the text then wraps.
+        QVERIFY(box.width() > small);
+        QCOMPARE(box.x() + box.width(), parent.width());
+        QVERIFY(box.height() > 2 * QFontMetrics(box.textFont()).height());
+    }
+
+    void typedTextTakesTheBoxColour()
+    {
+        EditableTextBox box(QPoint(50, 50), Qt::blue, 21);
+        box.setText(QStringLiteral("abc"));
+        box.setTextColor(Qt::green);
+        box.textEdit()->insertPlainText(QStringLiteral("def"));
+        QTextCursor c(box.textEdit()->document());
+        for (int i = 1; i <= 6; ++i) {
+            c.setPosition(i);
+            QCOMPARE(c.charFormat().foreground().color(), QColor(Qt::green));
+        }
+        QCOMPARE(box.text(), QStringLiteral("abcdef"));
+    }
+
+    void ctrlKeysConfirmCancelAndHandOn()
+    {
+        KeyRecorder parent;
+        EditableTextBox box(QPoint(20, 20), Qt::red, 21, &parent);
+        QSignalSpy confirmed(&box, &EditableTextBox::confirmed);
+        QSignalSpy cancelled(&box, &EditableTextBox::cancelled);
+        box.setText(QStringLiteral("hello"));
+
+        // With a selection Ctrl+C is the edit's own copy.
+        QTextCursor sel = box.textEdit()->textCursor();
+        sel.select(QTextCursor::Document);
+        box.textEdit()->setTextCursor(sel);
+        ctrlKey(box.textEdit(), Qt::Key_C);
+        QCOMPARE(confirmed.count(), 0);
+        QVERIFY(parent.keys.isEmpty());
+
+        // Without one it confirms and the parent receives the key.
+        box.textEdit()->moveCursor(QTextCursor::End);
+        ctrlKey(box.textEdit(), Qt::Key_C);
+        QCOMPARE(confirmed.count(), 1);
+        QCOMPARE(parent.keys, QList<int>{Qt::Key_C | int(Qt::ControlModifier)});
+
+        ctrlKey(box.textEdit(), Qt::Key_Z);
+        QCOMPARE(cancelled.count(), 1);
+        QCOMPARE(box.text(), QStringLiteral("hello"));
+    }
+
+    void wheelStepsPointSizesWithinLimits()
+    {
+        EditableTextBox box(QPoint(20, 20), Qt::red, 21);
+        QFont f = box.textFont();
+        f.setPointSize(70);
+        box.setTextFont(f);
+        QSignalSpy sizes(&box, &EditableTextBox::fontSizeChanged);
+        wheel(&box, 120);
+        wheel(&box, 120);
+        QCOMPARE(sizes.count(), 1);
+        QCOMPARE(sizes.at(0).at(0).toInt(), 72);
+        QCOMPARE(box.hintLabel()->text(), QStringLiteral("字体: 72pt"));
+
+        f.setPointSize(9);
+        box.setTextFont(f);
+        wheel(&box, -120);
+        wheel(&box, -120);
+        QCOMPARE(sizes.count(), 2);
+        QCOMPARE(box.textFont().pointSize(), 8);
+    }
+
+    void wheelOnPixelFontKeepsTheShownSize()
+    {
+        // A new box has a pixel-sized font: a step starts from the point size it shows at.
+        EditableTextBox box(QPoint(20, 20), Qt::red, 40);
+        QCOMPARE(box.textFont().pointSize(), -1);
+        const int shown = qRound(40 * 72.0 / box.logicalDpiY());
+        QSignalSpy sizes(&box, &EditableTextBox::fontSizeChanged);
+        wheel(&box, 120);
+        QCOMPARE(sizes.count(), 1);
+        QCOMPARE(sizes.at(0).at(0).toInt(), shown + 2);
+        QCOMPARE(box.textFont().pointSize(), shown + 2);
+    }
+
+    void cornerResizeKeepsMinimum()
+    {
+        QWidget parent;
+        parent.resize(400, 300);
+        EditableTextBox box(QPoint(100, 100), Qt::red, 21, &parent);
+        box.show();
+        const QRect before = box.geometry();
+        const QPoint corner(box.width() - 4, box.height() - 4);
+        QTest::mousePress(&box, Qt::LeftButton, Qt::NoModifier, corner);
+        QMouseEvent shrink(QEvent::MouseMove, QPointF(corner - QPoint(before.width(), 0)),
+                           box.mapToGlobal(QPointF(corner - QPoint(before.width(), 0))), Qt::NoButton,
+                           Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&box, &shrink);
+        QCOMPARE(box.geometry(), before);
+        QMouseEvent grow(QEvent::MouseMove, QPointF(corner + QPoint(40, 20)), box.mapToGlobal(QPointF(corner + QPoint(40, 20))),
+                         Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&box, &grow);
+        QCOMPARE(box.size(), before.size() + QSize(40, 20));
+        QTest::mouseRelease(&box, Qt::LeftButton);
+    }
+};
+
+SKARBO_TEST_MAIN(TestEditableTextBox)
+#include "tst_editabletextbox.moc"
