@@ -423,7 +423,7 @@ void ScreenshotEditWindow::commitTextBox()
         item.text = text;
         item.color = m_textBox->textColor;
         item.font = f;
-        item.thickness = f.pointSize();
+        item.thickness = f.pointSize() > 0 ? f.pointSize() : QFontInfo(f).pointSize();
         item.arrowStyle = 0;
         item.number = 0;
         item.opacity = 100;
