@@ -114,7 +114,7 @@ public:
     QLabel *hintLabel() const { return m_hintLabel; }
 
     // Item list operations shared by input, commands and the capture controller.
-    // Appends an item (giving it an id), records its undo step and returns its index.
+    // Appends an item under a new id, records its undo step and returns its index.
     int addDrawItem(DrawItem item, bool select = true, bool notify = true);
     // Removes an item and records the removal, so that undo puts it back.
     void deleteItem(int index);

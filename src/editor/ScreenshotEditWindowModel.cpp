@@ -32,8 +32,7 @@ int ScreenshotEditWindow::indexOfItem(int id) const
 
 int ScreenshotEditWindow::addDrawItem(DrawItem item, bool select, bool notify)
 {
-    if (item.id == 0)
-        item.id = m_nextItemId++;
+    item.id = m_nextItemId++;
     m_drawItems.append(item);
     UndoEntry entry;
     entry.type = UndoType::DrawItem;
