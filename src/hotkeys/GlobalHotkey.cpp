@@ -1,0 +1,246 @@
+#include "hotkeys/GlobalHotkey.h"
+
+#include "platform/GlobalKeyGrabber.h"
+
+#include <QDebug>
+#include <QMutexLocker>
+
+namespace {
+
+// Ids are never reused, also after a hotkey is destroyed.
+int s_nextId = 1;
+
+constexpr int kDebounceMs = 200;
+
+bool virtualKeyFor(int key, quint32 &virtualKey)
+{
+    if (key >= Qt::Key_A && key <= Qt::Key_Z) {
+        virtualKey = quint32(key); // 0x41 .. 0x5A
+        return true;
+    }
+    if (key >= Qt::Key_0 && key <= Qt::Key_9) {
+        virtualKey = quint32(key); // 0x30 .. 0x39
+        return true;
+    }
+    if (key >= Qt::Key_F1 && key <= Qt::Key_F12) {
+        virtualKey = 0x70 + quint32(key - Qt::Key_F1);
+        return true;
+    }
+    switch (key) {
+    case Qt::Key_Escape: virtualKey = 0x1B; return true;
+    case Qt::Key_Space: virtualKey = 0x20; return true;
+    case Qt::Key_QuoteLeft: virtualKey = 0xC0; return true;
+    case Qt::Key_Tab: virtualKey = 0x09; return true;
+    case Qt::Key_Backspace: virtualKey = 0x08; return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: virtualKey = 0x0D; return true;
+    case Qt::Key_Insert: virtualKey = 0x2D; return true;
+    case Qt::Key_Delete: virtualKey = 0x2E; return true;
+    case Qt::Key_Home: virtualKey = 0x24; return true;
+    case Qt::Key_End: virtualKey = 0x23; return true;
+    case Qt::Key_PageUp: virtualKey = 0x21; return true;
+    case Qt::Key_PageDown: virtualKey = 0x22; return true;
+    default: return false;
+    }
+}
+
+} // namespace
+
+GlobalHotkey::GlobalHotkey(QWidget *parent)
+    : QWidget(parent)
+{
+    // Never shown: a hidden tool window that only carries the hotkey.
+    setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
+    hide();
+    m_id = s_nextId++;
+    GlobalHotkeyFilter::instance()->add(this);
+    m_pressTimer.start();
+}
+
+GlobalHotkey::~GlobalHotkey()
+{
+    unregisterHotkey();
+    GlobalHotkeyFilter::instance()->remove(this);
+}
+
+bool GlobalHotkey::setShortcut(const QKeySequence &sequence)
+{
+    quint32 virtualKey = 0;
+    quint32 modifiers = 0;
+    if (!keySequenceToNative(sequence, virtualKey, modifiers))
+        return false;
+    return registerHotkey(virtualKey, modifiers);
+}
+
+bool GlobalHotkey::registerHotkey(quint32 virtualKey, quint32 modifiers)
+{
+    if (m_registered) {
+        qDebug() << "[GlobalHotkey] Already registered, unregistering first";
+        unregisterHotkey();
+    }
+    GlobalHotkeyFilter *filter = GlobalHotkeyFilter::instance();
+    int errorCode = 0;
+    const auto result = filter->grabber()->grabKey(m_id, virtualKey, modifiers, &errorCode);
+    if (result == GlobalKeyGrabber::GrabResult::Grabbed) {
+        m_registered = true;
+        return true;
+    }
+    if (result == GlobalKeyGrabber::GrabResult::Conflict) {
+        qWarning() << "[GlobalHotkey] ⚠️ Hotkey already registered by another application!"
+                   << "ID:" << m_id << "Key:" << virtualKey << "Modifiers:" << modifiers;
+    } else {
+        qWarning() << "[GlobalHotkey] Failed to register hotkey - ID:" << m_id << "Key:" << virtualKey
+                   << "Modifiers:" << modifiers << "Error:" << errorCode;
+    }
+    return false;
+}
+
+void GlobalHotkey::unregisterHotkey()
+{
+    if (!m_registered)
+        return;
+    GlobalHotkeyFilter::instance()->grabber()->ungrabKey(m_id);
+    m_registered = false;
+}
+
+bool GlobalHotkey::isSupported(const QKeySequence &sequence)
+{
+    quint32 virtualKey = 0;
+    quint32 modifiers = 0;
+    return keySequenceToNative(sequence, virtualKey, modifiers);
+}
+
+bool GlobalHotkey::keySequenceToNative(const QKeySequence &sequence, quint32 &virtualKey, quint32 &modifiers)
+{
+    virtualKey = 0;
+    modifiers = 0;
+    if (sequence.isEmpty())
+        return false;
+    const int combined = sequence[0].toCombined();
+    const int modifierBits = Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
+    quint32 flags = 0;
+    if (combined & Qt::ShiftModifier)
+        flags |= GlobalKeyGrabber::ModShift;
+    if (combined & Qt::ControlModifier)
+        flags |= GlobalKeyGrabber::ModControl;
+    if (combined & Qt::AltModifier)
+        flags |= GlobalKeyGrabber::ModAlt;
+    if (combined & Qt::MetaModifier)
+        flags |= GlobalKeyGrabber::ModWin;
+    // Any other modifier bit (the keypad bit, for one) stays in the key and makes it unsupported.
+    quint32 key = 0;
+    if (!virtualKeyFor(combined & ~modifierBits, key))
+        return false;
+    virtualKey = key;
+    modifiers = flags;
+    return true;
+}
+
+void GlobalHotkey::trigger()
+{
+    if (m_pressTimer.elapsed() < kDebounceMs)
+        return;
+    m_pressTimer.restart();
+    emit hotkeyPressed();
+}
+
+// ---------------------------------------------------------------------------------------------
+
+GlobalHotkeyFilter *GlobalHotkeyFilter::instance()
+{
+    static GlobalHotkeyFilter filter;
+    return &filter;
+}
+
+GlobalHotkeyFilter::GlobalHotkeyFilter() = default;
+
+GlobalHotkeyFilter::~GlobalHotkeyFilter()
+{
+    clearWinMouseHotkey();
+}
+
+void GlobalHotkeyFilter::ensureGrabber()
+{
+    if (m_grabber)
+        return;
+    setGrabber(GlobalKeyGrabber::createForPlatform());
+}
+
+void GlobalHotkeyFilter::setGrabber(std::unique_ptr<GlobalKeyGrabber> grabber)
+{
+    m_armedButton = 0;
+    m_target = nullptr;
+    m_grabber = std::move(grabber);
+    if (!m_grabber)
+        return;
+    m_grabber->setKeyHandler([this](int id) { dispatch(id); });
+    m_grabber->setSuperButtonHandler([this] { onSuperButton(); });
+}
+
+GlobalKeyGrabber *GlobalHotkeyFilter::grabber()
+{
+    ensureGrabber();
+    return m_grabber.get();
+}
+
+void GlobalHotkeyFilter::add(GlobalHotkey *hotkey)
+{
+    // The grabber is set up with the first hotkey.
+    ensureGrabber();
+    QMutexLocker locker(&m_mutex);
+    m_hotkeys.insert(hotkey->id(), hotkey);
+}
+
+void GlobalHotkeyFilter::remove(GlobalHotkey *hotkey)
+{
+    if (m_target == hotkey)
+        clearWinMouseHotkey();
+    QMutexLocker locker(&m_mutex);
+    m_hotkeys.remove(hotkey->id());
+}
+
+bool GlobalHotkeyFilter::dispatch(int id)
+{
+    GlobalHotkey *hotkey = nullptr;
+    {
+        QMutexLocker locker(&m_mutex);
+        hotkey = m_hotkeys.value(id, nullptr);
+    }
+    if (!hotkey)
+        return false;
+    hotkey->trigger();
+    return true;
+}
+
+void GlobalHotkeyFilter::setWinMouseHotkey(int button, GlobalHotkey *target)
+{
+    clearWinMouseHotkey();
+    if (!target)
+        return;
+    int errorCode = 0;
+    if (!grabber()->grabSuperButton(button, &errorCode)) {
+        qWarning() << "[GlobalHotkey] Failed to install hooks, mouse:" << false << "keyboard:" << true
+                   << "error:" << errorCode;
+        return;
+    }
+    m_armedButton = button;
+    m_target = target;
+}
+
+void GlobalHotkeyFilter::clearWinMouseHotkey()
+{
+    if (m_grabber && m_armedButton != 0)
+        m_grabber->ungrabSuperButton();
+    m_armedButton = 0;
+    m_target = nullptr;
+}
+
+void GlobalHotkeyFilter::onSuperButton()
+{
+    GlobalHotkey *target = m_target;
+    if (!target)
+        return;
+    // One press per arming; the owner arms it again for the next one.
+    clearWinMouseHotkey();
+    target->trigger();
+}

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <QElapsedTimer>
+#include <QHash>
+#include <QKeySequence>
+#include <QMutex>
+#include <QWidget>
+
+#include <memory>
+
+class GlobalKeyGrabber;
+
+// One system-wide hotkey: works while any other program has the focus and announces each
+// press with hotkeyPressed. Presses closer than 200 ms to the last accepted one are ignored.
+class GlobalHotkey : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit GlobalHotkey(QWidget *parent = nullptr);
+    ~GlobalHotkey() override;
+
+    // Registers the first chord of `sequence`; false for an unsupported key (nothing changes)
+    // or when the system refuses it.
+    bool setShortcut(const QKeySequence &sequence);
+    bool registerHotkey(quint32 virtualKey, quint32 modifiers);
+    void unregisterHotkey();
+
+    bool isRegistered() const { return m_registered; }
+    int id() const { return m_id; }
+
+    static bool isSupported(const QKeySequence &sequence);
+    // Maps the first chord to a Windows-style virtual-key code and modifier flags
+    // (1 Alt, 2 Control, 4 Shift, 8 Win). Both outputs are set to 0 first.
+    static bool keySequenceToNative(const QKeySequence &sequence, quint32 &virtualKey, quint32 &modifiers);
+
+    // The debounced press, called by the filter.
+    void trigger();
+
+signals:
+    void hotkeyPressed();
+
+private:
+    bool m_registered = false;
+    int m_id = 0;
+    QElapsedTimer m_pressTimer;
+};
+
+// Routes presses from the platform's key grabber to the GlobalHotkey of their id, and owns the
+// one Super+mouse-button trigger that can be armed at a time.
+class GlobalHotkeyFilter
+{
+public:
+    static GlobalHotkeyFilter *instance();
+
+    // Replaces the platform grabber (tests install a fake before creating hotkeys).
+    void setGrabber(std::unique_ptr<GlobalKeyGrabber> grabber);
+    GlobalKeyGrabber *grabber();
+
+    // Arms the trigger: Super held plus `button` (1 left, 2 right, 4 middle) presses `target`
+    // once and disarms itself. A null target only disarms.
+    void setWinMouseHotkey(int button, GlobalHotkey *target);
+    void clearWinMouseHotkey();
+    GlobalHotkey *winMouseTarget() const { return m_target; }
+    int winMouseButton() const { return m_armedButton; }
+
+    // The route of one press: true when a living hotkey took it.
+    bool dispatch(int id);
+
+private:
+    friend class GlobalHotkey;
+    GlobalHotkeyFilter();
+    ~GlobalHotkeyFilter();
+    void add(GlobalHotkey *hotkey);
+    void remove(GlobalHotkey *hotkey);
+    void onSuperButton();
+    void ensureGrabber();
+
+    QHash<int, GlobalHotkey *> m_hotkeys;
+    QMutex m_mutex;
+    std::unique_ptr<GlobalKeyGrabber> m_grabber;
+    int m_armedButton = 0;
+    GlobalHotkey *m_target = nullptr;
+};

@@ -1,0 +1,365 @@
+// Global keys on X11: passive grabs on the root window, made on a connection of our own so
+// that the events never mix with the toolkit's. Each combination is grabbed four times (with
+// and without CapsLock and NumLock) so that the lock keys do not hide a press.
+
+#include "platform/GlobalKeyGrabber.h"
+
+#include <QByteArray>
+#include <QDebug>
+#include <QGuiApplication>
+#include <QHash>
+#include <QObject>
+#include <QSocketNotifier>
+#include <QVector>
+
+#include <xcb/xcb.h>
+#include <xcb/xcb_keysyms.h>
+
+#include <cstdlib>
+
+namespace {
+
+constexpr int kBadAccess = 10;
+
+// X keysyms of the virtual keys that global hotkeys can use.
+xcb_keysym_t keysymForVirtualKey(quint32 vk)
+{
+    if (vk >= 0x41 && vk <= 0x5A)
+        return 0x61 + (vk - 0x41); // XK_a .. XK_z
+    if (vk >= 0x30 && vk <= 0x39)
+        return vk; // XK_0 .. XK_9
+    if (vk >= 0x70 && vk <= 0x7B)
+        return 0xffbe + (vk - 0x70); // XK_F1 .. XK_F12
+    switch (vk) {
+    case 0x1B: return 0xff1b; // Escape
+    case 0x20: return 0x0020; // space
+    case 0xC0: return 0x0060; // grave
+    case 0x09: return 0xff09; // Tab
+    case 0x08: return 0xff08; // BackSpace
+    case 0x0D: return 0xff0d; // Return
+    case 0x2D: return 0xff63; // Insert
+    case 0x2E: return 0xffff; // Delete
+    case 0x24: return 0xff50; // Home
+    case 0x23: return 0xff57; // End
+    case 0x21: return 0xff55; // Prior
+    case 0x22: return 0xff56; // Next
+    default: return 0;
+    }
+}
+
+quint16 x11Modifiers(quint32 flags)
+{
+    quint16 mask = 0;
+    if (flags & GlobalKeyGrabber::ModShift)
+        mask |= XCB_MOD_MASK_SHIFT;
+    if (flags & GlobalKeyGrabber::ModControl)
+        mask |= XCB_MOD_MASK_CONTROL;
+    if (flags & GlobalKeyGrabber::ModAlt)
+        mask |= XCB_MOD_MASK_1;
+    if (flags & GlobalKeyGrabber::ModWin)
+        mask |= XCB_MOD_MASK_4;
+    return mask;
+}
+
+xcb_button_t x11Button(int qtButton)
+{
+    switch (qtButton) {
+    case 1: return 1; // left
+    case 2: return 3; // right
+    case 4: return 2; // middle
+    default: return 0;
+    }
+}
+
+struct KeyGrab
+{
+    QVector<xcb_keycode_t> keycodes;
+    quint16 modifiers = 0;
+};
+
+class X11KeyGrabber : public GlobalKeyGrabber
+{
+public:
+    X11KeyGrabber()
+    {
+        int screenNumber = 0;
+        m_connection = xcb_connect(nullptr, &screenNumber);
+        if (xcb_connection_has_error(m_connection)) {
+            qWarning() << "[GlobalHotkey] Cannot open a connection to the X server";
+            return;
+        }
+        xcb_screen_iterator_t it = xcb_setup_roots_iterator(xcb_get_setup(m_connection));
+        for (int i = 0; i < screenNumber && it.rem; ++i)
+            xcb_screen_next(&it);
+        if (!it.rem)
+            return;
+        m_root = it.data->root;
+        m_symbols = xcb_key_symbols_alloc(m_connection);
+        m_numLockMask = findNumLockMask();
+        m_notifier = new QSocketNotifier(xcb_get_file_descriptor(m_connection), QSocketNotifier::Read);
+        QObject::connect(m_notifier, &QSocketNotifier::activated, [this] { readEvents(false); });
+    }
+
+    ~X11KeyGrabber() override
+    {
+        delete m_notifier;
+        if (m_connection && !xcb_connection_has_error(m_connection)) {
+            for (auto it = m_grabs.cbegin(); it != m_grabs.cend(); ++it)
+                releaseKeyGrab(it.value());
+            ungrabSuperButton();
+            xcb_flush(m_connection);
+        }
+        if (m_symbols)
+            xcb_key_symbols_free(m_symbols);
+        if (m_connection)
+            xcb_disconnect(m_connection);
+    }
+
+    GrabResult grabKey(int id, quint32 virtualKey, quint32 modifiers, int *errorCode) override
+    {
+        if (errorCode)
+            *errorCode = 0;
+        if (!usable()) {
+            if (errorCode)
+                *errorCode = -1;
+            return GrabResult::Failed;
+        }
+        ungrabKey(id);
+        KeyGrab grab;
+        grab.modifiers = x11Modifiers(modifiers);
+        const xcb_keysym_t keysym = keysymForVirtualKey(virtualKey);
+        if (keysym != 0) {
+            if (xcb_keycode_t *codes = xcb_key_symbols_get_keycode(m_symbols, keysym)) {
+                for (xcb_keycode_t *code = codes; *code != XCB_NO_SYMBOL; ++code) {
+                    if (!grab.keycodes.contains(*code))
+                        grab.keycodes.append(*code);
+                }
+                std::free(codes);
+            }
+        }
+        if (grab.keycodes.isEmpty()) {
+            if (errorCode)
+                *errorCode = -1;
+            return GrabResult::Failed;
+        }
+        // A second grab of the same combination by this connection would silently replace
+        // the first one: refuse it as the server refuses another client.
+        for (const KeyGrab &other : qAsConst(m_grabs)) {
+            if (other.modifiers != grab.modifiers)
+                continue;
+            for (xcb_keycode_t code : grab.keycodes) {
+                if (other.keycodes.contains(code)) {
+                    if (errorCode)
+                        *errorCode = kBadAccess;
+                    return GrabResult::Conflict;
+                }
+            }
+        }
+
+        QVector<xcb_void_cookie_t> cookies;
+        for (xcb_keycode_t code : qAsConst(grab.keycodes)) {
+            for (quint16 variant : lockVariants())
+                cookies.append(xcb_grab_key_checked(m_connection, 0, m_root, grab.modifiers | variant, code,
+                                                    XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC));
+        }
+        int firstError = 0;
+        for (const xcb_void_cookie_t &cookie : qAsConst(cookies)) {
+            if (xcb_generic_error_t *error = xcb_request_check(m_connection, cookie)) {
+                if (firstError == 0)
+                    firstError = error->error_code;
+                std::free(error);
+            }
+        }
+        scheduleQueuedEvents();
+        if (firstError != 0) {
+            releaseKeyGrab(grab);
+            xcb_flush(m_connection);
+            if (errorCode)
+                *errorCode = firstError;
+            return firstError == kBadAccess ? GrabResult::Conflict : GrabResult::Failed;
+        }
+        m_grabs.insert(id, grab);
+        return GrabResult::Grabbed;
+    }
+
+    void ungrabKey(int id) override
+    {
+        const auto it = m_grabs.find(id);
+        if (it == m_grabs.end())
+            return;
+        releaseKeyGrab(it.value());
+        m_grabs.erase(it);
+        xcb_flush(m_connection);
+    }
+
+    bool grabSuperButton(int button, int *errorCode) override
+    {
+        if (errorCode)
+            *errorCode = 0;
+        ungrabSuperButton();
+        const xcb_button_t xButton = x11Button(button);
+        if (!usable() || xButton == 0) {
+            if (errorCode)
+                *errorCode = -1;
+            return false;
+        }
+        QVector<xcb_void_cookie_t> cookies;
+        for (quint16 variant : lockVariants()) {
+            // Synchronous pointer grab: the press is held until we replay it to its window.
+            cookies.append(xcb_grab_button_checked(m_connection, 0, m_root, XCB_EVENT_MASK_BUTTON_PRESS,
+                                                   XCB_GRAB_MODE_SYNC, XCB_GRAB_MODE_ASYNC, XCB_NONE, XCB_NONE,
+                                                   xButton, XCB_MOD_MASK_4 | variant));
+        }
+        int firstError = 0;
+        for (const xcb_void_cookie_t &cookie : qAsConst(cookies)) {
+            if (xcb_generic_error_t *error = xcb_request_check(m_connection, cookie)) {
+                if (firstError == 0)
+                    firstError = error->error_code;
+                std::free(error);
+            }
+        }
+        scheduleQueuedEvents();
+        m_button = xButton;
+        if (firstError != 0) {
+            ungrabSuperButton();
+            if (errorCode)
+                *errorCode = firstError;
+            return false;
+        }
+        return true;
+    }
+
+    void ungrabSuperButton() override
+    {
+        if (m_button == 0 || !usable())
+            return;
+        for (quint16 variant : lockVariants())
+            xcb_ungrab_button(m_connection, m_button, m_root, XCB_MOD_MASK_4 | variant);
+        m_button = 0;
+        xcb_flush(m_connection);
+    }
+
+private:
+    bool usable() const { return m_connection && m_root != XCB_NONE && m_symbols && !xcb_connection_has_error(m_connection); }
+
+    QVector<quint16> lockVariants() const
+    {
+        QVector<quint16> variants{0, XCB_MOD_MASK_LOCK};
+        if (m_numLockMask != 0)
+            variants << m_numLockMask << quint16(m_numLockMask | XCB_MOD_MASK_LOCK);
+        return variants;
+    }
+
+    void releaseKeyGrab(const KeyGrab &grab)
+    {
+        for (xcb_keycode_t code : grab.keycodes) {
+            for (quint16 variant : lockVariants())
+                xcb_ungrab_key(m_connection, code, m_root, grab.modifiers | variant);
+        }
+    }
+
+    // The modifier bit that carries NumLock (Mod2 on almost every keymap).
+    quint16 findNumLockMask()
+    {
+        quint16 mask = XCB_MOD_MASK_2;
+        xcb_keycode_t *numLockCodes = xcb_key_symbols_get_keycode(m_symbols, 0xff7f /* Num_Lock */);
+        xcb_get_modifier_mapping_reply_t *reply =
+            xcb_get_modifier_mapping_reply(m_connection, xcb_get_modifier_mapping(m_connection), nullptr);
+        if (reply && numLockCodes) {
+            const xcb_keycode_t *map = xcb_get_modifier_mapping_keycodes(reply);
+            const int perModifier = reply->keycodes_per_modifier;
+            for (int modifier = 0; modifier < 8; ++modifier) {
+                for (int i = 0; i < perModifier; ++i) {
+                    const xcb_keycode_t code = map[modifier * perModifier + i];
+                    for (xcb_keycode_t *n = numLockCodes; code != 0 && *n != XCB_NO_SYMBOL; ++n) {
+                        if (*n == code)
+                            mask = quint16(1u << modifier);
+                    }
+                }
+            }
+        }
+        std::free(reply);
+        std::free(numLockCodes);
+        return mask;
+    }
+
+    // Checked requests read replies from the socket and may leave events in xcb's queue,
+    // where the socket notifier never sees them.
+    void scheduleQueuedEvents()
+    {
+        if (m_queuedPending || !m_notifier)
+            return;
+        m_queuedPending = true;
+        QMetaObject::invokeMethod(
+            m_notifier,
+            [this] {
+                m_queuedPending = false;
+                readEvents(true);
+            },
+            Qt::QueuedConnection);
+    }
+
+    void readEvents(bool queuedOnly)
+    {
+        if (!usable())
+            return;
+        while (xcb_generic_event_t *event = queuedOnly ? xcb_poll_for_queued_event(m_connection)
+                                                       : xcb_poll_for_event(m_connection)) {
+            handleEvent(event);
+            std::free(event);
+        }
+    }
+
+    void handleEvent(xcb_generic_event_t *event)
+    {
+        switch (event->response_type & 0x7f) {
+        case XCB_KEY_PRESS: {
+            auto *press = reinterpret_cast<xcb_key_press_event_t *>(event);
+            const quint16 relevant = XCB_MOD_MASK_SHIFT | XCB_MOD_MASK_CONTROL | XCB_MOD_MASK_1 | XCB_MOD_MASK_4;
+            const quint16 state = press->state & relevant & ~m_numLockMask;
+            for (auto it = m_grabs.cbegin(); it != m_grabs.cend(); ++it) {
+                if (it.value().modifiers == state && it.value().keycodes.contains(press->detail)) {
+                    notifyKey(it.key());
+                    return;
+                }
+            }
+            break;
+        }
+        case XCB_BUTTON_PRESS: {
+            auto *press = reinterpret_cast<xcb_button_press_event_t *>(event);
+            // The click always goes on to the window under the pointer.
+            xcb_allow_events(m_connection, XCB_ALLOW_REPLAY_POINTER, press->time);
+            xcb_flush(m_connection);
+            if (m_button != 0 && press->detail == m_button)
+                notifySuperButton();
+            break;
+        }
+        case XCB_MAPPING_NOTIFY:
+            xcb_refresh_keyboard_mapping(m_symbols, reinterpret_cast<xcb_mapping_notify_event_t *>(event));
+            break;
+        default:
+            break;
+        }
+    }
+
+    xcb_connection_t *m_connection = nullptr;
+    xcb_window_t m_root = XCB_NONE;
+    xcb_key_symbols_t *m_symbols = nullptr;
+    quint16 m_numLockMask = 0;
+    QSocketNotifier *m_notifier = nullptr;
+    bool m_queuedPending = false;
+    QHash<int, KeyGrab> m_grabs;
+    xcb_button_t m_button = 0;
+};
+
+} // namespace
+
+GlobalKeyGrabber::~GlobalKeyGrabber() = default;
+
+std::unique_ptr<GlobalKeyGrabber> GlobalKeyGrabber::createForPlatform()
+{
+    if (QGuiApplication::platformName() == QLatin1String("xcb"))
+        return std::make_unique<X11KeyGrabber>();
+    qInfo() << "[GlobalHotkey] Platform" << QGuiApplication::platformName() << "has no global hotkeys";
+    return std::make_unique<NullKeyGrabber>();
+}

@@ -1,0 +1,117 @@
+// Real grabs on the X server of the test run, pressed with xdotool.
+#include "hotkeys/GlobalHotkey.h"
+#include "platform/GlobalKeyGrabber.h"
+#include "support/TestMain.h"
+
+#include <QProcess>
+#include <QSignalSpy>
+
+namespace {
+
+void xdotool(const QStringList &arguments)
+{
+    QProcess process;
+    process.start(QStringLiteral("xdotool"), arguments);
+    QVERIFY(process.waitForFinished(5000));
+    QCOMPARE(process.exitCode(), 0);
+}
+
+} // namespace
+
+class TestGlobalHotkeyX11 : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        if (QGuiApplication::platformName() != QLatin1String("xcb"))
+            QSKIP("needs an X server");
+    }
+
+    void xdotoolKeyReachesTheHotkey()
+    {
+        GlobalHotkey hotkey;
+        QSignalSpy spy(&hotkey, &GlobalHotkey::hotkeyPressed);
+        QVERIFY(hotkey.setShortcut(QKeySequence(QStringLiteral("F1"))));
+        QTest::qWait(250);
+        xdotool({QStringLiteral("key"), QStringLiteral("F1")});
+        QTRY_COMPARE(spy.count(), 1);
+
+        // Still ours with NumLock on.
+        QTest::qWait(250);
+        xdotool({QStringLiteral("key"), QStringLiteral("Num_Lock")});
+        xdotool({QStringLiteral("key"), QStringLiteral("F1")});
+        xdotool({QStringLiteral("key"), QStringLiteral("Num_Lock")});
+        QTRY_COMPARE(spy.count(), 2);
+
+        QTest::qWait(250);
+        xdotool({QStringLiteral("key"), QStringLiteral("ctrl+shift+a")});
+        QTest::qWait(300);
+        QCOMPARE(spy.count(), 2);
+    }
+
+    void modifierCombinationReachesTheHotkey()
+    {
+        GlobalHotkey hotkey;
+        QSignalSpy spy(&hotkey, &GlobalHotkey::hotkeyPressed);
+        QVERIFY(hotkey.setShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+A"))));
+        QTest::qWait(250);
+        xdotool({QStringLiteral("key"), QStringLiteral("ctrl+shift+a")});
+        QTRY_COMPARE(spy.count(), 1);
+    }
+
+    void keyHeldByAnotherClientIsAConflict()
+    {
+        // Another X client (a connection of its own) holds Ctrl+Alt+F2.
+        std::unique_ptr<GlobalKeyGrabber> other = GlobalKeyGrabber::createForPlatform();
+        int error = 0;
+        QCOMPARE(other->grabKey(1, 0x71, 3, &error), GlobalKeyGrabber::GrabResult::Grabbed);
+
+        GlobalHotkey hotkey;
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Hotkey already registered by another application"));
+        QVERIFY(!hotkey.setShortcut(QKeySequence(QStringLiteral("Ctrl+Alt+F2"))));
+        QVERIFY(!hotkey.isRegistered());
+
+        // Released by the other client: now it is ours.
+        other->ungrabKey(1);
+        QVERIFY(hotkey.setShortcut(QKeySequence(QStringLiteral("Ctrl+Alt+F2"))));
+
+        // ...and the other client is refused in turn.
+        QCOMPARE(other->grabKey(2, 0x71, 3, &error), GlobalKeyGrabber::GrabResult::Conflict);
+        QCOMPARE(error, 10);
+    }
+
+    void sameKeyTwiceInOneProcessIsAConflict()
+    {
+        GlobalHotkey first;
+        GlobalHotkey second;
+        QVERIFY(first.setShortcut(QKeySequence(QStringLiteral("F6"))));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Hotkey already registered by another application"));
+        QVERIFY(!second.setShortcut(QKeySequence(QStringLiteral("F6"))));
+        first.unregisterHotkey();
+        QVERIFY(second.setShortcut(QKeySequence(QStringLiteral("F6"))));
+    }
+
+    void superClickFiresOnceAndDisarms()
+    {
+        GlobalHotkey hotkey;
+        QSignalSpy spy(&hotkey, &GlobalHotkey::hotkeyPressed);
+        QTest::qWait(250);
+        GlobalHotkeyFilter::instance()->setWinMouseHotkey(2, &hotkey);
+        QCOMPARE(GlobalHotkeyFilter::instance()->winMouseTarget(), &hotkey);
+
+        xdotool({QStringLiteral("mousemove"), QStringLiteral("300"), QStringLiteral("300")});
+        xdotool({QStringLiteral("click"), QStringLiteral("3")}); // no Super: not ours
+        QTest::qWait(200);
+        QCOMPARE(spy.count(), 0);
+
+        xdotool({QStringLiteral("keydown"), QStringLiteral("super"), QStringLiteral("click"), QStringLiteral("3"),
+                 QStringLiteral("keyup"), QStringLiteral("super")});
+        QTRY_COMPARE(spy.count(), 1);
+        QCOMPARE(GlobalHotkeyFilter::instance()->winMouseTarget(), nullptr);
+    }
+};
+
+SKARBO_TEST_MAIN(TestGlobalHotkeyX11)
+#include "test_globalhotkey_x11.moc"
