@@ -1,20 +1,188 @@
 #pragma once
 
+#include <QElapsedTimer>
+#include <QList>
+#include <QPixmap>
+#include <QPoint>
+#include <QPointer>
+#include <QRect>
+#include <QString>
+#include <QSystemTrayIcon>
 #include <QWidget>
 
+class GlobalHotkey;
+class QAction;
 class QLocalServer;
+class QMenu;
+class QPushButton;
+class ScreenRecorder;
+class ScreenshotTool;
+class UnifiedSettingsDialog;
+class UpdateChecker;
 
-// The hub of the tray process: answers a second start and owns the windows of the program.
+// The hub of the tray process: a small frameless strip at the right edge of the primary
+// screen, the tray icon and menu, the global hotkeys, the application state and the
+// single-instance server.
 class MainWindow : public QWidget
 {
     Q_OBJECT
+    Q_PROPERTY(int appState READ appState NOTIFY appStateChanged)
+
 public:
+    enum AppState { Idle = 0, CapturingScreenshot = 1, SelectingRegion = 2, Recording = 3, Stopping = 4, Mixing = 5 };
+    Q_ENUM(AppState)
+
     explicit MainWindow(QWidget *parent = nullptr);
     ~MainWindow() override;
 
-    void showAndActivate();
+    int appState() const { return m_appState; }
+
+    // The only writer of the state, with every side effect of a change.
+    void transitionToState(AppState newState, const QString &reason);
+    // Like transitionToState, but a running recording can only go on or be stopped.
+    void safeTransition(AppState newState, const QString &reason);
+    // Throttle (200 ms since the last allowed action) and state check of a user action.
+    bool canPerformAction(const QString &actionName, const QList<AppState> &allowedStates);
+    // Whether the hidden global Esc hotkey must be registered.
+    bool needsGlobalEsc() const;
+    void updateButtonStates();
+    static QString stateToString(AppState state);
+
+    // The tray menu (null when the desktop has no system tray).
+    QSystemTrayIcon *trayIcon() const { return m_trayIcon; }
+    QMenu *trayMenu() const { return m_trayMenu; }
+
+    // Candidate places of a document beside the program: the application folder and its
+    // five parents, then the current folder.
+    static QStringList documentCandidates(const QString &relativePath, const QString &applicationDir,
+                                          const QString &currentDir);
+
+signals:
+    void appStateChanged();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+
+private slots:
+    void onRegionCapture();
+    void onOpenImage();
+    void onNewConnection();
+    void onTrayIconActivated(QSystemTrayIcon::ActivationReason reason);
+    void setupStyles(QPushButton *regionBtn, QPushButton *minimizeBtn);
+    void showCloseMenu(QPoint pos);
+    void onQuit();
+    void onShow();
+    void onQuickBrowseHistory();
+    void onOpenHistoryFolder();
+    void onChangeHistoryPath();
+    void onClearHistory();
+    void onAIServiceSettings();
+    void onRecordScreen();
+    void applyHotkeySettings();
+    void registerAnnotationHotkeys();
+    void unregisterAnnotationHotkeys();
 
 private:
+    // Construction steps.
+    void setupUI();
+    void setupScreenshotTool();
+    void setupTray();
+    void createHotkeys();
+    void setupUpdateChecker();
     void setupLocalServer();
+
+    void showAboutDialog();
+    void showSettingsDialog();
+    void openDocument(const QString &relativePath, const QString &fallbackUrl);
+    static void warmupAIService();
+    void autoDownloadComponents();
+    void showAndActivate();
+    void onScreenshotHotkey();
+
+    // Tray menu handlers.
+    void refreshTrayIcon();
+    void showFeedbackDialog();
+    void onTrayMenuThemeToggled(bool checked);
+    void onTrayLanguageSelected(QAction *action);
+    void onLanguageChanged();
+    void onTrayPauseResume();
+    void stopCurrentRecording();
+    void onCheckUpdate();
+    void openLogFolder();
+    void openWebsite();
+    void onAutoStartToggled(bool checked);
+    bool isAutoStartEnabled() const;
+    bool setAutoStart(bool enabled);
+    static QList<QImage> buildHighQualityTrayImages(const QImage &source);
+    static void applyHighQualityTrayIcon(QPointer<QSystemTrayIcon> trayIcon, const QList<QImage> &images);
+    void reregisterAIHotkeys();
+
+    ScreenshotTool *m_screenshotTool = nullptr;
+
+    // The eighteen global hotkeys, in creation order.
+    GlobalHotkey *m_screenshotHotkey = nullptr;
+    GlobalHotkey *m_recordHotkey = nullptr;
+    GlobalHotkey *m_pauseResumeHotkey = nullptr;
+    GlobalHotkey *m_emergencyResetHotkey = nullptr;
+    GlobalHotkey *m_lineToolHotkey = nullptr;
+    GlobalHotkey *m_arrowToolHotkey = nullptr;
+    GlobalHotkey *m_circleToolHotkey = nullptr;
+    GlobalHotkey *m_rectangleToolHotkey = nullptr;
+    GlobalHotkey *m_exitAnnotationHotkey = nullptr;
+    GlobalHotkey *m_escHotkey = nullptr;
+    GlobalHotkey *m_ocrHotkey = nullptr;
+    GlobalHotkey *m_extractTableHotkey = nullptr;
+    GlobalHotkey *m_extractFormulaHotkey = nullptr;
+    GlobalHotkey *m_translateHotkey = nullptr;
+    GlobalHotkey *m_analyzeHotkey = nullptr;
+    GlobalHotkey *m_aiDialogHotkey = nullptr;
+    GlobalHotkey *m_clipboardPasteHotkey = nullptr;
+    GlobalHotkey *m_clipboardSaveToFolderHotkey = nullptr;
+
+    int m_annotationTool = 0;
+    UpdateChecker *m_updateChecker = nullptr;
+
+    QPushButton *m_regionButton = nullptr;
+    QPushButton *m_openButton = nullptr;
+    QPushButton *m_recordButton = nullptr;
+    QPushButton *m_closeButton = nullptr;
+
+    QPointer<ScreenRecorder> m_recorder;
+    // The window's own recording-region selector and the recording countdown; both belong to
+    // the recording start and are only watched here.
+    QPointer<QWidget> m_regionSelector;
+    QPointer<QWidget> m_countdownWindow;
+
+    int m_appState = Idle;
+    QElapsedTimer m_stateTimer;
+    QElapsedTimer m_actionTimer;
+
+    QMenu *m_trayMenu = nullptr;
+    QAction *m_showMainAction = nullptr;
+    QAction *m_autoStartAction = nullptr;
+    QAction *m_themeAction = nullptr;
+    QAction *m_stopRecordingAction = nullptr;
+    QAction *m_pauseRecordingAction = nullptr;
+    QAction *m_openHistoryFolderAction = nullptr;
+    QAction *m_checkUpdateAction = nullptr;
+    QAction *m_feedbackAction = nullptr;
+    QAction *m_quitAction = nullptr;
+
+    bool m_quitRequested = false;
+    bool m_dragging = false;
+    QPoint m_dragPosition;
+
+    QSystemTrayIcon *m_trayIcon = nullptr;
     QLocalServer *m_localServer = nullptr;
+    QPointer<UnifiedSettingsDialog> m_settingsDialog;
+    QString m_customTrayIconPath;
+    QPixmap m_customTrayIconPixmap;
 };

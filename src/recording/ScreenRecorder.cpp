@@ -4,3 +4,5 @@ void ScreenRecorder::preDetectAudioDevicesAsync()
 {
     // Audio devices are detected when recording arrives.
 }
+
+void ScreenRecorder::stopRecording() {}

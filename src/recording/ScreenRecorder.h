@@ -8,4 +8,6 @@ class ScreenRecorder : public QObject
     Q_OBJECT
 public:
     static void preDetectAudioDevicesAsync();
+
+    void stopRecording();
 };

@@ -1,6 +1,30 @@
 #include "ui/language/LanguageManager.h"
 
+#include "config/JsonConfigManager.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QLibraryInfo>
+#include <QTranslator>
+
 LanguageManager *LanguageManager::s_instance = nullptr;
+
+namespace {
+
+struct CodeRow
+{
+    LanguageManager::Language language;
+    const char *code;
+};
+
+// In the order codes are matched (Chinese takes everything else).
+const CodeRow kCodes[] = {
+    {LanguageManager::English, "en"},  {LanguageManager::Japanese, "ja"}, {LanguageManager::Korean, "ko"},
+    {LanguageManager::French, "fr"},   {LanguageManager::Spanish, "es"},  {LanguageManager::Russian, "ru"},
+    {LanguageManager::Portuguese, "pt"},
+};
+
+} // namespace
 
 LanguageManager *LanguageManager::instance()
 {
@@ -15,8 +39,103 @@ void LanguageManager::destroyInstance()
     s_instance = nullptr;
 }
 
+LanguageManager::~LanguageManager()
+{
+    removeTranslators();
+}
+
+LanguageManager::Language LanguageManager::codeToLanguage(const QString &code)
+{
+    for (const CodeRow &row : kCodes) {
+        const QString base = QString::fromLatin1(row.code);
+        if (code == base || code.startsWith(base + QLatin1Char('_')))
+            return row.language;
+    }
+    return Chinese;
+}
+
+QString LanguageManager::languageToCode(Language language)
+{
+    for (const CodeRow &row : kCodes) {
+        if (row.language == language)
+            return QString::fromLatin1(row.code);
+    }
+    return QStringLiteral("zh_CN");
+}
+
+QString LanguageManager::translationsFolder()
+{
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/translations");
+}
+
+void LanguageManager::removeTranslators()
+{
+    if (m_appTranslator) {
+        QCoreApplication::removeTranslator(m_appTranslator);
+        delete m_appTranslator;
+        m_appTranslator = nullptr;
+    }
+    if (m_qtTranslator) {
+        QCoreApplication::removeTranslator(m_qtTranslator);
+        delete m_qtTranslator;
+        m_qtTranslator = nullptr;
+    }
+}
+
+bool LanguageManager::loadTranslation(Language language)
+{
+    removeTranslators();
+    if (language == Chinese)
+        return true;
+
+    const QString code = languageToCode(language);
+    const QString folder = translationsFolder();
+    const QString fileName = QStringLiteral("skarbo_") + code;
+    m_appTranslator = new QTranslator(this);
+    if (!m_appTranslator->load(fileName, folder)) {
+        qWarning() << "[LanguageManager] ❌ Failed to load:" << fileName << "from" << folder;
+        delete m_appTranslator;
+        m_appTranslator = nullptr;
+        return false;
+    }
+    QCoreApplication::installTranslator(m_appTranslator);
+
+    m_qtTranslator = new QTranslator(this);
+    if (m_qtTranslator->load(QStringLiteral("qt_") + code, QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QCoreApplication::installTranslator(m_qtTranslator);
+    } else {
+        delete m_qtTranslator;
+        m_qtTranslator = nullptr;
+        qDebug() << "[LanguageManager] Qt translation not found (non-critical)";
+    }
+    return true;
+}
+
 void LanguageManager::loadSavedLanguage()
 {
-    // The interface stays in its source language until translations are installed.
+    const QString code = JsonConfigManager::instance()->value(QStringLiteral("general/language"), QString()).toString();
     m_current = Chinese;
+    if (code.isEmpty())
+        return;
+    const Language language = codeToLanguage(code);
+    if (language == Chinese)
+        return;
+    if (loadTranslation(language))
+        m_current = language;
+    else
+        qDebug() << "[LanguageManager] ⚠️ Failed to load translation, falling back to Chinese";
+}
+
+bool LanguageManager::switchLanguage(const QString &code)
+{
+    const Language language = codeToLanguage(code);
+    if (language == m_current)
+        return false;
+    JsonConfigManager *config = JsonConfigManager::instance();
+    config->setValue(QStringLiteral("general/language"), languageToCode(language));
+    config->save();
+    loadTranslation(language);
+    m_current = language;
+    emit languageChanged(language);
+    return true;
 }

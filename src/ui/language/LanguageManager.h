@@ -3,7 +3,10 @@
 #include <QObject>
 #include <QString>
 
-// The interface language: Chinese source texts, or one of seven translations.
+class QTranslator;
+
+// The interface language: Chinese source texts, or one of seven translations loaded from the
+// "translations" folder beside the executable (plus Qt's own translation when present).
 class LanguageManager : public QObject
 {
     Q_OBJECT
@@ -14,14 +17,33 @@ public:
     static LanguageManager *instance();
     static void destroyInstance();
 
+    // Applies the language stored under "general/language"; falls back to Chinese when its
+    // translation cannot be loaded.
     void loadSavedLanguage();
+    // Stores, loads and announces the language of `code`; false when it is already current.
+    bool switchLanguage(const QString &code);
     Language currentLanguage() const { return m_current; }
+
+    static Language codeToLanguage(const QString &code);
+    static QString languageToCode(Language language);
+
+    // Installs the translators of `language` (none for Chinese); false when the program's
+    // translation file cannot be loaded.
+    bool loadTranslation(Language language);
+
+    // Folder of the program's translation files.
+    static QString translationsFolder();
 
 signals:
     void languageChanged(LanguageManager::Language language);
 
 private:
     LanguageManager() = default;
+    ~LanguageManager() override;
+    void removeTranslators();
+
     static LanguageManager *s_instance;
     Language m_current = Chinese;
+    QTranslator *m_appTranslator = nullptr;
+    QTranslator *m_qtTranslator = nullptr;
 };

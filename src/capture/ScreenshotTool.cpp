@@ -1,0 +1,6 @@
+#include "capture/ScreenshotTool.h"
+
+ScreenshotTool::ScreenshotTool(QObject *parent)
+    : QObject(parent)
+{
+}

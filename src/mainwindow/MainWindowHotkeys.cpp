@@ -1,0 +1,165 @@
+// The eighteen global hotkeys of the main window and their registration from the settings.
+
+#include "mainwindow/MainWindow.h"
+
+#include "config/JsonConfigManager.h"
+#include "hotkeys/GlobalHotkey.h"
+
+#include <QAction>
+#include <QDebug>
+#include <QKeySequence>
+#include <QTimer>
+
+namespace {
+
+QString configuredKey(const char *key, const char *defaultText)
+{
+    return JsonConfigManager::instance()
+        ->value(QString::fromLatin1(key), QString::fromUtf8(defaultText))
+        .toString();
+}
+
+QKeySequence keySequenceFromText(const QString &text)
+{
+    return QKeySequence::fromString(text, QKeySequence::NativeText);
+}
+
+// Unregisters, then registers `text` unless it is empty. False only when a non-empty key failed.
+bool reRegister(GlobalHotkey *hotkey, const QString &text)
+{
+    hotkey->unregisterHotkey();
+    if (text.isEmpty())
+        return true;
+    return hotkey->setShortcut(keySequenceFromText(text));
+}
+
+} // namespace
+
+void MainWindow::createHotkeys()
+{
+    m_screenshotHotkey = new GlobalHotkey(this);
+    m_recordHotkey = new GlobalHotkey(this);
+    m_pauseResumeHotkey = new GlobalHotkey(this);
+    m_emergencyResetHotkey = new GlobalHotkey(this);
+    m_lineToolHotkey = new GlobalHotkey(this);
+    m_arrowToolHotkey = new GlobalHotkey(this);
+    m_circleToolHotkey = new GlobalHotkey(this);
+    m_rectangleToolHotkey = new GlobalHotkey(this);
+    m_exitAnnotationHotkey = new GlobalHotkey(this);
+    m_escHotkey = new GlobalHotkey(this);
+    m_ocrHotkey = new GlobalHotkey(this);
+    m_extractTableHotkey = new GlobalHotkey(this);
+    m_extractFormulaHotkey = new GlobalHotkey(this);
+    m_translateHotkey = new GlobalHotkey(this);
+    m_analyzeHotkey = new GlobalHotkey(this);
+    m_aiDialogHotkey = new GlobalHotkey(this);
+    m_clipboardPasteHotkey = new GlobalHotkey(this);
+    m_clipboardSaveToFolderHotkey = new GlobalHotkey(this);
+
+    connect(m_screenshotHotkey, &GlobalHotkey::hotkeyPressed, this, &MainWindow::onScreenshotHotkey);
+    connect(m_recordHotkey, &GlobalHotkey::hotkeyPressed, this, &MainWindow::onRecordScreen);
+}
+
+void MainWindow::onScreenshotHotkey()
+{
+    qInfo() << "[MainWindow] Screenshot hotkey pressed";
+    onRegionCapture();
+}
+
+void MainWindow::applyHotkeySettings()
+{
+    const QString screenshotKey = configuredKey("hotkeys/screenshot", "F1");
+    const QString recordKey = configuredKey("hotkeys/record", "F3");
+    const QString ocrKey = configuredKey("hotkeys/ocr", "Ctrl+O");
+    const QString tableKey = configuredKey("hotkeys/extractTable", "Ctrl+E");
+    const QString formulaKey = configuredKey("hotkeys/extractFormula", "Ctrl+M");
+    const QString translateKey = configuredKey("hotkeys/translate", "Ctrl+T");
+    const QString analyzeKey = configuredKey("hotkeys/analyze", "Ctrl+I");
+    const QString aiDialogKey = configuredKey("hotkeys/aiDialog", "Ctrl+D");
+    const QString pasteKey = configuredKey("hotkeys/clipboardPaste", "Ctrl+Shift+V");
+    const QString saveToFolderKey = configuredKey("hotkeys/clipboardSaveToFolder", "Ctrl+Alt+S");
+
+    QStringList failures;
+
+    m_screenshotHotkey->unregisterHotkey();
+    GlobalHotkeyFilter::instance()->clearWinMouseHotkey();
+    const QString mode = configuredKey("hotkeys/screenshotMode", "keyboard");
+    if (mode == QLatin1String("winLeft")) {
+        GlobalHotkeyFilter::instance()->setWinMouseHotkey(1, m_screenshotHotkey);
+    } else if (mode == QLatin1String("winMiddle")) {
+        GlobalHotkeyFilter::instance()->setWinMouseHotkey(4, m_screenshotHotkey);
+    } else if (mode == QLatin1String("winRight")) {
+        GlobalHotkeyFilter::instance()->setWinMouseHotkey(2, m_screenshotHotkey);
+    } else if (!screenshotKey.isEmpty() && !m_screenshotHotkey->setShortcut(keySequenceFromText(screenshotKey))) {
+        failures << QStringLiteral("截图 (%1)").arg(screenshotKey);
+    }
+
+    const struct
+    {
+        GlobalHotkey *hotkey;
+        QString key;
+        QString entry;
+    } others[] = {
+        {m_recordHotkey, recordKey, QStringLiteral("录制 (%1)")},
+        {m_ocrHotkey, ocrKey, QStringLiteral("OCR (%1)")},
+        {m_extractTableHotkey, tableKey, QStringLiteral("提取表格 (%1)")},
+        {m_extractFormulaHotkey, formulaKey, QStringLiteral("提取公式 (%1)")},
+        {m_translateHotkey, translateKey, QStringLiteral("翻译 (%1)")},
+        {m_analyzeHotkey, analyzeKey, QStringLiteral("解读 (%1)")},
+        {m_aiDialogHotkey, aiDialogKey, QStringLiteral("AI对话 (%1)")},
+        {m_clipboardPasteHotkey, pasteKey, tr("剪贴板贴图 (%1)")},
+        {m_clipboardSaveToFolderHotkey, saveToFolderKey, tr("剪贴板保存到文件夹 (%1)")},
+    };
+    for (const auto &other : others) {
+        if (!reRegister(other.hotkey, other.key))
+            failures << other.entry.arg(other.key);
+    }
+
+    if (m_appState == Recording)
+        registerAnnotationHotkeys();
+
+    if (m_stopRecordingAction)
+        m_stopRecordingAction->setText(tr("⏹ 停止录制 (%1)").arg(recordKey));
+
+    if (failures.isEmpty()) {
+        qDebug() << "[MainWindow] All hotkeys registered";
+        return;
+    }
+    qWarning() << "[MainWindow] ⚠️ Some hotkeys failed to register:" << failures;
+    QString message;
+    for (const QString &entry : qAsConst(failures))
+        message += QStringLiteral("❌ ") + entry + QLatin1Char('\n');
+    message += tr("\n💡 可在 设置 → 快捷键设置 中更改");
+    const QString title = tr("快捷键冲突");
+    QTimer::singleShot(2000, this, [this, title, message] {
+        if (m_trayIcon && m_trayIcon->isVisible())
+            m_trayIcon->showMessage(title, message, QSystemTrayIcon::Warning, 5000);
+    });
+}
+
+void MainWindow::registerAnnotationHotkeys()
+{
+    reRegister(m_pauseResumeHotkey, configuredKey("hotkeys/pauseResume", "F4"));
+    reRegister(m_lineToolHotkey, configuredKey("hotkeys/lineTool", "Alt+I"));
+    reRegister(m_arrowToolHotkey, configuredKey("hotkeys/arrowTool", "Alt+J"));
+    reRegister(m_circleToolHotkey, configuredKey("hotkeys/circleTool", "Alt+O"));
+    reRegister(m_rectangleToolHotkey, configuredKey("hotkeys/rectangleTool", "Alt+K"));
+    reRegister(m_exitAnnotationHotkey, configuredKey("hotkeys/exitAnnotation", "Alt+Esc"));
+}
+
+void MainWindow::unregisterAnnotationHotkeys()
+{
+    for (GlobalHotkey *hotkey : {m_pauseResumeHotkey, m_lineToolHotkey, m_arrowToolHotkey, m_circleToolHotkey,
+                                 m_rectangleToolHotkey, m_exitAnnotationHotkey})
+        hotkey->unregisterHotkey();
+}
+
+void MainWindow::reregisterAIHotkeys()
+{
+    reRegister(m_ocrHotkey, configuredKey("hotkeys/ocr", "Ctrl+O"));
+    reRegister(m_translateHotkey, configuredKey("hotkeys/translate", "Ctrl+T"));
+    reRegister(m_extractTableHotkey, configuredKey("hotkeys/extractTable", "Ctrl+E"));
+    reRegister(m_extractFormulaHotkey, configuredKey("hotkeys/extractFormula", "Ctrl+M"));
+    reRegister(m_analyzeHotkey, configuredKey("hotkeys/analyze", "Ctrl+I"));
+    reRegister(m_aiDialogHotkey, configuredKey("hotkeys/aiDialog", "Ctrl+D"));
+}

@@ -1,0 +1,6 @@
+#include "mainwindow/UpdateChecker.h"
+
+UpdateChecker::UpdateChecker(QObject *parent)
+    : QObject(parent)
+{
+}
