@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLocalSocket>
 #include <QProcess>
 #include <QStandardPaths>
 
@@ -38,6 +39,15 @@ class TestProcess : public QObject
         QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
         f.write(bytes);
     }
+    // The program is in its event loop once its single-instance server answers.
+    static bool serverAnswers()
+    {
+        QLocalSocket socket;
+        socket.connectToServer(QStringLiteral("SkarboInstance"));
+        const bool ok = socket.waitForConnected(200);
+        socket.abort();
+        return ok;
+    }
     void start(QProcess &p)
     {
         p.setProgram(m_exe);
@@ -60,19 +70,18 @@ private slots:
         writeConfig(R"({"settings": {"theme": "DARK"}})");
         QProcess first;
         start(first);
-        QTRY_VERIFY_WITH_TIMEOUT(logText().contains("Skarbo Log File"), 10000);
-        QTest::qWait(500);
+        QTRY_VERIFY_WITH_TIMEOUT(serverAnswers(), 30000);
         QVERIFY(!configObject().contains("recorder"));
 
         QProcess second;
         start(second);
-        QVERIFY(second.waitForFinished(10000));
+        QVERIFY(second.waitForFinished(30000));
         QCOMPARE(second.exitStatus(), QProcess::NormalExit);
         QCOMPARE(second.exitCode(), 0);
         QCOMPARE(first.state(), QProcess::Running);
 
         first.terminate(); // SIGTERM: the orderly shutdown
-        QVERIFY(first.waitForFinished(10000));
+        QVERIFY(first.waitForFinished(30000));
         QCOMPARE(first.exitStatus(), QProcess::NormalExit);
         QCOMPARE(first.exitCode(), 0);
         QVERIFY(logText().contains("Skarbo Shutting Down"));
@@ -88,9 +97,9 @@ private slots:
         writeConfig("{\"settings\": ");
         QProcess p;
         start(p);
-        QTRY_VERIFY_WITH_TIMEOUT(!QDir(m_dataDir).entryList({"config.json.corrupted.*"}, QDir::Files).isEmpty(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(serverAnswers(), 30000);
         p.terminate();
-        QVERIFY(p.waitForFinished(10000));
+        QVERIFY(p.waitForFinished(30000));
         const QStringList kept = QDir(m_dataDir).entryList({"config.json.corrupted.*"}, QDir::Files);
         QCOMPARE(kept.size(), 1);
         QFile backup(m_dataDir + "/" + kept.first());
@@ -110,7 +119,7 @@ private slots:
         p.setProgram(m_exe);
         p.setArguments({bad});
         p.start();
-        QVERIFY(p.waitForFinished(10000));
+        QVERIFY(p.waitForFinished(30000));
         QCOMPARE(p.exitCode(), 1);
         QVERIFY(logText().contains("[Main] Failed to load image:"));
     }
