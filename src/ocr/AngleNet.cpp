@@ -1,0 +1,101 @@
+#include "ocr/AngleNet.h"
+
+#include <opencv2/imgproc.hpp>
+
+using namespace ortapi;
+
+AngleNet::AngleNet()
+{
+    const Api &a = api();
+    OrtEnv *env = nullptr;
+    check(a.CreateEnv(kLoggingLevelError, "AngleNet", &env));
+    m_env.reset(env);
+    OrtSessionOptions *options = nullptr;
+    check(a.CreateSessionOptions(&options));
+    m_options.reset(options);
+}
+
+AngleNet::~AngleNet()
+{
+    m_session.reset();
+    m_inputNames.clear();
+    m_outputNames.clear();
+    m_options.reset();
+    m_env.reset();
+}
+
+void AngleNet::setThreadCount(int n)
+{
+    m_threadCount = n;
+    applyThreadCount(m_options.get(), n);
+}
+
+void AngleNet::loadModel(const std::string &path)
+{
+    if (path.empty()) {
+        m_session.reset();
+        return;
+    }
+    SessionPtr session = createSession(m_env.get(), m_options.get(), path);
+    ModelNames inputs = modelInputNames(session.get());
+    ModelNames outputs = modelOutputNames(session.get());
+    m_session = std::move(session);
+    m_inputNames = std::move(inputs);
+    m_outputNames = std::move(outputs);
+}
+
+std::vector<Angle> AngleNet::getAngles(const std::vector<cv::Mat> &crops, bool doAngle, bool mostAngle) const
+{
+    std::vector<Angle> angles(crops.size());
+    if (!doAngle)
+        return angles; // every entry {-1, 0, 0}
+    for (size_t i = 0; i < crops.size(); ++i) {
+        const double t0 = nowMilliseconds();
+        cv::Mat resized;
+        cv::resize(crops[i], resized, cv::Size(m_inputWidth, m_inputHeight));
+        Angle angle = predictAngle(resized);
+        angle.time = nowMilliseconds() - t0;
+        angles[i] = angle;
+    }
+    if (mostAngle)
+        applyMostAngle(angles);
+    return angles;
+}
+
+Angle AngleNet::predictAngle(const cv::Mat &image) const
+{
+    if (!m_session)
+        return Angle{0, 1.0f, 0.0};
+    std::vector<float> input = normalizeToChw(image, m_meanValues, m_normValues);
+    const std::vector<int64_t> shape = {1, image.channels(), m_inputHeight, m_inputWidth};
+    const ModelOutput out = runFloatModel(m_session.get(), m_inputNames, m_outputNames, input, shape);
+    float best = 0.f;
+    int index = 0;
+    for (size_t i = 0; i < out.values.size(); ++i) {
+        if (out.values[i] > best) {
+            best = out.values[i];
+            index = int(i);
+        }
+    }
+    return Angle{index, best, 0.0};
+}
+
+void AngleNet::applyMostAngle(std::vector<Angle> &angles)
+{
+    double sum = 0.0;
+    for (int index : collectAngleIndexes(angles))
+        sum += index;
+    const float half = float(angles.size()) * 0.5f;
+    const int chosen = sum >= double(half) ? 1 : 0;
+    for (Angle &angle : angles)
+        angle.index = chosen;
+}
+
+std::vector<int> collectAngleIndexes(const std::vector<Angle> &angles)
+{
+    std::vector<int> indexes;
+    indexes.reserve(angles.size());
+    for (const Angle &angle : angles)
+        indexes.push_back(angle.index);
+    return indexes;
+}

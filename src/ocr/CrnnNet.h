@@ -1,0 +1,48 @@
+#pragma once
+
+#include "ocr/OcrTypes.h"
+#include "ocr/OcrUtils.h"
+#include "ocr/OrtApi.h"
+
+#include <opencv2/core.hpp>
+
+#include <string>
+#include <vector>
+
+// Text-line recogniser: a sequence model scores every character class per step of the
+// line image; greedy decoding against the character dictionary gives the text.
+class CrnnNet
+{
+public:
+    CrnnNet();
+    ~CrnnNet();
+    CrnnNet(const CrnnNet &) = delete;
+    CrnnNet &operator=(const CrnnNet &) = delete;
+
+    void setThreadCount(int n);
+    // The model first, then the dictionary (keysPath).
+    void loadModel(const std::string &modelPath, const std::string &keysPath);
+    // The dictionary half of loadModel: "#" (blank), the file's lines, then " ".
+    // A file that cannot be opened leaves the keys as they were.
+    void loadKeys(const std::string &keysPath);
+
+    // One result per line, in order; up to the thread count of lines are run at once.
+    std::vector<TextLine> getTextLines(const std::vector<cv::Mat> &lines) const;
+    TextLine getTextLine(const cv::Mat &line) const;
+    TextLine decodeScores(const std::vector<float> &scores, size_t steps, size_t classes) const;
+
+    const std::vector<std::string> &keys() const { return m_keys; }
+    bool hasSession() const { return m_session != nullptr; }
+
+private:
+    ortapi::SessionPtr m_session;
+    ortapi::EnvPtr m_env;
+    ortapi::SessionOptionsPtr m_options;
+    int m_threadCount = 0;
+    ModelNames m_inputNames;
+    ModelNames m_outputNames;
+    const float m_meanValues[3] = {127.5f, 127.5f, 127.5f};
+    const float m_normValues[3] = {1.0f / 127.5f, 1.0f / 127.5f, 1.0f / 127.5f};
+    const int m_lineHeight = 48;
+    std::vector<std::string> m_keys;
+};

@@ -1,0 +1,196 @@
+#include "ocr/OcrLite.h"
+
+#include <opencv2/imgproc.hpp>
+
+#include <algorithm>
+#include <cstdarg>
+#include <cstdio>
+#include <sstream>
+
+namespace {
+constexpr size_t kLogBufferSize = 8192;
+// Names of the optional diagnostic images of a detection from a matrix.
+constexpr const char *kDebugFolder = "";
+constexpr const char *kDebugName = "ocr";
+} // namespace
+
+OcrLite::OcrLite() = default;
+
+// Members go in reverse order: crnnNet, angleNet, dbNet.
+OcrLite::~OcrLite() = default;
+
+void OcrLite::setThreadCount(int n)
+{
+    dbNet.setThreadCount(n);
+    angleNet.setThreadCount(n);
+    crnnNet.setThreadCount(n);
+}
+
+void OcrLite::initLogger(bool console, bool partImages, bool resultImage)
+{
+    m_consoleOutput = console;
+    m_partImageOutput = partImages;
+    m_resultImageOutput = resultImage;
+}
+
+void OcrLite::log(const char *format, ...) const
+{
+    if (!m_consoleOutput)
+        return;
+    char buffer[kLogBufferSize];
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(buffer, sizeof(buffer), format, args);
+    va_end(args);
+    std::fputs(buffer, stdout);
+}
+
+bool OcrLite::initModels(const std::string &detPath, const std::string &clsPath, const std::string &recPath,
+                         const std::string &keysPath)
+{
+    log("=====Init Models=====\n");
+    log("--- Init DbNet ---\n");
+    dbNet.loadModel(detPath);
+    if (!clsPath.empty()) {
+        log("--- Init AngleNet ---\n");
+        angleNet.loadModel(clsPath);
+    } else {
+        log("--- Skip AngleNet (disabled for memory optimization) ---\n");
+    }
+    log("--- Init CrnnNet ---\n");
+    crnnNet.loadModel(recPath, keysPath);
+    log("Init Models Success!\n");
+    return true;
+}
+
+cv::Mat padImage(const cv::Mat &src, int padding)
+{
+    if (padding <= 0)
+        return src;
+    cv::Mat padded;
+    cv::copyMakeBorder(src, padded, padding, padding, padding, padding, cv::BORDER_CONSTANT | cv::BORDER_ISOLATED,
+                       cv::Scalar(255, 255, 255));
+    return padded;
+}
+
+OcrResult OcrLite::detect(const cv::Mat &src, int padding, int maxSideLen, float boxScoreThresh, float boxThresh,
+                          float unClipRatio, bool doAngle, bool mostAngle) const
+{
+    CV_Assert(!src.empty() && src.type() == CV_8UC3);
+    const cv::Mat &input = src;
+    const int longSide = std::max(input.cols, input.rows);
+    int resize = (maxSideLen <= 0 || maxSideLen > longSide) ? longSide : maxSideLen;
+    resize += 2 * std::max(padding, 0);
+    const int pad = std::max(padding, 0);
+    const cv::Rect originRect(pad, pad, input.cols, input.rows);
+    cv::Mat padded = padImage(input, padding);
+    ScaleParam scale = computeScaleParam(padded, resize);
+    return runDetection(kDebugFolder, kDebugName, padded, originRect, scale, boxScoreThresh, boxThresh, unClipRatio,
+                        doAngle, mostAngle);
+}
+
+OcrResult OcrLite::runDetection(const char *path, const char *imgName, cv::Mat &padded, const cv::Rect &originRect,
+                                ScaleParam &scale, float boxScoreThresh, float boxThresh, float unClipRatio,
+                                bool doAngle, bool mostAngle) const
+{
+    cv::Mat boxPicture = padded.clone();
+    const int thickness = boxLineThickness(padded);
+
+    log("=====Start detect=====\n");
+    log("ScaleParam(sw:%d,sh:%d,dw:%d,dh:%d,%f,%f)\n", scale.srcWidth, scale.srcHeight, scale.dstWidth,
+        scale.dstHeight, double(scale.ratioWidth), double(scale.ratioHeight));
+
+    log("---------- step: dbNet getTextBoxes ----------\n");
+    const double start = nowMilliseconds();
+    const std::vector<TextBox> boxes = dbNet.getTextBoxes(padded, scale, boxScoreThresh, boxThresh, unClipRatio);
+    const double dbNetTime = nowMilliseconds() - start;
+    log("dbNetTime(%fms)\n", dbNetTime);
+
+    for (size_t i = 0; i < boxes.size(); ++i) {
+        const std::vector<cv::Point> &p = boxes[i].points;
+        log("TextBox[%d](+padding)[score(%f),[x: %d, y: %d], [x: %d, y: %d], [x: %d, y: %d], [x: %d, y: %d]]\n",
+            int(i), double(boxes[i].score), p[0].x, p[0].y, p[1].x, p[1].y, p[2].x, p[2].y, p[3].x, p[3].y);
+    }
+
+    log("---------- step: drawTextBoxes ----------\n");
+    drawTextBoxes(boxPicture, boxes, thickness);
+
+    std::vector<cv::Mat> parts = cropPartImages(padded, boxes, path, imgName);
+
+    log("---------- step: angleNet getAngles ----------\n");
+    const std::vector<Angle> angles = angleNet.getAngles(parts, doAngle, mostAngle);
+    for (size_t i = 0; i < angles.size(); ++i)
+        log("angle[%d][index(%d), score(%f), time(%fms)]\n", int(i), angles[i].index, double(angles[i].score),
+            angles[i].time);
+
+    for (size_t i = 0; i < parts.size(); ++i) {
+        if (angles[i].index == 1)
+            rotate180(parts[i]);
+    }
+
+    log("---------- step: crnnNet getTextLine ----------\n");
+    const std::vector<TextLine> lines = crnnNet.getTextLines(parts);
+    if (m_consoleOutput) {
+        for (size_t i = 0; i < lines.size(); ++i) {
+            log("textLine[%d](%s)\n", int(i), lines[i].text.c_str());
+            std::ostringstream scores;
+            for (size_t j = 0; j < lines[i].textScores.size(); ++j) {
+                if (j > 0)
+                    scores << " ,";
+                scores << lines[i].textScores[j];
+            }
+            log("textScores[%d]{%s}\n", int(i), scores.str().c_str());
+            log("crnnTime[%d](%fms)\n", int(i), lines[i].time);
+        }
+    }
+
+    OcrResult result;
+    result.textBlocks.reserve(lines.size());
+    for (size_t i = 0; i < lines.size(); ++i) {
+        TextBlock block;
+        block.points.reserve(boxes[i].points.size());
+        for (const cv::Point &p : boxes[i].points)
+            block.points.emplace_back(p.x - originRect.x, p.y - originRect.y);
+        block.boxScore = boxes[i].score;
+        block.angleIndex = angles[i].index;
+        block.angleScore = angles[i].score;
+        block.angleTime = angles[i].time;
+        block.text = lines[i].text;
+        block.textScores = lines[i].textScores;
+        block.crnnTime = lines[i].time;
+        block.blockTime = angles[i].time + lines[i].time;
+        result.textBlocks.push_back(std::move(block));
+    }
+
+    const double fullDetectTime = nowMilliseconds() - start;
+    log("=====End detect=====\n");
+    log("FullDetectTime(%fms)\n", fullDetectTime);
+
+    cv::Mat boxImage = (originRect.x >= 1 && originRect.y >= 1) ? boxPicture(originRect).clone() : boxPicture;
+    if (m_resultImageOutput)
+        writeImage(boxImage, resultImagePath(path, imgName).c_str());
+
+    std::string fullText;
+    for (const TextBlock &block : result.textBlocks)
+        fullText += block.text + "\n";
+
+    result.dbNetTime = dbNetTime;
+    result.boxImage = boxImage;
+    result.fullDetectTime = fullDetectTime;
+    result.fullText = std::move(fullText);
+    return result;
+}
+
+std::vector<cv::Mat> OcrLite::cropPartImages(const cv::Mat &src, const std::vector<TextBox> &boxes, const char *path,
+                                             const char *imgName) const
+{
+    std::vector<cv::Mat> parts;
+    parts.reserve(boxes.size());
+    for (size_t i = 0; i < boxes.size(); ++i) {
+        cv::Mat part = cropTextRegion(src, boxes[i].points);
+        if (m_partImageOutput)
+            writeImage(part, debugImagePath(path, imgName, i, "-part-").c_str());
+        parts.push_back(part);
+    }
+    return parts;
+}

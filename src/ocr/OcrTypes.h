@@ -1,0 +1,66 @@
+#pragma once
+
+// Records passed between the parts of the OCR engine core.
+
+#include <opencv2/core.hpp>
+
+#include <string>
+#include <vector>
+
+// Scaling of an image to the detector's input (both destination sides multiples of 32).
+struct ScaleParam
+{
+    int srcWidth = 0;
+    int srcHeight = 0;
+    int dstWidth = 0;
+    int dstHeight = 0;
+    float ratioWidth = 0.f;  // dstWidth / srcWidth
+    float ratioHeight = 0.f; // dstHeight / srcHeight
+};
+
+// One detected text box: corners top-left, top-right, bottom-right, bottom-left.
+struct TextBox
+{
+    std::vector<cv::Point> points;
+    float score = 0.f;
+};
+
+// Direction of one text-line crop: -1 not classified, 0 upright, 1 upside down.
+struct Angle
+{
+    int index = -1;
+    float score = 0.f;
+    double time = 0.0;
+};
+
+// The recognised text of one line crop, one score per character.
+struct TextLine
+{
+    std::string text;
+    std::vector<float> textScores;
+    double time = 0.0;
+};
+
+// One recognised box in pixels of the unpadded input.
+struct TextBlock
+{
+    std::vector<cv::Point> points;
+    float boxScore = 0.f;
+    int angleIndex = -1;
+    float angleScore = 0.f;
+    double angleTime = 0.0;
+    std::string text;
+    std::vector<float> textScores;
+    double crnnTime = 0.0;
+    double blockTime = 0.0;
+};
+
+// The result of one detection run.
+struct OcrResult
+{
+    double dbNetTime = 0.0;
+    std::vector<TextBlock> textBlocks;
+    cv::Mat boxImage;
+    double fullDetectTime = 0.0;
+    std::string fullText;
+};

@@ -1,0 +1,59 @@
+#pragma once
+
+// Free helpers of the OCR engine core: input scaling and normalising, cropping of
+// detected boxes, model name lists, one float-tensor model run, timing and the
+// optional diagnostic images.
+
+#include "ocr/OcrTypes.h"
+#include "ocr/OrtApi.h"
+
+#include <opencv2/core.hpp>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+using ModelNames = std::vector<ortapi::AllocatedName>;
+
+ScaleParam computeScaleParam(const cv::Mat &image, int targetSize);
+
+// Planar float buffer (channel 0 of every pixel, then channel 1, ...) of an 8-bit image
+// with continuous rows: byte * norm[k] - mean[k] * norm[k].
+std::vector<float> normalizeToChw(const cv::Mat &image, const float mean[3], const float norm[3]);
+
+// The box (p0..p3 = top-left, top-right, bottom-right, bottom-left) straightened to a
+// rectangle; a crop at least 1.5 times as high as wide is turned a quarter counter-clockwise.
+cv::Mat cropTextRegion(const cv::Mat &image, std::vector<cv::Point> box);
+
+// Turns the matrix by 180 degrees in place; returns a header sharing its pixels.
+cv::Mat rotate180(cv::Mat &image);
+
+ModelNames modelInputNames(OrtSession *session);
+ModelNames modelOutputNames(OrtSession *session);
+
+double nowMilliseconds();
+
+void drawTextBoxes(cv::Mat &image, const std::vector<TextBox> &boxes, int thickness);
+int boxLineThickness(const cv::Mat &image);
+
+std::string debugImagePath(const char *path, const char *imgName, size_t index, const char *tag);
+std::string resultImagePath(const char *path, const char *imgName);
+void writeImage(const cv::Mat &image, const char *path);
+
+// Session options with the inter-op thread count n and extended graph optimisation.
+void applyThreadCount(OrtSessionOptions *options, int n);
+
+// A session for the model file at path (UTF-8) with the given environment and options.
+ortapi::SessionPtr createSession(OrtEnv *env, OrtSessionOptions *options, const std::string &path);
+
+// Output of a model run: every value of the first output and its dimensions.
+struct ModelOutput
+{
+    std::vector<float> values;
+    std::vector<int64_t> dims;
+};
+
+// Runs the session on one float tensor of the given shape that wraps input (no copy),
+// with the first input and first output names, and copies the output out.
+ModelOutput runFloatModel(OrtSession *session, const ModelNames &inputNames, const ModelNames &outputNames,
+                          std::vector<float> &input, const std::vector<int64_t> &shape);
