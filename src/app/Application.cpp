@@ -2,6 +2,7 @@
 
 #include "app/Logging.h"
 #include "app/Startup.h"
+#include "capture/SelectorDebugLauncher.h"
 #include "config/JsonConfigManager.h"
 #include "detection/WindowDetector.h"
 #include "history/HistoryDatabase.h"
@@ -89,6 +90,7 @@ int runTray(QApplication &app, bool autostart)
     });
 
     auto mainWindow = std::make_unique<MainWindow>();
+    scheduleDebugSelectorFromEnvironment();
     const int exitCode = app.exec();
 
     WindowDetector::cleanupExpiredWPFCache();

@@ -1,6 +1,381 @@
 #include "detection/WindowDetector.h"
 
+#include "detection/ElementBackend.h"
+#include "platform/WindowTree.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDebug>
+#include <QGuiApplication>
+#include <QHash>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QScreen>
+#include <QThreadPool>
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+
+namespace {
+
+std::atomic<quint64> s_detectionGeneration{0};
+std::atomic<qint64> s_lastActivityTime{0};
+std::atomic<bool> s_idleSlimmed{false};
+QMutex s_recentWindowsMutex;
+QHash<quint64, qint64> s_recentWindows;
+
+QMutex s_hooksMutex;
+std::function<qint64()> s_clock;
+qint64 s_ownPid = 0;
+
+QMutex s_backendMutex;
+std::shared_ptr<ElementBackend> s_elementBackend;
+
+constexpr qint64 kRecentWindowLifetimeMs = 300000;
+constexpr int kMaxTopLevelWalk = 512;
+constexpr int kMaxDescent = 30;
+constexpr int kMaxChain = 50;
+
+qint64 now()
+{
+    QMutexLocker lock(&s_hooksMutex);
+    return s_clock ? s_clock() : QDateTime::currentMSecsSinceEpoch();
+}
+
+qint64 ownPid()
+{
+    QMutexLocker lock(&s_hooksMutex);
+    return s_ownPid ? s_ownPid : QCoreApplication::applicationPid();
+}
+
+int nearest(double v)
+{
+    return v >= 0 ? int(v + 0.5) : int(v - 0.5);
+}
+
+// Half-open test, as for the window under a point.
+bool containsHalfOpen(const QRect &r, const QPoint &p)
+{
+    return p.x() >= r.x() && p.x() < r.x() + r.width() && p.y() >= r.y() && p.y() < r.y() + r.height();
+}
+
+// The descent's test: the far edges count as inside.
+bool containsWithFarEdges(const QRect &r, const QPoint &p)
+{
+    return !(p.x() < r.x() || p.x() > r.x() + r.width() || p.y() < r.y() || p.y() > r.y() + r.height());
+}
+
+QPoint screenOriginAt(const QPoint &point)
+{
+    if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+        return QPoint(0, 0);
+    const QList<QScreen *> screens = QGuiApplication::screens();
+    for (QScreen *screen : screens) {
+        if (screen && screen->geometry().contains(point))
+            return screen->geometry().topLeft();
+    }
+    return QPoint(0, 0);
+}
+
+bool cancelled(const WindowDetector::CancelFlag &cancel)
+{
+    return cancel && cancel->load();
+}
+
+} // namespace
+
+std::shared_ptr<ElementBackend> ElementBackend::instance()
+{
+    QMutexLocker lock(&s_backendMutex);
+    if (!s_elementBackend)
+        s_elementBackend = std::make_shared<NullElementBackend>();
+    return s_elementBackend;
+}
+
+void ElementBackend::setInstance(std::shared_ptr<ElementBackend> backend)
+{
+    QMutexLocker lock(&s_backendMutex);
+    s_elementBackend = std::move(backend);
+}
+
+QPoint WindowDetector::toPhysicalPoint(const QPoint &logical, double dpr, const QPoint &origin)
+{
+    return QPoint(nearest((logical.x() - origin.x()) * dpr + origin.x()),
+                  nearest((logical.y() - origin.y()) * dpr + origin.y()));
+}
+
+QRect WindowDetector::toLogicalRect(const QRect &physical, double dpr, const QPoint &origin)
+{
+    if (dpr <= 0)
+        dpr = 1.0;
+    return QRect(nearest((physical.x() - origin.x()) / dpr + origin.x()),
+                 nearest((physical.y() - origin.y()) / dpr + origin.y()), nearest(physical.width() / dpr),
+                 nearest(physical.height() / dpr));
+}
+
+QList<WindowInfo> WindowDetector::getHierarchyAt(const QPoint &point, double dpr, quint64 lookThrough,
+                                                 UIDetectionMode mode, const CancelFlag &cancel)
+{
+    if (mode == UIDetectionMode::None)
+        return {};
+    noteActivity();
+    if (cancelled(cancel))
+        return {};
+    if (dpr <= 0)
+        dpr = 1.0;
+
+    const bool elementMode = mode == UIDetectionMode::ElementOnly || mode == UIDetectionMode::Hybrid;
+    quint64 generation = 0;
+    if (elementMode)
+        generation = ++s_detectionGeneration;
+    auto stale = [&] { return elementMode && s_detectionGeneration.load() != generation; };
+
+    const QPoint origin = screenOriginAt(point);
+    const QPoint p = toPhysicalPoint(point, dpr, origin);
+    const std::shared_ptr<WindowTree> tree = WindowTree::instance();
+    const qint64 selfPid = ownPid();
+
+    QList<TopLevelWindow> tops;
+    try {
+        tops = tree->topLevelWindows();
+    } catch (const std::exception &e) {
+        qWarning() << "[WindowDetector] Exception in WindowFromPoint:" << e.what();
+        return {};
+    } catch (...) {
+        qWarning() << "[WindowDetector] Unknown exception in WindowFromPoint";
+        return {};
+    }
+    if (tops.size() > kMaxTopLevelWalk)
+        tops.resize(kMaxTopLevelWalk);
+
+    // The top window under the point.
+    const auto topAt = std::find_if(tops.cbegin(), tops.cend(),
+                                    [&](const TopLevelWindow &t) { return containsHalfOpen(t.frameRect, p); });
+    if (topAt == tops.cend())
+        return {};
+    TopLevelWindow w = *topAt;
+    const bool ownOverlay = (lookThrough != 0 && w.id == lookThrough) || (w.pid != 0 && w.pid == selfPid);
+    if (ownOverlay) {
+        // Look through our own windows: the first window of another kind below the point.
+        const auto below = std::find_if(tops.cbegin(), tops.cend(), [&](const TopLevelWindow &t) {
+            if (lookThrough != 0 && t.id == lookThrough)
+                return false;
+            if (t.pid != 0 && t.pid == selfPid)
+                return false;
+            return containsHalfOpen(t.frameRect, p);
+        });
+        if (below != tops.cend())
+            w = *below;
+        else if (mode != UIDetectionMode::ElementOnly)
+            return {};
+    }
+    if (cancelled(cancel))
+        return {};
+
+    if (elementMode)
+        recordRecentWindow(w.id);
+
+    // The innermost window at the point inside the top-level window.
+    QList<ChildWindow> path;
+    try {
+        quint64 current = w.id;
+        for (int depth = 0; depth < kMaxDescent; ++depth) {
+            const QList<ChildWindow> kids = tree->children(current);
+            const auto hit = std::find_if(kids.cbegin(), kids.cend(),
+                                          [&](const ChildWindow &c) { return containsWithFarEdges(c.rect, p); });
+            if (hit == kids.cend() || hit->id == current)
+                break;
+            path.append(*hit);
+            current = hit->id;
+        }
+    } catch (const std::exception &e) {
+        qWarning() << "[WindowDetector] Exception in FindSmallestChildWindowAtPoint:" << e.what();
+    } catch (...) {
+        qWarning() << "[WindowDetector] Unknown exception in FindSmallestChildWindowAtPoint";
+    }
+    if (cancelled(cancel))
+        return {};
+
+    // The chain from the target out to the top-level window; a window manager's frame around
+    // a client is its outermost parent.
+    struct Link
+    {
+        quint64 id;
+        QRect rect;
+        quint64 textOf;
+    };
+    QList<Link> chain;
+    for (auto it = path.crbegin(); it != path.crend(); ++it)
+        chain.append(Link{it->id, it->rect, it->id});
+    chain.append(Link{w.id, w.clientRect, w.id});
+    if (w.frameRect != w.clientRect)
+        chain.append(Link{w.id, w.frameRect, w.id});
+    if (chain.size() > kMaxChain)
+        chain.resize(kMaxChain);
+
+    QList<WindowInfo> result;
+    for (const Link &link : std::as_const(chain)) {
+        const QRect logical = toLogicalRect(link.rect, dpr, origin);
+        if (logical.width() < 3 || logical.height() < 3)
+            continue;
+        const WindowText text = tree->text(link.textOf);
+        WindowInfo info;
+        info.hwnd = link.id;
+        info.rect = logical;
+        info.title = text.title.left(255);
+        info.className = text.className.left(255);
+        result.append(info);
+    }
+
+    if (mode == UIDetectionMode::WindowOnly)
+        return result;
+    if (w.pid != 0 && w.pid == selfPid) {
+        qDebug() << "[WindowDetector] Target window belongs to current process, skipping UI Automation";
+        return result;
+    }
+    if (stale())
+        return {};
+    if (mode == UIDetectionMode::Hybrid && result.isEmpty())
+        return result;
+    const quint64 target = path.isEmpty() ? w.id : path.last().id;
+    if (!tree->exists(w.id) || !tree->exists(target))
+        return result;
+
+    QList<UiElement> elements;
+    try {
+        elements = ElementBackend::instance()->elementsAt(target, w.id, p, cancel);
+    } catch (const std::exception &e) {
+        qWarning() << "[WindowDetector] Exception in CollectUIAutomationElementsFromWindow:" << e.what();
+        return result;
+    } catch (...) {
+        qWarning() << "[WindowDetector] Unknown exception in CollectUIAutomationElementsFromWindow";
+        return result;
+    }
+    if (stale())
+        return {};
+
+    const QList<WindowInfo> native = result;
+    for (auto it = elements.crbegin(); it != elements.crend(); ++it) {
+        const QRect logical = toLogicalRect(it->rect, dpr, origin);
+        const bool duplicate = std::any_of(native.cbegin(), native.cend(),
+                                           [&](const WindowInfo &n) { return n.rect == logical; });
+        if (duplicate)
+            continue;
+        WindowInfo info;
+        info.rect = logical;
+        info.title = it->name;
+        info.className = it->className;
+        info.isUIElement = true;
+        result.prepend(info);
+    }
+    return result;
+}
+
+bool WindowDetector::hasCachedTreeAt(const QPoint &, double)
+{
+    return false;
+}
+
+QList<WindowInfo> WindowDetector::getQuickUIAHierarchyAt(const QPoint &, double)
+{
+    return {};
+}
+
+void WindowDetector::PrecacheAll(double dpr, quint64 selectorWindow, const QPoint &cursor, QThreadPool *pool)
+{
+    Q_UNUSED(pool)
+    if (dpr <= 0)
+        dpr = 1.0;
+    const QPoint origin = screenOriginAt(cursor);
+    const QPoint p = toPhysicalPoint(cursor, dpr, origin);
+    const qint64 selfPid = ownPid();
+    int found = 0;
+    int underCursor = 0;
+    for (const TopLevelWindow &t : WindowTree::instance()->topLevelWindows()) {
+        if (t.id == selectorWindow || (t.pid != 0 && t.pid == selfPid))
+            continue;
+        ++found;
+        if (containsHalfOpen(t.frameRect, p))
+            ++underCursor;
+    }
+    qDebug() << "[PrecacheAll] Found" << found << "windows to precache (" << underCursor << "under cursor)";
+    // No element backend builds trees yet, so there is nothing to queue.
+}
+
 void WindowDetector::cleanupExpiredWPFCache()
 {
     // No element-tree cache exists yet: nothing to drop.
+}
+
+qint64 WindowDetector::noteActivity()
+{
+    const qint64 t = now();
+    s_lastActivityTime.store(t);
+    s_idleSlimmed.store(false);
+    return t;
+}
+
+qint64 WindowDetector::lastActivityTime()
+{
+    return s_lastActivityTime.load();
+}
+
+bool WindowDetector::idleSlimmed()
+{
+    return s_idleSlimmed.load();
+}
+
+void WindowDetector::recordRecentWindow(quint64 window)
+{
+    // Callers hand in top-level windows, which are their own roots.
+    if (window == 0 || !WindowTree::instance()->exists(window))
+        return;
+    const qint64 t = now();
+    QMutexLocker lock(&s_recentWindowsMutex);
+    s_recentWindows.insert(window, t);
+    for (auto it = s_recentWindows.begin(); it != s_recentWindows.end();) {
+        if (t - it.value() > kRecentWindowLifetimeMs)
+            it = s_recentWindows.erase(it);
+        else
+            ++it;
+    }
+    if (s_recentWindows.size() > 15) {
+        auto oldest = std::min_element(s_recentWindows.begin(), s_recentWindows.end());
+        s_recentWindows.erase(oldest);
+    }
+}
+
+int WindowDetector::recentWindowCount()
+{
+    QMutexLocker lock(&s_recentWindowsMutex);
+    return int(s_recentWindows.size());
+}
+
+bool WindowDetector::isRecentWindow(quint64 window)
+{
+    if (window == 0 || !WindowTree::instance()->exists(window))
+        return false;
+    const qint64 t = now();
+    QMutexLocker lock(&s_recentWindowsMutex);
+    auto it = s_recentWindows.constFind(window);
+    return it != s_recentWindows.constEnd() && t - it.value() <= kRecentWindowLifetimeMs;
+}
+
+void WindowDetector::setClockForTesting(std::function<qint64()> clock)
+{
+    QMutexLocker lock(&s_hooksMutex);
+    s_clock = std::move(clock);
+}
+
+void WindowDetector::setOwnProcessIdForTesting(qint64 pid)
+{
+    QMutexLocker lock(&s_hooksMutex);
+    s_ownPid = pid;
+}
+
+void WindowDetector::clearRecentWindowsForTesting()
+{
+    QMutexLocker lock(&s_recentWindowsMutex);
+    s_recentWindows.clear();
 }

@@ -1,9 +1,56 @@
 #pragma once
 
-// Windows and UI elements under a point.
+#include "detection/WindowInfo.h"
+
+#include <QList>
+#include <QPoint>
+#include <QRect>
+
+#include <atomic>
+#include <functional>
+#include <memory>
+
+class QThreadPool;
+
+// Windows and UI elements under a point of the desktop.
 class WindowDetector
 {
 public:
+    using CancelFlag = std::shared_ptr<std::atomic<bool>>;
+
+    // The windows and elements under a logical point: UI elements innermost first, then the
+    // native windows from the innermost child to the top-level window. `lookThrough` is a
+    // window of ours to see through (0 for none). Any thread; never throws.
+    static QList<WindowInfo> getHierarchyAt(const QPoint &point, double dpr, quint64 lookThrough,
+                                            UIDetectionMode mode, const CancelFlag &cancel);
+
+    // Whether the element tree of the window under the point is prebuilt (never, until an
+    // element-tree cache exists).
+    static bool hasCachedTreeAt(const QPoint &point, double dpr);
+    // The element under the point with its parents, from a prebuilt tree; empty without one.
+    static QList<WindowInfo> getQuickUIAHierarchyAt(const QPoint &point, double dpr);
+    // Lists the visible top-level windows of other processes as candidates for element-tree
+    // builds, queued on `pool` (or built here without one).
+    static void PrecacheAll(double dpr, quint64 selectorWindow, const QPoint &cursor, QThreadPool *pool);
+
     // Drops stale entries of the element-tree cache. Safe at any time on the GUI thread.
     static void cleanupExpiredWPFCache();
+
+    // Activity and recent windows.
+    static qint64 noteActivity();
+    static qint64 lastActivityTime();
+    static bool idleSlimmed();
+    static void recordRecentWindow(quint64 window);
+    static int recentWindowCount();
+    static bool isRecentWindow(quint64 window);
+
+    // Coordinate conversion relative to the logical top-left `origin` of the screen under
+    // the point: physical = nearest((logical - origin) * dpr + origin).
+    static QPoint toPhysicalPoint(const QPoint &logical, double dpr, const QPoint &origin);
+    static QRect toLogicalRect(const QRect &physical, double dpr, const QPoint &origin);
+
+    // Test hooks: the clock (ms since the epoch) and the process id counted as our own.
+    static void setClockForTesting(std::function<qint64()> clock);
+    static void setOwnProcessIdForTesting(qint64 pid);
+    static void clearRecentWindowsForTesting();
 };

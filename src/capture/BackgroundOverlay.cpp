@@ -1,0 +1,151 @@
+#include "capture/BackgroundOverlay.h"
+
+#include "capture/RegionSelector.h"
+#include "platform/DesktopState.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+#include <QPainterPath>
+
+namespace {
+QPen bluePen()
+{
+    return QPen(QColor(64, 158, 255), 2.0, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
+}
+} // namespace
+
+BackgroundOverlay::BackgroundOverlay(RegionSelector *selector, QWidget *parent)
+    : QWidget(parent)
+    , m_selector(selector)
+{
+    setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::BypassWindowManagerHint | Qt::WindowStaysOnTopHint);
+    // The frozen image is opaque; translucency only matters where a compositor blends windows.
+    setAttribute(Qt::WA_TranslucentBackground, selector ? selector->m_composited : DesktopState::hasCompositingManager());
+    setAttribute(Qt::WA_NoSystemBackground);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+BackgroundOverlay::~BackgroundOverlay() = default;
+
+void BackgroundOverlay::setMagnifierStyle(const QFont &infoFont, const QFont &hintFont, const QString &hintText,
+                                          const QString &copiedText, int panelWidth)
+{
+    m_infoFont = infoFont;
+    m_hintFont = hintFont;
+    m_hintText = hintText;
+    m_copiedText = copiedText;
+    m_infoPanelWidth = panelWidth;
+}
+
+void BackgroundOverlay::setSelectionState(const QRect &localSelection, int maskAlpha, bool showCornerMarks)
+{
+    m_localSelection = localSelection;
+    m_maskAlpha = maskAlpha;
+    m_showCornerMarks = showCornerMarks;
+}
+
+void BackgroundOverlay::setHoverState(const QPoint &localCursor, const QPoint &pickOffset, bool showCrosshair,
+                                      const QRect &localHighlight, int highlightAlpha, const QString &highlightSizeText)
+{
+    m_localCursor = localCursor;
+    m_pickOffset = pickOffset;
+    m_showCrosshair = showCrosshair;
+    m_localHighlight = localHighlight;
+    m_highlightAlpha = highlightAlpha;
+    m_highlightSizeText = highlightSizeText;
+}
+
+void BackgroundOverlay::clearHover()
+{
+    m_localCursor = QPoint(-1, -1);
+    m_pickOffset = QPoint(0, 0);
+    m_showCrosshair = false;
+    m_localHighlight = QRect();
+    m_highlightAlpha = 0;
+    m_highlightSizeText.clear();
+}
+
+void BackgroundOverlay::paintEvent(QPaintEvent *event)
+{
+    QPainter painter(this);
+    paintLayers(painter, event->rect());
+}
+
+void BackgroundOverlay::paintLayers(QPainter &painter, const QRect &clip) const
+{
+    const QRect area(QPoint(0, 0), size());
+    if (!m_screenImage.isNull())
+        painter.drawPixmap(0, 0, m_screenImage);
+    else
+        painter.fillRect(clip, Qt::black);
+
+    if (!m_localSelection.isEmpty()) {
+        painter.fillRect(m_localSelection, QColor(0, 0, 0, 1));
+        if (m_maskAlpha > 0) {
+            QPainterPath path;
+            path.addRect(area);
+            path.addRect(m_localSelection);
+            painter.fillPath(path, QColor(0, 0, 0, m_maskAlpha));
+        }
+        painter.setPen(bluePen());
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(m_localSelection.adjusted(-1, -1, 1, 1));
+        if (m_showCornerMarks && m_localSelection.width() > 20 && m_localSelection.height() > 20) {
+            painter.setPen(QPen(QColor(160, 160, 160), 3.0, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+            const QRect s = m_localSelection;
+            const int m = 10;
+            painter.drawLine(s.topLeft(), s.topLeft() + QPoint(m, 0));
+            painter.drawLine(s.topLeft(), s.topLeft() + QPoint(0, m));
+            painter.drawLine(s.topRight(), s.topRight() + QPoint(-m, 0));
+            painter.drawLine(s.topRight(), s.topRight() + QPoint(0, m));
+            painter.drawLine(s.bottomLeft(), s.bottomLeft() + QPoint(m, 0));
+            painter.drawLine(s.bottomLeft(), s.bottomLeft() + QPoint(0, -m));
+            painter.drawLine(s.bottomRight(), s.bottomRight() + QPoint(-m, 0));
+            painter.drawLine(s.bottomRight(), s.bottomRight() + QPoint(0, -m));
+        }
+    }
+
+    if (m_localHighlight.isValid() && !m_localHighlight.isEmpty()) {
+        if (m_highlightAlpha > 0) {
+            QPainterPath path;
+            path.addRect(area);
+            path.addRect(m_localHighlight);
+            painter.fillPath(path, QColor(0, 0, 0, m_highlightAlpha));
+        }
+        painter.setPen(bluePen());
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(m_localHighlight);
+        if (!m_highlightSizeText.isEmpty()) {
+            painter.save();
+            QFont font = painter.font();
+            font.setPointSize(12);
+            painter.setFont(font);
+            const QFontMetrics fm(font);
+            const int tw = fm.horizontalAdvance(m_highlightSizeText);
+            const int th = fm.height();
+            QRect label(m_localHighlight.left() + 5, m_localHighlight.top() - th - 13, tw + 16, th + 8);
+            if (label.top() < 0)
+                label.moveTop(m_localHighlight.top() + 5);
+            if (label.right() > area.right())
+                label.moveRight(area.right() - 5);
+            if (label.left() < 0)
+                label.moveLeft(5);
+            painter.fillRect(label, QColor(0, 0, 0, 180));
+            painter.setPen(Qt::white);
+            painter.drawText(label, Qt::AlignCenter, m_highlightSizeText);
+            painter.restore();
+        }
+    }
+
+    if (m_showCrosshair && m_localCursor.x() >= 0) {
+        const QPoint p = m_localCursor + m_pickOffset;
+        painter.setPen(QPen(QColor(255, 0, 0), 2.0, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+        painter.drawLine(p.x() - 10, p.y(), p.x() + 10, p.y());
+        painter.drawLine(p.x(), p.y() - 10, p.x(), p.y() + 10);
+        painter.setPen(QPen(QColor(255, 0, 0), 3.0, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+        painter.drawPoint(p);
+    }
+    // The magnifier and its colour panel are drawn last by the colour picker code.
+}

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QFont>
+#include <QPixmap>
+#include <QPointer>
+#include <QWidget>
+
+class RegionSelector;
+
+// One frozen screen under the region selector: the screen's image, the dimming around the
+// selection, the selection frame, the highlighted candidate and the crosshair. Mouse
+// transparent; all input goes to the selector.
+class BackgroundOverlay : public QWidget
+{
+public:
+    explicit BackgroundOverlay(RegionSelector *selector, QWidget *parent = nullptr);
+    ~BackgroundOverlay() override;
+
+    void setScreenImage(const QPixmap &image) { m_screenImage = image; }
+    const QPixmap &screenImage() const { return m_screenImage; }
+    void setMagnifierStyle(const QFont &infoFont, const QFont &hintFont, const QString &hintText,
+                           const QString &copiedText, int panelWidth);
+
+    // Selection part, written by the selector's overlay update.
+    void setSelectionState(const QRect &localSelection, int maskAlpha, bool showCornerMarks);
+    // Hover part, written by the selector's hover update.
+    void setHoverState(const QPoint &localCursor, const QPoint &pickOffset, bool showCrosshair,
+                       const QRect &localHighlight, int highlightAlpha, const QString &highlightSizeText);
+    void clearHover();
+
+    QRect localSelection() const { return m_localSelection; }
+    int maskAlpha() const { return m_maskAlpha; }
+    bool showCornerMarks() const { return m_showCornerMarks; }
+    QRect localHighlight() const { return m_localHighlight; }
+    int highlightAlpha() const { return m_highlightAlpha; }
+    QString highlightSizeText() const { return m_highlightSizeText; }
+    QPoint localCursor() const { return m_localCursor; }
+
+    // Paints every layer into `painter`, whose origin is the overlay's top-left. The selector
+    // uses it too when no compositor blends it over the overlays.
+    void paintLayers(QPainter &painter, const QRect &clip) const;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QPixmap m_screenImage;
+    QRect m_localSelection;
+    int m_maskAlpha = 0;
+    bool m_showCornerMarks = false;
+    QPoint m_localCursor{-1, -1};
+    QPoint m_pickOffset;
+    bool m_showCrosshair = false;
+    QRect m_localHighlight;
+    int m_highlightAlpha = 0;
+    QString m_highlightSizeText;
+    QFont m_infoFont;
+    QFont m_hintFont;
+    QString m_hintText;
+    QString m_copiedText;
+    int m_infoPanelWidth = 0;
+    QPointer<RegionSelector> m_selector;
+};

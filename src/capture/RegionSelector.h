@@ -1,0 +1,269 @@
+#pragma once
+
+#include "capture/CrossScreen.h"
+#include "capture/SelectionGeometry.h"
+#include "detection/WindowInfo.h"
+
+#include <QFont>
+#include <QFutureWatcher>
+#include <QImage>
+#include <QList>
+#include <QPixmap>
+#include <QPointer>
+#include <QRect>
+#include <QWidget>
+
+#include <atomic>
+#include <memory>
+
+class BackgroundOverlay;
+class QScreen;
+class QThreadPool;
+class QTimer;
+class ScreenshotToolbar;
+
+// "settings/lowSpecModeEnabled", read on every call.
+bool isLowSpecModeEnabled();
+
+// The full-screen selection window of one capture. It freezes every screen under a
+// BackgroundOverlay, highlights the window under the cursor, lets the user drag or adjust a
+// rectangle and reports the outcome through its signals. Implementation files:
+// RegionSelector.cpp (life cycle), RegionSelectorFreeze.cpp (screen freeze),
+// RegionSelectorDetection.cpp (detection), RegionSelectorInput.cpp (mouse),
+// RegionSelectorPaint.cpp (painting).
+class RegionSelector : public QWidget
+{
+    Q_OBJECT
+public:
+    enum State { StateIdle = 0, StateSelecting = 1, StateSelected = 2, StateResizing = 3, StateMaskOnly = 4 };
+
+    struct DetectionCacheEntry
+    {
+        QPoint point;
+        QList<WindowInfo> hierarchy;
+        qint64 timestampMs = 0;
+        int radius = 60;
+    };
+
+    explicit RegionSelector(int purpose = 0, QWidget *parent = nullptr);
+    ~RegionSelector() override;
+
+    void startSelection();
+    void setInitialHierarchy(const QList<WindowInfo> &hierarchy);
+    bool hasValidSelection() const;
+    void requestStickyNote();
+    void setEscEnabled(bool enabled) { m_escEnabled = enabled; }
+    ScreenshotToolbar *takeToolbar();
+    QPixmap extractCrossScreen(const QRect &selection) const;
+    void stopDetection();
+    void cancelSelection();
+    void setPendingAIAction(int action) { m_pendingAIAction = action; }
+    int pendingAIAction() const { return m_pendingAIAction; }
+    void setAnnotationSelected(bool selected);
+
+    static int uiDetectionMode();
+    static QRect virtualDesktopRect();
+    QRect selectionBounds() const;
+    static QPixmap fallbackToneMap(const QPixmap &input);
+    static int maskOpacity();
+    static bool setMaskOpacity(int percent);
+    // The dimming alpha of an opacity percentage, clamped to 0..255.
+    static int maskAlphaFor(int opacityPercent);
+    static int configuredAspectRatio();
+
+    // State, for the owner and for tests.
+    int state() const { return m_state; }
+    int purpose() const { return m_purpose; }
+    bool isClosing() const { return m_isClosing; }
+    QRect selection() const { return m_selection; }
+    QRect highlightRect() const { return m_hasHighlight ? m_highlightRect : QRect(); }
+    QList<WindowInfo> hierarchy() const { return m_hierarchy; }
+    int hierarchyIndex() const { return m_hierarchyIndex; }
+    const QList<FrozenScreen> &frozenScreens() const { return m_frozenScreens; }
+    const QList<BackgroundOverlay *> &overlays() const { return m_overlays; }
+    QPixmap frozenComposite() const { return m_background; }
+    QRect coveredRect() const { return m_coveredRect; }
+    SelectionGeometry::Constraint constraint() const { return m_constraint; }
+    bool colorPickerEnabled() const { return m_colorPickerEnabled; }
+    int colorFormat() const { return m_colorFormat; }
+    bool detectionEnabled() const { return m_detectionEnabled; }
+    int infoPanelWidth() const { return m_infoPanelWidth; }
+    QThreadPool *realtimePool() const { return m_realtimePool; }
+    QThreadPool *backgroundPool() const { return m_backgroundPool; }
+
+signals:
+    void regionSelected(QRect rect, int toolIndex = 0);
+    void selectionCancelled();
+    void saveRequested(QRect rect);
+    void copyRequested(QRect rect);
+    void stickyNoteRequested(QRect rect);
+    void quickConfirmRequested(QRect rect);
+    void ocrRequested(QRect rect);
+    void translateRequested(QRect rect);
+    void extractTableRequested(QRect rect);
+    void extractFormulaRequested(QRect rect);
+    void analyzeContentRequested(QRect rect);
+    void scrollingCaptureRequested(QRect rect);
+    void manualScrollingCaptureRequested(QRect rect);
+    void startRecordingRequested(QRect rect);
+    void recordingRequested(QRect rect, bool fullscreen);
+    void pauseResumeRecordingRequested();
+    void stopRecordingRequested();
+    void annotationToolRequested(int tool);
+    void annotationUndoRequested();
+    void closeEditWindowForResize();
+    void aboutToDestroy();
+
+protected:
+    bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
+
+private slots:
+    void onDetectionDebounceTimeout();
+    void onDetectionFinished();
+    void scheduleDetectionRepaint(QRect newGlobalRect);
+
+private:
+    friend class BackgroundOverlay;
+    friend class RegionSelectorTestAccess;
+
+    // Freeze (RegionSelectorFreeze.cpp)
+    void freezeVirtualDesktop();
+    void freezeDeferredScreens();
+    bool freezeScreen(int index, QStringList &log, bool deferred);
+    void buildFrozenComposite();
+    void clearFrozenScreens();
+    void checkCoveringGeometry(const QRect &bounds);
+    void raiseTopmost();
+    void startToneMapTask(const QPixmap &grab, int overlayIndex, int frozenIndex);
+    void applyToneMapResult(const QPixmap &result, int overlayIndex, int frozenIndex);
+
+    // Detection (RegionSelectorDetection.cpp)
+    void startFirstDetection();
+    void scheduleDetectionOnMove(const QPoint &cursor);
+    void applyAnswer(const QList<WindowInfo> &answer);
+    void cleanupExpiredCache();
+    const DetectionCacheEntry *findCacheEntry(const QPoint &point, qint64 now) const;
+    void insertCacheEntry(const DetectionCacheEntry &entry);
+    double detectionRatioAt(const QPoint &point) const;
+
+    // Input (RegionSelectorInput.cpp)
+    void setState(int state);
+    int hitTest(const QPoint &globalPos) const;
+    void updateHandleCursor(int code);
+    void onPollTimer();
+    QPoint clampedCursor() const;
+    void updateDrag(const QPoint &clamped);
+    void applyResize(const QPoint &point);
+    void beginResizeOrJump();
+    void placeStamp(const QPoint &p);
+    void followScreen(QScreen *screen);
+    void finishSelecting();
+    void finishResizing();
+    void emitRegionSelected(int toolIndex);
+    bool leftButtonDown() const;
+
+    // Toolbar hooks: the embedded toolbar and the recording bar are added by their own
+    // code; until then a finished selection simply stays on screen.
+    void showToolbar();
+    void hideToolbar();
+    void updateToolbarPosition();
+
+    // Painting (RegionSelectorPaint.cpp)
+    void updateOverlays();
+    void updateHoverInfo();
+    void clearOverlayHover();
+    QList<QRect> localSelectionSegments(const QRect &global) const;
+    void drawHandles(QPainter &painter, const QRect &segment) const;
+    void drawSizeLabel(QPainter &painter, const QRect &unionRect) const;
+    void drawHint(QPainter &painter) const;
+    QString hintText() const;
+    QString sizeLabelText() const;
+
+    // capture
+    const int m_purpose;
+    int m_state = StateIdle;
+    bool m_isClosing = false;
+    QRect m_selection;
+    QRect m_coveredRect;
+    QScreen *m_startScreen = nullptr;
+    QScreen *m_currentScreen = nullptr;
+    int m_pendingAIAction = 0;
+    bool m_escEnabled = true;
+    bool m_annotationSelected = false;
+    bool m_composited = false;
+
+    // colour picker settings (the magnifier itself is drawn by its own code)
+    bool m_colorPickerEnabled = true;
+    int m_colorFormat = 1;
+    QFont m_infoFont;
+    QFont m_hintFont;
+    QString m_hintText;
+    QString m_copiedText;
+    int m_infoPanelWidth = 140;
+    QPoint m_pickOffset;
+
+    // constraint
+    SelectionGeometry::Constraint m_constraint;
+
+    // interaction
+    bool m_dragging = false;
+    bool m_pendingContextClose = false;
+    QPoint m_pressPoint;
+    QPoint m_currentPoint;
+    int m_activeHandle = 0;
+    QPoint m_dragStartPos;
+    QRect m_selectionAtDragStart;
+    QRect m_resizeBase;
+    bool m_stampPlaced = false;
+    QPoint m_localCursorPos;
+    bool m_hoverActive = false;
+    bool m_showModeToast = false;
+    QString m_modeToastText;
+    bool m_stopping = false;
+
+    // frozen screens
+    QList<BackgroundOverlay *> m_overlays;
+    QList<FrozenScreen> m_frozenScreens;
+    QList<int> m_deferredScreens;
+    QPixmap m_background;
+    QImage m_backgroundImage;
+
+    // detection
+    int m_uiDetectionMode = 1;
+    bool m_detectionEnabled = true;
+    QList<WindowInfo> m_hierarchy;
+    int m_hierarchyIndex = -1;
+    QRect m_highlightRect;
+    bool m_hasHighlight = false;
+    QRect m_repaintRect;
+    QPoint m_detectionPos;
+    QPoint m_lastScheduledPos;
+    qint64 m_lastScheduleTime = 0;
+    bool m_detectionInFlight = false;
+    std::atomic<int> m_pendingTasks{0};
+    double m_detectionRatio = 1.0;
+    std::shared_ptr<std::atomic<bool>> m_cancelFlag;
+    QList<DetectionCacheEntry> m_detectionCache;
+    QFutureWatcher<QList<WindowInfo>> *m_detectionWatcher = nullptr;
+
+    // timers and pools
+    QTimer *m_pollTimer = nullptr;
+    QTimer *m_debounceTimer = nullptr;
+    QTimer *m_cacheExpiryTimer = nullptr;
+    QThreadPool *m_realtimePool = nullptr;
+    QThreadPool *m_backgroundPool = nullptr;
+
+    // children built by the toolbar and recording-bar code
+    QPointer<QWidget> m_toolbar;
+    bool m_toolbarHandedOn = false; // the toolbar went to an edit window
+    QPointer<QWidget> m_recordingBar;
+};

@@ -1,0 +1,450 @@
+// RegionSelector: mouse interaction and the selection state machine.
+#include "capture/RegionSelector.h"
+
+#include "capture/BackgroundOverlay.h"
+#include "config/JsonConfigManager.h"
+#include "detection/WindowDetector.h"
+#include "platform/DesktopState.h"
+
+#include <QContextMenuEvent>
+#include <QCursor>
+#include <QDebug>
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QThreadPool>
+#include <QTimer>
+#include <QWheelEvent>
+#include <QtConcurrent/QtConcurrentRun>
+
+using namespace SelectionGeometry;
+
+namespace {
+int s_pollReleaseLogs = 0;
+int s_moveReleaseLogs = 0;
+
+bool crossScreenCapture()
+{
+    return JsonConfigManager::instance()->value(QStringLiteral("screenshot/crossScreenCapture"), false).toBool();
+}
+} // namespace
+
+bool RegionSelector::leftButtonDown() const
+{
+    return DesktopState::leftButtonDown();
+}
+
+void RegionSelector::setState(int state)
+{
+    if (state == m_state)
+        return;
+    const int old = m_state;
+    m_state = state;
+    if (old == StateIdle && !m_overlays.isEmpty())
+        clearOverlayHover();
+    if (state == StateSelected) {
+        releaseMouse();
+        m_pollTimer->stop();
+        return;
+    }
+    if (old == StateSelected && state != StateMaskOnly)
+        grabMouse();
+    if (state == StateSelecting || state == StateResizing) {
+        if (!m_pollTimer->isActive())
+            m_pollTimer->start();
+    } else if (state == StateIdle || state == StateMaskOnly) {
+        m_pollTimer->stop();
+    }
+}
+
+int RegionSelector::hitTest(const QPoint &globalPos) const
+{
+    return SelectionGeometry::hitTest(m_selection, globalPos, m_constraint.mode);
+}
+
+void RegionSelector::updateHandleCursor(int code)
+{
+    static const Qt::CursorShape shapes[] = {Qt::CrossCursor,    Qt::SizeFDiagCursor, Qt::SizeVerCursor,
+                                             Qt::SizeBDiagCursor, Qt::SizeHorCursor,   Qt::SizeFDiagCursor,
+                                             Qt::SizeVerCursor,   Qt::SizeBDiagCursor, Qt::SizeHorCursor,
+                                             Qt::SizeAllCursor};
+    if (code >= 0 && code <= 9)
+        setCursor(shapes[code]);
+}
+
+QPoint RegionSelector::clampedCursor() const
+{
+    return clampToBounds(QCursor::pos(), selectionBounds());
+}
+
+void RegionSelector::updateDrag(const QPoint &clamped)
+{
+    m_currentPoint = clamped;
+    m_selection = dragRect(m_pressPoint, m_currentPoint, m_constraint);
+    updateOverlays();
+}
+
+void RegionSelector::applyResize(const QPoint &point)
+{
+    const std::optional<QRect> adjusted = adjust(m_resizeBase, m_activeHandle, point - m_dragStartPos, m_constraint);
+    if (adjusted)
+        m_selection = *adjusted;
+    updateToolbarPosition();
+    updateOverlays();
+}
+
+void RegionSelector::mousePressEvent(QMouseEvent *event)
+{
+    if (m_isClosing) {
+        event->ignore();
+        return;
+    }
+    if (m_state == StateMaskOnly) {
+        event->accept();
+        return;
+    }
+
+    if (event->button() == Qt::RightButton) {
+        const bool free = m_constraint.mode == Free;
+        if (m_purpose == 0 && free && m_state == StateSelected && !m_selection.isEmpty()
+            && !m_selection.contains(QCursor::pos())) {
+            cancelSelection();
+        } else if (m_state == StateSelecting || m_state == StateSelected || m_state == StateResizing) {
+            cancelSelection();
+        } else if (m_state == StateIdle && m_purpose == 0) {
+            m_pendingContextClose = true;
+        }
+        event->accept();
+        return;
+    }
+
+    if (event->button() != Qt::LeftButton || !isVisible()) {
+        event->ignore();
+        return;
+    }
+
+    if (m_state == StateSelected && !m_selection.isEmpty()) {
+        beginResizeOrJump();
+        event->accept();
+        return;
+    }
+    if (m_state != StateIdle) {
+        event->ignore();
+        return;
+    }
+
+    m_pickOffset = QPoint(0, 0);
+    const QPoint cursor = QCursor::pos();
+    if (QScreen *s = QGuiApplication::screenAt(cursor))
+        m_currentScreen = s;
+    if (m_constraint.mode == FixedSize) {
+        placeStamp(cursor);
+        update();
+        event->accept();
+        return;
+    }
+    m_pressPoint = cursor;
+    m_currentPoint = cursor;
+    m_selection = QRect();
+    m_dragging = true;
+    setState(StateSelecting);
+    if (!hasMouseTracking())
+        setMouseTracking(true);
+    update();
+    event->accept();
+}
+
+void RegionSelector::placeStamp(const QPoint &p)
+{
+    m_pressPoint = p;
+    m_currentPoint = p;
+    m_dragging = true;
+    setState(StateSelecting);
+    m_selection = stampRect(p, m_constraint.fixedSize, m_currentScreen ? m_currentScreen->geometry() : QRect());
+    m_stampPlaced = true;
+    m_dragging = false;
+    m_detectionEnabled = false;
+    m_hasHighlight = false;
+    setState(StateSelected);
+    showToolbar();
+    updateToolbarPosition();
+    updateOverlays();
+}
+
+void RegionSelector::beginResizeOrJump()
+{
+    const QPoint cursor = QCursor::pos();
+    const int code = hitTest(cursor);
+    if (code >= 1) {
+        if (m_purpose == 0)
+            emit closeEditWindowForResize();
+        setState(StateResizing);
+        m_activeHandle = code;
+        m_dragStartPos = cursor;
+        m_selectionAtDragStart = m_selection;
+        m_resizeBase = m_selection;
+        updateHandleCursor(code);
+        return;
+    }
+    if (m_purpose == 1 || m_constraint.mode != Free)
+        return;
+    const std::optional<EdgeJump> jump = edgeJump(m_selection, cursor);
+    if (!jump)
+        return;
+    emit closeEditWindowForResize();
+    m_selectionAtDragStart = m_selection;
+    m_selection = jump->rect;
+    // A drag that goes on from the jump moves the pulled-out side with the cursor.
+    m_resizeBase = jump->rect;
+    setState(StateResizing);
+    m_dragStartPos = cursor;
+    m_activeHandle = jump->handle;
+    updateHandleCursor(jump->handle);
+    updateOverlays();
+}
+
+void RegionSelector::mouseMoveEvent(QMouseEvent *event)
+{
+    if (m_isClosing || m_state == StateMaskOnly) {
+        event->ignore();
+        return;
+    }
+    const QPoint cursor = QCursor::pos();
+    switch (m_state) {
+    case StateSelecting:
+        if (leftButtonDown()) {
+            updateDrag(clampedCursor());
+        } else if (s_moveReleaseLogs < 3) {
+            ++s_moveReleaseLogs;
+            qDebug() << "[MouseMove] Left button released during selection, waiting for release. state:" << m_state;
+        }
+        event->accept();
+        return;
+    case StateSelected:
+        if (!m_selection.isEmpty())
+            updateHandleCursor(hitTest(cursor));
+        event->accept();
+        return;
+    case StateResizing:
+        if (leftButtonDown())
+            applyResize(m_activeHandle == Inside ? cursor : clampedCursor());
+        event->accept();
+        return;
+    default:
+        break;
+    }
+
+    // StateIdle
+    if (m_constraint.mode == FixedSize && !m_stampPlaced) {
+        m_selection = stampRect(cursor, m_constraint.fixedSize, m_currentScreen ? m_currentScreen->geometry() : QRect());
+        updateOverlays();
+        update();
+    }
+    if (!crossScreenCapture()) {
+        QScreen *s = QGuiApplication::screenAt(cursor);
+        if (s && s != m_currentScreen)
+            followScreen(s);
+    }
+    scheduleDetectionOnMove(cursor);
+    m_localCursorPos = mapFromGlobal(cursor);
+    if (m_hoverActive)
+        updateHoverInfo();
+    event->accept();
+}
+
+void RegionSelector::followScreen(QScreen *screen)
+{
+    qDebug() << "[ScreenFollow] Moved to screen:" << screen->name();
+    m_currentScreen = screen;
+    m_coveredRect = screen->geometry();
+    setGeometry(screen->geometry());
+    raise();
+    raiseTopmost();
+    grabMouse();
+    setCursor(Qt::BlankCursor);
+    m_hasHighlight = false;
+    m_highlightRect = QRect();
+    m_backgroundImage = QImage();
+    update();
+    if (m_backgroundPool) {
+        const double ratio = screen->devicePixelRatio();
+        const quint64 self = quint64(winId());
+        const QPoint cursor = QCursor::pos();
+        auto future = QtConcurrent::run(m_backgroundPool, [ratio, self, cursor] {
+            WindowDetector::PrecacheAll(ratio, self, cursor, nullptr);
+        });
+        Q_UNUSED(future)
+        qDebug() << "[ScreenFollow] Triggered pre-cache for new screen";
+    }
+}
+
+void RegionSelector::onPollTimer()
+{
+    if (m_isClosing)
+        return;
+    if (m_state != StateSelecting && m_state != StateResizing) {
+        m_pollTimer->stop();
+        return;
+    }
+    if (!leftButtonDown()) {
+        m_pollTimer->stop();
+        if (s_pollReleaseLogs < 3) {
+            ++s_pollReleaseLogs;
+            qDebug() << "[PollTimer] Left button released but timer still active, stopping. state:" << m_state;
+        }
+        return;
+    }
+    if (m_state == StateSelecting) {
+        const QPoint clamped = clampedCursor();
+        if (clamped != m_currentPoint)
+            updateDrag(clamped);
+        return;
+    }
+    const QPoint point = m_activeHandle == Inside ? QCursor::pos() : clampedCursor();
+    if (point != m_dragStartPos)
+        applyResize(point);
+}
+
+void RegionSelector::wheelEvent(QWheelEvent *event)
+{
+    if (m_state != StateIdle || !m_detectionEnabled || m_hierarchy.isEmpty()) {
+        event->ignore();
+        return;
+    }
+    const int delta = event->angleDelta().y();
+    const int count = int(m_hierarchy.size());
+    if (delta > 0)
+        m_hierarchyIndex = (m_hierarchyIndex + 1) % count;
+    else if (delta < 0)
+        m_hierarchyIndex = (m_hierarchyIndex - 1 + count) % count;
+    if (m_hierarchyIndex >= 0 && m_hierarchyIndex < count) {
+        m_highlightRect = m_hierarchy.at(m_hierarchyIndex).rect;
+        m_hasHighlight = true;
+        updateHoverInfo();
+    }
+    event->accept();
+}
+
+void RegionSelector::contextMenuEvent(QContextMenuEvent *event)
+{
+    event->accept();
+    if (m_pendingContextClose) {
+        m_pendingContextClose = false;
+        cancelSelection();
+    }
+}
+
+void RegionSelector::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    if (m_isClosing) {
+        event->ignore();
+        return;
+    }
+    if (!JsonConfigManager::instance()->value(QStringLiteral("screenshot/doubleClickCopy"), true).toBool()) {
+        event->accept();
+        return;
+    }
+    if (m_state != StateSelecting && m_state != StateSelected && m_state != StateResizing) {
+        event->ignore();
+        return;
+    }
+    if (m_selection.isEmpty()) {
+        cancelSelection();
+        return;
+    }
+    hideToolbar();
+    emit quickConfirmRequested(m_selection);
+}
+
+void RegionSelector::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (m_isClosing) {
+        event->ignore();
+        return;
+    }
+    if (m_purpose == 0 && (m_state == StateSelected || m_state == StateMaskOnly)
+        && !m_selection.contains(QCursor::pos())) {
+        event->accept();
+        return;
+    }
+    if (event->button() == Qt::RightButton && m_pendingContextClose) {
+        event->accept();
+        return;
+    }
+    if (event->button() != Qt::LeftButton) {
+        event->ignore();
+        return;
+    }
+    if (m_state == StateSelecting)
+        finishSelecting();
+    else if (m_state == StateResizing)
+        finishResizing();
+    event->accept();
+}
+
+void RegionSelector::emitRegionSelected(int toolIndex)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents, true);
+    emit regionSelected(m_selection, toolIndex);
+}
+
+void RegionSelector::finishSelecting()
+{
+    m_dragging = false;
+    setState(StateSelected);
+    const QPoint cursor = QCursor::pos();
+    const bool click = (cursor - m_pressPoint).manhattanLength() <= 4 && m_hasHighlight && !m_highlightRect.isEmpty();
+    if (click) {
+        m_selection = m_highlightRect;
+    } else if (m_selection.isEmpty()) {
+        m_selection = dragRect(m_pressPoint, m_currentPoint, m_constraint);
+    }
+    m_detectionEnabled = false;
+    m_hasHighlight = false;
+
+    if (!isUsable(m_selection)) {
+        cancelSelection();
+        return;
+    }
+    if (m_pendingAIAction == 0 || m_purpose == 1) {
+        showToolbar();
+        updateOverlays();
+    } else {
+        int toolIndex = -2;
+        switch (m_pendingAIAction) {
+        case 1: toolIndex = -2; break;
+        case 2: toolIndex = -4; break;
+        case 3: toolIndex = -3; break;
+        case 4: toolIndex = -6; break;
+        case 5: toolIndex = -5; break;
+        case 10: toolIndex = -10; break;
+        default: toolIndex = -2; break;
+        }
+        qDebug() << "[PendingAI] Executing pending AI action:" << m_pendingAIAction;
+        qDebug() << "[PendingAI] Converted to toolIndex:" << toolIndex;
+        m_pendingAIAction = 0;
+        emitRegionSelected(toolIndex);
+    }
+    update();
+}
+
+void RegionSelector::finishResizing()
+{
+    setState(StateSelected);
+    m_activeHandle = 0;
+    const bool changed = m_selection != m_selectionAtDragStart;
+    if (m_purpose == 1) {
+        showToolbar();
+    } else if (changed && m_toolbar) {
+        updateOverlays();
+        updateToolbarPosition();
+        m_toolbar->show();
+        m_toolbar->raise();
+    } else if (changed && m_toolbarHandedOn) {
+        emitRegionSelected(1);
+    } else {
+        showToolbar();
+    }
+    updateOverlays();
+    update();
+}

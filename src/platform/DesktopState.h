@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+// Small questions about the running desktop session, answered on the platform layer's own
+// display connection (thread-safe).
+namespace DesktopState {
+
+// Whether the primary (left) mouse button is physically held down now. False without a display.
+bool leftButtonDown();
+
+// Whether a compositing manager runs, so that translucent top-level windows blend with what
+// lies below them. False without a display.
+bool hasCompositingManager();
+
+// The executable of a process ("/proc/PID/exe"), empty when it cannot be read.
+QString processExecutable(qint64 pid);
+
+} // namespace DesktopState

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QImage>
+#include <QRect>
+
+#include <memory>
+
+// Copies pixels of the desktop. Rectangles are in native root-window pixels (device pixels).
+class ScreenGrabber
+{
+public:
+    virtual ~ScreenGrabber();
+
+    // An opaque QImage::Format_RGB32 image of exactly the rectangle's size, or a null image
+    // when the rectangle cannot be read (outside the desktop, no display, server error).
+    virtual QImage grab(const QRect &nativeRect) = 0;
+
+    // The process-wide grabber: the X11 one (MIT-SHM where the server offers it), or the one
+    // installed by setInstance. Safe to call from any thread.
+    static std::shared_ptr<ScreenGrabber> instance();
+    // Replaces the process-wide grabber (tests install a fake); null restores the system one.
+    static void setInstance(std::shared_ptr<ScreenGrabber> grabber);
+};
+
+// An in-memory desktop image for tests; rectangles outside it fail like a real server error.
+class FakeScreenGrabber : public ScreenGrabber
+{
+public:
+    explicit FakeScreenGrabber(QImage desktop) : m_desktop(std::move(desktop)) {}
+    QImage grab(const QRect &nativeRect) override
+    {
+        ++m_calls;
+        if (nativeRect.isEmpty() || !m_desktop.rect().contains(nativeRect))
+            return QImage();
+        return m_desktop.copy(nativeRect).convertToFormat(QImage::Format_RGB32);
+    }
+    int calls() const { return m_calls; }
+
+private:
+    QImage m_desktop;
+    int m_calls = 0;
+};

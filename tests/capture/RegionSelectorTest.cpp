@@ -1,0 +1,149 @@
+#include "support/TestMain.h"
+#include "support/TestWindowProcess.h"
+
+#include "capture/BackgroundOverlay.h"
+#include "capture/RegionSelector.h"
+#include "capture/ScreenGrab.h"
+#include "platform/WindowTree.h"
+
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QPointer>
+#include <QProcess>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QThread>
+
+#include <memory>
+
+namespace {
+
+using skarbo::test::TestWindowProcess;
+
+// Answers like an empty desktop, slowly.
+class SlowWindowTree : public WindowTree
+{
+public:
+    QList<TopLevelWindow> topLevelWindows() override
+    {
+        ++started;
+        QThread::msleep(3000);
+        return {};
+    }
+    QList<ChildWindow> children(quint64) override { return {}; }
+    WindowText text(quint64) override { return {}; }
+    bool exists(quint64) override { return false; }
+    std::atomic<int> started{0};
+};
+
+void xdotool(const QStringList &args)
+{
+    QProcess::execute(QStringLiteral("xdotool"), args);
+}
+
+bool sameColorEverywhere(const QImage &image, const QColor &color, int step = 7)
+{
+    for (int y = 0; y < image.height(); y += step) {
+        for (int x = 0; x < image.width(); x += step) {
+            if (image.pixelColor(x, y) != color)
+                return false;
+        }
+    }
+    return true;
+}
+
+// Creates, starts and tears down one selector the way its owner does.
+struct SelectorRun
+{
+    explicit SelectorRun(int purpose = 0) : selector(new RegionSelector(purpose)) {}
+    ~SelectorRun()
+    {
+        if (selector) {
+            selector->stopDetection();
+            selector->hide();
+            delete selector;
+        }
+    }
+    QPointer<RegionSelector> selector;
+};
+
+} // namespace
+
+class RegionSelectorTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void cleanup()
+    {
+        WindowTree::setInstance(nullptr);
+        xdotool({QStringLiteral("mouseup"), QStringLiteral("1")});
+    }
+
+    void grabReturnsTheWindowColour()
+    {
+        TestWindowProcess window(QRect(100, 120, 300, 200), QStringLiteral("#ff8000"), QStringLiteral("Orange"));
+        QVERIFY(!window.rect().isNull());
+        QScreen *screen = QGuiApplication::primaryScreen();
+        const QPixmap grab = grabScreenRect(screen, window.rect().adjusted(10, 10, -10, -10));
+        QCOMPARE(grab.size(), window.rect().size() - QSize(20, 20));
+        QCOMPARE(grab.devicePixelRatio(), screen->devicePixelRatio());
+        QVERIFY(sameColorEverywhere(grab.toImage(), QColor(255, 128, 0)));
+        // A rectangle reaching past the desktop is a failure, never stale pixels.
+        QVERIFY(grabScreenRect(screen, QRect(1900, 1000, 100, 100)).isNull());
+    }
+
+    void selectorFreezesTheScreen()
+    {
+        TestWindowProcess window(QRect(200, 200, 400, 300), QStringLiteral("#2080ff"), QStringLiteral("Blue"));
+        QVERIFY(!window.rect().isNull());
+        QScreen *screen = QGuiApplication::primaryScreen();
+        const QImage direct = grabScreenRect(screen, screen->geometry()).toImage();
+
+        SelectorRun run;
+        run.selector->startSelection();
+        QVERIFY(run.selector->isVisible());
+        QCOMPARE(run.selector->geometry(), screen->geometry());
+        QCOMPARE(run.selector->overlays().size(), 1);
+        QCOMPARE(run.selector->frozenScreens().size(), 1);
+        QTRY_VERIFY(!run.selector->frozenComposite().isNull());
+        QCOMPARE(run.selector->frozenComposite().toImage().convertToFormat(QImage::Format_RGB32), direct);
+
+        // What the user sees while the selector is open: the frozen desktop (the blue window
+        // is where it was, possibly dimmed around a highlight), and the selection cut from it.
+        QTest::qWait(200);
+        const QImage shown = grabScreenRect(screen, window.rect().adjusted(20, 20, -20, -20)).toImage();
+        QVERIFY(shown.pixelColor(5, shown.height() - 5).blue() > 100);
+        const QPixmap cut = run.selector->extractCrossScreen(window.rect());
+        QVERIFY(sameColorEverywhere(cut.toImage(), QColor(0x20, 0x80, 0xff)));
+    }
+
+    void cancelEmitsOnce()
+    {
+        SelectorRun run;
+        QSignalSpy cancelled(run.selector.data(), &RegionSelector::selectionCancelled);
+        run.selector->startSelection();
+        run.selector->cancelSelection();
+        run.selector->cancelSelection();
+        QCOMPARE(cancelled.count(), 1);
+        QVERIFY(run.selector->overlays().isEmpty());
+        QVERIFY(!run.selector->isVisible());
+    }
+
+    void teardownDoesNotBlock()
+    {
+        auto tree = std::make_shared<SlowWindowTree>();
+        WindowTree::setInstance(tree);
+        auto *selector = new RegionSelector(0);
+        selector->startSelection();
+        QTRY_VERIFY(tree->started.load() > 0); // a hierarchy query is stuck on the realtime pool
+        QElapsedTimer timer;
+        timer.start();
+        delete selector;
+        const qint64 spent = timer.elapsed();
+        QVERIFY2(spent < 1500, qPrintable(QStringLiteral("destructor took %1 ms").arg(spent)));
+        QTest::qWait(3500); // let the clean-up thread finish before the next test
+    }
+};
+
+SKARBO_TEST_MAIN(RegionSelectorTest)
+#include "RegionSelectorTest.moc"
