@@ -60,7 +60,7 @@ public:
             return it.value();
         ReplyPtr<xcb_intern_atom_reply_t> reply(
             xcb_intern_atom_reply(m_conn, xcb_intern_atom(m_conn, 0, quint16(key.size()), name), nullptr));
-        const xcb_atom_t value = reply ? reply->atom : XCB_ATOM_NONE;
+        const xcb_atom_t value = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
         m_atoms.insert(key, value);
         return value;
     }
