@@ -38,10 +38,12 @@ struct ReplyPtr
 class X11Connection
 {
 public:
+    // Never destroyed: grabbers and queries may still run while statics are torn down at exit,
+    // and the process end closes the socket anyway.
     static X11Connection *get()
     {
-        static X11Connection connection;
-        return connection.m_conn ? &connection : nullptr;
+        static X11Connection *connection = new X11Connection;
+        return connection->m_conn ? connection : nullptr;
     }
 
     xcb_connection_t *conn() const { return m_conn; }
@@ -96,11 +98,6 @@ private:
         for (; f.rem; xcb_format_next(&f))
             m_bpp.insert(f.data->depth, f.data->bits_per_pixel);
     }
-    ~X11Connection()
-    {
-        if (m_conn)
-            xcb_disconnect(m_conn);
-    }
 
     xcb_connection_t *m_conn = nullptr;
     xcb_window_t m_root = 0;
@@ -118,7 +115,12 @@ private:
 class X11ScreenGrabber : public ScreenGrabber
 {
 public:
-    ~X11ScreenGrabber() override { releaseSegment(); }
+    ~X11ScreenGrabber() override
+    {
+        // The server drops its attachment when the connection closes; only our mapping goes.
+        if (m_addr)
+            shmdt(m_addr);
+    }
 
     QImage grab(const QRect &r) override
     {
