@@ -134,6 +134,12 @@ MainWindow::MainWindow(QWidget *parent)
     setupUpdateChecker();
     setupLocalServer();
 
+    // Without a system tray the window is the only way in: it comes up at start.
+    if (!m_trayIcon) {
+        qInfo() << "[MainWindow] No system tray available, showing the main window";
+        QTimer::singleShot(0, this, &MainWindow::showAndActivate);
+    }
+
     QTimer::singleShot(12000, this, [this] { autoDownloadComponents(); });
     QTimer::singleShot(18000, [] { warmupAIService(); });
 }

@@ -51,8 +51,6 @@ const LanguageRow kLanguages[] = {
     {"Русский", "ru", LanguageManager::Russian},     {"Português", "pt", LanguageManager::Portuguese},
 };
 
-bool s_languageConnected = false;
-
 QIcon defaultTrayIcon()
 {
     QIcon icon(QString::fromLatin1(kDefaultIcon));
@@ -202,10 +200,9 @@ void MainWindow::setupTray()
     m_quitAction = m_trayMenu->addAction(tr("退出"));
     connect(m_quitAction, &QAction::triggered, this, deferred(&MainWindow::onQuit));
 
-    if (!s_languageConnected) {
-        s_languageConnected = true;
-        connect(LanguageManager::instance(), &LanguageManager::languageChanged, this, &MainWindow::onLanguageChanged);
-    }
+    // Connected once, however often the menu is rebuilt.
+    connect(LanguageManager::instance(), &LanguageManager::languageChanged, this, &MainWindow::onLanguageChanged,
+            Qt::UniqueConnection);
 
     disconnect(m_trayIcon, &QSystemTrayIcon::activated, this, &MainWindow::onTrayIconActivated);
     connect(m_trayIcon, &QSystemTrayIcon::activated, this, &MainWindow::onTrayIconActivated);

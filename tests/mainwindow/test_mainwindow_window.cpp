@@ -15,10 +15,11 @@ class TestMainWindowWindow : public QObject
 private slots:
     void init() { GlobalHotkeyFilter::instance()->setGrabber(std::make_unique<FakeKeyGrabber>()); }
 
-    void stripStandsAtTheRightEdgeHidden()
+    void stripStandsAtTheRightEdge()
     {
         MainWindow window;
-        QVERIFY(!window.isVisible());
+        // No system tray here: the window comes up by itself so that the program stays reachable.
+        QTRY_VERIFY(window.isVisible());
         QCOMPARE(window.width(), 60);
         const QRect screen = QGuiApplication::primaryScreen()->geometry();
         QCOMPARE(window.x(), screen.width() - window.width() - 20);
@@ -41,6 +42,8 @@ private slots:
         QFETCH(QByteArray, message);
         QFETCH(bool, shown);
         MainWindow window;
+        QTRY_VERIFY(window.isVisible());
+        window.hide();
         QLocalSocket socket;
         socket.connectToServer(QStringLiteral("SkarboInstance"));
         QVERIFY(socket.waitForConnected(2000));
@@ -57,7 +60,7 @@ private slots:
     void closeButtonHidesAndDraggingMoves()
     {
         MainWindow window;
-        window.show();
+        QTRY_VERIFY(window.isVisible());
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QPushButton *close = nullptr;
         for (QPushButton *button : window.findChildren<QPushButton *>()) {

@@ -11,6 +11,8 @@ LanguageManager *LanguageManager::s_instance = nullptr;
 
 namespace {
 
+QString s_translationsFolder;
+
 struct CodeRow
 {
     LanguageManager::Language language;
@@ -65,7 +67,14 @@ QString LanguageManager::languageToCode(Language language)
 
 QString LanguageManager::translationsFolder()
 {
+    if (!s_translationsFolder.isEmpty())
+        return s_translationsFolder;
     return QCoreApplication::applicationDirPath() + QStringLiteral("/translations");
+}
+
+void LanguageManager::setTranslationsFolder(const QString &folder)
+{
+    s_translationsFolder = folder;
 }
 
 void LanguageManager::removeTranslators()

@@ -31,8 +31,10 @@ public:
     // translation file cannot be loaded.
     bool loadTranslation(Language language);
 
-    // Folder of the program's translation files.
+    // Folder of the program's translation files: "translations" beside the executable, unless
+    // another folder was set (tests run from another folder than the program).
     static QString translationsFolder();
+    static void setTranslationsFolder(const QString &folder);
 
 signals:
     void languageChanged(LanguageManager::Language language);

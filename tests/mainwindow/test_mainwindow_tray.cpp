@@ -1,0 +1,190 @@
+// The tray icon and its menu on a real X server with a tray host (trayer).
+#include "config/JsonConfigManager.h"
+#include "hotkeys/GlobalHotkey.h"
+#include "mainwindow/MainWindow.h"
+#include "platform/FakeKeyGrabber.h"
+#include "support/TestMain.h"
+#include "ui/language/LanguageManager.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QProcess>
+
+namespace {
+
+// The menu as text: entries in order, separators as "-", submenus as "name[entry|entry]".
+QStringList describe(const QMenu *menu)
+{
+    QStringList entries;
+    for (QAction *action : menu->actions()) {
+        if (action->isSeparator())
+            entries << QStringLiteral("-");
+        else if (action->menu())
+            entries << action->text() + QLatin1Char('[') + describe(action->menu()).join(QLatin1Char('|')) +
+                           QLatin1Char(']');
+        else
+            entries << action->text();
+    }
+    return entries;
+}
+
+QAction *findAction(const QMenu *menu, const QString &text)
+{
+    for (QAction *action : menu->actions()) {
+        if (action->text() == text)
+            return action;
+        if (action->menu()) {
+            if (QAction *inner = findAction(action->menu(), text))
+                return inner;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+class TestMainWindowTray : public QObject
+{
+    Q_OBJECT
+
+private:
+    QProcess m_trayHost;
+
+private slots:
+    void initTestCase()
+    {
+        if (QGuiApplication::platformName() != QLatin1String("xcb"))
+            QSKIP("needs an X server");
+        m_trayHost.start(QStringLiteral("trayer"), {QStringLiteral("--edge"), QStringLiteral("top"),
+                                                    QStringLiteral("--align"), QStringLiteral("right"),
+                                                    QStringLiteral("--widthtype"), QStringLiteral("request"),
+                                                    QStringLiteral("--height"), QStringLiteral("24")});
+        QVERIFY(m_trayHost.waitForStarted(5000));
+        QTRY_VERIFY_WITH_TIMEOUT(QSystemTrayIcon::isSystemTrayAvailable(), 10000);
+        LanguageManager::setTranslationsFolder(qEnvironmentVariable("SKARBO_TEST_BIN_DIR") +
+                                               QStringLiteral("/translations"));
+    }
+
+    void cleanupTestCase()
+    {
+        if (m_trayHost.state() != QProcess::NotRunning) {
+            m_trayHost.terminate();
+            m_trayHost.waitForFinished(3000);
+        }
+    }
+
+    void init() { GlobalHotkeyFilter::instance()->setGrabber(std::make_unique<FakeKeyGrabber>()); }
+
+    void cleanup() { LanguageManager::instance()->switchLanguage(QStringLiteral("zh_CN")); }
+
+    void menuHasEveryEntry()
+    {
+        MainWindow window;
+        QVERIFY(window.trayIcon());
+        QVERIFY(window.trayIcon()->isVisible());
+        QVERIFY(!window.isVisible()); // the tray keeps the program reachable
+        QCOMPARE(window.trayIcon()->toolTip(), QStringLiteral("Skarbo v1.13.10"));
+        const QStringList expected{
+            QStringLiteral("历史截图[🖼️ 快速浏览|📂 打开历史文件夹|📁 更改保存路径...|-|🗑️ 清空历史记录]"),
+            QStringLiteral("⏹ 停止录制 (F3)"),
+            QStringLiteral("⏸️ 暂停录制"),
+            QStringLiteral("-"),
+            QStringLiteral("设置中心..."),
+            QStringLiteral("-"),
+            QStringLiteral("显示主界面"),
+            QStringLiteral("开机自动启动"),
+            QStringLiteral("🌙 深色主题"),
+            QStringLiteral("🌐 语言 / Language[中文|English|日本語|한국어|Français|Español|Русский|Português]"),
+            QStringLiteral("-"),
+            QStringLiteral("帮助[使用手册|检查更新|反馈与建议|打开日志文件|-|🌐 官方网站|关于 Skarbo v1.13.10]"),
+            QStringLiteral("-"),
+            QStringLiteral("退出")};
+        QCOMPARE(describe(window.trayMenu()), expected);
+        QVERIFY(findAction(window.trayMenu(), QStringLiteral("中文"))->isChecked());
+        QVERIFY(!findAction(window.trayMenu(), QStringLiteral("English"))->isChecked());
+        QVERIFY(!findAction(window.trayMenu(), QStringLiteral("⏹ 停止录制 (F3)"))->isVisible());
+        QVERIFY(!findAction(window.trayMenu(), QStringLiteral("⏸️ 暂停录制"))->isVisible());
+
+        // The window's own show and hide tick the entry.
+        QAction *showMain = findAction(window.trayMenu(), QStringLiteral("显示主界面"));
+        window.show();
+        QVERIFY(showMain->isChecked());
+        window.hide();
+        QVERIFY(!showMain->isChecked());
+    }
+
+    void entriesFollowTheState_data()
+    {
+        QTest::addColumn<int>("state");
+        QTest::addColumn<bool>("historyFolder");
+        QTest::addColumn<bool>("checkUpdate");
+        QTest::addColumn<bool>("stop");
+        QTest::newRow("idle") << 0 << true << true << false;
+        QTest::newRow("capturing") << 1 << false << false << false;
+        QTest::newRow("selecting region") << 2 << false << false << false;
+        QTest::newRow("recording") << 3 << false << false << true;
+        QTest::newRow("stopping") << 4 << false << false << false;
+        QTest::newRow("mixing") << 5 << false << false << false;
+    }
+
+    void entriesFollowTheState()
+    {
+        QFETCH(int, state);
+        QFETCH(bool, historyFolder);
+        QFETCH(bool, checkUpdate);
+        QFETCH(bool, stop);
+        MainWindow window;
+        // Leave Idle first so that every row really goes through a change.
+        window.transitionToState(MainWindow::Mixing, QStringLiteral("setup"));
+        window.transitionToState(MainWindow::AppState(state), QStringLiteral("test"));
+        const QMenu *menu = window.trayMenu();
+        QCOMPARE(findAction(menu, QStringLiteral("📂 打开历史文件夹"))->isEnabled(), historyFolder);
+        QCOMPARE(findAction(menu, QStringLiteral("检查更新"))->isEnabled(), checkUpdate);
+        QAction *stopAction = findAction(menu, QStringLiteral("⏹ 停止录制 (F3)"));
+        QCOMPARE(stopAction->isVisible(), stop);
+        QCOMPARE(stopAction->isEnabled(), stop);
+        for (const QString &text : {QStringLiteral("设置中心..."), QStringLiteral("退出"), QStringLiteral("🖼️ 快速浏览")})
+            QVERIFY(findAction(menu, text)->isEnabled());
+    }
+
+    void languageSwitchRebuildsTheMenu()
+    {
+        MainWindow window;
+        QMenu *before = window.trayMenu();
+        findAction(before, QStringLiteral("English"))->trigger();
+        QCOMPARE(LanguageManager::instance()->currentLanguage(), LanguageManager::English);
+        QTRY_VERIFY(window.trayMenu() != before);
+        const QStringList texts = describe(window.trayMenu());
+        QCOMPARE(texts.first(), QStringLiteral("Screenshot history[🖼️ Quick browse|📂 Open history folder|"
+                                               "📁 Change save location...|-|🗑️ Clear history]"));
+        QVERIFY(texts.contains(QStringLiteral("Settings...")));
+        QVERIFY(texts.contains(QStringLiteral("Show main window")));
+        QVERIFY(texts.contains(QStringLiteral("🌙 Dark theme")));
+        QCOMPARE(texts.last(), QStringLiteral("Quit"));
+        QVERIFY(findAction(window.trayMenu(), QStringLiteral("English"))->isChecked());
+        QVERIFY(!findAction(window.trayMenu(), QStringLiteral("中文"))->isChecked());
+        QVERIFY(!findAction(window.trayMenu(), QStringLiteral("Show main window"))->isChecked());
+
+        // Choosing the current language again changes nothing.
+        QMenu *english = window.trayMenu();
+        findAction(english, QStringLiteral("English"))->trigger();
+        QTest::qWait(200);
+        QCOMPARE(window.trayMenu(), english);
+    }
+
+    void middleClickOnTheIconStartsACapture()
+    {
+        MainWindow window;
+        QTRY_VERIFY(window.trayIcon()->geometry().isValid());
+        QTest::qWait(250); // past the action guard's start-up throttle
+        const QPoint centre = window.trayIcon()->geometry().center();
+        QTest::ignoreMessage(QtInfoMsg, "[MainWindow] Region capture requested");
+        QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QString::number(centre.x()),
+                                                      QString::number(centre.y()), QStringLiteral("click"),
+                                                      QStringLiteral("2")});
+        QTest::qWait(500);
+    }
+};
+
+SKARBO_TEST_MAIN(TestMainWindowTray)
+#include "test_mainwindow_tray.moc"
