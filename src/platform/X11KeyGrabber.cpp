@@ -103,6 +103,7 @@ public:
     ~X11KeyGrabber() override
     {
         delete m_notifier;
+        m_notifier = nullptr;
         if (m_connection && !xcb_connection_has_error(m_connection)) {
             for (auto it = m_grabs.cbegin(); it != m_grabs.cend(); ++it)
                 releaseKeyGrab(it.value());
@@ -189,7 +190,7 @@ public:
             return;
         releaseKeyGrab(it.value());
         m_grabs.erase(it);
-        xcb_flush(m_connection);
+        sync();
     }
 
     bool grabSuperButton(int button, int *errorCode) override
@@ -236,7 +237,7 @@ public:
         for (quint16 variant : lockVariants())
             xcb_ungrab_button(m_connection, m_button, m_root, XCB_MOD_MASK_4 | variant);
         m_button = 0;
-        xcb_flush(m_connection);
+        sync();
     }
 
 private:
@@ -256,6 +257,16 @@ private:
             for (quint16 variant : lockVariants())
                 xcb_ungrab_key(m_connection, code, m_root, grab.modifiers | variant);
         }
+    }
+
+    // Waits until the server has handled everything sent so far, so that a released grab is
+    // free for other clients the moment this returns.
+    void sync()
+    {
+        if (!usable())
+            return;
+        std::free(xcb_get_input_focus_reply(m_connection, xcb_get_input_focus(m_connection), nullptr));
+        scheduleQueuedEvents();
     }
 
     // The modifier bit that carries NumLock (Mod2 on almost every keymap).
