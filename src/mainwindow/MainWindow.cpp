@@ -5,8 +5,10 @@
 
 #include "ai/AIServiceSettingsDialog.h"
 #include "ai/SkarboAIService.h"
+#include "capture/RegionSelector.h"
 #include "capture/ScreenshotTool.h"
 #include "config/JsonConfigManager.h"
+#include "detection/WindowDetector.h"
 #include "hotkeys/GlobalHotkey.h"
 #include "mainwindow/UpdateChecker.h"
 #include "recording/ScreenRecorder.h"
@@ -14,6 +16,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCursor>
 #include <QDebug>
 #include <QDesktopServices>
 #include <QDir>
@@ -30,6 +33,7 @@
 #include <QPainterPath>
 #include <QPushButton>
 #include <QScreen>
+#include <QThreadPool>
 #include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -134,6 +138,14 @@ MainWindow::MainWindow(QWidget *parent)
     setupUpdateChecker();
     setupLocalServer();
 
+    QTimer::singleShot(8000, [] {
+        // Cursor and screen are read here on the GUI thread; the query itself runs on the pool.
+        const QPoint cursor = QCursor::pos();
+        const QScreen *primary = QGuiApplication::primaryScreen();
+        const double ratio = primary ? primary->devicePixelRatio() : 1.0;
+        QThreadPool::globalInstance()->start([cursor, ratio] { prewarmUIAutomation(cursor, ratio); });
+    });
+
     // Without a system tray the window is the only way in: it comes up at start.
     if (!m_trayIcon) {
         qInfo() << "[MainWindow] No system tray available, showing the main window";
@@ -150,6 +162,7 @@ MainWindow::~MainWindow()
     qDebug() << "[MainWindow] Current state:" << stateToString(AppState(m_appState));
     if (m_regionSelector) {
         qDebug() << "[MainWindow] ⚠️ Region selector still exists, cleaning up";
+        m_regionSelector->stopDetection();
         m_regionSelector->deleteLater();
         m_regionSelector = nullptr;
     }
@@ -248,6 +261,13 @@ void MainWindow::setupUpdateChecker()
 void MainWindow::autoDownloadComponents()
 {
     // The silent component download arrives with the component downloader.
+}
+
+void MainWindow::prewarmUIAutomation(const QPoint &cursor, double devicePixelRatio)
+{
+    qDebug() << "[MainWindow] 🔧 Pre-warming COM/UIAutomation in thread pool...";
+    WindowDetector::getHierarchyAt(cursor, devicePixelRatio, 0, UIDetectionMode::WindowOnly, {});
+    qDebug() << "[MainWindow] ✅ COM/UIAutomation pre-warmed in thread pool";
 }
 
 void MainWindow::warmupAIService()

@@ -15,6 +15,7 @@ class QAction;
 class QLocalServer;
 class QMenu;
 class QPushButton;
+class RegionSelector;
 class ScreenRecorder;
 class ScreenshotTool;
 class UnifiedSettingsDialog;
@@ -102,6 +103,7 @@ private:
     void showAboutDialog();
     void showSettingsDialog();
     void openDocument(const QString &relativePath, const QString &fallbackUrl);
+    static void prewarmUIAutomation(const QPoint &cursor, double devicePixelRatio);
     static void warmupAIService();
     void autoDownloadComponents();
     void showAndActivate();
@@ -158,7 +160,7 @@ private:
     QPointer<ScreenRecorder> m_recorder;
     // The window's own recording-region selector and the recording countdown; both belong to
     // the recording start and are only watched here.
-    QPointer<QWidget> m_regionSelector;
+    QPointer<RegionSelector> m_regionSelector;
     QPointer<QWidget> m_countdownWindow;
 
     int m_appState = Idle;

@@ -3,6 +3,7 @@
 
 #include "mainwindow/MainWindow.h"
 
+#include "capture/RegionSelector.h"
 #include "capture/ScreenshotTool.h"
 #include "config/JsonConfigManager.h"
 #include "hotkeys/GlobalHotkey.h"

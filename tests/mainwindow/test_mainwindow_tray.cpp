@@ -5,10 +5,12 @@
 #include "platform/FakeKeyGrabber.h"
 #include "support/TestMain.h"
 #include "ui/language/LanguageManager.h"
+#include "ui/theme/ThemeManager.h"
 
 #include <QAction>
 #include <QMenu>
 #include <QProcess>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -170,6 +172,44 @@ private slots:
         findAction(english, QStringLiteral("English"))->trigger();
         QTest::qWait(200);
         QCOMPARE(window.trayMenu(), english);
+    }
+
+    void themeEntrySwitchesAndRenames()
+    {
+        ThemeManager::instance()->setTheme(ThemeManager::Light);
+        MainWindow window;
+        QAction *theme = findAction(window.trayMenu(), QStringLiteral("🌙 深色主题"));
+        QVERIFY(!theme->isChecked());
+        theme->trigger();
+        QTRY_COMPARE(ThemeManager::instance()->currentTheme(), ThemeManager::Dark);
+        QCOMPARE(theme->text(), QStringLiteral("🌙 深色主题"));
+        theme->trigger();
+        QTRY_COMPARE(ThemeManager::instance()->currentTheme(), ThemeManager::Light);
+        QCOMPARE(theme->text(), QStringLiteral("☀️ 亮色主题"));
+    }
+
+    void customTrayIconIsUsedAndRefinedInTheBackground()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("mine.png"));
+        QImage image(300, 200, QImage::Format_ARGB32);
+        image.fill(Qt::red);
+        QVERIFY(image.save(path));
+        JsonConfigManager::instance()->setValue(QStringLiteral("general/customTrayIcon"), path);
+        {
+            MainWindow window;
+            // Four fast sizes at once, eight smooth ones once the pool has scaled them.
+            QTRY_COMPARE(window.trayIcon()->icon().availableSizes().size(), 8);
+            const QImage shown = window.trayIcon()->icon().pixmap(32, 32).toImage();
+            QCOMPARE(shown.pixelColor(16, 16), QColor(Qt::red));
+        }
+        // A missing file falls back to the program's icon.
+        JsonConfigManager::instance()->setValue(QStringLiteral("general/customTrayIcon"),
+                                                dir.filePath(QStringLiteral("gone.png")));
+        MainWindow window;
+        QVERIFY(!window.trayIcon()->icon().isNull());
+        QVERIFY(window.trayIcon()->icon().pixmap(32, 32).toImage().pixelColor(16, 16) != QColor(Qt::red));
+        JsonConfigManager::instance()->setValue(QStringLiteral("general/customTrayIcon"), QString());
     }
 
     void middleClickOnTheIconStartsACapture()
