@@ -176,11 +176,13 @@ QList<WindowInfo> WindowDetector::getHierarchyAt(const QPoint &point, double dpr
     if (elementMode)
         recordRecentWindow(w.id);
 
-    // The innermost window at the point inside the top-level window.
+    // The innermost window at the point inside the top-level window. A point on a window
+    // manager's frame (title bar, border) is on the frame alone.
+    const bool onClient = containsWithFarEdges(w.clientRect, p);
     QList<ChildWindow> path;
     try {
-        quint64 current = w.id;
-        for (int depth = 0; depth < kMaxDescent; ++depth) {
+        quint64 current = onClient ? w.id : 0;
+        for (int depth = 0; current != 0 && depth < kMaxDescent; ++depth) {
             const QList<ChildWindow> kids = tree->children(current);
             const auto hit = std::find_if(kids.cbegin(), kids.cend(),
                                           [&](const ChildWindow &c) { return containsWithFarEdges(c.rect, p); });
@@ -208,8 +210,9 @@ QList<WindowInfo> WindowDetector::getHierarchyAt(const QPoint &point, double dpr
     QList<Link> chain;
     for (auto it = path.crbegin(); it != path.crend(); ++it)
         chain.append(Link{it->id, it->rect, it->id});
-    chain.append(Link{w.id, w.clientRect, w.id});
-    if (w.frameRect != w.clientRect)
+    if (onClient)
+        chain.append(Link{w.id, w.clientRect, w.id});
+    if (w.frameRect != w.clientRect || !onClient)
         chain.append(Link{w.id, w.frameRect, w.id});
     if (chain.size() > kMaxChain)
         chain.resize(kMaxChain);
@@ -340,7 +343,8 @@ void WindowDetector::recordRecentWindow(quint64 window)
         else
             ++it;
     }
-    if (s_recentWindows.size() > 15) {
+    // At most 16 records: the 17th root window pushes out the oldest.
+    if (s_recentWindows.size() > 16) {
         auto oldest = std::min_element(s_recentWindows.begin(), s_recentWindows.end());
         s_recentWindows.erase(oldest);
     }

@@ -129,6 +129,49 @@ private slots:
         QVERIFY(!run.selector->isVisible());
     }
 
+    void hoverHighlightsAndClickSelectsAWindow()
+    {
+        TestWindowProcess left(QRect(100, 100, 500, 400), QStringLiteral("#ff8000"), QStringLiteral("Left"));
+        TestWindowProcess right(QRect(900, 300, 600, 500), QStringLiteral("#2080ff"), QStringLiteral("Right"));
+        QVERIFY(!left.rect().isNull() && !right.rect().isNull());
+        const QPoint onLeft = left.rect().center();
+        xdotool({QStringLiteral("mousemove"), QString::number(onLeft.x()), QString::number(onLeft.y())});
+
+        SelectorRun run;
+        run.selector->startSelection();
+        QTRY_COMPARE(run.selector->highlightRect(), left.rect());
+
+        const QPoint onRight = right.rect().center();
+        xdotool({QStringLiteral("mousemove"), QString::number(onRight.x()), QString::number(onRight.y())});
+        QTRY_COMPARE(run.selector->highlightRect(), right.rect());
+
+        xdotool({QStringLiteral("click"), QStringLiteral("1")});
+        QTRY_COMPARE(run.selector->state(), int(RegionSelector::StateSelected));
+        QCOMPARE(run.selector->selection(), right.rect());
+    }
+
+    void dragSelectsTheDraggedRectangle()
+    {
+        xdotool({QStringLiteral("mousemove"), QStringLiteral("300"), QStringLiteral("250")});
+        SelectorRun run;
+        run.selector->startSelection();
+        QTest::qWait(100);
+        xdotool({QStringLiteral("mousedown"), QStringLiteral("1")});
+        QTRY_COMPARE(run.selector->state(), int(RegionSelector::StateSelecting));
+        for (int i = 1; i <= 10; ++i) {
+            xdotool({QStringLiteral("mousemove"), QString::number(300 + 40 * i), QString::number(250 + 25 * i)});
+            QTest::qWait(20);
+        }
+        xdotool({QStringLiteral("mouseup"), QStringLiteral("1")});
+        QTRY_COMPARE(run.selector->state(), int(RegionSelector::StateSelected));
+        QCOMPARE(run.selector->selection(), QRect(QPoint(300, 250), QPoint(700, 500)));
+        // The frame and the dimming reach the overlay.
+        const BackgroundOverlay *overlay = run.selector->overlays().first();
+        QCOMPARE(overlay->localSelection(), QRect(QPoint(300, 250), QPoint(700, 500)));
+        QCOMPARE(overlay->maskAlpha(), 128);
+        QVERIFY(overlay->showCornerMarks());
+    }
+
     void teardownDoesNotBlock()
     {
         auto tree = std::make_shared<SlowWindowTree>();
