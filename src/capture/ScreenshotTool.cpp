@@ -1,6 +1,216 @@
 #include "capture/ScreenshotTool.h"
 
+#include "capture/HdrCapturer.h"
+#include "capture/RegionSelector.h"
+#include "detection/WindowDetector.h"
+#include "editor/ScreenshotEditWindow.h"
+
+#include <QCoreApplication>
+#include <QCursor>
+#include <QDeadlineTimer>
+#include <QDebug>
+#include <QGuiApplication>
+#include <QPointer>
+#include <QScreen>
+#include <QThread>
+#include <QThreadPool>
+#include <QTimer>
+#include <QtConcurrent>
+
+namespace {
+
+bool lowSpec()
+{
+    return isLowSpecModeEnabled();
+}
+
+double ratioAt(const QPoint &pos)
+{
+    if (QScreen *screen = QGuiApplication::screenAt(pos))
+        return screen->devicePixelRatio();
+    if (QScreen *primary = QGuiApplication::primaryScreen())
+        return primary->devicePixelRatio();
+    return 1.0;
+}
+
+} // namespace
+
 ScreenshotTool::ScreenshotTool(QObject *parent)
     : QObject(parent)
 {
+    m_hdrCapturer = new HdrCapturer;
+    qDebug() << "[ScreenshotTool] HDR capturer created";
+
+    QTimer::singleShot(1200, this, [] {
+        HdrCapturer::prewarmHdrScreenCache();
+        qDebug() << "[ScreenshotTool] HDR detection cache prewarmed";
+    });
+    if (auto *app = qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
+        auto onScreensChanged = [this] {
+            HdrCapturer::clearHdrScreenCache();
+            QTimer::singleShot(800, this, [] {
+                HdrCapturer::prewarmHdrScreenCache();
+                qDebug() << "[ScreenshotTool] HDR detection cache refreshed after screen change";
+            });
+        };
+        connect(app, &QGuiApplication::screenAdded, this, onScreensChanged);
+        connect(app, &QGuiApplication::screenRemoved, this, onScreensChanged);
+        connect(app, &QGuiApplication::primaryScreenChanged, this, onScreensChanged);
+    }
+
+    const bool low = lowSpec();
+    m_backgroundDetectionTimer = new QTimer(this);
+    m_backgroundDetectionTimer->setInterval(low ? 400 : 150);
+    connect(m_backgroundDetectionTimer, &QTimer::timeout, this, &ScreenshotTool::onBackgroundDetectionTimeout);
+
+    m_backgroundDetectionWatcher = new QFutureWatcher<QList<WindowInfo>>(this);
+    connect(m_backgroundDetectionWatcher, &QFutureWatcherBase::finished, this,
+            &ScreenshotTool::onBackgroundDetectionFinished);
+
+    m_backgroundPool = new QThreadPool(this);
+    m_backgroundPool->setMaxThreadCount(low ? 1 : 2);
+    m_backgroundPool->setObjectName(QStringLiteral("ScreenshotBackgroundPool"));
+    qDebug() << "[ScreenshotTool] Background pool threads:" << m_backgroundPool->maxThreadCount()
+             << "| lowSpecMode:" << low;
+
+    QTimer::singleShot(5000, this, [this] {
+        m_backgroundDetectionTimer->start();
+        qDebug() << "[ScreenshotTool] Background detection started (delayed 5s)";
+    });
+
+    m_precacheTimer = new QTimer(this);
+    m_precacheTimer->setInterval(low ? 30000 : 15000);
+    connect(m_precacheTimer, &QTimer::timeout, this, &ScreenshotTool::scanAndPrecacheTargetApps);
+    QTimer::singleShot(10000, this, [this] {
+        m_precacheTimer->start();
+        scanAndPrecacheTargetApps();
+        qDebug() << "[ScreenshotTool] Precache timer started (delayed 10s)";
+    });
+}
+
+ScreenshotTool::~ScreenshotTool()
+{
+    m_backgroundDetectionTimer->stop();
+    m_precacheTimer->stop();
+    qDebug() << "[ScreenshotTool] Precache timer stopped";
+
+    if (m_backgroundDetectionWatcher) {
+        // A result that arrives from now on is never stored.
+        m_backgroundDetectionWatcher->disconnect(this);
+        if (m_backgroundDetectionWatcher->isRunning()) {
+            m_backgroundDetectionWatcher->cancel();
+            for (int i = 0; i < 10 && m_backgroundDetectionWatcher->isRunning(); ++i) {
+                QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 10);
+                QThread::msleep(10);
+            }
+            if (m_backgroundDetectionWatcher->isRunning())
+                qWarning() << "[ScreenshotTool] ❌ Background detection still running after timeout";
+        }
+    }
+    if (m_backgroundPool->activeThreadCount() > 0) {
+        m_backgroundPool->waitForDone(500);
+        if (m_backgroundPool->activeThreadCount() > 0)
+            qWarning() << "[ScreenshotTool] ⚠️" << m_backgroundPool->activeThreadCount()
+                       << "background tasks still running after timeout";
+    }
+    m_hdrCapturer->release();
+    delete m_hdrCapturer;
+    m_hdrCapturer = nullptr;
+    qDebug() << "[ScreenshotTool] HDR capturer cleaned up";
+}
+
+// True while background work must stay quiet: a visible selector or editor, a recording in
+// progress, or detection switched off.
+bool ScreenshotTool::busyOrBlocked() const
+{
+    if (m_regionSelector && m_regionSelector->isVisible())
+        return true;
+    if (m_editWindow && m_editWindow->isVisible())
+        return true;
+    if (QObject *owner = parent()) {
+        const QVariant state = owner->property("appState");
+        if (state.isValid()) {
+            const int value = state.toInt();
+            if (value >= 3 && value <= 5)
+                return true;
+        }
+    }
+    return RegionSelector::uiDetectionMode() == 0;
+}
+
+void ScreenshotTool::onBackgroundDetectionTimeout()
+{
+    const bool low = lowSpec();
+    if (m_backgroundPool->maxThreadCount() != (low ? 1 : 2))
+        m_backgroundPool->setMaxThreadCount(low ? 1 : 2);
+    if (m_backgroundDetectionTimer->interval() != (low ? 400 : 150))
+        m_backgroundDetectionTimer->setInterval(low ? 400 : 150);
+
+    if (busyOrBlocked())
+        return;
+    const QPoint pos = QCursor::pos();
+    if (pos == m_lastDetectionPos)
+        return;
+    m_lastDetectionPos = pos;
+    if (m_backgroundDetectionWatcher->isRunning())
+        return;
+
+    const double dpr = ratioAt(pos);
+    m_backgroundDetectionWatcher->setFuture(QtConcurrent::run(m_backgroundPool, [pos, dpr]() -> QList<WindowInfo> {
+        try {
+            return WindowDetector::getHierarchyAt(pos, dpr, 0, UIDetectionMode::WindowOnly, WindowDetector::CancelFlag());
+        } catch (const std::exception &e) {
+            qWarning() << "[ScreenshotTool] Exception in background detection:" << e.what();
+        } catch (...) {
+            qWarning() << "[ScreenshotTool] Unknown exception in background detection";
+        }
+        return {};
+    }));
+}
+
+void ScreenshotTool::onBackgroundDetectionFinished()
+{
+    const QFuture<QList<WindowInfo>> future = m_backgroundDetectionWatcher->future();
+    m_lastHierarchy = future.isValid() && future.resultCount() > 0 ? future.result() : QList<WindowInfo>();
+    m_lastHierarchyAge.restart();
+}
+
+void ScreenshotTool::scanAndPrecacheTargetApps()
+{
+    const bool low = lowSpec();
+    if (m_backgroundPool->maxThreadCount() != (low ? 1 : 2))
+        m_backgroundPool->setMaxThreadCount(low ? 1 : 2);
+    if (m_precacheTimer->interval() != (low ? 30000 : 15000))
+        m_precacheTimer->setInterval(low ? 30000 : 15000);
+
+    if (!parent()) {
+        qWarning() << "[ScreenshotTool] ⚠️ Object is being destroyed, canceling precache";
+        return;
+    }
+    if (busyOrBlocked())
+        return;
+    if (m_backgroundPool->activeThreadCount() >= (low ? 1 : 2))
+        return;
+    bool expected = false;
+    if (!m_precacheRunning->compare_exchange_strong(expected, true))
+        return;
+    if (WindowDetector::recentWindowCount() == 0) {
+        m_precacheRunning->store(false);
+        return;
+    }
+
+    QPointer<ScreenshotTool> self(this);
+    std::shared_ptr<std::atomic<bool>> running = m_precacheRunning;
+    m_backgroundPool->start([self, running] {
+        struct Release {
+            std::shared_ptr<std::atomic<bool>> flag;
+            ~Release() { flag->store(false, std::memory_order_release); }
+        } release{running};
+        if (!self)
+            return;
+        // Element trees are prebuilt only for windows whose UI framework caches them; the
+        // desktop offers no element backend with such a cache, so no window needs a build.
+        qDebug() << "[SmartPrecache] Recent windows:" << WindowDetector::recentWindowCount()
+                 << "| Need cache rebuild:" << 0;
+    });
 }

@@ -1,25 +1,137 @@
 #pragma once
 
+#include "detection/WindowInfo.h"
+#include "editor/EditorTypes.h"
+
+#include <QElapsedTimer>
+#include <QFutureWatcher>
+#include <QList>
 #include <QObject>
 #include <QPixmap>
+#include <QPoint>
+#include <QPointer>
 #include <QRect>
 
-class RegionSelector;
+#include <atomic>
+#include <functional>
+#include <memory>
 
-// The capture controller: turns a selection into a copied, saved, pinned or edited image.
+class HdrCapturer;
+class QThreadPool;
+class QTimer;
+class RegionSelector;
+class ScreenshotEditWindow;
+class StickyNoteWindow;
+
+// The action the AI hotkeys ask to run on the next captured region.
+enum class PendingAIAction { None = 0, Ocr = 1, ExtractTable = 2, Translate = 3, Analyze = 4, ExtractFormula = 5, AIDialog = 10 };
+
+// The capture controller: owns the region selector and the edit window while a capture
+// runs and turns a finished selection into a copied, saved, pinned or edited image.
+// Implementation files: ScreenshotTool.cpp (life cycle and background detection),
+// ScreenshotToolFlow.cpp (selection and dispatch), ScreenshotToolOutputs.cpp (save, copy,
+// confirm, pin, sticky notes), ScreenshotToolCapture.cpp (screen grabs and history).
 class ScreenshotTool : public QObject
 {
     Q_OBJECT
 public:
     explicit ScreenshotTool(QObject *parent = nullptr);
+    ~ScreenshotTool() override;
 
-    // The selector created last; null when there is none.
-    RegionSelector *regionSelector() const { return nullptr; }
+    // Capture flow
+    void startRegionSelection(int purpose = 0);
+    void setPendingAIAction(int action);
+    int pendingAIAction() const { return m_pendingAIAction; }
+    void showEditWindow(const QPixmap &image, const QPoint &topLeft, int toolIndex);
+    void closeSelectorAndEditWindow();
+    RegionSelector *regionSelector() const;
+    ScreenshotEditWindow *editWindow() const { return m_editWindow; }
+    bool isEditWindowVisible() const;
+    void closeEditWindow();
+    void pinEditWindow();
+    void triggerOcr();
+    void triggerTranslate();
+    void triggerExtractTable();
+    void triggerExtractFormula();
+    void triggerAnalyze();
+    void triggerAIDialog();
+
+    // Screen grabs
+    QPixmap captureFullScreen();
+    QPixmap captureRegion(const QRect &globalLogicalRect);
+    QPixmap captureRegionLive(const QRect &globalLogicalRect);
+
+    // Files and history
+    static bool saveImageToFile(const QPixmap &pixmap, const QString &filePath);
+    QString saveToHistoryAndGetPath(const QPixmap &pixmap, bool skipOcrIndex = false);
+    void saveToHistoryAsync(const QPixmap &pixmap);
+
+    // Outputs
+    StickyNoteWindow *createStickyNote(const QPixmap &image, const QPoint &position);
+    void showSaveNotification(const QString &filePath);
+
+    // The annotations kept while the user reshapes a selection under an open editor.
+    static QList<DrawItem> preservedDrawItems();
 
 signals:
     void screenshotCaptured(const QPixmap &screenshot);
     void editWindowClosed();
-    void scrollingCaptureRequested(const QRect &rect);
-    void manualScrollingCaptureRequested(const QRect &rect);
+    void scrollingCaptureRequested(const QRect &captureRect);
+    void manualScrollingCaptureRequested(const QRect &captureRect);
     void recordingRequestedFromToolbar(const QRect &rect, bool fullscreen);
+    void stickyNoteClosed();
+    void screenshotSaved(const QString &filePath);
+
+private slots:
+    void onRegionSelected(QRect rect, int toolIndex = 0);
+    void onSelectionCancelled();
+    void onBackgroundDetectionTimeout();
+    void onBackgroundDetectionFinished();
+    void scanAndPrecacheTargetApps();
+
+private:
+    friend class ScreenshotToolTestAccess;
+
+    // Flow (ScreenshotToolFlow.cpp)
+    void connectSelector(RegionSelector *selector);
+    void releaseSelector();
+    void releaseEditWindow();
+    void prefillSelector(RegionSelector *selector);
+    void runSpecialAction(int action);
+    void performDirectAction(int code, const QPixmap &image, const QRect &rect);
+    void openEditorForRecognition(const QRect &rect, void (ScreenshotEditWindow::*trigger)());
+    void preserveAnnotationsForResize();
+    bool busyOrBlocked() const;
+
+    // Outputs (ScreenshotToolOutputs.cpp)
+    void endSelectorSequence(bool hide);
+    void onSelectorSave(const QRect &rect);
+    void onSelectorCopy(const QRect &rect);
+    void onQuickConfirm(const QRect &rect);
+    void onSelectorStickyNote(const QRect &rect);
+    void onEditWindowSave(const QPixmap &image);
+    void onEditWindowCopy(const QPixmap &image);
+    void onCopyAndKeepEditing();
+    void onEditWindowStickyNote(ScreenshotEditWindow *editor, const QPixmap &image);
+    void onEditWindowScrollingCapture();
+    void onStickyNoteSave(StickyNoteWindow *note);
+    void onStickyNoteEdit(StickyNoteWindow *note);
+    bool saveWithDialog(const std::function<QPixmap()> &image, QWidget *parent, const QString &caption, const QString &defaultPrefix,
+                        const QString &failureText, QString *savedPath = nullptr);
+
+    QPointer<RegionSelector> m_regionSelector;
+    ScreenshotEditWindow *m_editWindow = nullptr;
+    int m_pendingAIAction = 0;
+    QRect m_lastCaptureRect;
+
+    HdrCapturer *m_hdrCapturer = nullptr;
+    QThreadPool *m_backgroundPool = nullptr;
+    QTimer *m_backgroundDetectionTimer = nullptr;
+    QFutureWatcher<QList<WindowInfo>> *m_backgroundDetectionWatcher = nullptr;
+    QList<WindowInfo> m_lastHierarchy;
+    QPoint m_lastDetectionPos;
+    QElapsedTimer m_lastHierarchyAge;
+    QTimer *m_precacheTimer = nullptr;
+    // Shared with the pre-caching job, which may outlive the tool.
+    std::shared_ptr<std::atomic<bool>> m_precacheRunning = std::make_shared<std::atomic<bool>>(false);
 };

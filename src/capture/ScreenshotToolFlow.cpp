@@ -1,0 +1,522 @@
+#include "capture/ScreenshotTool.h"
+
+#include "capture/RegionSelector.h"
+#include "config/JsonConfigManager.h"
+#include "detection/WindowDetector.h"
+#include "editor/ScreenshotEditWindow.h"
+#include "editor/ScreenshotToolbar.h"
+#include "editor/WatermarkManager.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QCursor>
+#include <QDebug>
+#include <QGuiApplication>
+#include <QScreen>
+
+#include <cmath>
+
+namespace {
+
+// Annotations kept while the selection is reshaped under an open editor.
+QList<DrawItem> s_preservedDrawItems;
+QPoint s_preservedTopLeft;
+int s_preservedNumberCounter = 0;
+
+double ratioAt(const QPoint &pos)
+{
+    if (QScreen *screen = QGuiApplication::screenAt(pos))
+        return screen->devicePixelRatio();
+    if (QScreen *primary = QGuiApplication::primaryScreen())
+        return primary->devicePixelRatio();
+    return 1.0;
+}
+
+bool screenshotCopyAndExit()
+{
+    return JsonConfigManager::instance()->value(QStringLiteral("screenshot/copyAndExit"), true).toBool();
+}
+
+} // namespace
+
+QList<DrawItem> ScreenshotTool::preservedDrawItems()
+{
+    return s_preservedDrawItems;
+}
+
+void ScreenshotTool::setPendingAIAction(int action)
+{
+    m_pendingAIAction = action;
+    qDebug() << "[ScreenshotTool] Pending AI action set to:" << action;
+}
+
+bool ScreenshotTool::isEditWindowVisible() const
+{
+    return m_editWindow && m_editWindow->isVisible();
+}
+
+void ScreenshotTool::releaseSelector()
+{
+    RegionSelector *selector = m_regionSelector.data();
+    if (!selector)
+        return;
+    selector->stopDetection();
+    selector->releaseKeyboard();
+    selector->releaseMouse();
+    selector->hide();
+    selector->disconnect(this);
+    disconnect(selector, nullptr, this, nullptr);
+    selector->deleteLater();
+    m_regionSelector = nullptr;
+}
+
+void ScreenshotTool::releaseEditWindow()
+{
+    ScreenshotEditWindow *editor = m_editWindow;
+    if (!editor)
+        return;
+    m_editWindow = nullptr;
+    editor->markClosing();
+    editor->disconnect(this);
+    disconnect(editor, nullptr, this, nullptr);
+    editor->close();
+    editor->deleteLater();
+}
+
+void ScreenshotTool::closeEditWindow()
+{
+    releaseEditWindow();
+}
+
+void ScreenshotTool::pinEditWindow()
+{
+    if (m_editWindow)
+        m_editWindow->triggerStickyNote();
+}
+
+void ScreenshotTool::triggerOcr()
+{
+    if (m_editWindow)
+        m_editWindow->triggerOcr();
+}
+
+void ScreenshotTool::triggerTranslate()
+{
+    if (m_editWindow)
+        m_editWindow->triggerTranslate();
+}
+
+void ScreenshotTool::triggerExtractTable()
+{
+    if (m_editWindow)
+        m_editWindow->triggerExtractTable();
+}
+
+void ScreenshotTool::triggerExtractFormula()
+{
+    if (m_editWindow)
+        m_editWindow->triggerExtractFormula();
+}
+
+void ScreenshotTool::triggerAnalyze()
+{
+    if (m_editWindow)
+        m_editWindow->triggerAnalyzeContent();
+}
+
+void ScreenshotTool::triggerAIDialog()
+{
+    if (m_editWindow)
+        m_editWindow->triggerAIDialog();
+}
+
+void ScreenshotTool::startRegionSelection(int purpose)
+{
+    WindowDetector::noteActivity();
+    releaseSelector();
+
+    auto *selector = new RegionSelector(purpose, nullptr);
+    m_regionSelector = selector;
+
+    if (purpose == 0 && m_pendingAIAction != 0) {
+        qDebug() << "[ScreenshotTool] Passing pending AI action to RegionSelector:" << m_pendingAIAction;
+        selector->setPendingAIAction(m_pendingAIAction);
+        m_pendingAIAction = 0;
+    }
+
+    try {
+        prefillSelector(selector);
+    } catch (const std::exception &e) {
+        qWarning() << "[ScreenshotTool] Exception in initial hierarchy detection:" << e.what();
+    } catch (...) {
+        qWarning() << "[ScreenshotTool] Unknown exception in initial hierarchy detection";
+    }
+
+    if (purpose == 1) {
+        connect(selector, &QObject::destroyed, this, [this] { m_regionSelector = nullptr; });
+    } else {
+        connectSelector(selector);
+    }
+    selector->startSelection();
+}
+
+void ScreenshotTool::prefillSelector(RegionSelector *selector)
+{
+    const QPoint pos = QCursor::pos();
+    const double dpr = ratioAt(pos);
+    bool prefilled = false;
+    const int mode = RegionSelector::uiDetectionMode();
+    if ((mode == 2 || mode == 3) && WindowDetector::hasCachedTreeAt(pos, dpr)) {
+        const QList<WindowInfo> hierarchy = WindowDetector::getHierarchyAt(
+            pos, dpr, 0, static_cast<UIDetectionMode>(mode), WindowDetector::CancelFlag());
+        if (!hierarchy.isEmpty()) {
+            selector->setInitialHierarchy(hierarchy);
+            prefilled = true;
+        }
+    }
+    if (!prefilled && !m_lastHierarchy.isEmpty()) {
+        const int distance = std::abs(pos.x() - m_lastDetectionPos.x()) + std::abs(pos.y() - m_lastDetectionPos.y());
+        if (distance < 50 && m_lastHierarchyAge.isValid() && m_lastHierarchyAge.elapsed() < 2000)
+            selector->setInitialHierarchy(m_lastHierarchy);
+    }
+}
+
+void ScreenshotTool::connectSelector(RegionSelector *selector)
+{
+    connect(selector, &RegionSelector::regionSelected, this, &ScreenshotTool::onRegionSelected);
+    connect(selector, &RegionSelector::selectionCancelled, this, &ScreenshotTool::onSelectionCancelled);
+    connect(selector, &RegionSelector::closeEditWindowForResize, this, &ScreenshotTool::preserveAnnotationsForResize);
+    connect(selector, &RegionSelector::saveRequested, this, &ScreenshotTool::onSelectorSave);
+    connect(selector, &RegionSelector::copyRequested, this, &ScreenshotTool::onSelectorCopy);
+    connect(selector, &RegionSelector::quickConfirmRequested, this, &ScreenshotTool::onQuickConfirm);
+    connect(selector, &RegionSelector::stickyNoteRequested, this, &ScreenshotTool::onSelectorStickyNote);
+    connect(selector, &RegionSelector::scrollingCaptureRequested, this, [this](QRect rect) {
+        qDebug() << "[ScreenshotTool] Scrolling capture requested from RegionSelector, rect:" << rect;
+        if (m_regionSelector) {
+            m_regionSelector->hide();
+            m_regionSelector->releaseKeyboard();
+            m_regionSelector->releaseMouse();
+        }
+        emit scrollingCaptureRequested(rect);
+    });
+    connect(selector, &RegionSelector::manualScrollingCaptureRequested, this, [this](QRect rect) {
+        qDebug() << "[ScreenshotTool] Manual scrolling capture requested from RegionSelector, rect:" << rect;
+        if (m_regionSelector) {
+            m_regionSelector->hide();
+            m_regionSelector->releaseKeyboard();
+            m_regionSelector->releaseMouse();
+        }
+        emit manualScrollingCaptureRequested(rect);
+    });
+    connect(selector, &RegionSelector::ocrRequested, this,
+            [this](QRect rect) { openEditorForRecognition(rect, &ScreenshotEditWindow::triggerOcr); });
+    connect(selector, &RegionSelector::translateRequested, this,
+            [this](QRect rect) { openEditorForRecognition(rect, &ScreenshotEditWindow::triggerTranslate); });
+    connect(selector, &RegionSelector::extractTableRequested, this,
+            [this](QRect rect) { openEditorForRecognition(rect, &ScreenshotEditWindow::triggerExtractTable); });
+    connect(selector, &RegionSelector::extractFormulaRequested, this,
+            [this](QRect rect) { openEditorForRecognition(rect, &ScreenshotEditWindow::triggerExtractFormula); });
+    connect(selector, &RegionSelector::analyzeContentRequested, this,
+            [this](QRect rect) { openEditorForRecognition(rect, &ScreenshotEditWindow::triggerAnalyzeContent); });
+    connect(selector, &RegionSelector::recordingRequested, this,
+            [this](QRect rect, bool fullscreen) { emit recordingRequestedFromToolbar(rect, fullscreen); });
+    connect(selector, &QObject::destroyed, this, [this] {
+        m_regionSelector = nullptr;
+        emit editWindowClosed();
+    });
+}
+
+void ScreenshotTool::onSelectionCancelled()
+{
+    closeSelectorAndEditWindow();
+}
+
+void ScreenshotTool::closeSelectorAndEditWindow()
+{
+    releaseEditWindow();
+    RegionSelector *selector = m_regionSelector.data();
+    if (!selector)
+        return;
+    selector->stopDetection();
+    selector->releaseKeyboard();
+    selector->releaseMouse();
+    selector->setAttribute(Qt::WA_TransparentForMouseEvents, false);
+    selector->hide();
+    selector->disconnect(this);
+    disconnect(selector, nullptr, this, nullptr);
+    selector->deleteLater();
+    m_regionSelector = nullptr;
+    emit editWindowClosed();
+}
+
+void ScreenshotTool::onRegionSelected(QRect rect, int toolIndex)
+{
+    if (rect.isEmpty() || rect.width() < 10 || rect.height() < 10)
+        return;
+    qDebug().noquote() << "[Capture] onRegionSelected rect="
+                       << QStringLiteral("(%1,%2,%3x%4)").arg(rect.x()).arg(rect.y()).arg(rect.width()).arg(rect.height())
+                       << "toolIndex=" << toolIndex;
+
+    bool copyMode = false;
+    int aiAction = 0;
+    if (toolIndex == -1) {
+        copyMode = true;
+        qDebug() << "[Capture] Copy button/Ctrl+C mode: will copy to clipboard and enter edit mode";
+        toolIndex = 0;
+    } else if (toolIndex <= -2) {
+        aiAction = -toolIndex;
+        qDebug() << "[Capture] Special action mode: aiAction=" << aiAction;
+        toolIndex = 0;
+    }
+
+    if (RegionSelector *selector = m_regionSelector.data()) {
+        if (toolIndex < 1) {
+            selector->setAttribute(Qt::WA_TransparentForMouseEvents, false);
+            selector->hide();
+            qDebug() << "[Capture] Hiding RegionSelector (non-annotation mode)";
+            selector->releaseKeyboard();
+            selector->releaseMouse();
+        } else {
+            selector->setAttribute(Qt::WA_TransparentForMouseEvents, true);
+            if (selector->isHidden())
+                selector->show();
+            qDebug() << "[Capture] Keeping RegionSelector visible for annotation mode";
+            selector->releaseMouse();
+            qDebug() << "[Capture] Released mouse grab, but keeping keyboard grab for ESC handling";
+        }
+    }
+
+    const QPixmap image = captureRegion(rect);
+    if (image.isNull())
+        return;
+
+    m_lastCaptureRect = rect;
+    releaseEditWindow();
+
+    if (copyMode) {
+        QGuiApplication::clipboard()->setPixmap(image);
+        qDebug() << "[Copy] Screenshot copied to clipboard (copy button/Ctrl+C)";
+        if (screenshotCopyAndExit()) {
+            qDebug() << "[ScreenshotTool] Copy and exit enabled in region selector, closing without opening edit window";
+            saveToHistoryAndGetPath(image, false);
+            if (RegionSelector *selector = m_regionSelector.data()) {
+                selector->stopDetection();
+                selector->releaseKeyboard();
+                selector->releaseMouse();
+                selector->setAttribute(Qt::WA_TransparentForMouseEvents, false);
+                selector->deleteLater();
+                m_regionSelector = nullptr;
+            }
+            emit screenshotCaptured(image);
+            emit editWindowClosed();
+            return;
+        }
+    }
+
+    if (toolIndex <= 1 && m_pendingAIAction != 0) {
+        const int code = m_pendingAIAction;
+        qDebug() << "[Capture] Pending AI action:" << code;
+        if (RegionSelector *selector = m_regionSelector.data()) {
+            selector->stopDetection();
+            selector->releaseKeyboard();
+            selector->releaseMouse();
+            selector->hide();
+            selector->deleteLater();
+            m_regionSelector = nullptr;
+        }
+        m_pendingAIAction = 0;
+        const char *const directLines[] = {
+            nullptr,
+            "[Capture] Executing direct OCR (triggered by hotkey)",
+            "[Capture] Executing direct table extraction (triggered by hotkey)",
+            "[Capture] Executing direct translation (triggered by hotkey)",
+            "[Capture] Executing direct content analysis (triggered by hotkey)",
+            "[Capture] Executing direct formula extraction (triggered by hotkey)",
+        };
+        if (code >= 1 && code <= 5) {
+            qDebug() << directLines[code];
+            performDirectAction(code, image, rect);
+            emit screenshotCaptured(image);
+            return;
+        }
+    }
+
+    showEditWindow(image, rect.topLeft(), toolIndex);
+
+    if (!s_preservedDrawItems.isEmpty() && m_editWindow) {
+        const QPoint offset = s_preservedTopLeft - rect.topLeft();
+        qDebug() << "[ResizePreserve] Restoring" << s_preservedDrawItems.size() << "draw items with offset:" << offset;
+        QList<DrawItem> items = s_preservedDrawItems;
+        for (DrawItem &item : items)
+            item.translate(offset);
+        m_editWindow->setDrawItems(items);
+        ScreenshotEditWindow::s_numberCounter = s_preservedNumberCounter;
+        s_preservedDrawItems.clear();
+    }
+
+    if (aiAction != 0 && m_editWindow) {
+        qDebug() << "[Capture] Triggering action from shortcut/button:" << aiAction;
+        runSpecialAction(aiAction);
+    }
+
+    if (RegionSelector *selector = m_regionSelector.data()) {
+        qDebug() << "[Capture] Releasing RegionSelector keyboard grab for edit window";
+        selector->releaseKeyboard();
+        selector->releaseMouse();
+        if (toolIndex < 1)
+            selector->stopDetection();
+        if (m_regionSelector) {
+            if (toolIndex < 1) {
+                selector->setAttribute(Qt::WA_TransparentForMouseEvents, false);
+                selector->hide();
+            } else {
+                selector->setAttribute(Qt::WA_TransparentForMouseEvents, true);
+                if (selector->isHidden())
+                    selector->show();
+            }
+        }
+    }
+    emit screenshotCaptured(image);
+}
+
+void ScreenshotTool::performDirectAction(int code, const QPixmap &image, const QRect &rect)
+{
+    // The direct recognition actions open their result windows once the recognition services
+    // are part of the program; until then the request is only logged.
+    Q_UNUSED(image)
+    qInfo() << "[Capture] Direct recognition is not available in this build, action" << code << "rect" << rect;
+}
+
+void ScreenshotTool::runSpecialAction(int action)
+{
+    ScreenshotEditWindow *editor = m_editWindow;
+    if (!editor)
+        return;
+    switch (static_cast<SpecialAction>(action)) {
+    case SpecialAction::Ocr:
+        editor->triggerOcr();
+        break;
+    case SpecialAction::Translate:
+        editor->triggerTranslate();
+        break;
+    case SpecialAction::ExtractTable:
+        editor->triggerExtractTable();
+        break;
+    case SpecialAction::ExtractFormula:
+        editor->triggerExtractFormula();
+        break;
+    case SpecialAction::Analyze:
+        editor->triggerAnalyzeContent();
+        break;
+    case SpecialAction::AddWatermark:
+        editor->addWatermark();
+        break;
+    case SpecialAction::RemoveWatermark:
+        editor->removeWatermark();
+        break;
+    case SpecialAction::CropBorders:
+        editor->triggerCropBorders();
+        break;
+    case SpecialAction::AIDialog:
+        editor->triggerAIDialog();
+        break;
+    case SpecialAction::QrCode:
+        editor->triggerQrCode();
+        break;
+    }
+}
+
+void ScreenshotTool::showEditWindow(const QPixmap &image, const QPoint &topLeft, int toolIndex)
+{
+    if (m_editWindow) {
+        if (toolIndex > 0) {
+            m_editWindow->switchTool(toolIndex);
+            m_editWindow->raise();
+            m_editWindow->activateWindow();
+            return;
+        }
+        releaseEditWindow();
+    }
+
+    ScreenshotToolbar *toolbar = nullptr;
+    if (m_regionSelector) {
+        toolbar = m_regionSelector->takeToolbar();
+        if (toolbar)
+            qDebug() << "[ScreenshotEditWindow] Reusing toolbar from RegionSelector";
+    }
+    WatermarkManager *watermark = WatermarkManager::instance();
+    watermark->loadConfig();
+    if (toolbar)
+        toolbar->setWatermarkChecked(watermark->config().enabled);
+
+    auto *editor = new ScreenshotEditWindow(image, topLeft, m_lastCaptureRect, toolIndex, this, toolbar, nullptr);
+    m_editWindow = editor;
+
+    if (m_regionSelector) {
+        QPointer<RegionSelector> selector = m_regionSelector;
+        connect(editor, &ScreenshotEditWindow::annotationSelectionChanged, this, [selector](bool selected) {
+            if (selector)
+                selector->setAnnotationSelected(selected);
+        });
+    }
+    connect(editor, &ScreenshotEditWindow::saveRequested, editor, [this](const QPixmap &p) { onEditWindowSave(p); });
+    connect(editor, &ScreenshotEditWindow::copyRequested, editor, [this](const QPixmap &p) { onEditWindowCopy(p); });
+    connect(editor, &ScreenshotEditWindow::saveToHistorySkipOcrRequested, editor,
+            [this](const QPixmap &p) {
+                qDebug() << "[History] Saving screenshot for OCR (skip OCR index)";
+                const QString path = saveToHistoryAndGetPath(p, true);
+                if (!path.isEmpty())
+                    emit screenshotSaved(path);
+            });
+    connect(editor, &ScreenshotEditWindow::createStickyNoteRequested, editor,
+            [this, editor](const QPixmap &p) { onEditWindowStickyNote(editor, p); });
+    connect(editor, &ScreenshotEditWindow::scrollingCaptureRequested, editor, [this] { onEditWindowScrollingCapture(); });
+    connect(editor, &ScreenshotEditWindow::closeRequested, editor, [this, editor] {
+        if (m_editWindow == editor)
+            m_editWindow = nullptr;
+        editor->deleteLater();
+        closeSelectorAndEditWindow();
+    });
+    connect(editor, &ScreenshotEditWindow::copyAndKeepEditingRequested, editor, [this] { onCopyAndKeepEditing(); });
+
+    qDebug() << "[EditWindow] Using exact position (no adjustment):" << topLeft;
+    editor->move(topLeft);
+    editor->show();
+    editor->raise();
+    editor->activateWindow();
+}
+
+void ScreenshotTool::openEditorForRecognition(const QRect &rect, void (ScreenshotEditWindow::*trigger)())
+{
+    if (RegionSelector *selector = m_regionSelector.data()) {
+        selector->hide();
+        selector->releaseKeyboard();
+        selector->releaseMouse();
+    }
+    const QPixmap image = captureRegion(rect);
+    if (image.isNull())
+        return;
+    m_lastCaptureRect = rect;
+    releaseEditWindow();
+    showEditWindow(image, rect.topLeft(), 0);
+    if (m_editWindow)
+        (m_editWindow->*trigger)();
+}
+
+void ScreenshotTool::preserveAnnotationsForResize()
+{
+    if (m_editWindow) {
+        s_preservedDrawItems = m_editWindow->drawItems();
+        s_preservedNumberCounter = ScreenshotEditWindow::s_numberCounter;
+        s_preservedTopLeft = m_lastCaptureRect.topLeft();
+        qDebug() << "[ResizePreserve] Saved" << s_preservedDrawItems.size() << "draw items before resize";
+        releaseEditWindow();
+    }
+    if (m_regionSelector)
+        m_regionSelector->setAttribute(Qt::WA_TransparentForMouseEvents, false);
+}
+
+RegionSelector *ScreenshotTool::regionSelector() const
+{
+    return m_regionSelector.data();
+}

@@ -1,0 +1,372 @@
+#include "capture/ScreenshotTool.h"
+
+#include "capture/RegionSelector.h"
+#include "config/JsonConfigManager.h"
+#include "editor/ScreenshotEditWindow.h"
+#include "editor/WatermarkManager.h"
+#include "viewer/StickyNoteWindow.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDateTime>
+#include <QDebug>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QMessageBox>
+#include <QScreen>
+#include <QStandardPaths>
+#include <QSystemTrayIcon>
+#include <QTimer>
+
+#include <algorithm>
+
+namespace {
+
+qint64 s_lastNotificationMs = 0;
+
+JsonConfigManager *config()
+{
+    return JsonConfigManager::instance();
+}
+
+bool copyAndExit()
+{
+    return config()->value(QStringLiteral("screenshot/copyAndExit"), true).toBool();
+}
+
+QPixmap withWatermark(const QPixmap &image)
+{
+    return WatermarkManager::instance()->applyWatermark(image);
+}
+
+} // namespace
+
+// The end of a selection on the paths that finish it: stop, release, make it take mouse
+// input again, optionally hide, and delete it later. It stays connected, so its destruction
+// reports the end of the capture once more.
+void ScreenshotTool::endSelectorSequence(bool hide)
+{
+    RegionSelector *selector = m_regionSelector.data();
+    if (!selector)
+        return;
+    selector->stopDetection();
+    selector->releaseKeyboard();
+    selector->releaseMouse();
+    selector->setAttribute(Qt::WA_TransparentForMouseEvents, false);
+    if (hide)
+        selector->hide();
+    selector->deleteLater();
+    m_regionSelector = nullptr;
+}
+
+bool ScreenshotTool::saveWithDialog(const std::function<QPixmap()> &image, QWidget *parent, const QString &caption,
+                                    const QString &defaultPrefix, const QString &failureText, QString *savedPath)
+{
+    QString folder = config()->value(QStringLiteral("screenshot/lastSaveDirectory"), QString()).toString();
+    if (folder.isEmpty() || !QDir(folder).exists())
+        folder = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+    const QString format = config()->value(QStringLiteral("image/defaultFormat"), QStringLiteral("png")).toString();
+    QString prefix = config()->value(QStringLiteral("image/fileNamePrefix"), QString()).toString().trimmed();
+    if (prefix.isEmpty())
+        prefix = defaultPrefix;
+    const QString separator = config()->value(QStringLiteral("image/dateTimeSeparator"), QStringLiteral("_")).toString();
+    const QString stamp = JsonConfigManager::makeTimestamp(QStringLiteral("image"));
+    const QString defaultPath = QStringLiteral("%1/%2%3%4.%5").arg(folder, prefix, separator, stamp, format);
+
+    const QString png = tr("PNG图片 (*.png)");
+    const QString jpg = tr("JPEG图片 (*.jpg)");
+    const QString webp = tr("WebP图片 (*.webp)");
+    const QString bmp = tr("BMP图片 (*.bmp)");
+    QString selected = png;
+    if (format == QLatin1String("jpg"))
+        selected = jpg;
+    else if (format == QLatin1String("webp"))
+        selected = webp;
+    else if (format == QLatin1String("bmp"))
+        selected = bmp;
+    const QString filters = QStringList{png, jpg, webp, bmp, tr("PDF文件 (*.pdf)"), tr("所有文件 (*.*)")}.join(QStringLiteral(";;"));
+
+    const QString path = QFileDialog::getSaveFileName(parent, caption, defaultPath, filters, &selected);
+    if (path.isEmpty())
+        return false;
+    if (!saveImageToFile(image(), path)) {
+        QMessageBox::critical(parent, tr("错误"), failureText, QMessageBox::Ok);
+        return false;
+    }
+    const QString dir = QFileInfo(path).absolutePath();
+    config()->setValue(QStringLiteral("screenshot/lastSaveDirectory"), dir);
+    qDebug() << "[SavePath] Saved directory:" << dir;
+    showSaveNotification(path);
+    if (savedPath)
+        *savedPath = path;
+    return true;
+}
+
+void ScreenshotTool::onSelectorSave(const QRect &rect)
+{
+    if (RegionSelector *selector = m_regionSelector.data()) {
+        selector->hide();
+        selector->releaseKeyboard();
+        selector->releaseMouse();
+    }
+    const QPixmap image = captureRegion(rect);
+    if (!image.isNull())
+        saveWithDialog([&] { return withWatermark(image); }, nullptr, tr("保存截图"), QStringLiteral("Skarbo_screenshot"), tr("保存截图失败！"));
+    emit editWindowClosed();
+}
+
+void ScreenshotTool::onSelectorCopy(const QRect &rect)
+{
+    RegionSelector *selector = m_regionSelector.data();
+    if (selector) {
+        selector->hide();
+        selector->releaseKeyboard();
+        selector->releaseMouse();
+    }
+    const QPixmap image = captureRegion(rect);
+    if (RegionSelector *alive = m_regionSelector.data()) {
+        alive->show();
+        alive->activateWindow();
+        alive->setFocus(Qt::OtherFocusReason);
+        alive->grabKeyboard();
+    }
+    if (image.isNull())
+        return;
+    QGuiApplication::clipboard()->setPixmap(withWatermark(image));
+    qDebug() << "[Copy] Screenshot copied to clipboard";
+    saveToHistoryAndGetPath(image, false);
+    qDebug() << "[Copy] Screenshot saved to history";
+    if (copyAndExit()) {
+        qDebug() << "[ScreenshotTool] Copy and exit enabled, closing RegionSelector";
+        endSelectorSequence(false);
+        emit editWindowClosed();
+    } else {
+        qDebug() << "[ScreenshotTool] Copy completed, RegionSelector remains active for further editing";
+    }
+}
+
+void ScreenshotTool::onQuickConfirm(const QRect &rect)
+{
+    qDebug() << "[ScreenshotTool] Quick confirm requested (Enter key): copy + save + close";
+    if (m_editWindow) {
+        qDebug() << "[QuickConfirm] Closing edit window created by preceding mouseRelease";
+        releaseEditWindow();
+    }
+    if (RegionSelector *selector = m_regionSelector.data()) {
+        selector->hide();
+        selector->releaseKeyboard();
+        selector->releaseMouse();
+    }
+    const QPixmap image = captureRegion(rect);
+    if (!image.isNull()) {
+        QGuiApplication::clipboard()->setPixmap(withWatermark(image));
+        qDebug() << "[QuickConfirm] Screenshot copied to clipboard";
+        const QString path = saveToHistoryAndGetPath(image, false);
+        qDebug() << "[QuickConfirm] Screenshot saved to history";
+        if (!path.isEmpty())
+            showSaveNotification(path);
+    }
+    if (m_regionSelector) {
+        endSelectorSequence(false);
+        qDebug() << "[QuickConfirm] RegionSelector cleaned up";
+    }
+    emit editWindowClosed();
+}
+
+void ScreenshotTool::onSelectorStickyNote(const QRect &rect)
+{
+    if (RegionSelector *selector = m_regionSelector.data()) {
+        selector->hide();
+        selector->releaseKeyboard();
+        selector->releaseMouse();
+    }
+    const QPixmap image = captureRegion(rect);
+    if (!image.isNull()) {
+        const QPixmap marked = withWatermark(image);
+        createStickyNote(marked, rect.topLeft());
+        QTimer::singleShot(0, this, [this, marked] {
+            QGuiApplication::clipboard()->setPixmap(marked);
+            qDebug() << "[StickyNote] Screenshot with watermark copied to clipboard";
+            saveToHistoryAsync(marked);
+        });
+    }
+    if (m_regionSelector) {
+        endSelectorSequence(false);
+        qDebug() << "[ScreenshotTool] RegionSelector cleaned up after sticky note creation";
+    }
+    emit editWindowClosed();
+}
+
+void ScreenshotTool::onEditWindowSave(const QPixmap &image)
+{
+    ScreenshotEditWindow *editor = m_editWindow;
+    if (saveWithDialog([&] { return image; }, editor, QStringLiteral("保存截图"), QStringLiteral("Skarbo_screenshot"),
+                       QStringLiteral("保存截图失败！")))
+        saveToHistoryAndGetPath(image, false);
+    // The editor closes itself after a save.
+    m_editWindow = nullptr;
+}
+
+void ScreenshotTool::onEditWindowCopy(const QPixmap &image)
+{
+    QGuiApplication::clipboard()->setPixmap(image);
+    const QString path = saveToHistoryAndGetPath(image, false);
+    if (!path.isEmpty())
+        showSaveNotification(path);
+    if (copyAndExit()) {
+        qDebug() << "[ScreenshotTool] Copy and exit enabled, closing edit window";
+        ScreenshotEditWindow *editor = m_editWindow;
+        m_editWindow = nullptr;
+        if (editor)
+            editor->deleteLater();
+        endSelectorSequence(true);
+        emit editWindowClosed();
+    }
+}
+
+void ScreenshotTool::onCopyAndKeepEditing()
+{
+    qDebug() << "[Copy] Releasing background, keeping edit window";
+    endSelectorSequence(true);
+}
+
+void ScreenshotTool::onEditWindowStickyNote(ScreenshotEditWindow *editor, const QPixmap &image)
+{
+    const QPoint position = editor ? editor->pos() : m_lastCaptureRect.topLeft();
+    qDebug() << "[StickyNote] Using edit window position:" << position;
+    createStickyNote(image, position);
+    if (m_editWindow == editor)
+        m_editWindow = nullptr;
+    if (editor)
+        editor->deleteLater();
+    endSelectorSequence(true);
+    emit editWindowClosed();
+}
+
+void ScreenshotTool::onEditWindowScrollingCapture()
+{
+    ScreenshotEditWindow *editor = m_editWindow;
+    m_editWindow = nullptr;
+    const QRect rect = m_lastCaptureRect;
+    if (editor)
+        editor->deleteLater();
+    endSelectorSequence(true);
+    emit scrollingCaptureRequested(rect);
+}
+
+StickyNoteWindow *ScreenshotTool::createStickyNote(const QPixmap &image, const QPoint &position)
+{
+    auto *note = new StickyNoteWindow(image, nullptr);
+    note->setShowBorder(!config()->value(QStringLiteral("settings/hideStickyBorder"), false).toBool());
+
+    connect(note, &StickyNoteWindow::closeRequested, note, [note] { note->deleteLater(); });
+    connect(note, &StickyNoteWindow::saveRequested, note, [this, note] { onStickyNoteSave(note); });
+    connect(note, &StickyNoteWindow::copyRequested, note,
+            [note] { QGuiApplication::clipboard()->setPixmap(note->getPixmap()); });
+    connect(note, &StickyNoteWindow::editRequested, note, [this, note] { onStickyNoteEdit(note); });
+    connect(note, &StickyNoteWindow::cropCompleted, this, [this](QPixmap cropped, QPoint pos, bool) {
+        qDebug() << "[StickyNote] Crop completed, creating new sticky note";
+        createStickyNote(cropped, pos);
+    });
+
+    note->show();
+    note->raise();
+    note->activateWindow();
+    note->setWindowState(note->windowState() | Qt::WindowActive);
+    note->move(position - QPoint(20, 20));
+
+    // A note across screens of different pixel ratios gets a painted border instead of the glow.
+    const QRect area(note->pos(), note->size());
+    double reference = 0.0;
+    bool haveReference = false;
+    for (QScreen *screen : QGuiApplication::screens()) {
+        if (!screen->geometry().intersects(area))
+            continue;
+        if (!haveReference) {
+            reference = screen->devicePixelRatio();
+            haveReference = true;
+        } else if (!qFuzzyCompare(reference, screen->devicePixelRatio())) {
+            note->setShowBorder(false);
+            note->setUsePaintedBorder(true);
+            break;
+        }
+    }
+    return note;
+}
+
+void ScreenshotTool::onStickyNoteSave(StickyNoteWindow *note)
+{
+    // The note's image is read after the dialog: it may have been rotated or cropped meanwhile.
+    QPointer<StickyNoteWindow> guard(note);
+    saveWithDialog([guard] { return guard ? guard->getPixmap() : QPixmap(); }, note, QStringLiteral("保存贴图"), QStringLiteral("Skarbo_sticky"),
+                   QStringLiteral("保存贴图失败！"));
+}
+
+void ScreenshotTool::onStickyNoteEdit(StickyNoteWindow *note)
+{
+    qDebug() << "[StickyNote] Opening edit window for sticky note";
+    auto *editor = new ScreenshotEditWindow(note->getPixmap(), note->pos() + QPoint(1, 1), QRect(), 0, this, nullptr, nullptr);
+    QPointer<StickyNoteWindow> guard(note);
+
+    connect(editor, &ScreenshotEditWindow::saveRequested, editor, [this, guard](const QPixmap &image) {
+        saveWithDialog([&] { return image; }, guard.data(), QStringLiteral("保存截图"), QStringLiteral("Skarbo_screenshot"),
+                       QStringLiteral("保存截图失败！"));
+    });
+    connect(editor, &ScreenshotEditWindow::copyRequested, editor, [](const QPixmap &image) {
+        QGuiApplication::clipboard()->setPixmap(image);
+        qDebug() << "[Clipboard] Screenshot copied from edit window";
+    });
+    connect(editor, &ScreenshotEditWindow::closeRequested, editor, [editor, guard] {
+        qDebug() << "[Edit] Close requested, showing sticky note again";
+        editor->deleteLater();
+        if (guard) {
+            guard->show();
+            guard->raise();
+            guard->activateWindow();
+        }
+    });
+    connect(editor, &ScreenshotEditWindow::createStickyNoteRequested, editor, [this, editor, guard](const QPixmap &image) {
+        qDebug() << "[StickyNote] Creating new sticky note from edit (replace old one)";
+        QPoint position = editor->pos();
+        if (guard) {
+            position = guard->pos() + QPoint(20, 20);
+            guard->close();
+        }
+        editor->deleteLater();
+        createStickyNote(image, position);
+    });
+
+    editor->show();
+    editor->raise();
+    editor->activateWindow();
+    QTimer::singleShot(50, note, [note] { note->hide(); });
+}
+
+void ScreenshotTool::showSaveNotification(const QString &filePath)
+{
+    if (!config()->value(QStringLiteral("screenshot/showSaveNotification"), false).toBool())
+        return;
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    if (now - s_lastNotificationMs < 500)
+        return;
+    s_lastNotificationMs = now;
+
+    const QString name = QFileInfo(filePath).fileName();
+    const QString message = name.isEmpty() ? tr("截图已保存") : tr("已保存：%1").arg(name);
+    const QString title = tr("截图保存成功");
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (auto *tray = widget->findChild<QSystemTrayIcon *>()) {
+            tray->showMessage(title, message, QSystemTrayIcon::Information, 1800);
+            return;
+        }
+    }
+    if (!QSystemTrayIcon::isSystemTrayAvailable())
+        return;
+    auto *tray = new QSystemTrayIcon(QIcon(QStringLiteral(":/icons/resources/icons/app.ico")), this);
+    tray->setVisible(true);
+    tray->showMessage(title, message, QSystemTrayIcon::Information, 1800);
+    QTimer::singleShot(2500, tray, [tray] { tray->deleteLater(); });
+}
