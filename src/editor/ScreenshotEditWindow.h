@@ -57,6 +57,8 @@ struct UndoEntry
 //   ScreenshotEditWindowActions.cpp    toolbar wiring, tool switching, outputs, entry points
 //   ScreenshotEditWindowCommands.cpp   close, colour, opacity, copy, border cropping, watermark switch
 //   ScreenshotEditWindowRecognition.cpp recognition and AI actions
+//   ScreenshotEditWindowMouse.cpp      mouse input: selecting, editing, drawing, window drag
+//   ScreenshotEditWindowKeys.cpp       keyboard input, focus, hide and move of the window
 class ScreenshotEditWindow : public QWidget
 {
     Q_OBJECT
@@ -194,8 +196,18 @@ signals:
     void saveToHistorySkipOcrRequested(const QPixmap &image);
 
 protected:
+    bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
 
 private:
     void setupUI();
@@ -205,7 +217,8 @@ private:
     void setWatermarkEnabled(bool enabled);
     void selfClose();
     void clearSelection(bool notify);
-    void confirmNumberTyping();
+    void confirmNumberTyping(const char *logLine = "[NumberEdit] Auto-confirmed on deselect, new number:");
+    void stopNumberTyping();
     void discardTextBox();
     void cancelTextBox();
     void discardPolyline();
@@ -214,6 +227,25 @@ private:
     void paintShapeInProgress(QPainter &p);
     void paintPolylineInProgress(QPainter &p);
     void showToast(const QString &text, const QString &styleSheet, int ms);
+
+    // Input (ScreenshotEditWindowMouse.cpp, ScreenshotEditWindowKeys.cpp).
+    bool hasValidSelection() const { return m_selectedIndex >= 0 && m_selectedIndex < m_drawItems.size(); }
+    void raiseToolbarLater();
+    void startItemEdit(int handle, const QPoint &pos);
+    void continueItemEdit(const QPoint &pos, Qt::KeyboardModifiers modifiers);
+    void finishItemEdit();
+    void beginDraw(const QPoint &pos);
+    void continueDraw(QPoint pos, Qt::KeyboardModifiers modifiers);
+    void finishDraw();
+    void placeNumberAt(const QPoint &pos);
+    void pressPolyline(const QPoint &pos);
+    void updateHoverCursor(const QPoint &pos);
+    bool handlePolylineKey(QKeyEvent *event);
+    bool handleNumberKey(QKeyEvent *event);
+    bool runAIHotkey(QKeyEvent *event);
+    void cancelToolSelection();
+    void cycleSelectionWithTab();
+    void deleteSelectedItem();
 
     // Image and placement.
     QPixmap m_screenshot;

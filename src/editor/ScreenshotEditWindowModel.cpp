@@ -101,14 +101,19 @@ void ScreenshotEditWindow::clearSelection(bool notify)
         emit annotationSelectionChanged(false);
 }
 
-void ScreenshotEditWindow::confirmNumberTyping()
+void ScreenshotEditWindow::confirmNumberTyping(const char *logLine)
 {
     if (!m_numberEditBuffer.isEmpty() && m_selectedIndex >= 0 && m_selectedIndex < m_drawItems.size()) {
         DrawItem &item = m_drawItems[m_selectedIndex];
         item.number = m_numberEditBuffer.toInt();
         item.text = QString::number(item.number);
-        qDebug() << "[NumberEdit] Auto-confirmed on deselect, new number:" << item.number;
+        qDebug() << logLine << item.number;
     }
+    stopNumberTyping();
+}
+
+void ScreenshotEditWindow::stopNumberTyping()
+{
     m_isEditingNumber = false;
     m_numberEditBuffer.clear();
     m_numberEditIndex = -1;

@@ -85,6 +85,8 @@ public:
 
     // Serial-number markers placed since the last reset, shared by every bar of the process.
     static int s_numberCounter;
+    // One more marker was placed: the next-number hint moves on.
+    void advanceNumberCounter();
 
 signals:
     void saveClicked();

@@ -85,6 +85,12 @@ void ScreenshotToolbar::onNumberToolBtnClicked()
     emit numberToolClicked();
 }
 
+void ScreenshotToolbar::advanceNumberCounter()
+{
+    ++s_numberCounter;
+    updateNumberToolTooltip();
+}
+
 void ScreenshotToolbar::updateNumberToolTooltip()
 {
     if (m_numberBtn)
@@ -167,8 +173,14 @@ void ScreenshotToolbar::onMosaicModeSelected(int mode)
 void ScreenshotToolbar::setCurrentTool(int toolId)
 {
     m_currentTool = toolId;
-    if (QPushButton *button = toolButton(toolId))
+    if (QPushButton *button = toolButton(toolId)) {
         button->setChecked(true);
+    } else if (m_toolGroup && m_toolGroup->checkedButton()) {
+        // No tool: no tool button may stay checked (an exclusive group keeps one otherwise).
+        m_toolGroup->setExclusive(false);
+        m_toolGroup->checkedButton()->setChecked(false);
+        m_toolGroup->setExclusive(true);
+    }
     const auto style = m_toolStyles.constFind(toolId);
     if (style != m_toolStyles.constEnd()) {
         m_currentColor = style->color;

@@ -1,6 +1,8 @@
 // Opens the annotation editor on an image file, outside the capture road, for looking at it by
 // hand: `editor_demo IMAGE [--samples] [--select N] [--move DX,DY] [--rotate DEG] [--text]
-// [--watermark POS] [--save OUT] [--copy-then-save OUT1 OUT2] [--undo N]`.
+// [--watermark POS] [--save OUT] [--copy-then-save OUT1 OUT2] [--undo N] [--on-copy OUT] [--report]`.
+// --on-copy saves every image the editor copies (Enter, Ctrl+C, double-click); --report prints the
+// items when the editor asks to close.
 #include "config/JsonConfigManager.h"
 #include "editor/EditableTextBox.h"
 #include "editor/ScreenshotEditWindow.h"
@@ -76,13 +78,30 @@ int main(int argc, char *argv[])
         return 1;
     }
     auto *editor = new ScreenshotEditWindow(image, QPoint(100, 120), QRect(100, 120, image.width(), image.height()));
-    QObject::connect(editor, &ScreenshotEditWindow::closeRequested, &app, &QApplication::quit);
-    editor->show();
-
     auto option = [&](const QString &name) {
         const int i = args.indexOf(name);
         return i >= 0 && i + 1 < args.size() ? args[i + 1] : QString();
     };
+    if (args.contains(QStringLiteral("--report"))) {
+        QObject::connect(editor, &ScreenshotEditWindow::closeRequested, [editor]() {
+            std::printf("items: %d\n", int(editor->drawItems().size()));
+            for (const DrawItem &d : editor->drawItems()) {
+                std::printf("  tool %d start %d,%d end %d,%d number %d rotation %.1f curved %d text %s\n", d.toolType,
+                            d.startPoint.x(), d.startPoint.y(), d.endPoint.x(), d.endPoint.y(), d.number, d.rotation,
+                            int(d.isCurved), qPrintable(d.text));
+            }
+            std::fflush(stdout);
+        });
+    }
+    QObject::connect(editor, &ScreenshotEditWindow::closeRequested, &app, &QApplication::quit);
+    if (const QString out = option(QStringLiteral("--on-copy")); !out.isEmpty()) {
+        QObject::connect(editor, &ScreenshotEditWindow::copyRequested, [out](const QPixmap &pm) {
+            pm.save(out);
+            std::printf("copied to %s\n", qPrintable(out));
+            std::fflush(stdout);
+        });
+    }
+    editor->show();
     if (args.contains(QStringLiteral("--samples")))
         editor->setDrawItems(samples());
     if (args.contains(QStringLiteral("--text"))) {
