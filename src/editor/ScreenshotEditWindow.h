@@ -246,6 +246,7 @@ private:
     void cancelToolSelection();
     void cycleSelectionWithTab();
     void deleteSelectedItem();
+    void leaveDragMode();
 
     // Image and placement.
     QPixmap m_screenshot;
@@ -299,6 +300,8 @@ private:
     bool m_isDraggingWindow = false;
     QPoint m_dragStartPos;
     bool m_spacePressed = false;
+    // A Space release waits briefly: a press right behind it is an unrecognised key repeat.
+    bool m_spaceReleasePending = false;
     bool m_dpiUpdating = false;
     bool m_isClosing = false;
     bool m_isEditingNumber = false;

@@ -16,6 +16,7 @@
 namespace {
 
 constexpr int kTabTolerance = 25;
+constexpr int kSpaceReleaseDelayMs = 30;
 
 bool isReturn(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
 
@@ -51,6 +52,12 @@ void ScreenshotEditWindow::keyPressEvent(QKeyEvent *event)
     case Qt::Key_Space:
         if (event->isAutoRepeat())
             break;
+        if (m_spaceReleasePending) {
+            // The key never went up: the release was a repeat that was not recognised as one.
+            m_spaceReleasePending = false;
+            event->accept();
+            return;
+        }
         m_spacePressed = true;
         setCursor(Qt::OpenHandCursor);
         qDebug() << "[KeyPress] Space - Enter drag mode";
@@ -314,14 +321,26 @@ void ScreenshotEditWindow::deleteSelectedItem()
 void ScreenshotEditWindow::keyReleaseEvent(QKeyEvent *event)
 {
     if (event->key() == Qt::Key_Space && !event->isAutoRepeat()) {
-        m_spacePressed = false;
-        m_isDraggingWindow = false;
-        setCursor(Qt::ArrowCursor);
-        qDebug() << "[KeyRelease] Space - Exit drag mode";
+        // Key repeats can arrive as release-press pairs that are not marked as repeats; a window
+        // drag must not stop on them, so the release takes effect only when no press follows.
+        m_spaceReleasePending = true;
+        QTimer::singleShot(kSpaceReleaseDelayMs, this, [this]() {
+            if (m_spaceReleasePending)
+                leaveDragMode();
+        });
         event->accept();
         return;
     }
     QWidget::keyReleaseEvent(event);
+}
+
+void ScreenshotEditWindow::leaveDragMode()
+{
+    m_spaceReleasePending = false;
+    m_spacePressed = false;
+    m_isDraggingWindow = false;
+    setCursor(Qt::ArrowCursor);
+    qDebug() << "[KeyRelease] Space - Exit drag mode";
 }
 
 // ---- the window stays visible until it closes ----

@@ -582,13 +582,25 @@ private slots:
 
         // Space + drag moves the window with the mouse.
         const QPoint origin = e->pos();
+        auto dragTo = [&](QPoint offset) {
+            mouse(e.get(), QEvent::MouseMove, {10, 10}, Qt::NoButton, Qt::LeftButton, {}, origin + QPoint(10, 10) + offset);
+        };
         QTest::keyPress(e.get(), Qt::Key_Space);
         press(e.get(), {10, 10});
-        mouse(e.get(), QEvent::MouseMove, {10, 10}, Qt::NoButton, Qt::LeftButton, {},
-              origin + QPoint(10, 10) + QPoint(30, 20));
-        release(e.get(), {10, 10});
-        QTest::keyRelease(e.get(), Qt::Key_Space);
+        dragTo({30, 20});
         QCOMPARE(e->pos(), origin + QPoint(30, 20));
+        // A key repeat seen as a release and a press does not end the drag.
+        QTest::keyRelease(e.get(), Qt::Key_Space);
+        QTest::keyPress(e.get(), Qt::Key_Space);
+        QTest::qWait(60);
+        dragTo({50, 40});
+        QCOMPARE(e->pos(), origin + QPoint(50, 40));
+        // A real release does.
+        QTest::keyRelease(e.get(), Qt::Key_Space);
+        QTest::qWait(60);
+        dragTo({80, 80});
+        release(e.get(), {10, 10});
+        QCOMPARE(e->pos(), origin + QPoint(50, 40));
         QVERIFY(e->drawItems().isEmpty());
 
         e->markClosing();
