@@ -457,11 +457,11 @@ private slots:
             e->switchTool(tool);
         if (selected >= 0)
             e->selectItem(selected);
-        QSignalSpy closes(e.get(), &ScreenshotEditWindow::closeRequested);
+        QSignalSpy closeSpy(e.get(), &ScreenshotEditWindow::closeRequested);
         QSignalSpy copies(e.get(), &ScreenshotEditWindow::copyRequested);
         keys(e.get(), typed);
-        QTest::qWait(150);
-        QTEST(int(closes.count()), "closes");
+        QFETCH(int, closes);
+        QTRY_COMPARE_WITH_TIMEOUT(int(closeSpy.count()), closes, 1000); // Return closes 100 ms later
         QTEST(int(copies.count()), "copies");
         QTEST(e->currentTool(), "toolAfter");
         QTEST(e->toolbar()->currentTool(), "toolAfter");
@@ -565,11 +565,21 @@ private slots:
         click(e.get(), {190, 140});
         QCOMPARE(e->drawItems().size(), 1);
         QCOMPARE(e->drawItems()[0].text, QStringLiteral("note"));
-        QTest::qWait(300); // that click scheduled the next box
-        QVERIFY(e->textBox());
+        QTRY_VERIFY_WITH_TIMEOUT(e->textBox(), 1000); // that click scheduled the next box
         keys(e.get(), "Esc");
         QCOMPARE(e->currentTool(), int(ToolType::None));
         QVERIFY(!e->isEditingText());
+
+        // A press on the selected text opens it again for typing.
+        const QPoint onText = QRect(e->drawItems()[0].startPoint, e->drawItems()[0].endPoint).center();
+        click(e.get(), {150, 100}); // an empty spot without a tool clears the selection
+        QCOMPARE(e->selectedIndex(), -1);
+        click(e.get(), onText);
+        QCOMPARE(e->selectedIndex(), 0);
+        QVERIFY(!e->textBox());
+        click(e.get(), onText);
+        QVERIFY(e->isEditingText());
+        QCOMPARE(e->textBox()->text(), QStringLiteral("note"));
     }
 
     void windowStaysAndMovesByHand()
