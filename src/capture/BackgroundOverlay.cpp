@@ -67,6 +67,19 @@ void BackgroundOverlay::clearHover()
     m_highlightSizeText.clear();
 }
 
+QRect BackgroundOverlay::highlightLabelRect(const QRect &highlight, const QSize &textSize, const QSize &overlaySize)
+{
+    QRect label(highlight.left() + 5, highlight.top() - textSize.height() - 13, textSize.width() + 16,
+                textSize.height() + 8);
+    if (label.top() < 0)
+        label.moveTop(highlight.top() + 5);
+    if (label.right() > overlaySize.width() - 1)
+        label.moveRight(overlaySize.width() - 1 - 5);
+    if (label.left() < 0)
+        label.moveLeft(5);
+    return label;
+}
+
 void BackgroundOverlay::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
@@ -123,15 +136,8 @@ void BackgroundOverlay::paintLayers(QPainter &painter, const QRect &clip) const
             font.setPointSize(12);
             painter.setFont(font);
             const QFontMetrics fm(font);
-            const int tw = fm.horizontalAdvance(m_highlightSizeText);
-            const int th = fm.height();
-            QRect label(m_localHighlight.left() + 5, m_localHighlight.top() - th - 13, tw + 16, th + 8);
-            if (label.top() < 0)
-                label.moveTop(m_localHighlight.top() + 5);
-            if (label.right() > area.right())
-                label.moveRight(area.right() - 5);
-            if (label.left() < 0)
-                label.moveLeft(5);
+            const QRect label = highlightLabelRect(
+                m_localHighlight, QSize(fm.horizontalAdvance(m_highlightSizeText), fm.height()), area.size());
             painter.fillRect(label, QColor(0, 0, 0, 180));
             painter.setPen(Qt::white);
             painter.drawText(label, Qt::AlignCenter, m_highlightSizeText);

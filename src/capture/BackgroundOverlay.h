@@ -36,6 +36,10 @@ public:
     QString highlightSizeText() const { return m_highlightSizeText; }
     QPoint localCursor() const { return m_localCursor; }
 
+    // Where the size label of a highlight goes: above the highlight's top-left, moved inside it
+    // at the top edge, and kept 5 px inside the overlay's right and left edges.
+    static QRect highlightLabelRect(const QRect &highlight, const QSize &textSize, const QSize &overlaySize);
+
     // Paints every layer into `painter`, whose origin is the overlay's top-left. The selector
     // uses it too when no compositor blends it over the overlays.
     void paintLayers(QPainter &painter, const QRect &clip) const;

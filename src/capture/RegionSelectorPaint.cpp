@@ -3,6 +3,7 @@
 
 #include "capture/BackgroundOverlay.h"
 #include "config/JsonConfigManager.h"
+#include "editor/WatermarkManager.h"
 
 #include <QCursor>
 #include <QDebug>
@@ -253,7 +254,17 @@ void RegionSelector::paintEvent(QPaintEvent *event)
         if (visible) {
             for (const QRect &s : segments)
                 painter.fillRect(s, QColor(0, 0, 0, 1));
-            // The watermark preview is drawn here once the watermark settings exist.
+            WatermarkManager *watermark = WatermarkManager::instance();
+            const WatermarkConfig config = watermark->config();
+            if (config.enabled && !config.text.isEmpty()) {
+                for (const QRect &s : segments) {
+                    painter.save();
+                    painter.setClipRect(s);
+                    painter.translate(s.topLeft());
+                    watermark->drawWatermark(&painter, s.size());
+                    painter.restore();
+                }
+            }
             if (m_state != StateMaskOnly) {
                 if (!stampPreview && (m_state == StateSelected || m_state == StateResizing)) {
                     for (const QRect &s : segments)

@@ -52,6 +52,22 @@ bool sameColorEverywhere(const QImage &image, const QColor &color, int step = 7)
     return true;
 }
 
+// A real drag: button down, a few moves with the event loop running in between, button up.
+void drag(const QPoint &from, const QPoint &to)
+{
+    xdotool({QStringLiteral("mousemove"), QString::number(from.x()), QString::number(from.y())});
+    QTest::qWait(50);
+    xdotool({QStringLiteral("mousedown"), QStringLiteral("1")});
+    QTest::qWait(80);
+    for (int i = 1; i <= 8; ++i) {
+        const QPoint p = from + (to - from) * i / 8;
+        xdotool({QStringLiteral("mousemove"), QString::number(p.x()), QString::number(p.y())});
+        QTest::qWait(20);
+    }
+    xdotool({QStringLiteral("mouseup"), QStringLiteral("1")});
+    QTest::qWait(80);
+}
+
 // Creates, starts and tears down one selector the way its owner does.
 struct SelectorRun
 {
@@ -170,6 +186,82 @@ private slots:
         QCOMPARE(overlay->localSelection(), QRect(QPoint(300, 250), QPoint(700, 500)));
         QCOMPARE(overlay->maskAlpha(), 128);
         QVERIFY(overlay->showCornerMarks());
+    }
+
+    void resizeThenEdgeJump()
+    {
+        SelectorRun run;
+        xdotool({QStringLiteral("mousemove"), QStringLiteral("300"), QStringLiteral("250")});
+        run.selector->startSelection();
+        QTest::qWait(100);
+        drag(QPoint(300, 250), QPoint(700, 500));
+        QTRY_COMPARE(run.selector->selection(), QRect(QPoint(300, 250), QPoint(700, 500)));
+
+        QSignalSpy closeEditor(run.selector.data(), &RegionSelector::closeEditWindowForResize);
+        drag(QPoint(700, 500), QPoint(800, 600)); // the bottom-right handle
+        QTRY_COMPARE(run.selector->state(), int(RegionSelector::StateSelected));
+        QCOMPARE(run.selector->selection(), QRect(QPoint(300, 250), QPoint(800, 600)));
+        QCOMPARE(closeEditor.count(), 1);
+
+        xdotool({QStringLiteral("mousemove"), QStringLiteral("1000"), QStringLiteral("400")});
+        xdotool({QStringLiteral("click"), QStringLiteral("1")}); // outside, to the right
+        QTRY_COMPARE(run.selector->selection(), QRect(QPoint(300, 250), QPoint(1000, 600)));
+        QTRY_COMPARE(run.selector->state(), int(RegionSelector::StateSelected));
+    }
+
+    void wheelWalksOutAndBackIn()
+    {
+        TestWindowProcess window(QRect(400, 300, 800, 600), QStringLiteral("#2080ff"), QStringLiteral("Nested"), true);
+        QVERIFY(!window.rect().isNull());
+        const QRect child(window.rect().topLeft() + QPoint(10, 10), window.rect().size() / 4);
+        xdotool({QStringLiteral("mousemove"), QString::number(child.center().x()), QString::number(child.center().y())});
+        SelectorRun run;
+        run.selector->startSelection();
+        QTRY_COMPARE(run.selector->highlightRect(), child);
+        xdotool({QStringLiteral("click"), QStringLiteral("4")}); // towards the user: the enclosing window
+        QTRY_COMPARE(run.selector->highlightRect(), window.rect());
+        xdotool({QStringLiteral("click"), QStringLiteral("4")}); // past the outermost: back to the innermost
+        QTRY_COMPARE(run.selector->highlightRect(), child);
+        xdotool({QStringLiteral("click"), QStringLiteral("5")});
+        QTRY_COMPARE(run.selector->highlightRect(), window.rect());
+    }
+
+    void endings()
+    {
+        {
+            // A pending recognition action turns the finished drag into its tool index.
+            SelectorRun run;
+            QSignalSpy selected(run.selector.data(), qOverload<QRect, int>(&RegionSelector::regionSelected));
+            run.selector->setPendingAIAction(2);
+            xdotool({QStringLiteral("mousemove"), QStringLiteral("200"), QStringLiteral("200")});
+            run.selector->startSelection();
+            QTest::qWait(100);
+            drag(QPoint(200, 200), QPoint(400, 350));
+            QTRY_COMPARE(selected.count(), 1);
+            QCOMPARE(selected.first().at(0).toRect(), QRect(QPoint(200, 200), QPoint(400, 350)));
+            QCOMPARE(selected.first().at(1).toInt(), -4);
+            QCOMPARE(run.selector->pendingAIAction(), 0);
+            QVERIFY(run.selector->testAttribute(Qt::WA_TransparentForMouseEvents));
+        }
+        {
+            // A right click on the idle selector cancels once the context menu event follows.
+            SelectorRun run;
+            QSignalSpy cancelled(run.selector.data(), &RegionSelector::selectionCancelled);
+            run.selector->startSelection();
+            QTest::qWait(100);
+            xdotool({QStringLiteral("click"), QStringLiteral("3")});
+            QTRY_COMPARE(cancelled.count(), 1);
+        }
+        {
+            // A plain click on nothing selects nothing and closes the selector.
+            SelectorRun run;
+            QSignalSpy cancelled(run.selector.data(), &RegionSelector::selectionCancelled);
+            xdotool({QStringLiteral("mousemove"), QStringLiteral("1700"), QStringLiteral("900")});
+            run.selector->startSelection();
+            QTest::qWait(300);
+            xdotool({QStringLiteral("click"), QStringLiteral("1")});
+            QTRY_COMPARE(cancelled.count(), 1);
+        }
     }
 
     void teardownDoesNotBlock()
