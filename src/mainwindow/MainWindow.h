@@ -90,6 +90,10 @@ private slots:
     void applyHotkeySettings();
     void registerAnnotationHotkeys();
     void unregisterAnnotationHotkeys();
+    // Pinned images from the clipboard (MainWindowPin.cpp).
+    void pasteClipboardImageToStickyNote();
+    bool isImageFile(QString filePath);
+    void createStickyNoteFromPixmap(QPixmap pixmap, QPoint pos, QString source);
 
 private:
     // Construction steps.

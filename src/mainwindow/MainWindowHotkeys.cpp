@@ -58,6 +58,7 @@ void MainWindow::createHotkeys()
 
     connect(m_screenshotHotkey, &GlobalHotkey::hotkeyPressed, this, &MainWindow::onScreenshotHotkey);
     connect(m_recordHotkey, &GlobalHotkey::hotkeyPressed, this, &MainWindow::onRecordScreen);
+    connect(m_clipboardPasteHotkey, &GlobalHotkey::hotkeyPressed, this, &MainWindow::pasteClipboardImageToStickyNote);
 }
 
 void MainWindow::onScreenshotHotkey()

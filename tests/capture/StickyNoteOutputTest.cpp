@@ -1,0 +1,77 @@
+// The capture controller's pinned images: placement, border choice and the requests it serves.
+#include "capture/ScreenshotTool.h"
+#include "config/JsonConfigManager.h"
+#include "support/TestMain.h"
+#include "viewer/StickyNoteWindow.h"
+
+#include <QClipboard>
+#include <QPointer>
+
+namespace {
+
+QList<StickyNoteWindow *> visibleNotes()
+{
+    QList<StickyNoteWindow *> found;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *note = qobject_cast<StickyNoteWindow *>(w); note && note->isVisible())
+            found << note;
+    return found;
+}
+
+QPixmap filled(int w, int h, const QColor &color)
+{
+    QPixmap pixmap(w, h);
+    pixmap.fill(color);
+    return pixmap;
+}
+
+} // namespace
+
+class TestStickyNoteOutput : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup() { qDeleteAll(visibleNotes()); }
+
+    void placementAndBorder()
+    {
+        ScreenshotTool tool;
+        tool.createStickyNote(filled(50, 30, Qt::red), QPoint(300, 200));
+        QCOMPARE(visibleNotes().size(), 1);
+        StickyNoteWindow *note = visibleNotes().first();
+        QCOMPARE(note->pos(), QPoint(280, 180)); // the image itself shows at the given point
+        QVERIFY(note->showBorder());
+
+        JsonConfigManager::instance()->setValue(QStringLiteral("settings/hideStickyBorder"), true);
+        tool.createStickyNote(filled(50, 30, Qt::red), QPoint(600, 200));
+        JsonConfigManager::instance()->setValue(QStringLiteral("settings/hideStickyBorder"), false);
+        QCOMPARE(visibleNotes().size(), 2);
+        for (StickyNoteWindow *n : visibleNotes())
+            QCOMPARE(n->showBorder(), n->pos().x() < 500);
+    }
+
+    void requestsAreServed()
+    {
+        ScreenshotTool tool;
+        tool.createStickyNote(filled(80, 40, Qt::blue), QPoint(100, 100));
+        QPointer<StickyNoteWindow> note = visibleNotes().first();
+
+        QGuiApplication::clipboard()->clear();
+        emit note->copyRequested();
+        QCOMPARE(QGuiApplication::clipboard()->image().size(), QSize(80, 40));
+
+        // A crop becomes a new note whose window lands 20 px up and left of the reported place.
+        emit note->cropCompleted(filled(20, 10, Qt::green), QPoint(150, 120), true);
+        QCOMPARE(visibleNotes().size(), 2);
+        StickyNoteWindow *cropped = visibleNotes().first() == note ? visibleNotes().last() : visibleNotes().first();
+        QCOMPARE(cropped->getPixmap().size(), QSize(20, 10));
+        QCOMPARE(cropped->pos(), QPoint(130, 100));
+
+        emit note->closeRequested();
+        QTRY_VERIFY(note.isNull());
+    }
+};
+
+SKARBO_TEST_MAIN(TestStickyNoteOutput)
+#include "StickyNoteOutputTest.moc"
