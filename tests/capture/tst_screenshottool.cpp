@@ -1,0 +1,409 @@
+#include "capture/RegionSelector.h"
+#include "capture/ScreenshotTool.h"
+#include "config/JsonConfigManager.h"
+#include "editor/ScreenshotEditWindow.h"
+#include "history/HistoryDatabase.h"
+#include "viewer/StickyNoteWindow.h"
+
+#include "support/TestMain.h"
+#include "support/TestWindowProcess.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QPainter>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTimer>
+
+// Reaches the controller's private dispatch, as the selector's signals do.
+class ScreenshotToolTestAccess
+{
+public:
+    static void regionSelected(ScreenshotTool &tool, const QRect &rect, int toolIndex)
+    {
+        tool.onRegionSelected(rect, toolIndex);
+    }
+};
+
+namespace {
+
+const QRect kWindowRect(200, 150, 400, 300);
+const QColor kWindowColor(20, 160, 60);
+
+JsonConfigManager *config()
+{
+    return JsonConfigManager::instance();
+}
+
+int historyCount()
+{
+    return HistoryDatabase::instance()->totalCount(QString(), QString(), false, QString());
+}
+
+QColor centreColor(const QImage &image)
+{
+    return image.pixelColor(image.width() / 2, image.height() / 2);
+}
+
+bool sameColor(const QColor &a, const QColor &b)
+{
+    return std::abs(a.red() - b.red()) <= 2 && std::abs(a.green() - b.green()) <= 2 && std::abs(a.blue() - b.blue()) <= 2;
+}
+
+QList<StickyNoteWindow *> stickyNotes()
+{
+    QList<StickyNoteWindow *> notes;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *note = qobject_cast<StickyNoteWindow *>(w))
+            notes << note;
+    return notes;
+}
+
+void deleteStickyNotes()
+{
+    qDeleteAll(stickyNotes());
+}
+
+// Answers the next save dialog with `path` (empty: cancel).
+void answerSaveDialog(const QString &path, QString *proposed = nullptr)
+{
+    auto *timer = new QTimer;
+    timer->setInterval(50);
+    QObject::connect(timer, &QTimer::timeout, [timer, path, proposed] {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        if (proposed && !dialog->selectedFiles().isEmpty())
+            *proposed = dialog->selectedFiles().constFirst();
+        if (path.isEmpty()) {
+            dialog->reject();
+        } else {
+            // Typed into the name field, as a user would.
+            auto *nameEdit = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+            if (nameEdit)
+                nameEdit->setText(path);
+            else
+                dialog->selectFile(path);
+            QMetaObject::invokeMethod(dialog, "accept");
+        }
+        timer->deleteLater();
+    });
+    timer->start();
+}
+
+} // namespace
+
+class TestScreenshotTool : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<skarbo::test::TestWindowProcess> m_window;
+    std::unique_ptr<ScreenshotTool> m_tool;
+
+    QRect inner() const { return m_window->rect().adjusted(40, 40, -40, -40); }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(HistoryDatabase::instance()->initialize());
+        m_window = std::make_unique<skarbo::test::TestWindowProcess>(kWindowRect, kWindowColor.name(), "target");
+        QVERIFY(!m_window->rect().isNull());
+        QTest::qWait(300);
+    }
+
+    void init()
+    {
+        config()->setValue("screenshot/copyAndExit", true);
+        config()->setValue("screenshot/watermark/enabled", false);
+        m_tool = std::make_unique<ScreenshotTool>();
+    }
+
+    void cleanup()
+    {
+        m_tool->closeSelectorAndEditWindow();
+        m_tool.reset();
+        deleteStickyNotes();
+        QApplication::clipboard()->clear();
+        QTest::qWait(50);
+    }
+
+    void dispatchByToolIndex_data()
+    {
+        QTest::addColumn<int>("toolIndex");
+        QTest::addColumn<bool>("copyAndExit");
+        QTest::addColumn<bool>("editorOpens");
+        QTest::addColumn<int>("editorTool");
+        QTest::addColumn<bool>("clipboardHasImage");
+        QTest::addColumn<int>("historyRows");
+        QTest::addColumn<bool>("selectorVisible");
+        QTest::newRow("copy and exit") << -1 << true << false << 0 << true << 1 << false;
+        QTest::newRow("copy, then editor") << -1 << false << true << 0 << true << 0 << false;
+        QTest::newRow("editor without tool") << 0 << true << true << 0 << false << 0 << false;
+        QTest::newRow("annotation tool keeps the selector") << 3 << true << true << 3 << false << 0 << true;
+        QTest::newRow("crop borders action") << -9 << true << true << 0 << false << 0 << false;
+        QTest::newRow("unknown action") << -12 << true << true << 0 << false << 0 << false;
+    }
+    void dispatchByToolIndex()
+    {
+        QFETCH(int, toolIndex);
+        QFETCH(bool, copyAndExit);
+        QFETCH(bool, editorOpens);
+        QFETCH(int, editorTool);
+        QFETCH(bool, clipboardHasImage);
+        QFETCH(int, historyRows);
+        QFETCH(bool, selectorVisible);
+        config()->setValue("screenshot/copyAndExit", copyAndExit);
+        const int rowsBefore = historyCount();
+        QSignalSpy captured(m_tool.get(), &ScreenshotTool::screenshotCaptured);
+
+        m_tool->startRegionSelection(0);
+        QPointer<RegionSelector> selector = m_tool->regionSelector();
+        QVERIFY(selector);
+        const QRect rect = inner();
+        ScreenshotToolTestAccess::regionSelected(*m_tool, rect, toolIndex);
+
+        QCOMPARE(captured.count(), 1);
+        QCOMPARE(bool(m_tool->editWindow()), editorOpens);
+        if (editorOpens) {
+            ScreenshotEditWindow *editor = m_tool->editWindow();
+            QTRY_COMPARE(editor->currentTool(), editorTool); // the tool is switched once the editor is up
+            QCOMPARE(editor->captureRect(), rect);
+            if (toolIndex != -9) {
+                const QImage shown = editor->screenshot().toImage();
+                QCOMPARE(shown.size(), rect.size() * editor->screenshot().devicePixelRatio());
+                QVERIFY(sameColor(centreColor(shown), kWindowColor));
+            }
+        }
+        const QImage clip = QApplication::clipboard()->image();
+        QCOMPARE(!clip.isNull(), clipboardHasImage);
+        if (clipboardHasImage)
+            QVERIFY(sameColor(centreColor(clip), kWindowColor));
+        QCOMPARE(historyCount() - rowsBefore, historyRows);
+        QTest::qWait(20);
+        QCOMPARE(selector && selector->isVisible(), selectorVisible);
+        if (selectorVisible)
+            QVERIFY(selector->testAttribute(Qt::WA_TransparentForMouseEvents));
+    }
+
+    void tooSmallSelectionIsIgnored()
+    {
+        QSignalSpy captured(m_tool.get(), &ScreenshotTool::screenshotCaptured);
+        m_tool->startRegionSelection(0);
+        ScreenshotToolTestAccess::regionSelected(*m_tool, QRect(300, 200, 9, 200), 0);
+        QCOMPARE(captured.count(), 0);
+        QVERIFY(!m_tool->editWindow());
+        QVERIFY(m_tool->regionSelector()->isVisible());
+    }
+
+    void watermarkActionTurnsTheWatermarkOn()
+    {
+        config()->setValue("screenshot/watermark/text", "Skarbo");
+        m_tool->startRegionSelection(0);
+        ScreenshotToolTestAccess::regionSelected(*m_tool, inner(), -7);
+        QVERIFY(m_tool->editWindow());
+        QVERIFY(config()->value("screenshot/watermark/enabled").toBool());
+    }
+
+    void pendingActions()
+    {
+        // Set while the selector is open: the direct action runs instead of the editor.
+        m_tool->startRegionSelection(0);
+        QSignalSpy closed(m_tool.get(), &ScreenshotTool::editWindowClosed);
+        m_tool->setPendingAIAction(3);
+        ScreenshotToolTestAccess::regionSelected(*m_tool, inner(), 0);
+        QVERIFY(!m_tool->editWindow());
+        QCOMPARE(m_tool->pendingAIAction(), 0);
+        QTRY_VERIFY(!m_tool->regionSelector());
+        QTRY_COMPARE(closed.count(), 1);
+
+        // With a drawing tool the editor opens and the action stays pending.
+        m_tool->startRegionSelection(0);
+        m_tool->setPendingAIAction(3);
+        ScreenshotToolTestAccess::regionSelected(*m_tool, inner(), 2);
+        QVERIFY(m_tool->editWindow());
+        QCOMPARE(m_tool->pendingAIAction(), 3);
+        m_tool->closeSelectorAndEditWindow();
+
+        // Set before the selection starts: handed to the selector.
+        m_tool->startRegionSelection(0);
+        QCOMPARE(m_tool->regionSelector()->pendingAIAction(), 3);
+        QCOMPARE(m_tool->pendingAIAction(), 0);
+    }
+
+    void secondEditorRequest()
+    {
+        m_tool->startRegionSelection(0);
+        ScreenshotToolTestAccess::regionSelected(*m_tool, inner(), 0);
+        ScreenshotEditWindow *first = m_tool->editWindow();
+        QVERIFY(first);
+        m_tool->showEditWindow(QPixmap(50, 50), QPoint(10, 10), 3);
+        QCOMPARE(m_tool->editWindow(), first);
+        QCOMPARE(first->currentTool(), 3);
+        m_tool->showEditWindow(QPixmap(50, 50), QPoint(10, 10), 0);
+        QVERIFY(m_tool->editWindow() != first);
+    }
+
+    void quickConfirmCopiesForOtherProcesses()
+    {
+        m_tool->startRegionSelection(0);
+        QSignalSpy closed(m_tool.get(), &ScreenshotTool::editWindowClosed);
+        const int rowsBefore = historyCount();
+        emit m_tool->regionSelector()->quickConfirmRequested(inner());
+        QVERIFY(closed.count() >= 1);
+        QCOMPARE(historyCount() - rowsBefore, 1);
+        QTRY_VERIFY(!m_tool->regionSelector());
+
+        // Another process reads the clipboard while this one serves it.
+        QProcess xclip;
+        xclip.start("xclip", {"-selection", "clipboard", "-t", "image/png", "-o"});
+        QVERIFY(xclip.waitForStarted());
+        QTRY_VERIFY_WITH_TIMEOUT(xclip.state() == QProcess::NotRunning, 10000);
+        QImage png;
+        QVERIFY(png.loadFromData(xclip.readAllStandardOutput(), "PNG"));
+        QCOMPARE(png.size(), inner().size());
+        QVERIFY(sameColor(centreColor(png), kWindowColor));
+    }
+
+    void copyFromSelectorWithoutExitKeepsSelecting()
+    {
+        config()->setValue("screenshot/copyAndExit", false);
+        m_tool->startRegionSelection(0);
+        QSignalSpy closed(m_tool.get(), &ScreenshotTool::editWindowClosed);
+        emit m_tool->regionSelector()->copyRequested(inner());
+        QVERIFY(sameColor(centreColor(QApplication::clipboard()->image()), kWindowColor));
+        QVERIFY(m_tool->regionSelector()->isVisible());
+        QCOMPARE(closed.count(), 0);
+    }
+
+    void saveFromSelectorThroughTheDialog()
+    {
+        const QString folder = QDir::tempPath() + "/saved";
+        QDir().mkpath(folder);
+        config()->setValue("screenshot/lastSaveDirectory", folder);
+        config()->setValue("image/defaultFormat", "jpeg");
+
+        // Cancel: nothing written, the capture still ends.
+        m_tool->startRegionSelection(0);
+        QSignalSpy closed(m_tool.get(), &ScreenshotTool::editWindowClosed);
+        QString proposed;
+        answerSaveDialog(QString(), &proposed);
+        emit m_tool->regionSelector()->saveRequested(inner());
+        QCOMPARE(closed.count(), 1);
+        QVERIFY(QDir(folder).isEmpty());
+        // The dialog may put the selected filter's suffix on the proposed name.
+        QVERIFY2(QRegularExpression("/saved/Skarbo_screenshot_\\d{8}_\\d{6}\\.(jpeg|png)$").match(proposed).hasMatch(),
+                 qPrintable(proposed));
+
+        // Save: the suffix decides the format; the folder is remembered.
+        const QString target = QDir::tempPath() + "/elsewhere/shot.png";
+        QDir().mkpath(QDir::tempPath() + "/elsewhere");
+        m_tool->startRegionSelection(0);
+        answerSaveDialog(target);
+        emit m_tool->regionSelector()->saveRequested(inner());
+        QImage written(target, "PNG");
+        QCOMPARE(written.size(), inner().size());
+        QVERIFY(sameColor(centreColor(written), kWindowColor));
+        QCOMPARE(config()->value("screenshot/lastSaveDirectory").toString(), QDir::tempPath() + "/elsewhere");
+    }
+
+    void pinFromSelector()
+    {
+        m_tool->startRegionSelection(0);
+        const int rowsBefore = historyCount();
+        emit m_tool->regionSelector()->stickyNoteRequested(inner());
+        const QList<StickyNoteWindow *> notes = stickyNotes();
+        QCOMPARE(notes.size(), 1);
+        QVERIFY(sameColor(centreColor(notes.first()->getPixmap().toImage()), kWindowColor));
+        // The clipboard and the history follow on the next turn of the event loop.
+        QTRY_VERIFY(!QApplication::clipboard()->image().isNull());
+        QTRY_COMPARE(historyCount() - rowsBefore, 1);
+    }
+
+    void editorCopyWithExitEndsTheCapture()
+    {
+        m_tool->startRegionSelection(0);
+        ScreenshotToolTestAccess::regionSelected(*m_tool, inner(), 0);
+        QPointer<ScreenshotEditWindow> editor = m_tool->editWindow();
+        QSignalSpy closed(m_tool.get(), &ScreenshotTool::editWindowClosed);
+        emit editor->copyRequested(editor->renderFinalImage());
+        QVERIFY(!m_tool->editWindow());
+        QCOMPARE(closed.count(), 1);
+        QTRY_VERIFY(!editor);
+        QTRY_VERIFY(!m_tool->regionSelector());
+    }
+
+    void annotationsFollowAResizedSelection()
+    {
+        const QRect first = inner();
+        m_tool->startRegionSelection(0);
+        ScreenshotToolTestAccess::regionSelected(*m_tool, first, 0);
+        DrawItem item;
+        item.toolType = int(ToolType::Rect);
+        item.startPoint = QPoint(10, 10);
+        item.endPoint = QPoint(60, 40);
+        m_tool->editWindow()->addDrawItem(item, false, false);
+        ScreenshotEditWindow::s_numberCounter = 4;
+
+        emit m_tool->regionSelector()->closeEditWindowForResize();
+        QVERIFY(!m_tool->editWindow());
+        ScreenshotEditWindow::s_numberCounter = 0;
+        const QRect moved = first.translated(40, 0);
+        ScreenshotToolTestAccess::regionSelected(*m_tool, moved, 0);
+        QVERIFY(m_tool->editWindow());
+        const QList<DrawItem> items = m_tool->editWindow()->drawItems();
+        QCOMPARE(items.size(), 1);
+        QCOMPARE(items.first().startPoint, QPoint(-30, 10)); // same place on the screen
+        QCOMPARE(ScreenshotEditWindow::s_numberCounter, 4);
+        QVERIFY(ScreenshotTool::preservedDrawItems().isEmpty());
+    }
+
+    void closeWithoutSelectorEmitsNothing()
+    {
+        m_tool->showEditWindow(QPixmap(40, 40), QPoint(0, 0), 0);
+        QPointer<ScreenshotEditWindow> editor = m_tool->editWindow();
+        QSignalSpy closed(m_tool.get(), &ScreenshotTool::editWindowClosed);
+        m_tool->closeSelectorAndEditWindow();
+        QVERIFY(!m_tool->editWindow());
+        QCOMPARE(closed.count(), 0);
+        QTRY_VERIFY(!editor);
+    }
+
+    void cropBordersOfKnownWidth_data()
+    {
+        QTest::addColumn<QMargins>("borders");
+        QTest::addColumn<bool>("cropped");
+        QTest::newRow("even") << QMargins(12, 12, 12, 12) << true;
+        QTest::newRow("uneven") << QMargins(3, 20, 31, 7) << true;
+        QTest::newRow("uniform image") << QMargins(0, 0, 0, 0) << false;
+    }
+    void cropBordersOfKnownWidth()
+    {
+        QFETCH(QMargins, borders);
+        QFETCH(bool, cropped);
+        config()->setValue("crop/padding", 0);
+        const QSize content(120, 80);
+        QImage image(content.grownBy(borders), QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter p(&image);
+        p.fillRect(QRect(QPoint(borders.left(), borders.top()), content), QColor(30, 60, 200));
+        if (cropped)
+            p.fillRect(QRect(QPoint(borders.left() + 10, borders.top() + 10), QSize(20, 20)), Qt::yellow);
+        p.end();
+        m_tool->showEditWindow(QPixmap::fromImage(image), QPoint(0, 0), 0);
+        m_tool->editWindow()->triggerCropBorders();
+        // A cropped capture is pinned; an image without borders stays in the editor.
+        const QList<StickyNoteWindow *> notes = stickyNotes();
+        QCOMPARE(notes.size(), cropped ? 1 : 0);
+        QCOMPARE(bool(m_tool->editWindow()), !cropped);
+        const QImage result = cropped ? notes.first()->getPixmap().toImage() : m_tool->editWindow()->screenshot().toImage();
+        QCOMPARE(result.size(), cropped ? content : image.size());
+        if (cropped)
+            QCOMPARE(result.pixelColor(12, 12), QColor(Qt::yellow));
+    }
+};
+
+SKARBO_TEST_MAIN(TestScreenshotTool)
+#include "tst_screenshottool.moc"
