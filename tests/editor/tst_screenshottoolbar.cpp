@@ -486,6 +486,14 @@ void TestScreenshotToolbar::popoverPlacement()
     QCOMPARE(popover->y(), m.y() - 33);
     QVERIFY(popover->showAbove());
 
+    // Above a selection that starts near the screen's top: no room above the button, so below.
+    bar.updatePosition(QRect(avail.left() + 300, avail.top() + 40, 300, avail.height() - 45), avail);
+    QCOMPARE(bar.placement() & 1, 1);
+    const QPoint t = button(bar, "mosaicButton")->mapToGlobal(QPoint(0, 0));
+    QVERIFY(t.y() - 33 < avail.top());
+    QCOMPARE(popover->y(), t.y() + button(bar, "mosaicButton")->height() + 5);
+    QVERIFY(!popover->showAbove());
+
     bar.hideStylePopover();
     QVERIFY(!popover->isVisible());
 }
