@@ -24,15 +24,6 @@ bool lowSpec()
     return isLowSpecModeEnabled();
 }
 
-double ratioAt(const QPoint &pos)
-{
-    if (QScreen *screen = QGuiApplication::screenAt(pos))
-        return screen->devicePixelRatio();
-    if (QScreen *primary = QGuiApplication::primaryScreen())
-        return primary->devicePixelRatio();
-    return 1.0;
-}
-
 } // namespace
 
 ScreenshotTool::ScreenshotTool(QObject *parent)
@@ -86,6 +77,15 @@ ScreenshotTool::ScreenshotTool(QObject *parent)
         scanAndPrecacheTargetApps();
         qDebug() << "[ScreenshotTool] Precache timer started (delayed 10s)";
     });
+}
+
+double ScreenshotTool::cursorScreenRatio(const QPoint &pos)
+{
+    if (QScreen *screen = QGuiApplication::screenAt(pos))
+        return screen->devicePixelRatio();
+    if (QScreen *primary = QGuiApplication::primaryScreen())
+        return primary->devicePixelRatio();
+    return 1.0;
 }
 
 ScreenshotTool::~ScreenshotTool()
@@ -155,7 +155,7 @@ void ScreenshotTool::onBackgroundDetectionTimeout()
     if (m_backgroundDetectionWatcher->isRunning())
         return;
 
-    const double dpr = ratioAt(pos);
+    const double dpr = cursorScreenRatio(pos);
     m_backgroundDetectionWatcher->setFuture(QtConcurrent::run(m_backgroundPool, [pos, dpr]() -> QList<WindowInfo> {
         try {
             return WindowDetector::getHierarchyAt(pos, dpr, 0, UIDetectionMode::WindowOnly, WindowDetector::CancelFlag());

@@ -94,7 +94,12 @@ private:
 
     // Flow (ScreenshotToolFlow.cpp)
     void connectSelector(RegionSelector *selector);
-    void releaseSelector();
+    // Ends the selector: stop detection, release its grabs, let it take mouse input again,
+    // optionally hide it and cut its connections to the tool, delete it later and forget it.
+    void disposeSelector(bool hide, bool disconnectFromTool);
+    // Takes the selector out of the way of a capture without ending it.
+    void hideSelectorForCapture();
+    static double cursorScreenRatio(const QPoint &pos);
     void releaseEditWindow();
     void prefillSelector(RegionSelector *selector);
     void runSpecialAction(int action);
@@ -104,7 +109,6 @@ private:
     bool busyOrBlocked() const;
 
     // Outputs (ScreenshotToolOutputs.cpp)
-    void endSelectorSequence(bool hide);
     void onSelectorSave(const QRect &rect);
     void onSelectorCopy(const QRect &rect);
     void onQuickConfirm(const QRect &rect);

@@ -23,15 +23,6 @@ QList<DrawItem> s_preservedDrawItems;
 QPoint s_preservedTopLeft;
 int s_preservedNumberCounter = 0;
 
-double ratioAt(const QPoint &pos)
-{
-    if (QScreen *screen = QGuiApplication::screenAt(pos))
-        return screen->devicePixelRatio();
-    if (QScreen *primary = QGuiApplication::primaryScreen())
-        return primary->devicePixelRatio();
-    return 1.0;
-}
-
 bool screenshotCopyAndExit()
 {
     return JsonConfigManager::instance()->value(QStringLiteral("screenshot/copyAndExit"), true).toBool();
@@ -55,7 +46,7 @@ bool ScreenshotTool::isEditWindowVisible() const
     return m_editWindow && m_editWindow->isVisible();
 }
 
-void ScreenshotTool::releaseSelector()
+void ScreenshotTool::disposeSelector(bool hide, bool disconnectFromTool)
 {
     RegionSelector *selector = m_regionSelector.data();
     if (!selector)
@@ -63,11 +54,24 @@ void ScreenshotTool::releaseSelector()
     selector->stopDetection();
     selector->releaseKeyboard();
     selector->releaseMouse();
-    selector->hide();
-    selector->disconnect(this);
-    disconnect(selector, nullptr, this, nullptr);
+    selector->setAttribute(Qt::WA_TransparentForMouseEvents, false);
+    if (hide)
+        selector->hide();
+    if (disconnectFromTool) {
+        selector->disconnect(this);
+        disconnect(selector, nullptr, this, nullptr);
+    }
     selector->deleteLater();
     m_regionSelector = nullptr;
+}
+
+void ScreenshotTool::hideSelectorForCapture()
+{
+    if (RegionSelector *selector = m_regionSelector.data()) {
+        selector->hide();
+        selector->releaseKeyboard();
+        selector->releaseMouse();
+    }
 }
 
 void ScreenshotTool::releaseEditWindow()
@@ -133,7 +137,7 @@ void ScreenshotTool::triggerAIDialog()
 void ScreenshotTool::startRegionSelection(int purpose)
 {
     WindowDetector::noteActivity();
-    releaseSelector();
+    disposeSelector(true, true);
 
     auto *selector = new RegionSelector(purpose, nullptr);
     m_regionSelector = selector;
@@ -163,7 +167,7 @@ void ScreenshotTool::startRegionSelection(int purpose)
 void ScreenshotTool::prefillSelector(RegionSelector *selector)
 {
     const QPoint pos = QCursor::pos();
-    const double dpr = ratioAt(pos);
+    const double dpr = cursorScreenRatio(pos);
     bool prefilled = false;
     const int mode = RegionSelector::uiDetectionMode();
     if ((mode == 2 || mode == 3) && WindowDetector::hasCachedTreeAt(pos, dpr)) {
@@ -192,20 +196,12 @@ void ScreenshotTool::connectSelector(RegionSelector *selector)
     connect(selector, &RegionSelector::stickyNoteRequested, this, &ScreenshotTool::onSelectorStickyNote);
     connect(selector, &RegionSelector::scrollingCaptureRequested, this, [this](QRect rect) {
         qDebug() << "[ScreenshotTool] Scrolling capture requested from RegionSelector, rect:" << rect;
-        if (m_regionSelector) {
-            m_regionSelector->hide();
-            m_regionSelector->releaseKeyboard();
-            m_regionSelector->releaseMouse();
-        }
+        hideSelectorForCapture();
         emit scrollingCaptureRequested(rect);
     });
     connect(selector, &RegionSelector::manualScrollingCaptureRequested, this, [this](QRect rect) {
         qDebug() << "[ScreenshotTool] Manual scrolling capture requested from RegionSelector, rect:" << rect;
-        if (m_regionSelector) {
-            m_regionSelector->hide();
-            m_regionSelector->releaseKeyboard();
-            m_regionSelector->releaseMouse();
-        }
+        hideSelectorForCapture();
         emit manualScrollingCaptureRequested(rect);
     });
     connect(selector, &RegionSelector::ocrRequested, this,
@@ -234,18 +230,9 @@ void ScreenshotTool::onSelectionCancelled()
 void ScreenshotTool::closeSelectorAndEditWindow()
 {
     releaseEditWindow();
-    RegionSelector *selector = m_regionSelector.data();
-    if (!selector)
+    if (!m_regionSelector)
         return;
-    selector->stopDetection();
-    selector->releaseKeyboard();
-    selector->releaseMouse();
-    selector->setAttribute(Qt::WA_TransparentForMouseEvents, false);
-    selector->hide();
-    selector->disconnect(this);
-    disconnect(selector, nullptr, this, nullptr);
-    selector->deleteLater();
-    m_regionSelector = nullptr;
+    disposeSelector(true, true);
     emit editWindowClosed();
 }
 
@@ -299,14 +286,8 @@ void ScreenshotTool::onRegionSelected(QRect rect, int toolIndex)
         if (screenshotCopyAndExit()) {
             qDebug() << "[ScreenshotTool] Copy and exit enabled in region selector, closing without opening edit window";
             saveToHistoryAndGetPath(image, false);
-            if (RegionSelector *selector = m_regionSelector.data()) {
-                selector->stopDetection();
-                selector->releaseKeyboard();
-                selector->releaseMouse();
-                selector->setAttribute(Qt::WA_TransparentForMouseEvents, false);
-                selector->deleteLater();
-                m_regionSelector = nullptr;
-            }
+            // Still connected: its destruction reports the end of the capture once more.
+            disposeSelector(false, false);
             emit screenshotCaptured(image);
             emit editWindowClosed();
             return;
@@ -316,14 +297,7 @@ void ScreenshotTool::onRegionSelected(QRect rect, int toolIndex)
     if (toolIndex <= 1 && m_pendingAIAction != 0) {
         const int code = m_pendingAIAction;
         qDebug() << "[Capture] Pending AI action:" << code;
-        if (RegionSelector *selector = m_regionSelector.data()) {
-            selector->stopDetection();
-            selector->releaseKeyboard();
-            selector->releaseMouse();
-            selector->hide();
-            selector->deleteLater();
-            m_regionSelector = nullptr;
-        }
+        disposeSelector(true, false);
         m_pendingAIAction = 0;
         const char *const directLines[] = {
             nullptr,
@@ -488,11 +462,7 @@ void ScreenshotTool::showEditWindow(const QPixmap &image, const QPoint &topLeft,
 
 void ScreenshotTool::openEditorForRecognition(const QRect &rect, void (ScreenshotEditWindow::*trigger)())
 {
-    if (RegionSelector *selector = m_regionSelector.data()) {
-        selector->hide();
-        selector->releaseKeyboard();
-        selector->releaseMouse();
-    }
+    hideSelectorForCapture();
     const QPixmap image = captureRegion(rect);
     if (image.isNull())
         return;

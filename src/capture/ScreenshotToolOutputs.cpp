@@ -44,24 +44,6 @@ QPixmap withWatermark(const QPixmap &image)
 
 } // namespace
 
-// The end of a selection on the paths that finish it: stop, release, make it take mouse
-// input again, optionally hide, and delete it later. It stays connected, so its destruction
-// reports the end of the capture once more.
-void ScreenshotTool::endSelectorSequence(bool hide)
-{
-    RegionSelector *selector = m_regionSelector.data();
-    if (!selector)
-        return;
-    selector->stopDetection();
-    selector->releaseKeyboard();
-    selector->releaseMouse();
-    selector->setAttribute(Qt::WA_TransparentForMouseEvents, false);
-    if (hide)
-        selector->hide();
-    selector->deleteLater();
-    m_regionSelector = nullptr;
-}
-
 bool ScreenshotTool::saveWithDialog(const std::function<QPixmap()> &image, QWidget *parent, const QString &caption,
                                     const QString &defaultPrefix, const QString &failureText, QString *savedPath)
 {
@@ -107,11 +89,7 @@ bool ScreenshotTool::saveWithDialog(const std::function<QPixmap()> &image, QWidg
 
 void ScreenshotTool::onSelectorSave(const QRect &rect)
 {
-    if (RegionSelector *selector = m_regionSelector.data()) {
-        selector->hide();
-        selector->releaseKeyboard();
-        selector->releaseMouse();
-    }
+    hideSelectorForCapture();
     const QPixmap image = captureRegion(rect);
     if (!image.isNull())
         saveWithDialog([&] { return withWatermark(image); }, nullptr, tr("保存截图"), QStringLiteral("Skarbo_screenshot"), tr("保存截图失败！"));
@@ -120,12 +98,7 @@ void ScreenshotTool::onSelectorSave(const QRect &rect)
 
 void ScreenshotTool::onSelectorCopy(const QRect &rect)
 {
-    RegionSelector *selector = m_regionSelector.data();
-    if (selector) {
-        selector->hide();
-        selector->releaseKeyboard();
-        selector->releaseMouse();
-    }
+    hideSelectorForCapture();
     const QPixmap image = captureRegion(rect);
     if (RegionSelector *alive = m_regionSelector.data()) {
         alive->show();
@@ -141,7 +114,7 @@ void ScreenshotTool::onSelectorCopy(const QRect &rect)
     qDebug() << "[Copy] Screenshot saved to history";
     if (copyAndExit()) {
         qDebug() << "[ScreenshotTool] Copy and exit enabled, closing RegionSelector";
-        endSelectorSequence(false);
+        disposeSelector(false, false);
         emit editWindowClosed();
     } else {
         qDebug() << "[ScreenshotTool] Copy completed, RegionSelector remains active for further editing";
@@ -155,11 +128,7 @@ void ScreenshotTool::onQuickConfirm(const QRect &rect)
         qDebug() << "[QuickConfirm] Closing edit window created by preceding mouseRelease";
         releaseEditWindow();
     }
-    if (RegionSelector *selector = m_regionSelector.data()) {
-        selector->hide();
-        selector->releaseKeyboard();
-        selector->releaseMouse();
-    }
+    hideSelectorForCapture();
     const QPixmap image = captureRegion(rect);
     if (!image.isNull()) {
         QGuiApplication::clipboard()->setPixmap(withWatermark(image));
@@ -170,7 +139,7 @@ void ScreenshotTool::onQuickConfirm(const QRect &rect)
             showSaveNotification(path);
     }
     if (m_regionSelector) {
-        endSelectorSequence(false);
+        disposeSelector(false, false);
         qDebug() << "[QuickConfirm] RegionSelector cleaned up";
     }
     emit editWindowClosed();
@@ -178,11 +147,7 @@ void ScreenshotTool::onQuickConfirm(const QRect &rect)
 
 void ScreenshotTool::onSelectorStickyNote(const QRect &rect)
 {
-    if (RegionSelector *selector = m_regionSelector.data()) {
-        selector->hide();
-        selector->releaseKeyboard();
-        selector->releaseMouse();
-    }
+    hideSelectorForCapture();
     const QPixmap image = captureRegion(rect);
     if (!image.isNull()) {
         const QPixmap marked = withWatermark(image);
@@ -194,7 +159,7 @@ void ScreenshotTool::onSelectorStickyNote(const QRect &rect)
         });
     }
     if (m_regionSelector) {
-        endSelectorSequence(false);
+        disposeSelector(false, false);
         qDebug() << "[ScreenshotTool] RegionSelector cleaned up after sticky note creation";
     }
     emit editWindowClosed();
@@ -222,7 +187,7 @@ void ScreenshotTool::onEditWindowCopy(const QPixmap &image)
         m_editWindow = nullptr;
         if (editor)
             editor->deleteLater();
-        endSelectorSequence(true);
+        disposeSelector(true, false);
         emit editWindowClosed();
     }
 }
@@ -230,7 +195,7 @@ void ScreenshotTool::onEditWindowCopy(const QPixmap &image)
 void ScreenshotTool::onCopyAndKeepEditing()
 {
     qDebug() << "[Copy] Releasing background, keeping edit window";
-    endSelectorSequence(true);
+    disposeSelector(true, false);
 }
 
 void ScreenshotTool::onEditWindowStickyNote(ScreenshotEditWindow *editor, const QPixmap &image)
@@ -242,7 +207,7 @@ void ScreenshotTool::onEditWindowStickyNote(ScreenshotEditWindow *editor, const 
         m_editWindow = nullptr;
     if (editor)
         editor->deleteLater();
-    endSelectorSequence(true);
+    disposeSelector(true, false);
     emit editWindowClosed();
 }
 
@@ -253,7 +218,7 @@ void ScreenshotTool::onEditWindowScrollingCapture()
     const QRect rect = m_lastCaptureRect;
     if (editor)
         editor->deleteLater();
-    endSelectorSequence(true);
+    disposeSelector(true, false);
     emit scrollingCaptureRequested(rect);
 }
 
