@@ -21,7 +21,7 @@ cmake --build "$BUILD" -- ${SKARBO_NINJA_ARGS:-}
 echo "$SOURCES_NOW" > "$BUILD/.source-list"
 
 # Runtime files beside the executable: ONNX Runtime and the OCR models.
-CACHE="$(cat "$ROOT/.deps-cache-path" 2>/dev/null || true)"
+CACHE="$(cat "$ROOT/.deps-cache-path" 2>/dev/null || echo "${SKARBO_DEPS_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/skarbo-deps}")"
 BIN="$BUILD/bin"
 if [ -n "$CACHE" ] && [ -d "$CACHE" ]; then
   ORT="$CACHE/onnxruntime-node_1.23.0/package/bin/napi-v6/linux/x64/libonnxruntime.so.1"
