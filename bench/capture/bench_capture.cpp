@@ -4,6 +4,8 @@
 #include "capture/ScreenGrab.h"
 
 #include <QApplication>
+#include <QCursor>
+#include <QMouseEvent>
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QScreen>
@@ -83,10 +85,36 @@ int main(int argc, char *argv[])
         delete s;
         QCoreApplication::processEvents();
     }
+    // Pointer moves over the open selector: event handling plus the repaints they cause.
+    std::vector<double> hover;
+    {
+        auto *s = new RegionSelector(0);
+        s->startSelection();
+        QElapsedTimer settle;
+        settle.start();
+        while (settle.elapsed() < 300)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        for (int i = 0; i < 60; ++i) {
+            const QPoint global(300 + 17 * i, 200 + 9 * i);
+            QCursor::setPos(global);
+            QElapsedTimer t;
+            t.start();
+            QMouseEvent move(QEvent::MouseMove, QPointF(s->mapFromGlobal(global)), QPointF(global), Qt::NoButton,
+                             Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(s, &move);
+            QCoreApplication::sendPostedEvents(); // the scheduled repaints
+            QCoreApplication::processEvents();
+            hover.push_back(t.nsecsElapsed() / 1e6);
+        }
+        s->stopDetection();
+        delete s;
+    }
+
     report("grab 1 screen (xcb, MIT-SHM)", grab);
     report("grab 1 screen (QScreen::grabWindow)", qtGrab);
     report("  of which: selector constructed", construct);
     report("  of which: grabbed and shown (startSelection)", started);
     report("request -> frozen selector painted", selector);
+    report("pointer move over the selector, repainted", hover);
     return 0;
 }

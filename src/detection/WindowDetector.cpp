@@ -295,7 +295,17 @@ void WindowDetector::PrecacheAll(double dpr, quint64 selectorWindow, const QPoin
     const qint64 selfPid = ownPid();
     int found = 0;
     int underCursor = 0;
-    for (const TopLevelWindow &t : WindowTree::instance()->topLevelWindows()) {
+    QList<TopLevelWindow> tops;
+    try {
+        tops = WindowTree::instance()->topLevelWindows();
+    } catch (const std::exception &e) {
+        qWarning() << "[PrecacheAll] Exception while listing windows:" << e.what();
+        return;
+    } catch (...) {
+        qWarning() << "[PrecacheAll] Unknown exception while listing windows";
+        return;
+    }
+    for (const TopLevelWindow &t : std::as_const(tops)) {
         if (t.id == selectorWindow || (t.pid != 0 && t.pid == selfPid))
             continue;
         ++found;

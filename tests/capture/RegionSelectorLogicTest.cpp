@@ -1,0 +1,166 @@
+#include "support/TestMain.h"
+
+#include "capture/RegionSelector.h"
+#include "config/JsonConfigManager.h"
+#include "platform/ScreenGrabber.h"
+#include "platform/WindowTree.h"
+
+#include <QCursor>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QThreadPool>
+
+#include <memory>
+#include <stdexcept>
+
+// Reaches the selector's interaction state for cases that need no real input.
+class RegionSelectorTestAccess
+{
+public:
+    static void select(RegionSelector *s, const QRect &rect)
+    {
+        s->m_state = RegionSelector::StateSelected;
+        s->m_selection = rect;
+    }
+};
+
+namespace {
+
+class ThrowingWindowTree : public FakeWindowTree
+{
+public:
+    QList<TopLevelWindow> topLevelWindows() override { throw std::runtime_error("tree gone"); }
+};
+
+void setConfig(const QString &key, const QVariant &value)
+{
+    JsonConfigManager::instance()->setValue(key, value);
+}
+
+} // namespace
+
+class RegionSelectorLogicTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        QImage desktop(QGuiApplication::primaryScreen()->geometry().size(), QImage::Format_RGB32);
+        desktop.fill(Qt::darkGreen);
+        ScreenGrabber::setInstance(std::make_shared<FakeScreenGrabber>(desktop));
+    }
+    void cleanup()
+    {
+        ScreenGrabber::setInstance(nullptr);
+        WindowTree::setInstance(nullptr);
+        setConfig(QStringLiteral("settings/colorPickerFormatMode"), 1);
+        setConfig(QStringLiteral("screenshot/selectionConstraint"), 0);
+        setConfig(QStringLiteral("screenshot/fixedWidth"), 800);
+        setConfig(QStringLiteral("settings/uiDetectionMode"), 1);
+    }
+
+    void settingsAtConstruction()
+    {
+        setConfig(QStringLiteral("settings/colorPickerFormatMode"), 3);
+        setConfig(QStringLiteral("screenshot/selectionConstraint"), 2);
+        setConfig(QStringLiteral("screenshot/fixedWidth"), 4);
+        RegionSelector screenshot(0);
+        QCOMPARE(screenshot.colorFormat(), 1);
+        QCOMPARE(screenshot.constraint().mode, int(SelectionGeometry::FixedSize));
+        QCOMPARE(screenshot.constraint().fixedSize, QSize(10, 600));
+        QVERIFY(screenshot.colorPickerEnabled());
+        QCOMPARE(screenshot.realtimePool()->maxThreadCount(), 1);
+        QCOMPARE(screenshot.realtimePool()->objectName(), QStringLiteral("RegionSelectorRealtimePool"));
+        QCOMPARE(screenshot.backgroundPool()->maxThreadCount(), 2);
+        QVERIFY(screenshot.infoPanelWidth() >= 140);
+
+        setConfig(QStringLiteral("settings/colorPickerFormatMode"), -1);
+        setConfig(QStringLiteral("settings/uiDetectionMode"), 0);
+        RegionSelector recording(1);
+        QCOMPARE(recording.colorFormat(), 1);
+        QVERIFY(!recording.detectionEnabled());
+        QVERIFY(!recording.colorPickerEnabled());
+        setConfig(QStringLiteral("settings/uiDetectionMode"), 1);
+        RegionSelector recordingWithDetection(1);
+        QVERIFY(recordingWithDetection.detectionEnabled());
+        QVERIFY(!recordingWithDetection.colorPickerEnabled());
+    }
+
+    void validSelectionAndPinning()
+    {
+        RegionSelector selector(0);
+        QSignalSpy pinned(&selector, &RegionSelector::stickyNoteRequested);
+        RegionSelectorTestAccess::select(&selector, QRect(0, 0, 10, 9));
+        QVERIFY(!selector.hasValidSelection());
+        RegionSelectorTestAccess::select(&selector, QRect(0, 0, 9, 40));
+        selector.requestStickyNote();
+        QCOMPARE(pinned.count(), 0);
+        RegionSelectorTestAccess::select(&selector, QRect(0, 0, 10, 10));
+        QVERIFY(selector.hasValidSelection());
+        selector.requestStickyNote();
+        QCOMPARE(pinned.count(), 1);
+        QVERIFY(selector.isClosing());
+        QVERIFY(selector.takeToolbar() == nullptr);
+    }
+
+    void stillPointerAsksOnce()
+    {
+        auto tree = std::make_shared<FakeWindowTree>();
+        tree->add({5, 0, QRect(20, 20, 300, 200), {}, 999, "Window", "Test"});
+        WindowTree::setInstance(tree);
+        QCursor::setPos(QPoint(100, 100));
+        RegionSelector selector(0);
+        selector.startSelection();
+        QTRY_COMPARE(selector.highlightRect(), QRect(20, 20, 300, 200));
+        const int queries = tree->queryCount();
+        QTest::qWait(300);
+        QCOMPARE(tree->queryCount(), queries); // the answer is kept; nothing asks again
+        selector.stopDetection();
+    }
+
+    void failingDetectionDropsTheHighlight()
+    {
+        WindowTree::setInstance(std::make_shared<ThrowingWindowTree>());
+        RegionSelector selector(0);
+        QList<WindowInfo> seed;
+        WindowInfo info;
+        info.rect = QRect(10, 10, 100, 100);
+        seed.append(info);
+        selector.setInitialHierarchy(seed);
+        QCOMPARE(selector.highlightRect(), QRect(10, 10, 100, 100));
+        QTest::ignoreMessage(QtWarningMsg, "[WindowDetector] Exception in WindowFromPoint: tree gone");
+        QTest::ignoreMessage(QtWarningMsg, "[PrecacheAll] Exception while listing windows: tree gone");
+        selector.startSelection();
+        QTRY_VERIFY(selector.highlightRect().isNull());
+        QCOMPARE(selector.hierarchyIndex(), -1);
+        selector.stopDetection();
+    }
+
+    void frozenStateFollowsTheGrab()
+    {
+        RegionSelector selector(0);
+        selector.startSelection();
+        QCOMPARE(selector.frozenScreens().size(), 1);
+        QTRY_VERIFY(!selector.frozenComposite().isNull());
+        QCOMPARE(selector.frozenComposite().toImage().pixelColor(5, 5), QColor(Qt::darkGreen));
+        selector.cancelSelection();
+        QVERIFY(selector.frozenScreens().isEmpty());
+    }
+
+    void failedGrabLeavesTheScreenUnfrozen()
+    {
+        ScreenGrabber::setInstance(std::make_shared<FakeScreenGrabber>(QImage())); // every grab fails
+        RegionSelector selector(0);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^\\[ScreenFreeze\\] Failed to freeze screen:")));
+        selector.startSelection();
+        QVERIFY(selector.frozenScreens().isEmpty());
+        QVERIFY(selector.overlays().isEmpty());
+        QVERIFY(selector.extractCrossScreen(QRect(0, 0, 50, 50)).isNull()); // the owner then grabs live
+        selector.stopDetection();
+    }
+};
+
+SKARBO_TEST_MAIN(RegionSelectorLogicTest)
+#include "RegionSelectorLogicTest.moc"
