@@ -2,8 +2,12 @@
 
 #include "platform/GlobalKeyGrabber.h"
 
+#include <QCoreApplication>
 #include <QDebug>
+#include <QKeyEvent>
 #include <QMutexLocker>
+#include <QPointer>
+#include <QWidget>
 
 namespace {
 
@@ -44,6 +48,22 @@ bool virtualKeyFor(int key, quint32 &virtualKey)
     }
 }
 
+// Hands key presses to the filter while a widget of this application grabs the keyboard.
+class GrabbedKeyWatcher : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::KeyPress && QWidget::keyboardGrabber() &&
+            GlobalHotkeyFilter::instance()->dispatchGrabbedKey(static_cast<QKeyEvent *>(event)))
+            return true;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
 } // namespace
 
 GlobalHotkey::GlobalHotkey(QWidget *parent)
@@ -83,6 +103,8 @@ bool GlobalHotkey::registerHotkey(quint32 virtualKey, quint32 modifiers)
     const auto result = filter->grabber()->grabKey(m_id, virtualKey, modifiers, &errorCode);
     if (result == GlobalKeyGrabber::GrabResult::Grabbed) {
         m_registered = true;
+        m_virtualKey = virtualKey;
+        m_modifiers = modifiers;
         return true;
     }
     if (result == GlobalKeyGrabber::GrabResult::Conflict) {
@@ -187,6 +209,7 @@ void GlobalHotkeyFilter::add(GlobalHotkey *hotkey)
 {
     // The grabber is set up with the first hotkey.
     ensureGrabber();
+    ensureKeyWatcher();
     QMutexLocker locker(&m_mutex);
     m_hotkeys.insert(hotkey->id(), hotkey);
 }
@@ -209,6 +232,42 @@ bool GlobalHotkeyFilter::dispatch(int id)
     if (!hotkey)
         return false;
     hotkey->trigger();
+    return true;
+}
+
+void GlobalHotkeyFilter::ensureKeyWatcher()
+{
+    QCoreApplication *app = QCoreApplication::instance();
+    if (m_keyWatcher || !app)
+        return;
+    m_keyWatcher = new GrabbedKeyWatcher(app);
+    app->installEventFilter(m_keyWatcher);
+    QObject::connect(m_keyWatcher, &QObject::destroyed, [this] { m_keyWatcher = nullptr; });
+}
+
+bool GlobalHotkeyFilter::dispatchGrabbedKey(const QKeyEvent *event)
+{
+    const Qt::KeyboardModifiers modifiers =
+        event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    quint32 virtualKey = 0;
+    quint32 flags = 0;
+    if (!GlobalHotkey::keySequenceToNative(QKeySequence(QKeyCombination(modifiers, Qt::Key(event->key()))),
+                                           virtualKey, flags))
+        return false;
+    QPointer<GlobalHotkey> hotkey;
+    {
+        QMutexLocker locker(&m_mutex);
+        for (GlobalHotkey *candidate : std::as_const(m_hotkeys)) {
+            if (candidate->isRegistered() && candidate->virtualKey() == virtualKey && candidate->modifiers() == flags) {
+                hotkey = candidate;
+                break;
+            }
+        }
+    }
+    if (!hotkey)
+        return false;
+    if (!event->isAutoRepeat())
+        hotkey->trigger();
     return true;
 }
 

@@ -9,6 +9,7 @@
 #include <memory>
 
 class GlobalKeyGrabber;
+class QKeyEvent;
 
 // One system-wide hotkey: works while any other program has the focus and announces each
 // press with hotkeyPressed. Presses closer than 200 ms to the last accepted one are ignored.
@@ -39,9 +40,16 @@ public:
 signals:
     void hotkeyPressed();
 
+public:
+    // The combination of the last successful registration.
+    quint32 virtualKey() const { return m_virtualKey; }
+    quint32 modifiers() const { return m_modifiers; }
+
 private:
     bool m_registered = false;
     int m_id = 0;
+    quint32 m_virtualKey = 0;
+    quint32 m_modifiers = 0;
     QElapsedTimer m_pressTimer;
 };
 
@@ -65,6 +73,10 @@ public:
 
     // The route of one press: true when a living hotkey took it.
     bool dispatch(int id);
+    // A key press that reached this application: while one of its widgets holds the keyboard
+    // grab the desktop delivers no global key to anyone, so a registered combination is
+    // dispatched from here. True when a registered hotkey took the key (auto-repeats included).
+    bool dispatchGrabbedKey(const QKeyEvent *event);
 
 private:
     friend class GlobalHotkey;
@@ -74,10 +86,12 @@ private:
     void remove(GlobalHotkey *hotkey);
     void onSuperButton();
     void ensureGrabber();
+    void ensureKeyWatcher();
 
     QHash<int, GlobalHotkey *> m_hotkeys;
     QMutex m_mutex;
     std::unique_ptr<GlobalKeyGrabber> m_grabber;
     int m_armedButton = 0;
     GlobalHotkey *m_target = nullptr;
+    QObject *m_keyWatcher = nullptr;
 };

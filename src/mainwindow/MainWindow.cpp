@@ -251,6 +251,7 @@ void MainWindow::setupStyles(QPushButton *regionBtn, QPushButton *minimizeBtn)
 void MainWindow::setupScreenshotTool()
 {
     m_screenshotTool = new ScreenshotTool(this);
+    connectScreenshotTool();
 }
 
 void MainWindow::setupUpdateChecker()
@@ -543,17 +544,6 @@ void MainWindow::onAIServiceSettings()
 }
 
 // --- actions whose flows live in their own subsystems ----------------------------------------
-
-void MainWindow::onRegionCapture()
-{
-    QList<AppState> allowed{Idle, SelectingRegion};
-    if (m_appState == Recording &&
-        JsonConfigManager::instance()->value(QStringLiteral("recorder/allowScreenshotDuringRecording"), false).toBool())
-        allowed << Recording;
-    if (!canPerformAction(QStringLiteral("Screenshot"), allowed))
-        return;
-    qInfo() << "[MainWindow] Region capture requested";
-}
 
 void MainWindow::onOpenImage()
 {

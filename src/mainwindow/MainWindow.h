@@ -72,8 +72,20 @@ protected:
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
 
-private slots:
+public slots:
+    // The screenshot road (MainWindowCapture.cpp).
     void onRegionCapture();
+    void onFullScreenCapture();
+    void onDelayedCapture();
+    void onScreenshotCaptured(const QPixmap &screenshot);
+    void onEditWindowClosed();
+    // The emergency reset, the hidden global Esc and the exit from annotation mode
+    // (MainWindowReset.cpp).
+    void emergencyReset();
+    void onHiddenEscPressed();
+    void exitAnnotationMode();
+
+private slots:
     void onOpenImage();
     void onNewConnection();
     void onTrayIconActivated(QSystemTrayIcon::ActivationReason reason);
@@ -87,6 +99,8 @@ private slots:
     void onClearHistory();
     void onAIServiceSettings();
     void onRecordScreen();
+    void onPauseResumeHotkey();
+    void onClipboardSaveToFolder();
     void applyHotkeySettings();
     void registerAnnotationHotkeys();
     void unregisterAnnotationHotkeys();
@@ -96,6 +110,8 @@ private slots:
     void createStickyNoteFromPixmap(QPixmap pixmap, QPoint pos, QString source);
 
 private:
+    friend class MainWindowTestAccess;
+
     // Construction steps.
     void setupUI();
     void setupScreenshotTool();
@@ -112,6 +128,20 @@ private:
     void autoDownloadComponents();
     void showAndActivate();
     void onScreenshotHotkey();
+    void onAIHotkey(int action);
+    void onAnnotationToolHotkey(int tool);
+    void connectHotkeys();
+    void connectScreenshotTool();
+    void startRegionPath();
+    void startFullScreenPath();
+    void continueRegionCapture();
+    void restoreCaptureHotkeys();
+    void rearmMouseTrigger();
+    void applyGlobalEscRule();
+    // Stop, release the grabs, hide and delete later.
+    static void tearDownSelector(RegionSelector *selector);
+    void onScrollingCaptureRequested(const QRect &rect, bool manual);
+    void onToolbarRecordingRequested(const QRect &rect, bool fullscreen);
 
     // Tray menu handlers.
     void refreshTrayIcon();
@@ -166,6 +196,11 @@ private:
     // the recording start and are only watched here.
     QPointer<RegionSelector> m_regionSelector;
     QPointer<QWidget> m_countdownWindow;
+    // The recording control bar and the frame around a recorded region.
+    QPointer<QWidget> m_currentRecordingWindow;
+    QPointer<QWidget> m_recordingBorderWindow;
+    // Where the window stood when the last capture started; (0, 0) means none.
+    QPoint m_savedWindowPos;
 
     int m_appState = Idle;
     QElapsedTimer m_stateTimer;

@@ -2,8 +2,11 @@
 
 #include "mainwindow/MainWindow.h"
 
+#include "capture/RegionSelector.h"
+#include "capture/ScreenshotTool.h"
 #include "config/JsonConfigManager.h"
 #include "hotkeys/GlobalHotkey.h"
+#include "recording/ScreenRecorder.h"
 
 #include <QAction>
 #include <QDebug>
@@ -55,16 +58,98 @@ void MainWindow::createHotkeys()
     m_aiDialogHotkey = new GlobalHotkey(this);
     m_clipboardPasteHotkey = new GlobalHotkey(this);
     m_clipboardSaveToFolderHotkey = new GlobalHotkey(this);
+    connectHotkeys();
 
     connect(m_screenshotHotkey, &GlobalHotkey::hotkeyPressed, this, &MainWindow::onScreenshotHotkey);
     connect(m_recordHotkey, &GlobalHotkey::hotkeyPressed, this, &MainWindow::onRecordScreen);
     connect(m_clipboardPasteHotkey, &GlobalHotkey::hotkeyPressed, this, &MainWindow::pasteClipboardImageToStickyNote);
 }
 
+void MainWindow::connectHotkeys()
+{
+    connect(m_pauseResumeHotkey, &GlobalHotkey::hotkeyPressed, this, &MainWindow::onPauseResumeHotkey);
+    connect(m_emergencyResetHotkey, &GlobalHotkey::hotkeyPressed, this, &MainWindow::emergencyReset);
+    connect(m_lineToolHotkey, &GlobalHotkey::hotkeyPressed, this, [this] { onAnnotationToolHotkey(2); });
+    connect(m_arrowToolHotkey, &GlobalHotkey::hotkeyPressed, this, [this] { onAnnotationToolHotkey(3); });
+    connect(m_circleToolHotkey, &GlobalHotkey::hotkeyPressed, this, [this] { onAnnotationToolHotkey(4); });
+    connect(m_rectangleToolHotkey, &GlobalHotkey::hotkeyPressed, this, [this] { onAnnotationToolHotkey(5); });
+    connect(m_exitAnnotationHotkey, &GlobalHotkey::hotkeyPressed, this, &MainWindow::exitAnnotationMode);
+    connect(m_escHotkey, &GlobalHotkey::hotkeyPressed, this, &MainWindow::onHiddenEscPressed);
+    connect(m_ocrHotkey, &GlobalHotkey::hotkeyPressed, this, [this] { onAIHotkey(int(PendingAIAction::Ocr)); });
+    connect(m_extractTableHotkey, &GlobalHotkey::hotkeyPressed, this,
+            [this] { onAIHotkey(int(PendingAIAction::ExtractTable)); });
+    connect(m_extractFormulaHotkey, &GlobalHotkey::hotkeyPressed, this,
+            [this] { onAIHotkey(int(PendingAIAction::ExtractFormula)); });
+    connect(m_translateHotkey, &GlobalHotkey::hotkeyPressed, this,
+            [this] { onAIHotkey(int(PendingAIAction::Translate)); });
+    connect(m_analyzeHotkey, &GlobalHotkey::hotkeyPressed, this, [this] { onAIHotkey(int(PendingAIAction::Analyze)); });
+    connect(m_aiDialogHotkey, &GlobalHotkey::hotkeyPressed, this, [this] { onAIHotkey(int(PendingAIAction::AIDialog)); });
+    connect(m_clipboardSaveToFolderHotkey, &GlobalHotkey::hotkeyPressed, this, &MainWindow::onClipboardSaveToFolder);
+}
+
 void MainWindow::onScreenshotHotkey()
 {
     qInfo() << "[MainWindow] Screenshot hotkey pressed";
+    RegionSelector *selector = m_screenshotTool->regionSelector();
+    if (m_appState == CapturingScreenshot && selector) {
+        if (selector->hasValidSelection()) {
+            qDebug() << "[MainWindow] Screenshot key on a finished selection: pinning it";
+            selector->requestStickyNote();
+            return;
+        }
+        // The selector is only hidden here; the controller deletes it when the next selection
+        // starts, and its destruction gives the AI hotkeys back.
+        selector->stopDetection();
+        selector->releaseKeyboard();
+        selector->releaseMouse();
+        selector->hide();
+        safeTransition(Idle, QStringLiteral("Screenshot cancelled by F1 hotkey"));
+        m_escHotkey->unregisterHotkey();
+        return;
+    }
     onRegionCapture();
+}
+
+void MainWindow::onAIHotkey(int action)
+{
+    qDebug() << "[MainWindow] AI hotkey pressed, action:" << action;
+    if (m_screenshotTool->isEditWindowVisible()) {
+        switch (PendingAIAction(action)) {
+        case PendingAIAction::Ocr: m_screenshotTool->triggerOcr(); break;
+        case PendingAIAction::ExtractTable: m_screenshotTool->triggerExtractTable(); break;
+        case PendingAIAction::ExtractFormula: m_screenshotTool->triggerExtractFormula(); break;
+        case PendingAIAction::Translate: m_screenshotTool->triggerTranslate(); break;
+        case PendingAIAction::Analyze: m_screenshotTool->triggerAnalyze(); break;
+        case PendingAIAction::AIDialog: m_screenshotTool->triggerAIDialog(); break;
+        case PendingAIAction::None: break;
+        }
+        return;
+    }
+    // Stored before the guard: a refused request leaves the action waiting in the controller.
+    m_screenshotTool->setPendingAIAction(action);
+    onRegionCapture();
+}
+
+void MainWindow::onAnnotationToolHotkey(int tool)
+{
+    if (m_appState != Recording || !m_recorder) {
+        qDebug() << "[MainWindow] Annotation tool key ignored outside a recording";
+        return;
+    }
+    m_recorder->setAnnotationTool(tool);
+    m_annotationTool = tool;
+}
+
+void MainWindow::onPauseResumeHotkey()
+{
+    // Pausing and resuming arrive with the recording controls.
+    qInfo() << "[MainWindow] Pause/resume hotkey pressed";
+}
+
+void MainWindow::onClipboardSaveToFolder()
+{
+    // Saving the clipboard image into a folder arrives with the clipboard commands.
+    qInfo() << "[MainWindow] Clipboard save-to-folder hotkey pressed";
 }
 
 void MainWindow::applyHotkeySettings()

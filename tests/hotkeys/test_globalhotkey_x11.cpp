@@ -3,10 +3,26 @@
 #include "platform/GlobalKeyGrabber.h"
 #include "support/TestMain.h"
 
+#include <QKeyEvent>
 #include <QProcess>
 #include <QSignalSpy>
+#include <QWidget>
 
 namespace {
+
+// Counts the presses of non-modifier keys that reach it.
+class KeyCounter : public QWidget
+{
+public:
+    int presses = 0;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        if (event->key() != Qt::Key_Shift)
+            ++presses;
+    }
+};
 
 void xdotool(const QStringList &arguments)
 {
@@ -110,6 +126,48 @@ private slots:
                  QStringLiteral("keyup"), QStringLiteral("super")});
         QTRY_COMPARE(spy.count(), 1);
         QCOMPARE(GlobalHotkeyFilter::instance()->winMouseTarget(), nullptr);
+    }
+
+    // While our own widget holds the keyboard grab the X server delivers every key to that
+    // grab and no passive grab fires, so a registered combination is taken from the
+    // application's own key events instead, exactly once.
+    void registeredKeyIsTakenWhileOurWidgetGrabsTheKeyboard()
+    {
+        GlobalHotkey reset;
+        QVERIFY(reset.setShortcut(QKeySequence(QStringLiteral("Shift+Esc"))));
+        GlobalHotkey released;
+        QVERIFY(released.setShortcut(QKeySequence(QStringLiteral("F2"))));
+        released.unregisterHotkey();
+        QSignalSpy pressed(&reset, &GlobalHotkey::hotkeyPressed);
+        QSignalSpy releasedPressed(&released, &GlobalHotkey::hotkeyPressed);
+
+        KeyCounter widget;
+        widget.setGeometry(100, 100, 200, 100);
+        widget.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&widget));
+        widget.grabKeyboard();
+        QTRY_COMPARE(QWidget::keyboardGrabber(), &widget);
+        QTest::qWait(250);
+
+        xdotool({QStringLiteral("key"), QStringLiteral("shift+Escape")});
+        QTRY_COMPARE(pressed.count(), 1);
+        QTest::qWait(300);
+        QCOMPARE(pressed.count(), 1);
+        QCOMPARE(widget.presses, 0);
+
+        // Other combinations, and released hotkeys, stay with the widget.
+        xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
+        xdotool({QStringLiteral("key"), QStringLiteral("F2")});
+        QTRY_COMPARE(widget.presses, 2);
+        QCOMPARE(releasedPressed.count(), 0);
+
+        // Without the grab the key is the desktop's again and reaches the hotkey once.
+        widget.releaseKeyboard();
+        QTest::qWait(250);
+        xdotool({QStringLiteral("key"), QStringLiteral("shift+Escape")});
+        QTRY_COMPARE(pressed.count(), 2);
+        QTest::qWait(300);
+        QCOMPARE(pressed.count(), 2);
     }
 };
 

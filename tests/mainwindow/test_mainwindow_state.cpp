@@ -197,8 +197,8 @@ private slots:
         MainWindow window;
         QTest::qWait(210);
         QTest::ignoreMessage(QtInfoMsg, "[MainWindow] Screenshot hotkey pressed");
-        QTest::ignoreMessage(QtInfoMsg, "[MainWindow] Region capture requested");
         QVERIFY(m_fake->press(0x70, 0));
+        QCOMPARE(window.appState(), int(MainWindow::CapturingScreenshot));
     }
 };
 

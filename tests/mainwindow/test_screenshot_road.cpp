@@ -1,0 +1,163 @@
+// The whole screenshot road in the running program, driven from outside as a user would:
+// global keys and a real drag through xdotool, the clipboard read by xclip.
+#include "support/TestMain.h"
+#include "support/TestWindowProcess.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QLocalSocket>
+#include <QProcess>
+#include <QStandardPaths>
+
+namespace {
+
+using skarbo::test::TestWindowProcess;
+
+QString run(const QString &program, const QStringList &args)
+{
+    QProcess process;
+    process.start(program, args);
+    process.waitForFinished(10000);
+    return QString::fromLocal8Bit(process.readAllStandardOutput());
+}
+
+void xdotool(const QStringList &args)
+{
+    run(QStringLiteral("xdotool"), args);
+}
+
+// True while the program shows a window that covers the whole screen (the frozen overlay).
+bool overlayVisible(qint64 pid)
+{
+    const QStringList ids = run(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                                           QStringLiteral("--pid"), QString::number(pid)})
+                                .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    for (const QString &id : ids) {
+        const QString geometry =
+            run(QStringLiteral("xdotool"), {QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), id});
+        if (geometry.contains(QStringLiteral("WIDTH=1920")) && geometry.contains(QStringLiteral("HEIGHT=1080")))
+            return true;
+    }
+    return false;
+}
+
+QImage clipboardImage()
+{
+    QProcess xclip;
+    xclip.start(QStringLiteral("xclip"), {QStringLiteral("-selection"), QStringLiteral("clipboard"), QStringLiteral("-t"),
+                                          QStringLiteral("image/png"), QStringLiteral("-o")});
+    xclip.waitForFinished(10000);
+    return QImage::fromData(xclip.readAllStandardOutput(), "PNG");
+}
+
+bool serverAnswers()
+{
+    QLocalSocket socket;
+    socket.connectToServer(QStringLiteral("SkarboInstance"));
+    const bool ok = socket.waitForConnected(200);
+    socket.abort();
+    return ok;
+}
+
+} // namespace
+
+class TestScreenshotRoad : public QObject
+{
+    Q_OBJECT
+
+    QProcess m_program;
+
+    QString logText() const
+    {
+        QString all;
+        const QDir logs(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/logs"));
+        for (const QString &name : logs.entryList({QStringLiteral("Skarbo*.log")}, QDir::Files, QDir::Name)) {
+            QFile file(logs.absoluteFilePath(name));
+            if (file.open(QIODevice::ReadOnly))
+                all += QString::fromUtf8(file.readAll());
+        }
+        return all;
+    }
+
+    bool startSelection()
+    {
+        xdotool({QStringLiteral("key"), QStringLiteral("F1")});
+        return QTest::qWaitFor([this] { return overlayVisible(m_program.processId()); }, 5000);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        if (QGuiApplication::platformName() != QLatin1String("xcb"))
+            QSKIP("needs an X server");
+        const QString exe = qEnvironmentVariable("SKARBO_TEST_BIN_DIR") + QStringLiteral("/skarbo");
+        QVERIFY2(QFile::exists(exe), qPrintable(exe));
+        m_program.setProgram(exe);
+        m_program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_program.start();
+        QVERIFY(m_program.waitForStarted());
+        QTRY_VERIFY_WITH_TIMEOUT(serverAnswers(), 30000);
+    }
+
+    void cleanupTestCase()
+    {
+        if (m_program.state() != QProcess::NotRunning) {
+            m_program.terminate();
+            if (!m_program.waitForFinished(10000))
+                m_program.kill();
+        }
+    }
+
+    // F1, a drag, and the screenshot key again on the finished selection: the region is
+    // pinned and the clipboard of the desktop holds exactly the dragged region.
+    void draggedRegionReachesTheClipboard()
+    {
+        TestWindowProcess target(QRect(250, 200, 600, 400), QStringLiteral("#1e90ff"), QStringLiteral("road target"));
+        QVERIFY(!target.rect().isNull());
+        QTest::qWait(300);
+
+        xdotool({QStringLiteral("mousemove"), QStringLiteral("300"), QStringLiteral("250")});
+        QVERIFY(startSelection());
+        QTest::qWait(200);
+        xdotool({QStringLiteral("mousedown"), QStringLiteral("1")});
+        for (int i = 1; i <= 10; ++i) {
+            QTest::qWait(30);
+            xdotool({QStringLiteral("mousemove"), QString::number(300 + 40 * i), QString::number(250 + 25 * i)});
+        }
+        QTest::qWait(50);
+        xdotool({QStringLiteral("mouseup"), QStringLiteral("1")});
+        QTest::qWait(300);
+
+        xdotool({QStringLiteral("key"), QStringLiteral("F1")});
+        QTRY_VERIFY_WITH_TIMEOUT(!overlayVisible(m_program.processId()), 5000);
+        QImage copied;
+        QTRY_VERIFY_WITH_TIMEOUT(!(copied = clipboardImage()).isNull(), 5000);
+        QCOMPARE(copied.size(), QSize(401, 251));
+        QCOMPARE(copied.pixelColor(200, 125), QColor(QStringLiteral("#1e90ff")));
+    }
+
+    // Shift+Esc during a selection resets the program to Idle; the selection that the reset
+    // leaves to the capture controller then ends with Esc.
+    void emergencyResetDuringASelection()
+    {
+        QTest::qWait(300);
+        QVERIFY(startSelection());
+        xdotool({QStringLiteral("key"), QStringLiteral("shift+Escape")});
+        QTRY_VERIFY_WITH_TIMEOUT(logText().contains(QStringLiteral("Emergency reset completed, state restored to Idle")),
+                                 5000);
+        QVERIFY(logText().contains(QStringLiteral("Current state: \"CapturingScreenshot\"")));
+        xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
+        QTRY_VERIFY_WITH_TIMEOUT(!overlayVisible(m_program.processId()), 5000);
+
+        // The road is open again; the screenshot key on an empty selection cancels it.
+        QTest::qWait(300);
+        QVERIFY(startSelection());
+        QTest::qWait(300);
+        xdotool({QStringLiteral("key"), QStringLiteral("F1")});
+        QTRY_VERIFY_WITH_TIMEOUT(!overlayVisible(m_program.processId()), 5000);
+    }
+};
+
+SKARBO_TEST_MAIN(TestScreenshotRoad)
+#include "test_screenshot_road.moc"
