@@ -375,31 +375,30 @@ private slots:
         QCOMPARE(tools.count(), 5);
     }
 
-    void hiddenEscByState_data()
+    // Esc during the countdown, or before the recording really started, changes nothing.
+    void hiddenEscIgnoredBeforeTheRecordingRuns_data()
     {
-        QTest::addColumn<int>("state");
         QTest::addColumn<bool>("countdown");
-        QTest::addColumn<int>("toolAfter");
-        QTest::newRow("countdown open") << int(MainWindow::Recording) << true << 3;
-        QTest::newRow("recording not started yet") << int(MainWindow::Recording) << false << 3;
+        QTest::newRow("countdown open") << true;
+        QTest::newRow("recording not started yet") << false;
     }
 
-    void hiddenEscByState()
+    void hiddenEscIgnoredBeforeTheRecordingRuns()
     {
-        QFETCH(int, state);
         QFETCH(bool, countdown);
-        QFETCH(int, toolAfter);
         MainWindow window;
         ScreenRecorder recorder;
+        QSignalSpy tools(&recorder, &ScreenRecorder::annotationToolChanged);
         Access::setRecorder(window, &recorder);
-        window.transitionToState(MainWindow::AppState(state), QStringLiteral("test"));
+        window.transitionToState(MainWindow::Recording, QStringLiteral("test"));
         Access::setAnnotationTool(window, 3);
         QWidget countdownWindow;
         if (countdown)
             Access::countdown(window) = &countdownWindow;
         window.onHiddenEscPressed();
-        QCOMPARE(Access::annotationTool(window), toolAfter);
-        QCOMPARE(window.appState(), state);
+        QCOMPARE(Access::annotationTool(window), 3);
+        QCOMPARE(tools.count(), 0);
+        QCOMPARE(window.appState(), int(MainWindow::Recording));
     }
 
     // Esc in a screenshot selection closes it, returns to Idle and gives the AI keys back at once.

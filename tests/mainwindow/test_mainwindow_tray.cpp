@@ -7,7 +7,10 @@
 #include "ui/language/LanguageManager.h"
 #include "ui/theme/ThemeManager.h"
 
+#include "capture/ScreenshotTool.h"
+
 #include <QAction>
+#include <QLabel>
 #include <QMenu>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -218,11 +221,47 @@ private slots:
         QTRY_VERIFY(window.trayIcon()->geometry().isValid());
         QTest::qWait(250); // past the action guard's start-up throttle
         const QPoint centre = window.trayIcon()->geometry().center();
-        QTest::ignoreMessage(QtInfoMsg, "[MainWindow] Region capture requested");
         QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QString::number(centre.x()),
                                                       QString::number(centre.y()), QStringLiteral("click"),
                                                       QStringLiteral("2")});
-        QTest::qWait(500);
+        QTRY_COMPARE(window.appState(), int(MainWindow::CapturingScreenshot));
+        auto *tool = window.findChild<ScreenshotTool *>();
+        QVERIFY(tool && tool->regionSelector());
+        tool->closeSelectorAndEditWindow();
+        QCOMPARE(window.appState(), int(MainWindow::Idle));
+    }
+
+    // Keys held by another program are listed in a tray balloon two seconds after start.
+    void conflictingKeysAreShownInTheTray()
+    {
+        auto fake = std::make_unique<FakeKeyGrabber>();
+        fake->markTakenElsewhere(0x70, 0);    // F1
+        fake->markTakenElsewhere(0x4F, 2);    // Ctrl+O
+        GlobalHotkeyFilter::instance()->setGrabber(std::move(fake));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Hotkey already registered by another application"));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Hotkey already registered by another application"));
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression("Some hotkeys failed to register:.*截图 \\(F1\\).*OCR \\(Ctrl\\+O\\)"));
+        MainWindow window;
+        QTRY_VERIFY(window.trayIcon()->isVisible());
+        auto balloon = [] () -> QWidget * {
+            for (QWidget *widget : QApplication::topLevelWidgets()) {
+                if (widget->inherits("QBalloonTip") && widget->isVisible())
+                    return widget;
+            }
+            return nullptr;
+        };
+        QTest::qWait(1500);
+        QVERIFY(!balloon()); // not before two seconds
+        QTRY_VERIFY_WITH_TIMEOUT(balloon(), 3000);
+        QStringList texts;
+        for (const QLabel *label : balloon()->findChildren<QLabel *>())
+            texts << label->text();
+        const QString all = texts.join(QLatin1Char('|'));
+        QVERIFY2(all.contains(QStringLiteral("快捷键冲突")), qPrintable(all));
+        QVERIFY2(all.contains(QStringLiteral("❌ 截图 (F1)")), qPrintable(all));
+        QVERIFY2(all.contains(QStringLiteral("❌ OCR (Ctrl+O)")), qPrintable(all));
+        QVERIFY2(all.contains(QStringLiteral("💡 可在 设置 → 快捷键设置 中更改")), qPrintable(all));
     }
 };
 
