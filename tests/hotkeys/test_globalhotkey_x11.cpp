@@ -162,7 +162,10 @@ private slots:
         QCOMPARE(releasedPressed.count(), 0);
 
         // Without the grab the key is the desktop's again and reaches the hotkey once.
+        // The owner of a grab hides its window right after the release, which sends both to the
+        // server; a bare release waits in Qt's request buffer, so it is sent here.
         widget.releaseKeyboard();
+        QGuiApplication::sync();
         QTest::qWait(250);
         xdotool({QStringLiteral("key"), QStringLiteral("shift+Escape")});
         QTRY_COMPARE(pressed.count(), 2);
