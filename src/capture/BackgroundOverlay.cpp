@@ -65,6 +65,32 @@ void BackgroundOverlay::clearHover()
     m_localHighlight = QRect();
     m_highlightAlpha = 0;
     m_highlightSizeText.clear();
+    m_magnifierPixmap = QPixmap();
+}
+
+void BackgroundOverlay::setMagnifier(const QPixmap &image, const QRect &rect, const QColor &color, int format,
+                                     bool copied, bool offsetActive, const QString &coordinatesText)
+{
+    m_magnifierPixmap = image;
+    m_magnifierRect = rect;
+    m_pickedColor = color;
+    m_colorFormat = format;
+    m_colorCopied = copied;
+    m_offsetActive = offsetActive;
+    m_coordinatesText = coordinatesText;
+}
+
+QRect BackgroundOverlay::magnifierArea() const
+{
+    return m_magnifierRect.adjusted(0, 0, 0, m_colorCopied ? 95 : 70).adjusted(-5, -5, 5, 5);
+}
+
+void BackgroundOverlay::clearMagnifier()
+{
+    if (m_magnifierPixmap.isNull())
+        return;
+    update(magnifierArea());
+    m_magnifierPixmap = QPixmap();
 }
 
 QRect BackgroundOverlay::highlightLabelRect(const QRect &highlight, const QSize &textSize, const QSize &overlaySize)
@@ -153,5 +179,60 @@ void BackgroundOverlay::paintLayers(QPainter &painter, const QRect &clip) const
         painter.setPen(QPen(QColor(255, 0, 0), 3.0, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
         painter.drawPoint(p);
     }
-    // The magnifier and its colour panel are drawn last by the colour picker code.
+    if (!m_magnifierPixmap.isNull())
+        paintMagnifier(painter);
+}
+
+void BackgroundOverlay::paintMagnifier(QPainter &painter) const
+{
+    painter.save();
+    const QRect m = m_magnifierRect;
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.fillRect(m, Qt::white);
+    painter.drawPixmap(m, m_magnifierPixmap);
+
+    const QRect panel(m.left(), m.bottom() + 1 + 5, m_infoPanelWidth, 60);
+    painter.fillRect(panel, QColor(30, 30, 30));
+
+    painter.setPen(bluePen());
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(m);
+
+    const int cx = m.center().x();
+    const int cy = m.center().y();
+    painter.setPen(QPen(Qt::red, 1.0));
+    painter.drawLine(cx - 10, cy, cx + 10, cy);
+    painter.drawLine(cx, cy - 10, cx, cy + 10);
+    painter.setPen(QPen(Qt::red, 3.0));
+    painter.drawPoint(cx, cy);
+
+    if (m_pickedColor.isValid()) {
+        painter.setFont(m_infoFont);
+        const QRect swatch(panel.left() + 5, panel.top() + 5, 15, 15);
+        painter.fillRect(swatch, m_pickedColor);
+        painter.setPen(QPen(Qt::white, 1.0));
+        painter.drawRect(swatch);
+        const int textX = swatch.right() + 1 + 5;
+        painter.drawText(textX, panel.top() + 15, RegionSelector::colorPanelText(m_pickedColor, m_colorFormat));
+        painter.drawText(textX, panel.top() + 32, m_coordinatesText);
+        painter.setFont(m_hintFont);
+        painter.setPen(QColor(180, 180, 180));
+        painter.drawText(panel.left() + 5, panel.bottom() + 1 - 5, m_hintText);
+    }
+
+    if (m_colorCopied) {
+        const QRect banner(panel.left(), panel.bottom() + 1 + 2, m_infoPanelWidth, 20);
+        painter.fillRect(banner, QColor(0, 180, 0, 200));
+        painter.setFont(m_infoFont);
+        painter.setPen(Qt::white);
+        painter.drawText(banner, Qt::AlignCenter, m_copiedText);
+    }
+
+    if (m_offsetActive) {
+        painter.setPen(QPen(QColor(255, 165, 0), 3.0));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(m.adjusted(2, 2, -2, -2));
+    }
+    painter.restore();
 }

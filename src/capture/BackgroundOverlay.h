@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QFont>
 #include <QPixmap>
 #include <QPointer>
@@ -27,6 +28,17 @@ public:
     void setHoverState(const QPoint &localCursor, const QPoint &pickOffset, bool showCrosshair,
                        const QRect &localHighlight, int highlightAlpha, const QString &highlightSizeText);
     void clearHover();
+    // Magnifier part, written by the selector's colour picker.
+    void setMagnifier(const QPixmap &image, const QRect &rect, const QColor &color, int format, bool copied,
+                      bool offsetActive, const QString &coordinatesText);
+    void clearMagnifier();
+    bool hasMagnifier() const { return !m_magnifierPixmap.isNull(); }
+    QRect magnifierRect() const { return m_magnifierRect; }
+    QColor magnifierColor() const { return m_pickedColor; }
+    QString coordinatesText() const { return m_coordinatesText; }
+    bool offsetActive() const { return m_offsetActive; }
+    // The area the magnifier, its panel and the copied banner cover.
+    QRect magnifierArea() const;
 
     QRect localSelection() const { return m_localSelection; }
     int maskAlpha() const { return m_maskAlpha; }
@@ -48,6 +60,8 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    void paintMagnifier(QPainter &painter) const;
+
     QPixmap m_screenImage;
     QRect m_localSelection;
     int m_maskAlpha = 0;
@@ -63,5 +77,12 @@ private:
     QString m_hintText;
     QString m_copiedText;
     int m_infoPanelWidth = 0;
+    QPixmap m_magnifierPixmap;
+    QRect m_magnifierRect;
+    QColor m_pickedColor;
+    int m_colorFormat = 1;
+    bool m_colorCopied = false;
+    bool m_offsetActive = false;
+    QString m_coordinatesText;
     QPointer<RegionSelector> m_selector;
 };

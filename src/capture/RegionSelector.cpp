@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QDebug>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QThread>
 #include <QThreadPool>
 #include <QTimer>
@@ -183,12 +184,6 @@ void RegionSelector::requestStickyNote()
     emit stickyNoteRequested(m_selection);
 }
 
-ScreenshotToolbar *RegionSelector::takeToolbar()
-{
-    // The embedded toolbar is created by the toolbar code; none exists before it.
-    return nullptr;
-}
-
 QPixmap RegionSelector::extractCrossScreen(const QRect &selection) const
 {
     return CrossScreen::extract(m_frozenScreens, selection);
@@ -244,20 +239,6 @@ void RegionSelector::setAnnotationSelected(bool selected)
     update();
 }
 
-void RegionSelector::showToolbar()
-{
-    // Hook for the embedded toolbar (screenshot) and the recording bar (recording region).
-    updateToolbarPosition();
-}
-
-void RegionSelector::hideToolbar()
-{
-    if (m_toolbar)
-        m_toolbar->hide();
-}
-
-void RegionSelector::updateToolbarPosition() {}
-
 bool RegionSelector::event(QEvent *event)
 {
     switch (event->type()) {
@@ -272,19 +253,17 @@ bool RegionSelector::event(QEvent *event)
         for (BackgroundOverlay *overlay : std::as_const(m_overlays))
             overlay->hide();
         break;
+    case QEvent::KeyPress: {
+        // Tab switches the detection mode and never moves the focus.
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (key->key() == Qt::Key_Tab) {
+            keyPressEvent(key);
+            return true;
+        }
+        break;
+    }
     default:
         break;
     }
     return QWidget::event(event);
-}
-
-bool RegionSelector::eventFilter(QObject *watched, QEvent *event)
-{
-    // The application-wide Esc rules belong to the keyboard handling.
-    return QWidget::eventFilter(watched, event);
-}
-
-void RegionSelector::keyPressEvent(QKeyEvent *event)
-{
-    QWidget::keyPressEvent(event);
 }

@@ -3,7 +3,9 @@
 #include "capture/CrossScreen.h"
 #include "capture/SelectionGeometry.h"
 #include "detection/WindowInfo.h"
+#include "editor/ScreenshotToolbar.h"
 
+#include <QColor>
 #include <QFont>
 #include <QFutureWatcher>
 #include <QImage>
@@ -20,7 +22,6 @@ class BackgroundOverlay;
 class QScreen;
 class QThreadPool;
 class QTimer;
-class ScreenshotToolbar;
 
 // "settings/lowSpecModeEnabled", read on every call.
 bool isLowSpecModeEnabled();
@@ -30,7 +31,8 @@ bool isLowSpecModeEnabled();
 // rectangle and reports the outcome through its signals. Implementation files:
 // RegionSelector.cpp (life cycle), RegionSelectorFreeze.cpp (screen freeze),
 // RegionSelectorDetection.cpp (detection), RegionSelectorInput.cpp (mouse),
-// RegionSelectorPaint.cpp (painting).
+// RegionSelectorPaint.cpp (painting), RegionSelectorToolbar.cpp (embedded toolbar),
+// RegionSelectorKeys.cpp (keyboard and Esc), RegionSelectorMagnifier.cpp (colour picker).
 class RegionSelector : public QWidget
 {
     Q_OBJECT
@@ -63,6 +65,19 @@ public:
 
     static int uiDetectionMode();
     static QRect virtualDesktopRect();
+    // Union of the available geometries of the screens that meet `rect` (all screens when it is
+    // empty): where the embedded toolbar may stand.
+    static QRect toolbarBounds(const QRect &rect);
+
+    // Colour picker texts: the panel line and the clipboard text of a colour in a format
+    // (0 RGB, 1 HEX with "#", 2 HEX without "#"), and the log name of a format.
+    static QString colorPanelText(const QColor &color, int format);
+    static QString colorClipboardText(const QColor &color, int format);
+    static QString colorFormatName(int format);
+    // "(x, y)" of the pick point, with " [+dx, dy]" appended while the offset is not zero.
+    static QString pickCoordinatesText(const QPoint &pickPoint, const QPoint &offset);
+    // The magnifier's square next to a cursor at `local` on an overlay of `overlaySize`.
+    static QRect magnifierRectFor(const QPoint &local, const QSize &overlaySize, int panelWidth);
     QRect selectionBounds() const;
     static QPixmap fallbackToneMap(const QPixmap &input);
     static int maskOpacity();
@@ -88,6 +103,14 @@ public:
     int colorFormat() const { return m_colorFormat; }
     bool detectionEnabled() const { return m_detectionEnabled; }
     int infoPanelWidth() const { return m_infoPanelWidth; }
+    QPoint pickOffset() const { return m_pickOffset; }
+    QColor pickedColor() const { return m_pickedColor; }
+    bool colorCopied() const { return m_colorCopied; }
+    bool escEnabled() const { return m_escEnabled; }
+    ScreenshotToolbar *toolbar() const { return m_toolbar; }
+    bool fullScreenScope() const { return m_fullScreenScope; }
+    bool modeToastShown() const { return m_showModeToast; }
+    QString modeToastText() const { return m_modeToastText; }
     QThreadPool *realtimePool() const { return m_realtimePool; }
     QThreadPool *backgroundPool() const { return m_backgroundPool; }
 
@@ -171,11 +194,30 @@ private:
     void emitRegionSelected(int toolIndex);
     bool leftButtonDown() const;
 
-    // Toolbar hooks: the embedded toolbar and the recording bar are added by their own
-    // code; until then a finished selection simply stays on screen.
+    // Toolbar (RegionSelectorToolbar.cpp)
     void showToolbar();
     void hideToolbar();
     void updateToolbarPosition();
+    void connectToolbar(ScreenshotToolbar *toolbar);
+    void editWith(int toolIndex);
+    void onToolbarStickyNote();
+    void onToolbarRecordStart();
+
+    // Keyboard (RegionSelectorKeys.cpp)
+    bool handleShortcutKeys(QKeyEvent *event);
+    bool handleSelectedKeys(QKeyEvent *event);
+    bool confirmCandidate();
+    void switchDetectionMode();
+    bool filterEscape(QObject *watched, QKeyEvent *event);
+    void escapeCleanup(bool screenshotSteps);
+    void escapeInKeyPress(QKeyEvent *event);
+    bool recordingStartButtonHidden() const;
+
+    // Colour picker (RegionSelectorMagnifier.cpp)
+    bool handleColorPickerKey(QKeyEvent *event);
+    void updateOverlayMagnifier(BackgroundOverlay *overlay, const QPoint &cursor);
+    void copyPickedColor();
+    void invalidateMagnifier();
 
     // Painting (RegionSelectorPaint.cpp)
     void updateOverlays();
@@ -210,6 +252,10 @@ private:
     QString m_copiedText;
     int m_infoPanelWidth = 140;
     QPoint m_pickOffset;
+    QColor m_pickedColor;
+    bool m_colorCopied = false;
+    QPoint m_lastPickPoint{-1000, -1000};
+    QPixmap m_magnifierPixmap;
 
     // constraint
     SelectionGeometry::Constraint m_constraint;
@@ -263,7 +309,8 @@ private:
     QThreadPool *m_backgroundPool = nullptr;
 
     // children built by the toolbar and recording-bar code
-    QPointer<QWidget> m_toolbar;
+    QPointer<ScreenshotToolbar> m_toolbar;
     bool m_toolbarHandedOn = false; // the toolbar went to an edit window
+    bool m_fullScreenScope = false;
     QPointer<QWidget> m_recordingBar;
 };

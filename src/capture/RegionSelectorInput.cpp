@@ -264,7 +264,7 @@ void RegionSelector::followScreen(QScreen *screen)
     setCursor(Qt::BlankCursor);
     m_hasHighlight = false;
     m_highlightRect = QRect();
-    m_backgroundImage = QImage();
+    invalidateMagnifier();
     update();
     if (m_backgroundPool) {
         const double ratio = screen->devicePixelRatio();

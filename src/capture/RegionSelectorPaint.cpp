@@ -91,6 +91,7 @@ void RegionSelector::updateHoverInfo()
             highlightAlpha = alpha;
         }
         overlay->setHoverState(local, m_pickOffset, m_hoverActive, highlight, highlightAlpha, sizeText);
+        updateOverlayMagnifier(overlay, cursor);
         overlay->update();
     }
     // Without a compositor the selector shows the overlays' layers itself.
