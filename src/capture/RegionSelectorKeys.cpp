@@ -3,6 +3,7 @@
 
 #include "capture/BackgroundOverlay.h"
 #include "config/JsonConfigManager.h"
+#include "hotkeys/GlobalHotkey.h"
 
 #include <QCursor>
 #include <QDebug>
@@ -205,8 +206,13 @@ bool RegionSelector::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
-bool RegionSelector::filterEscape(QObject *watched, QKeyEvent *)
+bool RegionSelector::filterEscape(QObject *watched, QKeyEvent *event)
 {
+    // A global hotkey on this chord (e.g. the emergency reset) comes first, as the system
+    // would deliver it before any window saw the key; while our keyboard grab is active its
+    // press arrives here as an ordinary key event.
+    if (QWidget::keyboardGrabber() && GlobalHotkeyFilter::instance()->dispatchGrabbedKey(event))
+        return true;
     qDebug() << "[EventFilter] ESC detected, obj:" << watched << ", m_escEnabled:" << m_escEnabled
              << ", purpose:" << m_purpose << ", state:" << m_state << ", isClosing:" << m_isClosing;
     if (!m_escEnabled) {
