@@ -6,6 +6,7 @@
 #include "hotkeys/GlobalHotkey.h"
 
 #include <QCursor>
+#include <QApplication>
 #include <QDebug>
 #include <QKeyEvent>
 #include <QKeySequence>
@@ -213,6 +214,10 @@ bool RegionSelector::filterEscape(QObject *watched, QKeyEvent *event)
     // press arrives here as an ordinary key event.
     if (QWidget::keyboardGrabber() && GlobalHotkeyFilter::instance()->dispatchGrabbedKey(event))
         return true;
+    // Esc in a dialog opened over the capture (the save dialog, a message box) closes that
+    // dialog, never the capture under it.
+    if (QWidget *modal = QApplication::activeModalWidget(); modal && modal != this)
+        return false;
     qDebug() << "[EventFilter] ESC detected, obj:" << watched << ", m_escEnabled:" << m_escEnabled
              << ", purpose:" << m_purpose << ", state:" << m_state << ", isClosing:" << m_isClosing;
     if (!m_escEnabled) {

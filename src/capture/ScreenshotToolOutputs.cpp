@@ -50,6 +50,9 @@ bool ScreenshotTool::saveWithDialog(const std::function<QPixmap()> &image, QWidg
     QString folder = config()->value(QStringLiteral("screenshot/lastSaveDirectory"), QString()).toString();
     if (folder.isEmpty() || !QDir(folder).exists())
         folder = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+    // Desktops without a desktop folder: the home folder, rather than wherever the process started.
+    if (!QDir(folder).exists())
+        folder = QDir::homePath();
     const QString format = config()->value(QStringLiteral("image/defaultFormat"), QStringLiteral("png")).toString();
     QString prefix = config()->value(QStringLiteral("image/fileNamePrefix"), QString()).toString().trimmed();
     if (prefix.isEmpty())

@@ -309,6 +309,33 @@ private slots:
         QCOMPARE(config()->value("screenshot/lastSaveDirectory").toString(), QDir::tempPath() + "/elsewhere");
     }
 
+    void escapeClosesTheSaveDialogNotTheCapture()
+    {
+        m_tool->startRegionSelection(0);
+        QPointer<RegionSelector> selector = m_tool->regionSelector();
+        bool stillOpenAfterEscape = false;
+        auto *timer = new QTimer;
+        timer->setInterval(50);
+        int attempts = 0;
+        connect(timer, &QTimer::timeout, [&, timer] {
+            auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            if (attempts++ == 0) {
+                QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : dialog, Qt::Key_Escape);
+                return;
+            }
+            stillOpenAfterEscape = true;
+            dialog->reject();
+            timer->deleteLater();
+        });
+        timer->start();
+        emit selector->saveRequested(inner());
+        if (!stillOpenAfterEscape)
+            delete timer;
+        QVERIFY(!stillOpenAfterEscape);
+    }
+
     void pinFromSelector()
     {
         m_tool->startRegionSelection(0);
