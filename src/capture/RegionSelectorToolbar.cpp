@@ -45,6 +45,7 @@ void RegionSelector::showToolbar()
     m_toolbar->setCaptureMode(ScreenshotToolbar::Screenshot);
     m_toolbar->updatePosition(m_selection, toolbarBounds(m_selection));
 
+    m_toolbar->setOverFullScreenOverlay(true);
     m_toolbar->show();
     m_toolbar->raise();
     setFocus(Qt::OtherFocusReason);
@@ -71,6 +72,7 @@ ScreenshotToolbar *RegionSelector::takeToolbar()
     if (!toolbar)
         return nullptr;
     disconnect(toolbar, nullptr, this, nullptr);
+    toolbar->setOverFullScreenOverlay(false);
     m_toolbar = nullptr;
     m_toolbarHandedOn = true;
     return toolbar;

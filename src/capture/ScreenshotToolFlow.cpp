@@ -425,6 +425,14 @@ void ScreenshotTool::showEditWindow(const QPixmap &image, const QPoint &topLeft,
 
     auto *editor = new ScreenshotEditWindow(image, topLeft, m_lastCaptureRect, toolIndex, this, toolbar, nullptr);
     m_editWindow = editor;
+    // In annotation mode the frozen selector stays on screen behind the editor. It stacks
+    // outside the window manager, so the editor and its bar must too, or they would open under it.
+    const bool overSelector = m_regionSelector && toolIndex > 0;
+    if (overSelector) {
+        editor->setWindowFlag(Qt::BypassWindowManagerHint, true);
+        if (ScreenshotToolbar *bar = editor->toolbar())
+            bar->setOverFullScreenOverlay(true);
+    }
 
     if (m_regionSelector) {
         QPointer<RegionSelector> selector = m_regionSelector;

@@ -43,6 +43,9 @@ public:
     void setCaptureMode(ScreenshotToolbar::CaptureMode mode);
     void setRecordingModeAvailable(bool available);
     void setWatermarkChecked(bool checked);
+    // Over the frozen full-screen selector, which stacks outside the window manager, the bar and
+    // its popover must stack outside it too, or a window manager keeps them under the selector.
+    void setOverFullScreenOverlay(bool on);
     void hideStylePopover();
 
     void setCurrentTool(int toolId);
@@ -137,6 +140,7 @@ private slots:
     void onAIMenuActionTriggered(QAction *action);
 
 private:
+    bool m_overFullScreenOverlay = false;
     void readStyleMemory();
     void loadToolStyles();
     void setupUI();

@@ -241,6 +241,7 @@ void ScreenshotToolbar::showStylePopover(QPushButton *button)
     if (!m_stylePopover) {
         m_stylePopover = new StylePopover(nullptr);
         m_stylePopover->setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+        m_stylePopover->setWindowFlag(Qt::BypassWindowManagerHint, m_overFullScreenOverlay);
         m_stylePopover->setAttribute(Qt::WA_TranslucentBackground);
         m_stylePopover->setAttribute(Qt::WA_ShowWithoutActivating);
         connect(m_stylePopover, &StylePopover::colorSelected, this, &ScreenshotToolbar::onColorSelected);
@@ -315,4 +316,21 @@ void ScreenshotToolbar::showStylePopover(QPushButton *button)
     popover->move(x, y);
     popover->show();
     popover->raise();
+}
+
+void ScreenshotToolbar::setOverFullScreenOverlay(bool on)
+{
+    if (m_overFullScreenOverlay == on)
+        return;
+    m_overFullScreenOverlay = on;
+    const bool wasVisible = isVisible();
+    setWindowFlag(Qt::BypassWindowManagerHint, on);
+    if (m_stylePopover) {
+        const bool popoverVisible = m_stylePopover->isVisible();
+        m_stylePopover->setWindowFlag(Qt::BypassWindowManagerHint, on);
+        if (popoverVisible)
+            m_stylePopover->show();
+    }
+    if (wasVisible)
+        show();
 }
