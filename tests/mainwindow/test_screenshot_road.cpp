@@ -109,10 +109,19 @@ private slots:
         }
     }
 
-    // F1, a drag, and the screenshot key again on the finished selection: the region is
-    // pinned and the clipboard of the desktop holds exactly the dragged region.
+    // F1, a drag, and Enter (quick confirm) or the screenshot key again (pin): the clipboard
+    // of the desktop holds exactly the dragged region.
+    void draggedRegionReachesTheClipboard_data()
+    {
+        QTest::addColumn<QString>("endKey");
+        QTest::addColumn<int>("steps");
+        QTest::newRow("Enter") << QStringLiteral("Return") << 10;
+        QTest::newRow("screenshot key pins") << QStringLiteral("F1") << 9;
+    }
     void draggedRegionReachesTheClipboard()
     {
+        QFETCH(QString, endKey);
+        QFETCH(int, steps);
         TestWindowProcess target(QRect(250, 200, 600, 400), QStringLiteral("#1e90ff"), QStringLiteral("road target"));
         QVERIFY(!target.rect().isNull());
         QTest::qWait(300);
@@ -121,7 +130,7 @@ private slots:
         QVERIFY(startSelection());
         QTest::qWait(200);
         xdotool({QStringLiteral("mousedown"), QStringLiteral("1")});
-        for (int i = 1; i <= 10; ++i) {
+        for (int i = 1; i <= steps; ++i) {
             QTest::qWait(30);
             xdotool({QStringLiteral("mousemove"), QString::number(300 + 40 * i), QString::number(250 + 25 * i)});
         }
@@ -129,12 +138,12 @@ private slots:
         xdotool({QStringLiteral("mouseup"), QStringLiteral("1")});
         QTest::qWait(300);
 
-        xdotool({QStringLiteral("key"), QStringLiteral("F1")});
+        xdotool({QStringLiteral("key"), endKey});
         QTRY_VERIFY_WITH_TIMEOUT(!overlayVisible(m_program.processId()), 5000);
+        const QSize expected(40 * steps + 1, 25 * steps + 1);
         QImage copied;
-        QTRY_VERIFY_WITH_TIMEOUT(!(copied = clipboardImage()).isNull(), 5000);
-        QCOMPARE(copied.size(), QSize(401, 251));
-        QCOMPARE(copied.pixelColor(200, 125), QColor(QStringLiteral("#1e90ff")));
+        QTRY_VERIFY_WITH_TIMEOUT((copied = clipboardImage()).size() == expected, 5000);
+        QCOMPARE(copied.pixelColor(expected.width() / 2, expected.height() / 2), QColor(QStringLiteral("#1e90ff")));
     }
 
     // Shift+Esc during a selection resets the program to Idle; the selection that the reset
