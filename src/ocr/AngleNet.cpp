@@ -4,44 +4,18 @@
 
 using namespace ortapi;
 
-AngleNet::AngleNet()
-{
-    const Api &a = api();
-    OrtEnv *env = nullptr;
-    check(a.CreateEnv(kLoggingLevelError, "AngleNet", &env));
-    m_env.reset(env);
-    OrtSessionOptions *options = nullptr;
-    check(a.CreateSessionOptions(&options));
-    m_options.reset(options);
-}
-
-AngleNet::~AngleNet()
-{
-    m_session.reset();
-    m_inputNames.clear();
-    m_outputNames.clear();
-    m_options.reset();
-    m_env.reset();
-}
-
 void AngleNet::setThreadCount(int n)
 {
-    m_threadCount = n;
-    applyThreadCount(m_options.get(), n);
+    m_model.setThreadCount(n);
 }
 
 void AngleNet::loadModel(const std::string &path)
 {
     if (path.empty()) {
-        m_session.reset();
+        m_model.unload();
         return;
     }
-    SessionPtr session = createSession(m_env.get(), m_options.get(), path);
-    ModelNames inputs = modelInputNames(session.get());
-    ModelNames outputs = modelOutputNames(session.get());
-    m_session = std::move(session);
-    m_inputNames = std::move(inputs);
-    m_outputNames = std::move(outputs);
+    m_model.load(path);
 }
 
 std::vector<Angle> AngleNet::getAngles(const std::vector<cv::Mat> &crops, bool doAngle, bool mostAngle) const
@@ -64,11 +38,11 @@ std::vector<Angle> AngleNet::getAngles(const std::vector<cv::Mat> &crops, bool d
 
 Angle AngleNet::predictAngle(const cv::Mat &image) const
 {
-    if (!m_session)
+    if (!m_model.isLoaded())
         return Angle{0, 1.0f, 0.0};
     std::vector<float> input = normalizeToChw(image, m_meanValues, m_normValues);
     const std::vector<int64_t> shape = {1, image.channels(), m_inputHeight, m_inputWidth};
-    const ModelOutput out = runFloatModel(m_session.get(), m_inputNames, m_outputNames, input, shape);
+    const ModelOutput out = m_model.run(input, shape);
     float best = 0.f;
     int index = 0;
     for (size_t i = 0; i < out.values.size(); ++i) {

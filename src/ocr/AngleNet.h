@@ -3,6 +3,7 @@
 #include "ocr/OcrTypes.h"
 #include "ocr/OcrUtils.h"
 #include "ocr/OrtApi.h"
+#include "ocr/OrtModel.h"
 
 #include <opencv2/core.hpp>
 
@@ -13,8 +14,7 @@
 class AngleNet
 {
 public:
-    AngleNet();
-    ~AngleNet();
+    AngleNet() = default;
     AngleNet(const AngleNet &) = delete;
     AngleNet &operator=(const AngleNet &) = delete;
 
@@ -29,15 +29,10 @@ public:
     // Gives every entry the majority direction (ties count as upside down).
     static void applyMostAngle(std::vector<Angle> &angles);
 
-    bool hasSession() const { return m_session != nullptr; }
+    bool hasSession() const { return m_model.isLoaded(); }
 
 private:
-    ortapi::SessionPtr m_session;
-    ortapi::EnvPtr m_env;
-    ortapi::SessionOptionsPtr m_options;
-    int m_threadCount = 0;
-    ModelNames m_inputNames;
-    ModelNames m_outputNames;
+    OrtModel m_model{"AngleNet"};
     const float m_meanValues[3] = {127.5f, 127.5f, 127.5f};
     const float m_normValues[3] = {1.0f / 127.5f, 1.0f / 127.5f, 1.0f / 127.5f};
     const int m_inputWidth = 192;

@@ -12,41 +12,14 @@
 
 using namespace ortapi;
 
-CrnnNet::CrnnNet()
-{
-    const Api &a = api();
-    OrtEnv *env = nullptr;
-    check(a.CreateEnv(kLoggingLevelError, "CrnnNet", &env));
-    m_env.reset(env);
-    OrtSessionOptions *options = nullptr;
-    check(a.CreateSessionOptions(&options));
-    m_options.reset(options);
-}
-
-CrnnNet::~CrnnNet()
-{
-    m_session.reset();
-    m_inputNames.clear();
-    m_outputNames.clear();
-    m_options.reset();
-    m_env.reset();
-    m_keys.clear();
-}
-
 void CrnnNet::setThreadCount(int n)
 {
-    m_threadCount = n;
-    applyThreadCount(m_options.get(), n);
+    m_model.setThreadCount(n);
 }
 
 void CrnnNet::loadModel(const std::string &modelPath, const std::string &keysPath)
 {
-    SessionPtr session = createSession(m_env.get(), m_options.get(), modelPath);
-    ModelNames inputs = modelInputNames(session.get());
-    ModelNames outputs = modelOutputNames(session.get());
-    m_session = std::move(session);
-    m_inputNames = std::move(inputs);
-    m_outputNames = std::move(outputs);
+    m_model.load(modelPath);
     loadKeys(keysPath);
 }
 
@@ -84,7 +57,7 @@ std::vector<TextLine> CrnnNet::getTextLines(const std::vector<cv::Mat> &lines) c
     };
     // Every line is one model run of its own; the runs share the session, so up to the
     // thread count of lines are recognised at once. Each result keeps its position.
-    const size_t workers = std::min(lines.size(), size_t(std::max(1, m_threadCount)));
+    const size_t workers = std::min(lines.size(), size_t(std::max(1, m_model.threadCount())));
     if (workers <= 1) {
         for (size_t i = 0; i < lines.size(); ++i)
             recognise(i);
@@ -126,7 +99,7 @@ TextLine CrnnNet::getTextLine(const cv::Mat &line) const
     cv::resize(line, resized, cv::Size(width, m_lineHeight));
     std::vector<float> input = normalizeToChw(resized, m_meanValues, m_normValues);
     const std::vector<int64_t> shape = {1, resized.channels(), m_lineHeight, width};
-    const ModelOutput out = runFloatModel(m_session.get(), m_inputNames, m_outputNames, input, shape);
+    const ModelOutput out = m_model.run(input, shape);
     if (out.dims.size() < 3)
         throw Ort::Exception("recognition model output is not three-dimensional", kErrorFail);
     return decodeScores(out.values, size_t(out.dims[1]), size_t(out.dims[2]));

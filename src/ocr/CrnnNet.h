@@ -3,6 +3,7 @@
 #include "ocr/OcrTypes.h"
 #include "ocr/OcrUtils.h"
 #include "ocr/OrtApi.h"
+#include "ocr/OrtModel.h"
 
 #include <opencv2/core.hpp>
 
@@ -14,8 +15,7 @@
 class CrnnNet
 {
 public:
-    CrnnNet();
-    ~CrnnNet();
+    CrnnNet() = default;
     CrnnNet(const CrnnNet &) = delete;
     CrnnNet &operator=(const CrnnNet &) = delete;
 
@@ -32,15 +32,10 @@ public:
     TextLine decodeScores(const std::vector<float> &scores, size_t steps, size_t classes) const;
 
     const std::vector<std::string> &keys() const { return m_keys; }
-    bool hasSession() const { return m_session != nullptr; }
+    bool hasSession() const { return m_model.isLoaded(); }
 
 private:
-    ortapi::SessionPtr m_session;
-    ortapi::EnvPtr m_env;
-    ortapi::SessionOptionsPtr m_options;
-    int m_threadCount = 0;
-    ModelNames m_inputNames;
-    ModelNames m_outputNames;
+    OrtModel m_model{"CrnnNet"};
     const float m_meanValues[3] = {127.5f, 127.5f, 127.5f};
     const float m_normValues[3] = {1.0f / 127.5f, 1.0f / 127.5f, 1.0f / 127.5f};
     const int m_lineHeight = 48;

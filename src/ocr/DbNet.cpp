@@ -12,40 +12,14 @@ namespace {
 constexpr size_t kMaxContours = 1000;
 }
 
-DbNet::DbNet()
-{
-    const Api &a = api();
-    OrtEnv *env = nullptr;
-    check(a.CreateEnv(kLoggingLevelError, "DbNet", &env));
-    m_env.reset(env);
-    OrtSessionOptions *options = nullptr;
-    check(a.CreateSessionOptions(&options));
-    m_options.reset(options);
-}
-
-DbNet::~DbNet()
-{
-    m_session.reset();
-    m_inputNames.clear();
-    m_outputNames.clear();
-    m_options.reset();
-    m_env.reset();
-}
-
 void DbNet::setThreadCount(int n)
 {
-    m_threadCount = n;
-    applyThreadCount(m_options.get(), n);
+    m_model.setThreadCount(n);
 }
 
 void DbNet::loadModel(const std::string &path)
 {
-    SessionPtr session = createSession(m_env.get(), m_options.get(), path);
-    ModelNames inputs = modelInputNames(session.get());
-    ModelNames outputs = modelOutputNames(session.get());
-    m_session = std::move(session);
-    m_inputNames = std::move(inputs);
-    m_outputNames = std::move(outputs);
+    m_model.load(path);
 }
 
 std::vector<TextBox> DbNet::getTextBoxes(const cv::Mat &src, const ScaleParam &scale, float boxScoreThresh,
@@ -55,7 +29,7 @@ std::vector<TextBox> DbNet::getTextBoxes(const cv::Mat &src, const ScaleParam &s
     cv::resize(src, resized, cv::Size(scale.dstWidth, scale.dstHeight));
     std::vector<float> input = normalizeToChw(resized, m_meanValues, m_normValues);
     const std::vector<int64_t> shape = {1, resized.channels(), resized.rows, resized.cols};
-    ModelOutput out = runFloatModel(m_session.get(), m_inputNames, m_outputNames, input, shape);
+    ModelOutput out = m_model.run(input, shape);
 
     if (out.dims.size() < 4)
         throw Ort::Exception("detection model output is not four-dimensional", kErrorFail);

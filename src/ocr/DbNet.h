@@ -3,6 +3,7 @@
 #include "ocr/OcrTypes.h"
 #include "ocr/OcrUtils.h"
 #include "ocr/OrtApi.h"
+#include "ocr/OrtModel.h"
 
 #include <opencv2/core.hpp>
 
@@ -14,8 +15,7 @@
 class DbNet
 {
 public:
-    DbNet();
-    ~DbNet();
+    DbNet() = default;
     DbNet(const DbNet &) = delete;
     DbNet &operator=(const DbNet &) = delete;
 
@@ -29,15 +29,10 @@ public:
     static std::vector<TextBox> extractBoxes(const cv::Mat &probMap, const cv::Mat &dilatedMap,
                                              const ScaleParam &scale, float boxScoreThresh, float unClipRatio);
 
-    bool hasSession() const { return m_session != nullptr; }
+    bool hasSession() const { return m_model.isLoaded(); }
 
 private:
-    ortapi::SessionPtr m_session;
-    ortapi::EnvPtr m_env;
-    ortapi::SessionOptionsPtr m_options;
-    int m_threadCount = 0;
-    ModelNames m_inputNames;
-    ModelNames m_outputNames;
+    OrtModel m_model{"DbNet"};
     // ImageNet channel means and reciprocal deviations, scaled to bytes.
     const float m_meanValues[3] = {123.675f, 116.28f, 103.53f};
     const float m_normValues[3] = {1.0f / 58.395f, 1.0f / 57.12f, 1.0f / 57.375f};

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "ocr/OcrUtils.h"
+#include "ocr/OrtApi.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// One ONNX model with its environment, session options, session and input/output names:
+// what the detector, the direction classifier and the line recogniser each hold.
+class OrtModel
+{
+public:
+    explicit OrtModel(const char *logId);
+    ~OrtModel();
+    OrtModel(const OrtModel &) = delete;
+    OrtModel &operator=(const OrtModel &) = delete;
+
+    void setThreadCount(int n);
+    int threadCount() const { return m_threadCount; }
+    // Replaces the session only once the new one and its names are complete.
+    void load(const std::string &path);
+    void unload();
+    bool isLoaded() const { return m_session != nullptr; }
+
+    ModelOutput run(std::vector<float> &input, const std::vector<int64_t> &shape) const;
+
+private:
+    ortapi::SessionPtr m_session;
+    ortapi::EnvPtr m_env;
+    ortapi::SessionOptionsPtr m_options;
+    int m_threadCount = 0;
+    ModelNames m_inputNames;
+    ModelNames m_outputNames;
+};
