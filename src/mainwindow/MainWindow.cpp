@@ -38,16 +38,8 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-#ifndef SKARBO_WEBSITE_URL
-#define SKARBO_WEBSITE_URL "https://skarbo.app"
-#endif
-#ifndef SKARBO_COMMUNITY_GROUP
-#define SKARBO_COMMUNITY_GROUP "000000000"
-#endif
-
 namespace {
 
-const char *const kVersion = "1.13.10";
 const char *const kServerName = "SkarboInstance";
 
 const char *const kButtonStyle =
@@ -508,7 +500,7 @@ void MainWindow::showAboutDialog()
     box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::LinksAccessibleByMouse |
                                 Qt::LinksAccessibleByKeyboard);
     const QString text =
-        QStringLiteral("<h2>Skarbo v%1</h2><p><b>").arg(QString::fromLatin1(kVersion)) + tr("从像素到无限可能") +
+        QStringLiteral("<h2>Skarbo v%1</h2><p><b>").arg(QStringLiteral(SKARBO_VERSION)) + tr("从像素到无限可能") +
         QStringLiteral("</b></p><p>") + tr("一个免费免登录的截图、录屏、OCR工具") + QStringLiteral("</p><hr>") +
         QStringLiteral("<p>🌐 <a href=\"%1\">").arg(QStringLiteral(SKARBO_WEBSITE_URL)) + tr("官方网站") +
         QStringLiteral("</a></p><p>💬 QQ群：%1</p><hr><p>© Skarbo Team</p>")

@@ -24,16 +24,8 @@
 #include <QTimer>
 #include <QUrl>
 
-#ifndef SKARBO_WEBSITE_URL
-#define SKARBO_WEBSITE_URL "https://skarbo.app"
-#endif
-#ifndef SKARBO_COMMUNITY_GROUP
-#define SKARBO_COMMUNITY_GROUP "000000000"
-#endif
-
 namespace {
 
-const char *const kVersion = "1.13.10";
 const char *const kDefaultIcon = ":/icons/resources/icons/app.ico";
 const char *const kFallbackIcon = ":/icons/resources/icons/region.png";
 
@@ -82,7 +74,7 @@ void MainWindow::setupTray()
     if (!m_trayIcon)
         m_trayIcon = new QSystemTrayIcon(this);
 
-    const QString tooltip = QStringLiteral("Skarbo v%1").arg(QString::fromLatin1(kVersion));
+    const QString tooltip = QStringLiteral("Skarbo v%1").arg(QStringLiteral(SKARBO_VERSION));
     const QString customPath = JsonConfigManager::instance()->value(QStringLiteral("general/customTrayIcon"), QString()).toString();
     QPixmap custom;
     if (!customPath.isEmpty() && QFileInfo::exists(customPath)) {
@@ -193,7 +185,7 @@ void MainWindow::setupTray()
     connect(help->addAction(tr("打开日志文件")), &QAction::triggered, this, &MainWindow::openLogFolder);
     help->addSeparator();
     connect(help->addAction(tr("🌐 官方网站")), &QAction::triggered, this, &MainWindow::openWebsite);
-    connect(help->addAction(tr("关于 Skarbo v%1").arg(QString::fromLatin1(kVersion))), &QAction::triggered, this,
+    connect(help->addAction(tr("关于 Skarbo v%1").arg(QStringLiteral(SKARBO_VERSION))), &QAction::triggered, this,
             deferred(&MainWindow::showAboutDialog));
     m_trayMenu->addSeparator();
 
