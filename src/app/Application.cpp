@@ -1,6 +1,7 @@
 #include "app/Application.h"
 
 #include "app/Logging.h"
+#include "app/RuntimeCheck.h"
 #include "app/Startup.h"
 #include "capture/SelectorDebugLauncher.h"
 #include "config/JsonConfigManager.h"
@@ -23,6 +24,7 @@
 #include <QThread>
 #include <QTimer>
 
+#include <cstdio>
 #include <memory>
 
 namespace {
@@ -109,6 +111,15 @@ int runTray(QApplication &app, bool autostart)
 int skarboMain(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+
+    QStringList missingLibraries;
+    if (!checkRuntimeDependencies(requiredRuntimeLibraries(), missingLibraries)) {
+        std::fputs("[Main] WARNING: Missing required DLL(s):\n", stderr);
+        for (const QString &name : qAsConst(missingLibraries))
+            std::fprintf(stderr, "  - %s\n", name.toLocal8Bit().constData());
+        if (showRuntimeMissingDialog(missingLibraries))
+            return 0;
+    }
 
     QCoreApplication::setApplicationName(QStringLiteral("Skarbo"));
     QCoreApplication::setApplicationVersion(QStringLiteral("1.13.10"));

@@ -1,5 +1,6 @@
 #include "app/Logging.h"
 
+#include "app/CrashHandler.h"
 #include "config/JsonConfigManager.h"
 
 #include <QCoreApplication>
@@ -82,6 +83,7 @@ bool setupLogging()
                      << "Log File: " << path << "\n"
                      << kRule << "\n";
         g_logStream->flush();
+        setCrashLogDescriptor(file->handle());
     }
     qDebug() << "[Log] Logging initialized";
     qDebug() << "[Log] Log file:" << path;
@@ -139,6 +141,7 @@ void closeLogging()
         g_logStream = nullptr;
     }
     if (g_logFile) {
+        setCrashLogDescriptor(-1);
         g_logFile->close();
         delete g_logFile;
         g_logFile = nullptr;

@@ -208,6 +208,52 @@ private slots:
                  QString("llm-secret"));
     }
 
+    void tamperedSealedValueReadsEmpty()
+    {
+        const QString folder = freshFolder();
+        {
+            JsonConfigManager store(folder);
+            store.setCredentialValue("baiduOcr/apiKey", "genuine");
+            store.setCredentialValue("baiduTable/apiKey", "kept");
+            QVERIFY(store.saveCredentials());
+        }
+        QJsonObject onDisk = readObject(folder + "/ai_credentials.json");
+        QJsonObject ocr = onDisk.value("baiduOcr").toObject();
+        QString sealed = ocr.value("apiKey").toString();
+        QVERIFY(SecretProtector::isSealed(sealed));
+        sealed[sealed.size() - 3] = sealed.at(sealed.size() - 3) == QChar('A') ? QChar('B') : QChar('A');
+        ocr.insert("apiKey", sealed);
+        onDisk.insert("baiduOcr", ocr);
+        writeFile(folder + "/ai_credentials.json", QJsonDocument(onDisk).toJson());
+
+        QTest::ignoreMessage(QtWarningMsg, "[Secrets] A protected value cannot be opened");
+        JsonConfigManager again(folder);
+        QCOMPARE(again.credentialValue("baiduOcr/apiKey").toString(), QString());
+        QCOMPARE(again.credentialValue("baiduTable/apiKey").toString(), QString("kept"));
+    }
+
+    void legacyKeyIsSealedWhenMigrated()
+    {
+        const QString folder = freshFolder();
+        writeFile(folder + "/config.json",
+                  R"({"aiServices": {"deepseek": {"enabled": true, "apiKey": "sk-legacy-123"},
+                                     "baiduOcr": {"enabled": true, "apiKey": "bd-legacy", "secretKey": "bd-secret"}}})");
+        {
+            JsonConfigManager store(folder);
+            QCOMPARE(store.credentialValue("baiduOcr/secretKey").toString(), QString("bd-secret"));
+        }
+        for (const char *name : {"/config.json", "/ai_credentials.json"}) {
+            QFile raw(folder + name);
+            QVERIFY(raw.open(QIODevice::ReadOnly));
+            const QByteArray bytes = raw.readAll();
+            QVERIFY2(!bytes.contains("sk-legacy-123") && !bytes.contains("bd-legacy") && !bytes.contains("bd-secret"), name);
+        }
+        JsonConfigManager again(folder);
+        QCOMPARE(again.credentials().value("llmServices").toArray().at(0).toObject().value("apiKey").toString(),
+                 QString("sk-legacy-123"));
+        QCOMPARE(again.credentialValue("baiduOcr/apiKey").toString(), QString("bd-legacy"));
+    }
+
     void oldCredentialsMigrate_data()
     {
         QTest::addColumn<QByteArray>("aiServices");

@@ -1,0 +1,124 @@
+#include "config/AIServiceConfig.h"
+
+#include "config/Deployment.h"
+#include "config/JsonConfigManager.h"
+
+#include <QDebug>
+#include <QJsonArray>
+#include <QJsonObject>
+
+namespace {
+
+QString orDefault(const QString &stored, const char *path)
+{
+    return stored.isEmpty() ? AIServiceConfig::baiduApiBase() + QLatin1String(path) : stored;
+}
+
+LLMServiceConfig serviceFromJson(const QJsonObject &o)
+{
+    LLMServiceConfig s;
+    s.id = o.value(QStringLiteral("id")).toString();
+    s.name = o.value(QStringLiteral("name")).toString();
+    s.enabled = o.value(QStringLiteral("enabled")).toBool();
+    s.capability = o.value(QStringLiteral("capability")).toString() == QLatin1String("textonly")
+        ? LLMServiceConfig::TextOnly
+        : LLMServiceConfig::Multimodal;
+    s.apiKey = o.value(QStringLiteral("apiKey")).toString();
+    s.baseUrl = o.value(QStringLiteral("baseUrl")).toString();
+    s.model = o.value(QStringLiteral("model")).toString();
+    return s;
+}
+
+} // namespace
+
+AIServiceConfig *AIServiceConfig::instance()
+{
+    static AIServiceConfig config;
+    return &config;
+}
+
+AIServiceConfig::AIServiceConfig()
+{
+    load();
+}
+
+QString AIServiceConfig::baiduApiBase()
+{
+    return deploymentAddress("SKARBO_BAIDU_API_BASE", SKARBO_BAIDU_API_BASE);
+}
+
+void AIServiceConfig::load()
+{
+    JsonConfigManager *store = JsonConfigManager::instance();
+    m_useSkarboAI = store->value(QStringLiteral("aiServices/useSkabroAI"), true).toBool();
+    m_useLocalOnly = store->value(QStringLiteral("aiServices/useLocalOnly"), false).toBool();
+    m_useCustomService = store->value(QStringLiteral("aiServices/useCustomService"), false).toBool();
+
+    m_llmServices.clear();
+    const QJsonArray services =
+        QJsonValue::fromVariant(store->credentialValue(QStringLiteral("llmServices"), QJsonArray())).toArray();
+    for (const QJsonValue &v : services)
+        m_llmServices.append(serviceFromJson(v.toObject()));
+
+    auto text = [store](const char *key) { return store->credentialValue(QLatin1String(key), QString()).toString(); };
+    m_baiduOcrEnabled = store->credentialValue(QStringLiteral("baiduOcr/enabled"), false).toBool();
+    m_baiduOcrApiKey = text("baiduOcr/apiKey");
+    m_baiduOcrSecretKey = text("baiduOcr/secretKey");
+    m_baiduOcrTokenUrl = text("baiduOcr/tokenUrl");
+    m_baiduOcrUrl = text("baiduOcr/ocrUrl");
+    m_baiduTableEnabled = store->credentialValue(QStringLiteral("baiduTable/enabled"), false).toBool();
+    m_baiduTableApiKey = text("baiduTable/apiKey");
+    m_baiduTableSecretKey = text("baiduTable/secretKey");
+    m_baiduTableTokenUrl = text("baiduTable/tokenUrl");
+    m_baiduTableUrl = text("baiduTable/ocrUrl");
+
+    m_translationTargetLanguage =
+        store->value(QStringLiteral("translation/targetLanguage"), QString::fromUtf8("中文")).toString();
+
+    qDebug() << "[AIServiceConfig] Loaded - Skarbo AI:" << m_useSkarboAI << ", Custom Service:" << m_useCustomService
+             << ", Local Only:" << m_useLocalOnly << ", LLM services:" << m_llmServices.size()
+             << ", Baidu OCR:" << m_baiduOcrEnabled << ", Baidu Table:" << m_baiduTableEnabled
+             << ", Translation target:" << m_translationTargetLanguage;
+}
+
+LLMServiceConfig AIServiceConfig::getFirstEnabledLLMService() const
+{
+    for (const LLMServiceConfig &s : m_llmServices) {
+        if (s.enabled && s.capability != LLMServiceConfig::Multimodal)
+            return s;
+    }
+    for (const LLMServiceConfig &s : m_llmServices) {
+        if (s.enabled)
+            return s;
+    }
+    return LLMServiceConfig();
+}
+
+QString AIServiceConfig::baiduOcrTokenUrl() const
+{
+    return orDefault(m_baiduOcrTokenUrl, "/oauth/2.0/token");
+}
+
+QString AIServiceConfig::baiduTableTokenUrl() const
+{
+    return orDefault(m_baiduTableTokenUrl, "/oauth/2.0/token");
+}
+
+QString AIServiceConfig::baiduOcrUrl() const
+{
+    return orDefault(m_baiduOcrUrl, "/rest/2.0/ocr/v1/accurate_basic");
+}
+
+QString AIServiceConfig::baiduTableUrl() const
+{
+    return orDefault(m_baiduTableUrl, "/rest/2.0/ocr/v1/table");
+}
+
+void AIServiceConfig::setTranslationTargetLanguage(const QString &language)
+{
+    m_translationTargetLanguage = language;
+    JsonConfigManager *store = JsonConfigManager::instance();
+    store->setValue(QStringLiteral("translation/targetLanguage"), language);
+    store->save();
+    qDebug() << "[AIServiceConfig] Translation target language set to:" << language;
+}
