@@ -1,0 +1,359 @@
+// Streamed translation, analysis, block translation and the two dialog streams of the
+// maker's AI service.
+#include "ai/SkarboAIService.h"
+
+#include "config/JsonConfigManager.h"
+
+#include <QDebug>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QNetworkAccessManager>
+#include <QNetworkRequest>
+#include <QRegularExpression>
+
+namespace {
+
+// A reply with an error status keeps its body unread for the finished handler, which turns
+// it into the service's message.
+bool hasErrorStatus(QNetworkReply *reply)
+{
+    return reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() >= 300;
+}
+
+QByteArray indented(const QJsonObject &object)
+{
+    return QJsonDocument(object).toJson(QJsonDocument::Indented);
+}
+
+} // namespace
+
+QString SkarboAIService::targetLanguageOrConfigured(const QString &targetLanguage) const
+{
+    if (!targetLanguage.isEmpty())
+        return targetLanguage;
+    return JsonConfigManager::instance()->value(QStringLiteral("translation/targetLanguage"), tr("中文")).toString();
+}
+
+void SkarboAIService::startStream(RequestType type, const QString &progressText, const QString &path,
+                                  const QJsonObject &body)
+{
+    cancelRequest();
+    m_requestType = type;
+    emit progressUpdate(progressText);
+    m_currentReply = m_networkManager->post(buildRequest(endpoint(path)), indented(body));
+    connect(m_currentReply, &QNetworkReply::readyRead, this, &SkarboAIService::onLlmStreamDataReceived);
+    connect(m_currentReply, &QNetworkReply::finished, this, &SkarboAIService::onLlmReplyFinished);
+    connect(m_currentReply, &QNetworkReply::errorOccurred, this, &SkarboAIService::onNetworkError);
+}
+
+void SkarboAIService::translate(const QString &text, const QString &targetLanguage, bool keepFormat)
+{
+    QJsonObject body;
+    body.insert(QStringLiteral("text"), text);
+    body.insert(QStringLiteral("target_language"), targetLanguageOrConfigured(targetLanguage));
+    body.insert(QStringLiteral("style"),
+                JsonConfigManager::instance()->value(QStringLiteral("translation/style"), QStringLiteral("free")).toString());
+    body.insert(QStringLiteral("keep_format"), keepFormat);
+    startStream(Translate, QStringLiteral("正在翻译..."), QStringLiteral("/llm/translate/stream"), body);
+}
+
+void SkarboAIService::analyzeContent(const QString &text)
+{
+    QJsonObject body;
+    body.insert(QStringLiteral("text"), text);
+    startStream(Analyze, QStringLiteral("正在分析内容..."), QStringLiteral("/llm/analyze/stream"), body);
+}
+
+QString SkarboAIService::buildBlockText(const QList<OcrTextLine> &lines)
+{
+    QString text;
+    int number = 1;
+    for (const OcrTextLine &line : lines) {
+        const QString trimmed = line.text.trimmed();
+        if (!trimmed.isEmpty())
+            text += QStringLiteral("[%1] %2\n").arg(number++).arg(trimmed);
+    }
+    return text;
+}
+
+void SkarboAIService::translateBlocks(const QList<OcrTextLine> &lines, const QString &targetLanguage)
+{
+    const QString blockText = buildBlockText(lines);
+    if (blockText.isEmpty()) {
+        // The request in flight, and the lines it translates, go on.
+        emit blockTranslationFailed(QStringLiteral("No text blocks to translate"));
+        return;
+    }
+    QJsonObject body;
+    body.insert(QStringLiteral("text"), blockText);
+    body.insert(QStringLiteral("target_language"), targetLanguageOrConfigured(targetLanguage));
+    body.insert(QStringLiteral("style"), QStringLiteral("free"));
+    body.insert(QStringLiteral("keep_format"), true);
+    startStream(BlockTranslation, QStringLiteral("Translating text blocks..."), QStringLiteral("/llm/translate/stream"),
+                body);
+    m_pendingBlocks = lines;
+}
+
+void SkarboAIService::handleStreamLine(const QByteArray &line)
+{
+    const qsizetype p = line.indexOf("data: ");
+    if (p < 0) {
+        // Not an event: kept in case the whole reply turns out to be plain text.
+        if (!m_streamHadEvent)
+            m_plainStreamText += QString::fromUtf8(line) + QLatin1Char('\n');
+        return;
+    }
+    m_streamHadEvent = true;
+    const QString content = QString::fromUtf8(line.mid(p + 6)).trimmed();
+    if (content == QLatin1String("[DONE]")) {
+        qInfo().noquote() << "[SkarboAIService] Stream completed";
+        return;
+    }
+    if (content.isEmpty())
+        return;
+    const QString piece = decodeStreamContent(content);
+    m_fullResponse += piece;
+    emit streamChunkReceived(piece);
+}
+
+void SkarboAIService::onLlmStreamDataReceived()
+{
+    if (!m_currentReply || sender() != m_currentReply || hasErrorStatus(m_currentReply))
+        return;
+    QNetworkReply *reply = m_currentReply;
+    const auto lines = m_streamBuffer.append(reply->readAll());
+    for (const QByteArray &line : lines) {
+        if (m_currentReply != reply)
+            return; // a receiver cancelled it or started another request
+        handleStreamLine(line);
+    }
+}
+
+void SkarboAIService::reportStreamFailure(const QString &message)
+{
+    if (m_requestType == BlockTranslation) {
+        m_pendingBlocks.clear();
+        emit blockTranslationFailed(message);
+    } else {
+        emit llmFailed(message);
+    }
+}
+
+void SkarboAIService::onLlmReplyFinished()
+{
+    FinishedReply reply;
+    if (!takeFinishedReply(reply) || reply.failureReported)
+        return;
+
+    if (reply.status == 401) {
+        handleDeviceAuthError(reply.body, reply.status);
+        reportStreamFailure(parseErrorMessage(reply.body, reply.status, QString()));
+        return;
+    }
+    if (reply.status == 413 || reply.status == 429 || reply.status == 503) {
+        reportStreamFailure(parseErrorMessage(reply.body, reply.status, QString()));
+        return;
+    }
+    if (reply.error != QNetworkReply::NoError && reply.error != QNetworkReply::OperationCanceledError) {
+        reportStreamFailure(parseErrorMessage(reply.body, reply.status, tr("请求失败: %1").arg(reply.status)));
+        return;
+    }
+
+    // The stream ended normally: the rest, a last line without a line break included.
+    const auto lines = m_streamBuffer.append(reply.body);
+    for (const QByteArray &line : lines)
+        handleStreamLine(line);
+    const QByteArray rest = m_streamBuffer.takeRest();
+    if (!rest.isEmpty())
+        handleStreamLine(rest);
+    if (!m_streamHadEvent && m_fullResponse.isEmpty()) {
+        // No event at all: the reply is taken whole.
+        const QString plain = m_plainStreamText.trimmed();
+        if (!plain.isEmpty()) {
+            m_fullResponse = plain;
+            emit streamChunkReceived(plain);
+        }
+    }
+    m_plainStreamText.clear();
+    m_streamHadEvent = false;
+    const int type = m_requestType;
+    m_requestType = None;
+
+    if (type == BlockTranslation) {
+        QList<OcrTextLine> lines = m_pendingBlocks;
+        m_pendingBlocks.clear();
+        if (m_fullResponse.isEmpty())
+            emit blockTranslationFailed(QStringLiteral("Translation result is empty"));
+        else if (!parseBlockTranslation(m_fullResponse, lines))
+            emit blockTranslationFailed(QStringLiteral("Failed to parse block translation response"));
+        else
+            emit blockTranslationFinished(lines);
+        return;
+    }
+    if (m_fullResponse.isEmpty())
+        qWarning().noquote() << "[SkarboAIService] Warning: No response content received";
+    // The end is signalled also when no text came, so that the caller does not wait forever.
+    emit llmCompleted(m_fullResponse);
+}
+
+bool SkarboAIService::parseBlockTranslation(const QString &response, QList<OcrTextLine> &lines)
+{
+    static const QRegularExpression pattern(QStringLiteral("\\[(\\d+)\\]\\s*(.+)"));
+    QMap<int, QString> translations;
+    const QStringList parts = response.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    for (const QString &part : parts) {
+        const QRegularExpressionMatch match = pattern.match(part.trimmed());
+        if (match.hasMatch())
+            translations.insert(match.captured(1).toInt(), match.captured(2).trimmed());
+    }
+    int number = 1;
+    int filled = 0;
+    for (OcrTextLine &line : lines) {
+        if (line.text.trimmed().isEmpty()) {
+            line.translatedText.clear();
+            continue;
+        }
+        const auto found = translations.constFind(number);
+        if (found != translations.constEnd()) {
+            line.translatedText = found.value();
+            ++filled;
+        } else {
+            line.translatedText = line.text;
+        }
+        ++number;
+    }
+    qInfo().noquote() << "[SkarboAIService] Filled" << filled << "/" << number - 1 << "blocks";
+    return filled > 0;
+}
+
+void SkarboAIService::startDialog(RequestType type, const QString &progressText, const QString &path,
+                                  const QJsonObject &body)
+{
+    cancelRequest();
+    m_requestType = type;
+    m_reasoningText.clear();
+    m_answerText.clear();
+    m_dialogError.clear();
+    m_dialogHadError = false;
+    emit progressUpdate(progressText);
+    QNetworkRequest request = buildRequest(endpoint(path));
+    request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
+    m_currentReply = m_networkManager->post(request, indented(body));
+    connect(m_currentReply, &QNetworkReply::readyRead, this, &SkarboAIService::onVisionDialogDataReceived);
+    connect(m_currentReply, &QNetworkReply::finished, this, &SkarboAIService::onVisionDialogFinished);
+    connect(m_currentReply, &QNetworkReply::errorOccurred, this, &SkarboAIService::onNetworkError);
+}
+
+namespace {
+void insertMessages(QJsonObject &body, const QString &messagesJson)
+{
+    const QJsonDocument messages = QJsonDocument::fromJson(messagesJson.toUtf8());
+    if (messages.isArray())
+        body.insert(QStringLiteral("messages"), messages.array());
+}
+} // namespace
+
+void SkarboAIService::startLlmDialog(const QString &prompt, const QString &imageBase64, const QString &messagesJson)
+{
+    QJsonObject body;
+    body.insert(QStringLiteral("prompt"), prompt);
+    body.insert(QStringLiteral("model"), QStringLiteral("ds"));
+    body.insert(QStringLiteral("stream"), true);
+    if (!imageBase64.isEmpty())
+        body.insert(QStringLiteral("image"), imageBase64);
+    insertMessages(body, messagesJson);
+    startDialog(LlmDialog, QStringLiteral("正在OCR识别并对话中..."), QStringLiteral("/api/llm/dialog"), body);
+}
+
+void SkarboAIService::startVisionDialog(const QString &prompt, const QString &imageBase64,
+                                        const QString &messagesJson, bool useQwen, bool enableThinking)
+{
+    QJsonObject body;
+    body.insert(QStringLiteral("prompt"), prompt);
+    body.insert(QStringLiteral("stream"), true);
+    body.insert(QStringLiteral("model"), useQwen ? QStringLiteral("qwen") : QStringLiteral("hunyuan"));
+    if (useQwen)
+        body.insert(QStringLiteral("enable_thinking"), enableThinking);
+    if (!imageBase64.isEmpty())
+        body.insert(QStringLiteral("image_base64"), imageBase64);
+    insertMessages(body, messagesJson);
+    startDialog(VisionDialog, QStringLiteral("正在AI对话中..."), QStringLiteral("/api/vl/dialog"), body);
+}
+
+void SkarboAIService::handleDialogLine(const QByteArray &line)
+{
+    const QByteArray trimmed = line.trimmed();
+    if (trimmed.isEmpty())
+        return;
+    const QJsonDocument doc = QJsonDocument::fromJson(trimmed);
+    if (!doc.isObject())
+        return;
+    const QJsonObject object = doc.object();
+    const QString type = object.value(QStringLiteral("type")).toString();
+    const QString content = object.value(QStringLiteral("content")).toString();
+    if (type == QLatin1String("reasoning")) {
+        m_reasoningText += content;
+        emit visionDialogReasoning(content);
+    } else if (type == QLatin1String("answer")) {
+        m_answerText += content;
+        emit visionDialogAnswer(content);
+    } else if (type == QLatin1String("complete")) {
+        qInfo().noquote() << "[SkarboAIService] Vision dialog completed";
+    } else if (type == QLatin1String("error")) {
+        qWarning().noquote() << "[SkarboAIService] Vision dialog error:" << content;
+        m_dialogHadError = true;
+        m_dialogError = content;
+    }
+}
+
+void SkarboAIService::onVisionDialogDataReceived()
+{
+    if (!m_currentReply || sender() != m_currentReply || hasErrorStatus(m_currentReply))
+        return;
+    QNetworkReply *reply = m_currentReply;
+    const auto lines = m_streamBuffer.append(reply->readAll());
+    for (const QByteArray &line : lines) {
+        if (m_currentReply != reply)
+            return; // a receiver cancelled it or started another request
+        handleDialogLine(line);
+    }
+}
+
+void SkarboAIService::onVisionDialogFinished()
+{
+    FinishedReply reply;
+    if (!takeFinishedReply(reply))
+        return;
+    if (reply.failureReported) {
+        m_requestType = None;
+        m_streamBuffer.clear();
+        return;
+    }
+    const int status = reply.status;
+    const bool transportError =
+        reply.error != QNetworkReply::NoError && reply.error != QNetworkReply::OperationCanceledError;
+    const bool normalEnd = status != 401 && status != 413 && status != 429 && status != 503 && !transportError;
+    if (normalEnd) {
+        // A last line without a line break is still part of the answer.
+        const auto lines = m_streamBuffer.append(reply.body);
+        for (const QByteArray &line : lines)
+            handleDialogLine(line);
+        handleDialogLine(m_streamBuffer.takeRest());
+    }
+    m_requestType = None;
+    m_streamBuffer.clear();
+
+    if (status == 401) {
+        handleDeviceAuthError(reply.body, status);
+        emit visionDialogFailed(parseErrorMessage(reply.body, status, QString()));
+    } else if (!normalEnd && !transportError) {
+        emit visionDialogFailed(parseErrorMessage(reply.body, status, QString()));
+    } else if (transportError) {
+        emit visionDialogFailed(parseErrorMessage(reply.body, status, tr("请求失败: %1").arg(status)));
+    } else if (m_dialogHadError) {
+        emit visionDialogFailed(m_dialogError.isEmpty() ? tr("AI 对话出错，请稍后重试") : m_dialogError);
+    } else {
+        emit visionDialogCompleted(m_reasoningText, m_answerText);
+    }
+}
