@@ -135,9 +135,13 @@ private:
     void startRegionPath();
     void startFullScreenPath();
     void continueRegionCapture();
+    void onCaptureSelectorDestroyed(const RegionSelector *selector);
     void restoreCaptureHotkeys();
     void rearmMouseTrigger();
     void applyGlobalEscRule();
+    // The tray entries that follow the state: history folder, update check, stop recording.
+    void applyTrayState();
+    QString stopRecordingText() const;
     // Stop, release the grabs, hide and delete later.
     static void tearDownSelector(RegionSelector *selector);
     void onScrollingCaptureRequested(const QRect &rect, bool manual);

@@ -68,17 +68,6 @@ void MainWindow::rearmMouseTrigger()
         GlobalHotkeyFilter::instance()->setWinMouseHotkey(button, m_screenshotHotkey);
 }
 
-void MainWindow::applyGlobalEscRule()
-{
-    if (!m_escHotkey)
-        return;
-    const bool needed = needsGlobalEsc();
-    if (needed && !m_escHotkey->isRegistered())
-        m_escHotkey->setShortcut(QKeySequence(QStringLiteral("Esc")));
-    else if (!needed)
-        m_escHotkey->unregisterHotkey();
-}
-
 void MainWindow::onRegionCapture()
 {
     QList<AppState> allowed{Idle, SelectingRegion};
@@ -163,8 +152,21 @@ void MainWindow::startRegionPath()
     qDebug() << "[MainWindow] Starting region selection";
     m_screenshotTool->startRegionSelection(0);
 
-    if (RegionSelector *selector = m_screenshotTool->regionSelector())
-        connect(selector, &RegionSelector::aboutToDestroy, this, &MainWindow::restoreCaptureHotkeys);
+    if (RegionSelector *selector = m_screenshotTool->regionSelector()) {
+        connect(selector, &RegionSelector::aboutToDestroy, this,
+                [this, selector] { onCaptureSelectorDestroyed(selector); });
+    }
+}
+
+void MainWindow::onCaptureSelectorDestroyed(const RegionSelector *selector)
+{
+    // Whatever the state: once the selector is gone the global Esc may be needed no longer.
+    QTimer::singleShot(0, this, &MainWindow::applyGlobalEscRule);
+    // A newer selection keeps the keys released for itself.
+    const RegionSelector *current = m_screenshotTool->regionSelector();
+    if (current && current != selector)
+        return;
+    restoreCaptureHotkeys();
 }
 
 void MainWindow::restoreCaptureHotkeys()
@@ -231,6 +233,9 @@ void MainWindow::onEditWindowClosed()
         rearmMouseTrigger();
         QTimer::singleShot(300, this, &MainWindow::applyGlobalEscRule);
     }
+    // The end of a capture in any other state (a leftover selector closed in Idle) must not
+    // leave the global Esc behind either.
+    applyGlobalEscRule();
 }
 
 void MainWindow::onDelayedCapture()

@@ -98,13 +98,16 @@ void MainWindow::onScreenshotHotkey()
             return;
         }
         // The selector is only hidden here; the controller deletes it when the next selection
-        // starts, and its destruction gives the AI hotkeys back.
+        // starts.
         selector->stopDetection();
         selector->releaseKeyboard();
         selector->releaseMouse();
         selector->hide();
         safeTransition(Idle, QStringLiteral("Screenshot cancelled by F1 hotkey"));
         m_escHotkey->unregisterHotkey();
+        // The hidden selector lives on until the next selection replaces it; the capture keys
+        // must not wait for that.
+        restoreCaptureHotkeys();
         return;
     }
     onRegionCapture();
@@ -205,7 +208,7 @@ void MainWindow::applyHotkeySettings()
         registerAnnotationHotkeys();
 
     if (m_stopRecordingAction)
-        m_stopRecordingAction->setText(tr("⏹ 停止录制 (%1)").arg(recordKey));
+        m_stopRecordingAction->setText(stopRecordingText());
 
     if (failures.isEmpty()) {
         qDebug() << "[MainWindow] All hotkeys registered";
@@ -221,6 +224,11 @@ void MainWindow::applyHotkeySettings()
         if (m_trayIcon && m_trayIcon->isVisible())
             m_trayIcon->showMessage(title, message, QSystemTrayIcon::Warning, 5000);
     });
+}
+
+QString MainWindow::stopRecordingText() const
+{
+    return tr("⏹ 停止录制 (%1)").arg(configuredKey("hotkeys/record", "F3"));
 }
 
 void MainWindow::registerAnnotationHotkeys()

@@ -12,6 +12,7 @@
 #include <QDebug>
 #include <QKeySequence>
 #include <QPushButton>
+#include <QWidget>
 
 namespace {
 constexpr qint64 kActionThrottleMs = 200;
@@ -55,26 +56,23 @@ void MainWindow::transitionToState(AppState newState, const QString &reason)
         qDebug() << "[MainWindow] 🔥 AI hotkeys re-registered (leaving Recording state)";
     }
 
-    if (m_escHotkey) {
-        const bool needed = needsGlobalEsc();
-        if (needed && !m_escHotkey->isRegistered())
-            m_escHotkey->setShortcut(QKeySequence(QStringLiteral("Esc")));
-        else if (!needed)
-            m_escHotkey->unregisterHotkey();
-    }
-
-    if (m_trayIcon) {
-        if (m_openHistoryFolderAction)
-            m_openHistoryFolderAction->setEnabled(newState == Idle);
-        if (m_checkUpdateAction)
-            m_checkUpdateAction->setEnabled(newState == Idle);
-        if (m_stopRecordingAction) {
-            m_stopRecordingAction->setVisible(newState == Recording);
-            m_stopRecordingAction->setEnabled(newState == Recording);
-        }
-    }
-
+    applyGlobalEscRule();
+    applyTrayState();
     updateButtonStates();
+}
+
+void MainWindow::applyTrayState()
+{
+    if (!m_trayIcon)
+        return;
+    if (m_openHistoryFolderAction)
+        m_openHistoryFolderAction->setEnabled(m_appState == Idle);
+    if (m_checkUpdateAction)
+        m_checkUpdateAction->setEnabled(m_appState == Idle);
+    if (m_stopRecordingAction) {
+        m_stopRecordingAction->setVisible(m_appState == Recording);
+        m_stopRecordingAction->setEnabled(m_appState == Recording);
+    }
 }
 
 void MainWindow::safeTransition(AppState newState, const QString &reason)
@@ -114,7 +112,10 @@ bool MainWindow::needsGlobalEsc() const
         qDebug() << "[MainWindow] Recording-related state - global ESC not needed";
         return false;
     }
-    if (m_screenshotTool && m_screenshotTool->regionSelector()) {
+    // A hidden selector has nothing left to close, and one that holds the keyboard receives Esc
+    // itself: neither may keep Esc from the rest of the desktop.
+    const RegionSelector *selector = m_screenshotTool ? m_screenshotTool->regionSelector() : nullptr;
+    if (selector && selector->isVisible() && QWidget::keyboardGrabber() != selector) {
         qDebug() << "[MainWindow] Screenshot selector active - global ESC needed";
         return true;
     }
@@ -128,6 +129,17 @@ bool MainWindow::needsGlobalEsc() const
     }
     qDebug() << "[MainWindow] No active windows requiring global ESC";
     return false;
+}
+
+void MainWindow::applyGlobalEscRule()
+{
+    if (!m_escHotkey)
+        return;
+    const bool needed = needsGlobalEsc();
+    if (needed && !m_escHotkey->isRegistered())
+        m_escHotkey->setShortcut(QKeySequence(QStringLiteral("Esc")));
+    else if (!needed)
+        m_escHotkey->unregisterHotkey();
 }
 
 void MainWindow::updateButtonStates()

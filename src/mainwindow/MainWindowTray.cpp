@@ -192,6 +192,10 @@ void MainWindow::setupTray()
     m_quitAction = m_trayMenu->addAction(tr("退出"));
     connect(m_quitAction, &QAction::triggered, this, deferred(&MainWindow::onQuit));
 
+    // A rebuilt menu shows what the record key and the current state made of the old one.
+    m_stopRecordingAction->setText(stopRecordingText());
+    applyTrayState();
+
     // Connected once, however often the menu is rebuilt.
     connect(LanguageManager::instance(), &LanguageManager::languageChanged, this, &MainWindow::onLanguageChanged,
             Qt::UniqueConnection);

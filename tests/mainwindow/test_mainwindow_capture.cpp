@@ -174,11 +174,15 @@ private slots:
             QTRY_VERIFY(!guard); // the pin ends the selection
             QVERIFY(allGrabbed(kAIKeys, true));
         } else {
-            // Only hidden: the AI keys come back when the next selection replaces it.
+            // Only hidden, until the next selection replaces it; the AI keys are back at once.
             QVERIFY(guard && !guard->isVisible());
-            QVERIFY(allGrabbed(kAIKeys, false));
+            QVERIFY(allGrabbed(kAIKeys, true));
             QVERIFY(startSelection(window));
+            // The hidden selector's end gives nothing back to the newer selection.
             QTRY_VERIFY(!guard);
+            QTest::qWait(50);
+            QVERIFY(allGrabbed(kAIKeys, false));
+            QVERIFY(!m_fake->isGrabbed(kEsc.first, kEsc.second));
             QCOMPARE(window.appState(), int(MainWindow::CapturingScreenshot));
             Access::tool(window)->closeSelectorAndEditWindow();
             QCOMPARE(window.appState(), int(MainWindow::Idle));
@@ -471,10 +475,40 @@ private slots:
         QVERIFY(press(kShiftEsc));
         QCOMPARE(window.appState(), int(MainWindow::Idle));
         QVERIFY(selector && selector->isVisible());
-        // The leftover selector needs the global Esc, which closes it in Idle.
-        QVERIFY(press(kEsc));
+        // The selector holds the keyboard and takes Esc itself: the desktop keeps its Esc,
+        // before that Esc and after it.
+        QVERIFY(!m_fake->isGrabbed(kEsc.first, kEsc.second));
+        QTest::keyClick(selector.data(), Qt::Key_Escape);
         QTRY_VERIFY(!selector);
         QCOMPARE(window.appState(), int(MainWindow::Idle));
+        QTest::qWait(50);
+        QVERIFY(!m_fake->isGrabbed(kEsc.first, kEsc.second));
+        QVERIFY(allGrabbed(kAIKeys, true));
+    }
+
+    // A save from the selector leaves it hidden until the next selection; a hidden selector
+    // has nothing to close, so the desktop gets its Esc back with the end of the capture.
+    void selectorSaveGivesEscBack()
+    {
+        MainWindow window;
+        QPointer<RegionSelector> selector = startSelection(window);
+        QVERIFY(selector);
+        QTimer closer;
+        connect(&closer, &QTimer::timeout, [] {
+            if (QWidget *dialog = QApplication::activeModalWidget())
+                dialog->close();
+        });
+        closer.start(50);
+        QSignalSpy ended(Access::tool(window), &ScreenshotTool::editWindowClosed);
+        emit selector->saveRequested(QRect(40, 50, 120, 80));
+        closer.stop();
+        QCOMPARE(ended.count(), 1);
+        QCOMPARE(window.appState(), int(MainWindow::Idle));
+        QVERIFY(selector && !selector->isVisible());
+        QVERIFY(!m_fake->isGrabbed(kEsc.first, kEsc.second));
+        QTest::qWait(350); // past the check that follows an editor's end
+        QVERIFY(!m_fake->isGrabbed(kEsc.first, kEsc.second));
+        QVERIFY(allGrabbed(kAIKeys, true));
     }
 
     void editorClosingRestoresTheWindowPosition()

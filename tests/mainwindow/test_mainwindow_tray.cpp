@@ -177,6 +177,23 @@ private slots:
         QCOMPARE(window.trayMenu(), english);
     }
 
+    // A language switch during a recording rebuilds the menu with the entries the state asks
+    // for: stop shown (with the record key), history folder and update check disabled.
+    void languageSwitchDuringARecordingKeepsTheStateEntries()
+    {
+        MainWindow window;
+        window.transitionToState(MainWindow::Recording, QStringLiteral("test"));
+        QMenu *before = window.trayMenu();
+        findAction(before, QStringLiteral("English"))->trigger();
+        QTRY_VERIFY(window.trayMenu() != before);
+        const QMenu *menu = window.trayMenu();
+        QAction *stop = findAction(menu, QStringLiteral("⏹ Stop recording (F3)"));
+        QVERIFY(stop);
+        QVERIFY(stop->isVisible() && stop->isEnabled());
+        QVERIFY(!findAction(menu, QStringLiteral("📂 Open history folder"))->isEnabled());
+        QVERIFY(!findAction(menu, QStringLiteral("Check for updates"))->isEnabled());
+    }
+
     void themeEntrySwitchesAndRenames()
     {
         ThemeManager::instance()->setTheme(ThemeManager::Light);

@@ -1,5 +1,6 @@
 // The whole screenshot road in the running program, driven from outside as a user would:
 // global keys and a real drag through xdotool, the clipboard read by xclip.
+#include "platform/GlobalKeyGrabber.h"
 #include "support/TestMain.h"
 #include "support/TestWindowProcess.h"
 
@@ -9,6 +10,8 @@
 #include <QLocalSocket>
 #include <QProcess>
 #include <QStandardPaths>
+
+#include <memory>
 
 namespace {
 
@@ -51,6 +54,16 @@ QImage clipboardImage()
     return QImage::fromData(xclip.readAllStandardOutput(), "PNG");
 }
 
+// Whether another client of the desktop (this test, on a connection of its own) can take Esc,
+// as any program that wants the key would.
+bool escFreeForOtherPrograms()
+{
+    const std::unique_ptr<GlobalKeyGrabber> other = GlobalKeyGrabber::createForPlatform();
+    const bool free = other->grabKey(1, 0x1B, 0, nullptr) == GlobalKeyGrabber::GrabResult::Grabbed;
+    other->ungrabKey(1);
+    return free;
+}
+
 bool serverAnswers()
 {
     QLocalSocket socket;
@@ -80,10 +93,26 @@ class TestScreenshotRoad : public QObject
         return all;
     }
 
+    // Opens the selection with the pointer at (300, 250).
     bool startSelection()
     {
+        xdotool({QStringLiteral("mousemove"), QStringLiteral("300"), QStringLiteral("250")});
         xdotool({QStringLiteral("key"), QStringLiteral("F1")});
         return QTest::qWaitFor([this] { return overlayVisible(m_program.processId()); }, 5000);
+    }
+
+    // A real drag from (300, 250) in steps of (40, 25).
+    void dragSelection(int steps)
+    {
+        QTest::qWait(200);
+        xdotool({QStringLiteral("mousedown"), QStringLiteral("1")});
+        for (int i = 1; i <= steps; ++i) {
+            QTest::qWait(30);
+            xdotool({QStringLiteral("mousemove"), QString::number(300 + 40 * i), QString::number(250 + 25 * i)});
+        }
+        QTest::qWait(50);
+        xdotool({QStringLiteral("mouseup"), QStringLiteral("1")});
+        QTest::qWait(300);
     }
 
 private slots:
@@ -126,17 +155,8 @@ private slots:
         QVERIFY(!target.rect().isNull());
         QTest::qWait(300);
 
-        xdotool({QStringLiteral("mousemove"), QStringLiteral("300"), QStringLiteral("250")});
         QVERIFY(startSelection());
-        QTest::qWait(200);
-        xdotool({QStringLiteral("mousedown"), QStringLiteral("1")});
-        for (int i = 1; i <= steps; ++i) {
-            QTest::qWait(30);
-            xdotool({QStringLiteral("mousemove"), QString::number(300 + 40 * i), QString::number(250 + 25 * i)});
-        }
-        QTest::qWait(50);
-        xdotool({QStringLiteral("mouseup"), QStringLiteral("1")});
-        QTest::qWait(300);
+        dragSelection(steps);
 
         xdotool({QStringLiteral("key"), endKey});
         QTRY_VERIFY_WITH_TIMEOUT(!overlayVisible(m_program.processId()), 5000);
@@ -158,6 +178,8 @@ private slots:
         QVERIFY(logText().contains(QStringLiteral("Current state: \"CapturingScreenshot\"")));
         xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
         QTRY_VERIFY_WITH_TIMEOUT(!overlayVisible(m_program.processId()), 5000);
+        QTest::qWait(200);
+        QVERIFY(escFreeForOtherPrograms());
 
         // The road is open again; the screenshot key on an empty selection cancels it.
         QTest::qWait(300);
@@ -165,6 +187,36 @@ private slots:
         QTest::qWait(300);
         xdotool({QStringLiteral("key"), QStringLiteral("F1")});
         QTRY_VERIFY_WITH_TIMEOUT(!overlayVisible(m_program.processId()), 5000);
+
+        // The recognition keys are back at once: Ctrl+O opens the selection for OCR.
+        QTest::qWait(300);
+        xdotool({QStringLiteral("key"), QStringLiteral("ctrl+o")});
+        QTRY_VERIFY_WITH_TIMEOUT(overlayVisible(m_program.processId()), 5000);
+        xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
+        QTRY_VERIFY_WITH_TIMEOUT(!overlayVisible(m_program.processId()), 5000);
+    }
+
+    // Ctrl+S in the selector, the save dialog cancelled: the capture is over and other programs
+    // get Esc again.
+    void escReachesOtherProgramsAfterASelectorSave()
+    {
+        QTest::qWait(300);
+        QVERIFY(startSelection());
+        dragSelection(6);
+        xdotool({QStringLiteral("key"), QStringLiteral("ctrl+s")});
+        QTRY_VERIFY_WITH_TIMEOUT(!overlayVisible(m_program.processId()), 5000);
+        // The save dialog takes the focus and Esc, as a user would press it there.
+        auto dialogs = [] {
+            return run(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                                  QStringLiteral("--name"), QStringLiteral("保存截图")})
+                .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(!dialogs().isEmpty(), 5000);
+        xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), dialogs().constFirst()});
+        xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
+        QTRY_VERIFY_WITH_TIMEOUT(dialogs().isEmpty(), 5000);
+        QTest::qWait(500);
+        QVERIFY(escFreeForOtherPrograms());
     }
 };
 
