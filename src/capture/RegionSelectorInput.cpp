@@ -313,10 +313,12 @@ void RegionSelector::wheelEvent(QWheelEvent *event)
     }
     const int delta = event->angleDelta().y();
     const int count = int(m_hierarchy.size());
+    // The list runs smallest first: wheeling away from the user (positive) walks back in, and
+    // wheeling towards the user walks out to the enclosing windows.
     if (delta > 0)
-        m_hierarchyIndex = (m_hierarchyIndex + 1) % count;
+        m_hierarchyIndex = m_hierarchyIndex <= 0 ? count - 1 : m_hierarchyIndex - 1;
     else if (delta < 0)
-        m_hierarchyIndex = (m_hierarchyIndex - 1 + count) % count;
+        m_hierarchyIndex = m_hierarchyIndex + 1 >= count ? 0 : m_hierarchyIndex + 1;
     if (m_hierarchyIndex >= 0 && m_hierarchyIndex < count) {
         m_highlightRect = m_hierarchy.at(m_hierarchyIndex).rect;
         m_hasHighlight = true;

@@ -60,12 +60,6 @@ bool containsHalfOpen(const QRect &r, const QPoint &p)
     return p.x() >= r.x() && p.x() < r.x() + r.width() && p.y() >= r.y() && p.y() < r.y() + r.height();
 }
 
-// The descent's test: the far edges count as inside.
-bool containsWithFarEdges(const QRect &r, const QPoint &p)
-{
-    return !(p.x() < r.x() || p.x() > r.x() + r.width() || p.y() < r.y() || p.y() > r.y() + r.height());
-}
-
 QPoint screenOriginAt(const QPoint &point)
 {
     if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
@@ -178,14 +172,16 @@ QList<WindowInfo> WindowDetector::getHierarchyAt(const QPoint &point, double dpr
 
     // The innermost window at the point inside the top-level window. A point on a window
     // manager's frame (title bar, border) is on the frame alone.
-    const bool onClient = containsWithFarEdges(w.clientRect, p);
+    const bool onClient = containsHalfOpen(w.clientRect, p);
     QList<ChildWindow> path;
     try {
         quint64 current = onClient ? w.id : 0;
         for (int depth = 0; current != 0 && depth < kMaxDescent; ++depth) {
+            // The child under the point, as a window is found under a point: half-open, so
+            // that of two adjacent children the one that starts at the point takes it.
             const QList<ChildWindow> kids = tree->children(current);
             const auto hit = std::find_if(kids.cbegin(), kids.cend(),
-                                          [&](const ChildWindow &c) { return containsWithFarEdges(c.rect, p); });
+                                          [&](const ChildWindow &c) { return containsHalfOpen(c.rect, p); });
             if (hit == kids.cend() || hit->id == current)
                 break;
             path.append(*hit);

@@ -11,6 +11,7 @@
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QThreadPool>
+#include <QWheelEvent>
 
 #include <memory>
 #include <stdexcept>
@@ -118,6 +119,40 @@ private slots:
         QTest::qWait(300);
         QCOMPARE(tree->queryCount(), queries); // the answer is kept; nothing asks again
         selector.stopDetection();
+    }
+
+    // Over three nested candidates (smallest first): wheeling towards the user (negative delta)
+    // walks out to the enclosing windows, wheeling away walks back in; both wrap.
+    void wheelWalksTheNestedCandidates_data()
+    {
+        QTest::addColumn<int>("delta");
+        QTest::addColumn<QList<int>>("visited");
+        QTest::newRow("towards the user") << -120 << QList<int>{1, 2, 0};
+        QTest::newRow("away from the user") << 120 << QList<int>{2, 1, 0};
+    }
+
+    void wheelWalksTheNestedCandidates()
+    {
+        QFETCH(int, delta);
+        QFETCH(QList<int>, visited);
+        const QList<QRect> nested{QRect(200, 200, 40, 30), QRect(150, 150, 300, 200), QRect(100, 100, 800, 600)};
+        QList<WindowInfo> hierarchy;
+        for (const QRect &rect : nested) {
+            WindowInfo info;
+            info.rect = rect;
+            hierarchy.append(info);
+        }
+        RegionSelector selector(0);
+        selector.setInitialHierarchy(hierarchy);
+        QCOMPARE(selector.hierarchyIndex(), 0);
+        for (int expected : visited) {
+            QWheelEvent wheel(QPointF(210, 210), QPointF(210, 210), QPoint(), QPoint(0, delta), Qt::NoButton,
+                              Qt::NoModifier, Qt::NoScrollPhase, false);
+            QCoreApplication::sendEvent(&selector, &wheel);
+            QVERIFY(wheel.isAccepted());
+            QCOMPARE(selector.hierarchyIndex(), expected);
+            QCOMPARE(selector.highlightRect(), nested.at(expected));
+        }
     }
 
     void failingDetectionDropsTheHighlight()

@@ -218,11 +218,11 @@ private slots:
         SelectorRun run;
         run.selector->startSelection();
         QTRY_COMPARE(run.selector->highlightRect(), child);
-        xdotool({QStringLiteral("click"), QStringLiteral("4")}); // towards the user: the enclosing window
+        xdotool({QStringLiteral("click"), QStringLiteral("5")}); // towards the user: the enclosing window
         QTRY_COMPARE(run.selector->highlightRect(), window.rect());
-        xdotool({QStringLiteral("click"), QStringLiteral("4")}); // past the outermost: back to the innermost
+        xdotool({QStringLiteral("click"), QStringLiteral("5")}); // past the outermost: back to the innermost
         QTRY_COMPARE(run.selector->highlightRect(), child);
-        xdotool({QStringLiteral("click"), QStringLiteral("5")});
+        xdotool({QStringLiteral("click"), QStringLiteral("4")}); // away from the user: wraps to the outermost
         QTRY_COMPARE(run.selector->highlightRect(), window.rect());
     }
 

@@ -129,6 +129,31 @@ private slots:
                  QList<QRect>{QRect(300, 300, 200, 200)});
     }
 
+    // A child owns its pixels and no more: the column right of it and the row below it belong
+    // to its neighbours (and the column right of a client to the frame around it).
+    void adjacentChildrenSplitTheirEdges()
+    {
+        m_tree->clear();
+        m_tree->add({50, 0, QRect(100, 100, 400, 200), QRect(96, 70, 408, 234), kOtherPid, "host", ""});
+        // The left child is stacked above its neighbours, so it is asked first.
+        m_tree->add({52, 50, QRect(300, 100, 200, 100), {}, kOtherPid, "right", ""});
+        m_tree->add({53, 50, QRect(100, 200, 200, 100), {}, kOtherPid, "below", ""});
+        m_tree->add({51, 50, QRect(100, 100, 200, 100), {}, kOtherPid, "left", ""});
+        const struct
+        {
+            QPoint point;
+            QRect innermost;
+        } cases[] = {
+            {QPoint(299, 150), QRect(100, 100, 200, 100)}, // the left child's last column
+            {QPoint(300, 150), QRect(300, 100, 200, 100)}, // the first column of its neighbour
+            {QPoint(150, 199), QRect(100, 100, 200, 100)}, // the left child's last row
+            {QPoint(150, 200), QRect(100, 200, 200, 100)}, // the first row of the child below
+            {QPoint(500, 150), QRect(96, 70, 408, 234)},   // right of the client: the frame
+        };
+        for (const auto &c : cases)
+            QCOMPARE(windowOnlyAt(c.point).rect, c.innermost);
+    }
+
     void deepNestingStopsAtThirty()
     {
         m_tree->clear();
