@@ -315,18 +315,21 @@ void EditableTextBox::wheelEvent(QWheelEvent *event)
     if (dy == 0)
         return;
     QFont font = m_edit->font();
-    int size = font.pointSize();
-    if (size <= 0) {
-        // A font given in pixels has no point size: step from the point size it shows at.
-        const int px = font.pixelSize();
-        if (px <= 0)
-            return;
-        size = qRound(px * 72.0 / logicalDpiY());
-    }
-    const int next = dy > 0 ? std::min(size + 2, 72) : std::max(size - 2, 8);
-    if (next == font.pointSize())
+    const double dpi = logicalDpiY() > 0 ? logicalDpiY() : 96.0;
+    // Steps are taken in points. A font given in pixels steps from the point size it shows at
+    // and stays in pixels, the unit its owner remembers and opens the next box with.
+    const bool inPixels = font.pointSize() <= 0;
+    const int size = inPixels ? qRound(font.pixelSize() * 72.0 / dpi) : font.pointSize();
+    if (size <= 0)
         return;
-    font.setPointSize(next);
+    const int next = dy > 0 ? std::min(size + 2, 72) : std::max(size - 2, 8);
+    const int nextPixels = qRound(next * dpi / 72.0);
+    if (inPixels ? nextPixels == font.pixelSize() : next == font.pointSize())
+        return;
+    if (inPixels)
+        font.setPixelSize(nextPixels);
+    else
+        font.setPointSize(next);
     m_edit->setFont(font);
     adjustToContent();
 
@@ -336,7 +339,7 @@ void EditableTextBox::wheelEvent(QWheelEvent *event)
     m_hintLabel->show();
     m_hintLabel->raise();
     m_hintTimer->start(1000);
-    emit fontSizeChanged(next);
+    emit fontSizeChanged(nextPixels);
 }
 
 void EditableTextBox::paintEvent(QPaintEvent *)

@@ -38,6 +38,7 @@ public:
 signals:
     void confirmed();
     void cancelled();
+    // The wheel changed the size; in pixels, the unit of the constructor's fontSize.
     void fontSizeChanged(int fontSize);
 
 protected:

@@ -48,6 +48,8 @@ void ScreenshotEditWindow::takeToolbarStyle(bool includeMosaicMode)
         return;
     m_currentColor = m_toolbar->currentColor();
     m_currentThickness = m_toolbar->currentThickness();
+    // Each tool keeps its own opacity on the toolbar: draw with the one the bar shows.
+    m_currentOpacity = m_toolbar->currentOpacity();
     m_arrowStyle = m_toolbar->currentArrowStyle();
     if (includeMosaicMode)
         m_mosaicMode = m_toolbar->currentMosaicMode();

@@ -9,6 +9,7 @@
 #include <QLineF>
 #include <QPainter>
 #include <QTextEdit>
+#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
@@ -382,6 +383,9 @@ void ScreenshotEditWindow::editTextItem(int index)
             cancelTextBox();
     });
 
+    // A new text box that a click just before scheduled would replace this one and lose the
+    // text taken back for editing.
+    m_textInputTimer->stop();
     m_hasReeditItem = true;
     m_reeditItem = item;
     m_reeditIndex = index;

@@ -197,9 +197,10 @@ void WatermarkManager::drawTiledWatermark(QPainter *painter, const QSize &size) 
     const QString date = dateLine();
     const QString s = date.isEmpty() ? m_config.text : m_config.text + QStringLiteral("  ") + date;
     const int advance = fm.horizontalAdvance(s);
-    // Steps of at least one pixel, whatever the stored spacing, so the loops always end.
-    const int rowStep = std::max(1, m_config.tileSpacing);
-    const int columnStep = std::max(1, advance + m_config.tileSpacing);
+    // A hand-edited spacing of 0 or below would stack thousands of copies on each other and
+    // stall the painter: a step is never shorter than the text it steps over.
+    const int rowStep = std::max(fm.height() + 1, m_config.tileSpacing);
+    const int columnStep = std::max(advance + 1, advance + m_config.tileSpacing);
 
     painter->save();
     painter->rotate(-45.0);

@@ -109,7 +109,8 @@ private slots:
         wheel(&box, 120);
         wheel(&box, 120);
         QCOMPARE(sizes.count(), 1);
-        QCOMPARE(sizes.at(0).at(0).toInt(), 72);
+        QCOMPARE(box.textFont().pointSize(), 72);
+        QCOMPARE(sizes.at(0).at(0).toInt(), qRound(72 * box.logicalDpiY() / 72.0)); // reported in pixels
         QCOMPARE(box.hintLabel()->text(), QStringLiteral("字体: 72pt"));
 
         f.setPointSize(9);
@@ -120,17 +121,30 @@ private slots:
         QCOMPARE(box.textFont().pointSize(), 8);
     }
 
-    void wheelOnPixelFontKeepsTheShownSize()
+    void wheelOnPixelFontStepsInPointsAndStaysInPixels()
     {
-        // A new box has a pixel-sized font: a step starts from the point size it shows at.
-        EditableTextBox box(QPoint(20, 20), Qt::red, 40);
+        // A new box has a pixel-sized font: a step goes from the point size it shows at, and
+        // the font and the size it reports stay in pixels, the unit its owner opens boxes with.
+        EditableTextBox box(QPoint(20, 20), Qt::red, 21);
         QCOMPARE(box.textFont().pointSize(), -1);
-        const int shown = qRound(40 * 72.0 / box.logicalDpiY());
+        const double dpi = box.logicalDpiY();
+        const int expected = qRound((qRound(21 * 72.0 / dpi) + 2) * dpi / 72.0); // 24 at 96 dpi
         QSignalSpy sizes(&box, &EditableTextBox::fontSizeChanged);
         wheel(&box, 120);
         QCOMPARE(sizes.count(), 1);
-        QCOMPARE(sizes.at(0).at(0).toInt(), shown + 2);
-        QCOMPARE(box.textFont().pointSize(), shown + 2);
+        QCOMPARE(sizes.at(0).at(0).toInt(), expected);
+        QCOMPARE(box.textFont().pixelSize(), expected);
+        QCOMPARE(box.textFont().pointSize(), -1);
+
+        // At either limit a step changes nothing and reports nothing.
+        for (const auto &[pixels, delta] : {std::pair{qRound(72 * dpi / 72.0), 120}, std::pair{qRound(8 * dpi / 72.0), -120}}) {
+            EditableTextBox edge(QPoint(20, 20), Qt::red, pixels);
+            QSignalSpy edgeSizes(&edge, &EditableTextBox::fontSizeChanged);
+            wheel(&edge, delta);
+            QCOMPARE(edgeSizes.count(), 0);
+            QCOMPARE(edge.textFont().pixelSize(), pixels);
+            QVERIFY(edge.hintLabel()->isHidden());
+        }
     }
 
     void cornerResizeKeepsMinimum()

@@ -7,9 +7,11 @@
 
 #include <QKeySequence>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTextEdit>
+#include <QWheelEvent>
 
 #include <memory>
 
@@ -580,6 +582,89 @@ private slots:
         click(e.get(), onText);
         QVERIFY(e->isEditingText());
         QCOMPARE(e->textBox()->text(), QStringLiteral("note"));
+    }
+
+    // With a text selected and the Text tool on, a click on an empty spot schedules a new box;
+    // a click on the text within the 200 ms reopens it. The scheduled box must not replace the
+    // reopened one, or the text taken back for editing is lost for good.
+    void reopenedTextSurvivesAPendingNewBox()
+    {
+        auto e = editor();
+        e->show();
+        e->switchTool(int(ToolType::Text));
+        click(e.get(), {30, 30});
+        QTRY_VERIFY_WITH_TIMEOUT(e->textBox(), 1000);
+        e->textBox()->textEdit()->setPlainText(QStringLiteral("note"));
+        e->commitTextBox();
+        QCOMPARE(e->selectedIndex(), 0);
+        const QPoint onText = QRect(e->drawItems()[0].startPoint, e->drawItems()[0].endPoint).center();
+
+        click(e.get(), {150, 120});
+        click(e.get(), onText);
+        QVERIFY(e->isEditingText());
+        QPointer<EditableTextBox> reopened = e->textBox();
+        QTest::qWait(350);
+        QCOMPARE(e->textBox(), reopened.data());
+        QCOMPARE(e->textBox()->text(), QStringLiteral("note"));
+
+        // Cancelling puts the text back where it was.
+        keys(e->textBox()->textEdit(), "Ctrl+Z");
+        QVERIFY(!e->isEditingText());
+        QCOMPARE(e->drawItems().size(), 1);
+        QCOMPARE(e->drawItems()[0].text, QStringLiteral("note"));
+    }
+
+    // The wheel's size is what the next text box opens with, and what is remembered.
+    void nextTextBoxOpensAtTheWheeledSize()
+    {
+        JsonConfigManager::instance()->setValue(QStringLiteral("screenshot/lastTextFontSize"), 21);
+        auto e = editor();
+        e->show();
+        e->switchTool(int(ToolType::Text));
+        click(e.get(), {30, 30});
+        QTRY_VERIFY_WITH_TIMEOUT(e->textBox(), 1000);
+        QCOMPARE(e->textBox()->textFont().pixelSize(), 21);
+        QWheelEvent up(QPointF(10, 10), e->textBox()->mapToGlobal(QPointF(10, 10)), QPoint(), QPoint(0, 120),
+                       Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(e->textBox(), &up);
+        const int wheeled = e->textBox()->textFont().pixelSize();
+        QVERIFY(wheeled > 21);
+        QCOMPARE(JsonConfigManager::instance()->value(QStringLiteral("screenshot/lastTextFontSize")).toInt(), wheeled);
+        e->textBox()->textEdit()->setPlainText(QStringLiteral("big"));
+
+        click(e.get(), {30, 100}); // keeps the text and schedules the next box
+        QTRY_VERIFY_WITH_TIMEOUT(e->textBox(), 1000);
+        QCOMPARE(e->textBox()->textFont().pixelSize(), wheeled);
+        QCOMPARE(e->textFontSize(), wheeled);
+        JsonConfigManager::instance()->setValue(QStringLiteral("screenshot/lastTextFontSize"), 21);
+    }
+
+    // Each tool keeps its own opacity on the toolbar; what is drawn is what the bar shows.
+    void drawnOpacityFollowsTheChosenTool()
+    {
+        auto e = editor();
+        e->show();
+        ScreenshotToolbar *bar = e->toolbar();
+        QVERIFY(bar);
+        auto tool = [bar](const char *name) { bar->findChild<QPushButton *>(QLatin1String(name))->click(); };
+        tool("penButton");
+        QMetaObject::invokeMethod(bar, "onOpacitySelected", Q_ARG(int, 50));
+        QCOMPARE(e->currentOpacity(), 50);
+
+        tool("rectButton");
+        QCOMPARE(bar->currentOpacity(), 100);
+        QCOMPARE(e->currentOpacity(), 100);
+        drag(e.get(), {{20, 20}, {60, 50}, {90, 80}});
+        QCOMPARE(e->drawItems().last().opacity, 100);
+
+        tool("penButton");
+        QCOMPARE(e->currentOpacity(), 50);
+        drag(e.get(), {{20, 100}, {60, 110}, {90, 120}});
+        QCOMPARE(e->drawItems().last().opacity, 50);
+
+        auto *cfg = JsonConfigManager::instance();
+        cfg->setValue(QStringLiteral("screenshot/tool_1_opacity"), 100);
+        cfg->setValue(QStringLiteral("screenshot/lastOpacity"), 100);
     }
 
     void windowStaysAndMovesByHand()

@@ -2,8 +2,11 @@
 #include "editor/WatermarkManager.h"
 #include "support/TestMain.h"
 
+#include <QPaintEngine>
 #include <QPainter>
 #include <QSignalSpy>
+
+#include <cmath>
 
 namespace {
 
@@ -25,6 +28,45 @@ QPixmap white(int w, int h, double dpr = 1.0)
     pm.setDevicePixelRatio(dpr);
     return pm;
 }
+
+// A device whose painter only counts the text it is asked to draw.
+class TextDrawCounter : public QPaintDevice
+{
+public:
+    explicit TextDrawCounter(const QSize &size) : m_size(size) {}
+    QPaintEngine *paintEngine() const override { return &m_engine; }
+    int draws() const { return m_engine.draws; }
+
+protected:
+    int metric(PaintDeviceMetric metric) const override
+    {
+        switch (metric) {
+        case PdmWidth: return m_size.width();
+        case PdmHeight: return m_size.height();
+        case PdmWidthMM: return m_size.width() * 254 / 960;
+        case PdmHeightMM: return m_size.height() * 254 / 960;
+        case PdmNumColors: return 0;
+        case PdmDepth: return 32;
+        case PdmDevicePixelRatio: return 1;
+        case PdmDevicePixelRatioScaled: return int(devicePixelRatioFScale());
+        default: return 96; // the resolutions
+        }
+    }
+
+private:
+    struct Engine : QPaintEngine
+    {
+        int draws = 0;
+        bool begin(QPaintDevice *) override { return true; }
+        bool end() override { return true; }
+        void updateState(const QPaintEngineState &) override {}
+        void drawPixmap(const QRectF &, const QPixmap &, const QRectF &) override {}
+        void drawTextItem(const QPointF &, const QTextItem &) override { ++draws; }
+        Type type() const override { return User; }
+    };
+    mutable Engine m_engine;
+    QSize m_size;
+};
 
 WatermarkConfig visible(WatermarkPosition pos)
 {
@@ -191,6 +233,37 @@ private slots:
             for (const QRect &q : {QRect(0, 0, w / 2, h / 2), QRect(w / 2, 0, w / 2, h / 2), QRect(0, h / 2, w / 2, h / 2),
                                    QRect(w / 2, h / 2, w / 2, h / 2)})
                 QVERIFY2(!inkBounds(out.copy(q)).isEmpty(), qPrintable(QString::number(spacing)));
+        }
+    }
+
+    // A spacing of 0 or below, written into the configuration by hand, must not turn one
+    // full-screen render into hundreds of thousands of overlapping copies.
+    void tiledDrawsNoMoreCopiesThanFitWhateverTheSpacing()
+    {
+        WatermarkManager *wm = WatermarkManager::instance();
+        const QSize screen(1920, 1080);
+        for (int spacing : {0, -40}) {
+            WatermarkConfig c = visible(WatermarkPosition::Tiled);
+            c.text = QStringLiteral("Skarbo");
+            c.fontSize = 24;
+            c.tileSpacing = spacing;
+            wm->setConfig(c);
+            QFont font(QStringLiteral("Microsoft YaHei"));
+            font.setPixelSize(24);
+            font.setWeight(QFont::Bold);
+            const QFontMetrics fm(font);
+            // The rotated square that the rows and columns sweep, filled with copies that do
+            // not overlap.
+            const int d = int(std::sqrt(double(screen.width()) * screen.width() + double(screen.height()) * screen.height()));
+            const int fitting = (2 * d / fm.height() + 1) * (3 * d / fm.horizontalAdvance(c.text) + 1);
+
+            TextDrawCounter counter(screen);
+            QPainter painter(&counter);
+            wm->drawWatermark(&painter, screen);
+            painter.end();
+            QVERIFY2(counter.draws() > 0, qPrintable(QString::number(spacing)));
+            QVERIFY2(counter.draws() <= fitting,
+                     qPrintable(QStringLiteral("spacing %1: %2 draws, %3 fit").arg(spacing).arg(counter.draws()).arg(fitting)));
         }
     }
 
