@@ -10,6 +10,7 @@
 #include <QHash>
 #include <QObject>
 #include <QSocketNotifier>
+#include <QTimer>
 #include <QVector>
 
 #include <xcb/xcb.h>
@@ -75,6 +76,9 @@ struct KeyGrab
 {
     QVector<xcb_keycode_t> keycodes;
     quint16 modifiers = 0;
+    // As asked for, to find the keycodes again when the keyboard mapping changes.
+    quint32 virtualKey = 0;
+    quint32 flags = 0;
 };
 
 class X11KeyGrabber : public GlobalKeyGrabber
@@ -128,6 +132,8 @@ public:
         ungrabKey(id);
         KeyGrab grab;
         grab.modifiers = x11Modifiers(modifiers);
+        grab.virtualKey = virtualKey;
+        grab.flags = modifiers;
         const xcb_keysym_t keysym = keysymForVirtualKey(virtualKey);
         if (keysym != 0) {
             if (xcb_keycode_t *codes = xcb_key_symbols_get_keycode(m_symbols, keysym)) {
@@ -221,6 +227,7 @@ public:
         }
         scheduleQueuedEvents();
         m_button = xButton;
+        m_qtButton = button;
         if (firstError != 0) {
             ungrabSuperButton();
             if (errorCode)
@@ -237,6 +244,7 @@ public:
         for (quint16 variant : lockVariants())
             xcb_ungrab_button(m_connection, m_button, m_root, XCB_MOD_MASK_4 | variant);
         m_button = 0;
+        m_qtButton = 0;
         sync();
     }
 
@@ -345,12 +353,50 @@ private:
                 notifySuperButton();
             break;
         }
-        case XCB_MAPPING_NOTIFY:
-            xcb_refresh_keyboard_mapping(m_symbols, reinterpret_cast<xcb_mapping_notify_event_t *>(event));
+        case XCB_MAPPING_NOTIFY: {
+            auto *mapping = reinterpret_cast<xcb_mapping_notify_event_t *>(event);
+            xcb_refresh_keyboard_mapping(m_symbols, mapping);
+            if (mapping->request == XCB_MAPPING_KEYBOARD || mapping->request == XCB_MAPPING_MODIFIER)
+                scheduleRegrab();
             break;
+        }
         default:
             break;
         }
+    }
+
+    // A new layout (setxkbmap, a layout switch) moves keys to other keycodes, and NumLock may
+    // move to another modifier: the grabs follow, or the hotkeys would stop firing. A change
+    // arrives as a burst of notifications; the grabs are renewed once after it.
+    void scheduleRegrab()
+    {
+        if (m_regrabPending || !m_notifier)
+            return;
+        m_regrabPending = true;
+        QTimer::singleShot(50, m_notifier, [this] { regrabAfterMappingChange(); });
+    }
+
+    void regrabAfterMappingChange()
+    {
+        m_regrabPending = false;
+        if (!usable())
+            return;
+        const QHash<int, KeyGrab> grabs = m_grabs;
+        for (const KeyGrab &grab : grabs)
+            releaseKeyGrab(grab);
+        m_grabs.clear();
+        const int button = m_qtButton;
+        ungrabSuperButton();
+        m_numLockMask = findNumLockMask();
+        for (auto it = grabs.cbegin(); it != grabs.cend(); ++it) {
+            int error = 0;
+            if (grabKey(it.key(), it.value().virtualKey, it.value().flags, &error) != GrabResult::Grabbed)
+                qWarning() << "[GlobalHotkey] Hotkey lost after a keyboard mapping change - ID:" << it.key()
+                           << "Key:" << it.value().virtualKey << "Modifiers:" << it.value().flags << "Error:" << error;
+        }
+        if (button != 0 && !grabSuperButton(button, nullptr))
+            qWarning() << "[GlobalHotkey] Super+mouse trigger lost after a keyboard mapping change";
+        qInfo() << "[GlobalHotkey] Keyboard mapping changed, hotkeys grabbed again:" << m_grabs.size();
     }
 
     xcb_connection_t *m_connection = nullptr;
@@ -361,6 +407,8 @@ private:
     bool m_queuedPending = false;
     QHash<int, KeyGrab> m_grabs;
     xcb_button_t m_button = 0;
+    int m_qtButton = 0;
+    bool m_regrabPending = false;
 };
 
 } // namespace

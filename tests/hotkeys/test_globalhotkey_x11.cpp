@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QProcess>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QWidget>
 
 namespace {
@@ -171,6 +172,32 @@ private slots:
         QTRY_COMPARE(pressed.count(), 2);
         QTest::qWait(300);
         QCOMPARE(pressed.count(), 2);
+    }
+
+    // A new keyboard layout moves letters to other keys (on AZERTY "a" is where "q" was): the
+    // hotkey follows its letter, and the key that now types another letter is free again.
+    void hotkeyFollowsAKeyboardLayoutChange()
+    {
+        if (QStandardPaths::findExecutable(QStringLiteral("setxkbmap")).isEmpty())
+            QSKIP("needs setxkbmap");
+        GlobalHotkey hotkey;
+        QSignalSpy spy(&hotkey, &GlobalHotkey::hotkeyPressed);
+        QVERIFY(hotkey.setShortcut(QKeySequence(QStringLiteral("Ctrl+A"))));
+        QTest::qWait(250);
+
+        struct LayoutBack
+        {
+            ~LayoutBack() { QProcess::execute(QStringLiteral("setxkbmap"), {QStringLiteral("us")}); }
+        } layoutBack;
+        QCOMPARE(QProcess::execute(QStringLiteral("setxkbmap"), {QStringLiteral("fr")}), 0);
+        QTest::qWait(400);
+        xdotool({QStringLiteral("key"), QStringLiteral("ctrl+a")});
+        QTRY_COMPARE(spy.count(), 1);
+
+        // Ctrl+Q now sits on the old keycode of "a": no longer ours, another client may take it.
+        std::unique_ptr<GlobalKeyGrabber> other = GlobalKeyGrabber::createForPlatform();
+        QCOMPARE(other->grabKey(1, 0x51, 2, nullptr), GlobalKeyGrabber::GrabResult::Grabbed);
+        other->ungrabKey(1);
     }
 };
 
