@@ -11,9 +11,12 @@ PACKAGES=(
   libx11-dev libx11-xcb-dev libxcb1-dev libxcb-keysyms1-dev libxcb-xinput-dev libxcb-xfixes0-dev
   libxcb-shm0-dev libxcb-randr0-dev libxcb-record0-dev libxtst-dev libxi-dev libatspi2.0-dev
   ffmpeg gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-libav libarchive-tools
-  fonts-wqy-microhei xvfb xauth xdotool x11-utils xclip imagemagick trayer openbox pulseaudio
+  fonts-wqy-microhei fonts-noto-color-emoji xvfb xauth xdotool x11-utils xclip imagemagick trayer openbox pulseaudio
   qrencode sqlite3 ccache ninja-build cmake g++ pkg-config
 )
+
+# npm fetches the packs below; a machine without Node.js gets Debian's.
+command -v npm >/dev/null || PACKAGES+=(npm)
 
 missing=()
 for p in "${PACKAGES[@]}"; do
