@@ -59,7 +59,7 @@ void MainWindow::onHiddenEscPressed()
     }
     switch (m_appState) {
     case Recording:
-        if (m_recorder && m_recorder->state() != 1 && m_recorder->state() != 2) {
+        if (m_recorder && m_recorder->state() != RecorderState::Recording && m_recorder->state() != RecorderState::Paused) {
             qDebug() << "[MainWindow] ESC ignored: the recording has not started yet";
             return;
         }

@@ -1,15 +1,28 @@
 #pragma once
 
 #include <QImage>
+#include <QPoint>
 #include <QRect>
 
 #include <memory>
+
+// The mouse pointer as the desktop draws it, in native root-window pixels.
+struct CursorImage
+{
+    QImage image;     // premultiplied ARGB; null when the pointer's picture is unknown
+    QPoint position;  // where the pointer is
+    QPoint hotspot;   // the pixel of the image that sits on `position`
+};
 
 // Copies pixels of the desktop. Rectangles are in native root-window pixels (device pixels).
 class ScreenGrabber
 {
 public:
     virtual ~ScreenGrabber();
+
+    // The current pointer picture and position (XFixes on X11). Grabs never contain the
+    // pointer, so a recording draws it from here. A null image when it cannot be read.
+    virtual CursorImage cursor() { return {}; }
 
     // An opaque QImage::Format_RGB32 image of exactly the rectangle's size, or a null image
     // when the rectangle cannot be read (outside the desktop, no display, server error).
@@ -34,9 +47,12 @@ public:
             return QImage();
         return m_desktop.copy(nativeRect).convertToFormat(QImage::Format_RGB32);
     }
+    CursorImage cursor() override { return m_cursor; }
+    void setCursor(const CursorImage &cursor) { m_cursor = cursor; }
     int calls() const { return m_calls; }
 
 private:
     QImage m_desktop;
+    CursorImage m_cursor;
     int m_calls = 0;
 };

@@ -20,6 +20,7 @@
 
 #include <xcb/shm.h>
 #include <xcb/xcb.h>
+#include <xcb/xfixes.h>
 
 namespace {
 
@@ -163,7 +164,47 @@ public:
         return toImage(xcb_get_image_data(reply.p), r.width(), r.height());
     }
 
+    CursorImage cursor() override
+    {
+        X11Connection *x = X11Connection::get();
+        if (!x || !xfixesReady(x))
+            return {};
+        xcb_connection_t *c = x->conn();
+        ReplyPtr<xcb_xfixes_get_cursor_image_reply_t> reply(
+            xcb_xfixes_get_cursor_image_reply(c, xcb_xfixes_get_cursor_image(c), nullptr));
+        if (!reply)
+            return {};
+        CursorImage result;
+        result.position = QPoint(reply->x, reply->y);
+        result.hotspot = QPoint(reply->xhot, reply->yhot);
+        const int w = reply->width;
+        const int h = reply->height;
+        if (w <= 0 || h <= 0 || xcb_xfixes_get_cursor_image_cursor_image_length(reply.p) < w * h)
+            return result;
+        // 32-bit premultiplied ARGB words, row after row.
+        QImage image(w, h, QImage::Format_ARGB32_Premultiplied);
+        const quint32 *src = xcb_xfixes_get_cursor_image_cursor_image(reply.p);
+        for (int y = 0; y < h; ++y)
+            std::memcpy(image.scanLine(y), src + size_t(y) * size_t(w), size_t(w) * 4);
+        result.image = image;
+        return result;
+    }
+
 private:
+    bool xfixesReady(X11Connection *x)
+    {
+        QMutexLocker lock(&m_mutex);
+        if (!m_xfixesChecked) {
+            m_xfixesChecked = true;
+            ReplyPtr<xcb_xfixes_query_version_reply_t> version(xcb_xfixes_query_version_reply(
+                x->conn(), xcb_xfixes_query_version(x->conn(), 4, 0), nullptr));
+            m_xfixes = version && version->major_version >= 1;
+            if (!m_xfixes)
+                qInfo() << "[ScreenGrab] XFixes not available, recordings show no pointer";
+        }
+        return m_xfixes;
+    }
+
     static QImage toImage(const uchar *data, int w, int h)
     {
         QImage image(w, h, QImage::Format_RGB32);
@@ -238,6 +279,8 @@ private:
     }
 
     QMutex m_mutex;
+    bool m_xfixesChecked = false;
+    bool m_xfixes = false;
     bool m_shmChecked = false;
     bool m_shmUnavailable = false;
     xcb_shm_seg_t m_seg = 0;

@@ -1,19 +1,401 @@
+// ScreenRecorder: set-up, the start sequence, pause and resume, duration, progress and the
+// destructor. The encoder, the finishing steps, audio and input hooks have files of their own.
 #include "recording/ScreenRecorder.h"
 
-#include <QDebug>
+#include "capture/RegionSelector.h"
+#include "config/JsonConfigManager.h"
+#include "platform/GlobalInputHooks.h"
+#include "recording/CaptureWorker.h"
+#include "recording/EncodingWorker.h"
+#include "recording/RecordingCommands.h"
 
-void ScreenRecorder::preDetectAudioDevicesAsync()
+#include <QCoreApplication>
+#include <QDebug>
+#include <QFile>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QPointer>
+#include <QScreen>
+#include <QThread>
+#include <QTimer>
+
+namespace {
+
+bool s_performanceWarningShown = false;
+
+ScreenRecorder::EncoderDetector &encoderDetector()
 {
-    // Audio devices are detected when recording arrives.
+    static ScreenRecorder::EncoderDetector detector;
+    return detector;
 }
 
-void ScreenRecorder::stopRecording()
+QVariant configValue(const char *key, const QVariant &fallback)
 {
-    // Recording itself arrives with the recorder; nothing runs that could be stopped.
+    return JsonConfigManager::instance()->value(QLatin1String(key), fallback);
+}
+
+void stopAndDeleteProcess(QProcess *&process, int waitMs)
+{
+    if (!process)
+        return;
+    if (process->state() != QProcess::NotRunning) {
+        process->write("q\n");
+        process->closeWriteChannel();
+        if (!process->waitForFinished(waitMs)) {
+            process->kill();
+            process->waitForFinished(1000);
+        }
+    }
+    delete process;
+    process = nullptr;
+}
+
+} // namespace
+
+ScreenRecorder::ScreenRecorder(QObject *parent) : QObject(parent)
+{
+    qRegisterMetaType<MouseClickInfo>();
+    qRegisterMetaType<KeyPressInfo>();
+}
+
+ScreenRecorder::~ScreenRecorder()
+{
+    if (m_state == RecorderState::Recording || m_state == RecorderState::Paused)
+        stopRecording();
+    removeInputHooks();
+
+    // Finishing processes still running belong to a recorder that is going away.
+    for (QProcess *p : {m_mixProcess, m_gifProcess}) {
+        if (p) {
+            p->disconnect(this);
+            if (p->state() != QProcess::NotRunning) {
+                p->kill();
+                p->waitForFinished(2000);
+            }
+        }
+    }
+
+    if (m_encoderProbeProcess) {
+        if (m_encoderProbeProcess->state() != QProcess::NotRunning) {
+            m_encoderProbeProcess->closeWriteChannel();
+            if (!m_encoderProbeProcess->waitForFinished(3000)) {
+                m_encoderProbeProcess->kill();
+                m_encoderProbeProcess->waitForFinished(1000);
+            }
+        }
+        delete m_encoderProbeProcess;
+        m_encoderProbeProcess = nullptr;
+    }
+    if (m_encodingWorker)
+        m_encodingWorker->requestStop();
+    if (m_encodingThread) {
+        m_encodingThread->quit();
+        m_encodingThread->wait(5000);
+    }
+    stopAndDeleteProcess(m_audioProcess, 2000);
+    stopAndDeleteProcess(m_micProcess, 2000);
+
+    for (const QString &path : {m_tempVideoPath, m_audioTempPath, m_systemAudioTempPath, m_micAudioTempPath}) {
+        if (!path.isEmpty() && QFile::exists(path))
+            QFile::remove(path);
+    }
+}
+
+void ScreenRecorder::setRecordingArea(const QRect &area)
+{
+    m_recordRect = area;
+}
+
+void ScreenRecorder::setTargetScreen(QScreen *screen)
+{
+    m_targetScreen = screen;
+}
+
+void ScreenRecorder::setFrameRate(int fps)
+{
+    if (fps < 1 || fps > 120) {
+        qWarning() << "[ScreenRecorder] Invalid frame rate:" << fps;
+        return;
+    }
+    m_frameRate = fps;
+}
+
+void ScreenRecorder::setVideoQuality(int quality)
+{
+    m_videoQuality = VideoQuality(quality);
+}
+
+void ScreenRecorder::setAudioSource(int source)
+{
+    m_audioSource = AudioSource(source);
+}
+
+void ScreenRecorder::setOutputFormat(int format)
+{
+    m_outputFormat = OutputFormat(format);
+}
+
+void ScreenRecorder::setOutputPath(const QString &path)
+{
+    m_outputPath = RecordingCommands::pathWithFormatExtension(path, m_outputFormat);
+}
+
+void ScreenRecorder::setVolumes(int systemPercent, int microphonePercent)
+{
+    m_systemVolume = qBound(0, systemPercent, 200);
+    m_micVolume = qBound(0, microphonePercent, 200);
+}
+
+void ScreenRecorder::setPipEnabled(bool enabled)
+{
+    m_pipEnabled = enabled;
+}
+
+void ScreenRecorder::setEncoderDetector(EncoderDetector detector)
+{
+    encoderDetector() = std::move(detector);
+}
+
+qint64 ScreenRecorder::recordingDuration() const
+{
+    switch (m_state) {
+    case RecorderState::Recording: return m_elapsedTimer.elapsed() - m_totalPausedMs;
+    case RecorderState::Paused: return m_pauseStartMs - m_totalPausedMs;
+    default: return 0;
+    }
+}
+
+bool ScreenRecorder::startRecording()
+{
+    if (m_state == RecorderState::Recording) {
+        qWarning() << "[ScreenRecorder] Already recording";
+        return false;
+    }
+    if (m_recordRect.isEmpty()) {
+        emit recordingError(tr("录制区域未设置"));
+        return false;
+    }
+    if (m_outputPath.isEmpty()) {
+        emit recordingError(tr("输出路径未设置"));
+        return false;
+    }
+
+    m_effectiveFrameRate = m_frameRate;
+    qInfo() << "[ScreenRecorder] Adaptive frame rate disabled by setting:"
+            << configValue("recorder/disableAdaptiveFps", false).toBool() << "(the rate never adapts)";
+    const bool lowSpec = isLowSpecModeEnabled();
+    if (lowSpec)
+        m_effectiveFrameRate = qMin(m_effectiveFrameRate, 10);
+
+    QString cachedEncoder = configValue("recorder/cachedEncoder", QString()).toString();
+    if (cachedEncoder.isEmpty()) {
+        if (encoderDetector())
+            cachedEncoder = encoderDetector()();
+        if (cachedEncoder.isEmpty())
+            qWarning() << "[ScreenRecorder] Auto-detection failed, will use libx264 as fallback";
+    }
+    const bool hardwareKnown = !cachedEncoder.isEmpty() && cachedEncoder != QLatin1String("libx264");
+    const bool fullScreen = m_recordRect.width() >= 1920 && m_recordRect.height() >= 1080;
+    const bool preferHardware = configValue("recorder/preferHardwareEncoding", true).toBool();
+    if (fullScreen && !hardwareKnown && preferHardware) {
+        qWarning() << "[ScreenRecorder] ⚠️ Fullscreen recording without hardware encoder detected!";
+        qWarning() << "[ScreenRecorder]   Area:" << m_recordRect.width() << "x" << m_recordRect.height();
+        qWarning() << "[ScreenRecorder]   Cached encoder:" << (cachedEncoder.isEmpty() ? QStringLiteral("None") : cachedEncoder);
+        if (!s_performanceWarningShown) {
+            s_performanceWarningShown = true;
+            QTimer::singleShot(100, this, &ScreenRecorder::showPerformanceWarning);
+        }
+        m_effectiveFrameRate = qMin(m_effectiveFrameRate, 15);
+        m_videoQuality = VideoQuality::Compressed;
+    }
+
+    m_framesSent = 0;
+    m_backpressureDrops = 0;
+    m_totalPausedMs = 0;
+    m_hasAudio = false;
+
+    m_showMouseCursor = configValue("recorder/showMouseCursor", true).toBool();
+    m_showMouseClicks = configValue("recorder/showMouseClicks", true).toBool();
+    m_showKeyPresses = configValue("recorder/showKeyPresses", false).toBool();
+    if (lowSpec) {
+        m_showMouseClicks = false;
+        m_showKeyPresses = false;
+    }
+    installInputHooks();
+
+    if (configValue("recorder/allowScreenshotDuringRecording", false).toBool())
+        qInfo() << "[ScreenRecorder] Screenshots allowed during recording: no annotation window";
+    else
+        qInfo() << "[ScreenRecorder] Annotation window not available in this build";
+
+    if (m_pipEnabled && !ensureCamera())
+        return false;
+
+    m_micInEncoder = false;
+    QString micForEncoder;
+    if (m_outputFormat != OutputFormat::Gif && m_audioSource == AudioSource::Microphone) {
+        micForEncoder = detectMicrophoneDevice();
+        if (!micForEncoder.isEmpty()) {
+            m_hasAudio = true;
+            m_micInEncoder = true;
+        }
+    }
+
+    if (!startVideoEncoder(micForEncoder)) {
+        emit recordingError(tr("无法启动视频编码器"));
+        return false;
+    }
+
+    QScreen *screen = m_targetScreen ? m_targetScreen : QGuiApplication::primaryScreen();
+    m_captureWorker = new CaptureWorker;
+    m_captureThread = new QThread(this);
+    CaptureWorker::Config config;
+    config.rect = m_recordRect;
+    config.fps = m_effectiveFrameRate;
+    config.showCursor = m_showMouseCursor;
+    config.showClicks = m_showMouseClicks;
+    config.showKeys = m_showKeyPresses;
+    m_captureWorker->configure(config, screen);
+    m_captureWorker->moveToThread(m_captureThread);
+    connect(m_captureWorker, &CaptureWorker::frameReady, this, &ScreenRecorder::onFrameReady, Qt::QueuedConnection);
+    connect(m_captureThread, &QThread::started, m_captureWorker, &CaptureWorker::startCapture);
+    connect(m_captureWorker, &CaptureWorker::captureStarted, this,
+            [] { qInfo() << "[ScreenRecorder] Capture thread started"; });
+    connect(m_captureThread, &QThread::finished, m_captureWorker, &QObject::deleteLater);
+    connect(m_captureThread, &QThread::finished, m_captureThread, &QObject::deleteLater);
+
+    m_elapsedTimer.start();
+    m_captureThread->start();
+    m_state = RecorderState::Recording;
+    qInfo() << "[ScreenRecorder] Recording started:" << m_recordRect << "at" << m_effectiveFrameRate << "fps to"
+            << m_outputPath;
+    emit recordingStarted();
+
+    if (m_outputFormat != OutputFormat::Gif && m_audioSource != AudioSource::None && !m_micInEncoder) {
+        m_audioStartDelayMs = 0;
+        m_systemAudioDelayMs = 0;
+        m_micAudioDelayMs = 0;
+        QTimer::singleShot(0, this, [this] {
+            if (m_state != RecorderState::Recording && m_state != RecorderState::Paused)
+                return;
+            if (startAudioCapture()) {
+                m_hasAudio = true;
+                if (m_audioStartDelayMs == 0 && m_audioSource != AudioSource::SystemAndMicrophone)
+                    m_audioStartDelayMs = m_elapsedTimer.elapsed();
+            } else {
+                qWarning() << "[ScreenRecorder] ✗ Audio capture failed, recording video only";
+                m_hasAudio = false;
+            }
+        });
+    } else if (!m_micInEncoder) {
+        m_hasAudio = false;
+    }
+    return true;
+}
+
+bool ScreenRecorder::ensureCamera()
+{
+    // The camera picture-in-picture is not available in this build: no camera is ever found.
+    qCritical() << "[ScreenRecorder] ❌ No camera available, PiP disabled";
+    m_pipEnabled = false;
+    emit recordingError(tr("未检测到摄像头，无法启用画中画录制。\n请连接摄像头后重试。"));
+    return false;
+}
+
+void ScreenRecorder::showPerformanceWarning()
+{
+    auto *box = new QMessageBox(QMessageBox::Warning, tr("性能警告"),
+                                tr("检测到您正在进行全屏录制，但未配置硬件编码器。\n\n当前状态：\n• 录制分辨率：%1x%2\n• "
+                                   "编码器：CPU软件编码（libx264）\n• 预期结果：系统卡顿、帧率下降\n\n强烈建议：\n1. "
+                                   "点击设置 → 录制设置 → 🔍 检测可用编码器\n2. 确保显卡驱动已更新（NVIDIA/Intel/AMD）\n3. "
+                                   "或使用区域录制代替全屏录制\n\n如仍要录制，建议将帧率降至15fps，视频质量设为'压缩'")
+                                    .arg(m_recordRect.width())
+                                    .arg(m_recordRect.height()),
+                                QMessageBox::Ok);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setModal(true);
+    // Shown without a nested event loop: the recording goes on behind it.
+    box->show();
+}
+
+void ScreenRecorder::pauseRecording()
+{
+    if (m_isStopping) {
+        qWarning() << "[ScreenRecorder] Pause ignored - recorder is stopping";
+        return;
+    }
+    if (m_state != RecorderState::Recording) {
+        qInfo() << "[ScreenRecorder] Pause ignored in state" << int(m_state);
+        return;
+    }
+    if (m_captureWorker)
+        QMetaObject::invokeMethod(m_captureWorker, "pauseCapture", Qt::QueuedConnection);
+    m_pauseStartMs = m_elapsedTimer.elapsed();
+    m_state = RecorderState::Paused;
+    pauseAudioCapture();
+    emit recordingPaused();
+}
+
+void ScreenRecorder::resumeRecording()
+{
+    if (m_isStopping) {
+        qWarning() << "[ScreenRecorder] Resume ignored - recorder is stopping";
+        return;
+    }
+    if (m_state != RecorderState::Paused) {
+        qInfo() << "[ScreenRecorder] Resume ignored in state" << int(m_state);
+        return;
+    }
+    resumeAudioCapture();
+    m_totalPausedMs += m_elapsedTimer.elapsed() - m_pauseStartMs;
+    if (m_captureWorker)
+        QMetaObject::invokeMethod(m_captureWorker, "resumeCapture", Qt::QueuedConnection);
+    m_state = RecorderState::Recording;
+    emit recordingResumed();
+}
+
+void ScreenRecorder::parseFfmpegProgress(const QString &stderrText)
+{
+    const int current = RecordingCommands::progressSeconds(stderrText);
+    const qint64 total = m_recordedDurationMs / 1000;
+    if (current < 0 || total < 1)
+        return;
+    const int progress = int(qBound(qint64(0), qint64(current) * 100 / total, qint64(100)));
+    emit audioVideoMixingProgress(progress, tr("处理中: %1/%2秒").arg(current).arg(total));
 }
 
 void ScreenRecorder::setAnnotationTool(int tool)
 {
-    qWarning() << "[ScreenRecorder] No annotation window for tool" << tool;
+    if (!m_annotationWindow) {
+        qWarning() << "[ScreenRecorder] ERROR: Annotation window is NULL! Cannot set tool.";
+        return;
+    }
     emit annotationToolChanged(tool);
+}
+
+void ScreenRecorder::setAnnotationColor(const QColor &)
+{
+    if (!m_annotationWindow)
+        qWarning() << "[ScreenRecorder] ERROR: Annotation window is NULL! Cannot set color.";
+}
+
+void ScreenRecorder::setAnnotationThickness(int)
+{
+    if (!m_annotationWindow)
+        qWarning() << "[ScreenRecorder] ERROR: Annotation window is NULL! Cannot set thickness.";
+}
+
+void ScreenRecorder::setAnnotationExcludeRect(const QRect &)
+{
+}
+
+void ScreenRecorder::undoLastAnnotation()
+{
+}
+
+void ScreenRecorder::setPrewarmedCamera(CameraCapture *camera)
+{
+    if (camera)
+        qWarning() << "[ScreenRecorder] Camera picture-in-picture is not available; camera ignored";
+    m_camera = nullptr;
 }

@@ -1,25 +1,237 @@
 #pragma once
 
-#include <QObject>
+#include "recording/RecorderTypes.h"
 
-// One screen recording from start to saved file.
+#include <QColor>
+#include <QElapsedTimer>
+#include <QList>
+#include <QMutex>
+#include <QObject>
+#include <QProcess>
+#include <QRect>
+#include <QSize>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+
+class CameraCapture;
+class CaptureWorker;
+class EncodingWorker;
+class GlobalInputHooks;
+class PipPreviewWindow;
+class QScreen;
+class QThread;
+class QWidget;
+class RecordingAnnotationWindow;
+class WASAPIAudioCapture;
+
+// One screen recording, from its configuration to the saved file. Lives on the GUI thread and
+// owns the capture and encoding workers with their threads, the audio capture, the camera and
+// its preview, the annotation window, the input hooks and the finishing processes. A recorder
+// is used for one recording: its state never returns to Idle.
 class ScreenRecorder : public QObject
 {
     Q_OBJECT
 public:
-    using QObject::QObject;
+    explicit ScreenRecorder(QObject *parent = nullptr);
+    ~ScreenRecorder() override;
 
+    // Setters, before startRecording unless noted.
+    void setRecordingArea(const QRect &area);
+    void setTargetScreen(QScreen *screen);
+    void setFrameRate(int fps);
+    void setVideoQuality(int quality);
+    void setAudioSource(int source);
+    void setOutputFormat(int format); // before setOutputPath, whose extension follows it
+    void setOutputPath(const QString &path);
+    void setVolumes(int systemPercent, int microphonePercent);
+    void setPipEnabled(bool enabled);
+    void setPrewarmedCamera(CameraCapture *camera);
+    void setAnnotationTool(int tool); // also while recording
+    void setAnnotationColor(const QColor &color);
+    void setAnnotationThickness(int thickness);
+    void setAnnotationExcludeRect(const QRect &rect);
+
+    bool startRecording();
+    void stopRecording();
+    void pauseRecording();
+    void resumeRecording();
+    void undoLastAnnotation();
+
+    RecorderState state() const { return m_state; }
+    // Active recording time in ms: frozen while paused, 0 in Idle and Stopped.
+    qint64 recordingDuration() const;
+    QString outputPath() const { return m_outputPath; }
+    int effectiveFrameRate() const { return m_effectiveFrameRate; }
+    VideoQuality videoQuality() const { return m_videoQuality; }
+    QSize frameSize() const { return m_frameSize; }
+    // Frames handed to the encoder, and frames refused because its queue was full.
+    int framesSent() const { return m_framesSent; }
+    int droppedFrames() const { return m_backpressureDrops; }
+
+    // Turns an ffmpeg progress line into audioVideoMixingProgress.
+    void parseFfmpegProgress(const QString &stderrText);
+
+    // The program to start for "ffmpeg" or "ffprobe": beside the executable, else found on
+    // the search path, else the bare name.
+    static QString findExecutable(const QString &name);
+    // The gate before a recording: true when ffmpeg can be used now; otherwise the user is
+    // told that the tools are downloading, or offered their download.
+    static bool ensureFfmpegAvailable(QWidget *parent);
+    // The component downloader plugs in here: whether the tools are being downloaded, and how
+    // a background download starts. Without it no download is offered.
+    static void setFfmpegDownloadHooks(std::function<bool()> isDownloading,
+                                       std::function<void(QWidget *)> startBackgroundDownload);
+
+    // Detects the audio devices once, in the background (at start-up).
     static void preDetectAudioDevicesAsync();
 
-    // 0 idle (never started), 1 recording, 2 paused, 3 stopped.
-    int state() const { return m_state; }
-    void stopRecording();
-    // 0 none, 1 pen to 5 rectangle.
-    void setAnnotationTool(int tool);
+    // The encoder detection that runs when no encoder is cached (the recording settings plug
+    // theirs in here). Returns the encoder name or an empty string.
+    using EncoderDetector = std::function<QString()>;
+    static void setEncoderDetector(EncoderDetector detector);
+
+    // Test seam: the length of each encoder segment in seconds (600 in use), with key frames
+    // forced at the boundaries so that the segments really split there.
+    void setSegmentDurationForTesting(int seconds)
+    {
+        m_segmentDurationSec = seconds;
+        m_forcedKeyFrameSeconds = seconds;
+    }
 
 signals:
+    void recordingStarted();
+    void recordingStopped(QString filePath);
+    void recordingPaused();
+    void recordingResumed();
+    void recordingError(QString error);
     void annotationToolChanged(int tool);
+    void recordingProgress(qlonglong duration, int frames);
+    void gifConversionStarted();
+    void audioVideoMixingProgress(int progress, QString message);
+    void performanceUpdate(double actualFps, int targetFps);
+    void fpsAutoAdjusted(int oldFps, int newFps, QString reason);
+    // ffmpeg ended while the recording ran; the recording is stopped and what it holds kept.
+    void encoderFailed(QString message);
+
+private slots:
+    void onFrameReady(QByteArray rgbData);
+    void onEncoderFinished(int exitCode);
+    void onEncoderError(QString error);
+    void addMouseClick(QPoint globalPos, qint64 timestamp, int button);
+    void addKeyPress(QString keyText, qint64 timestamp);
 
 private:
-    int m_state = 0;
+    friend class ScreenRecorderTestAccess;
+
+    // Encoder (ScreenRecorderEncoder.cpp).
+    bool startVideoEncoder(const QString &micDevice);
+    void stopVideoEncoder();
+    QStringList buildEncoderArguments(const QString &encoder, const QString &micDevice) const;
+
+    // Stop and finishing (ScreenRecorderFinish.cpp).
+    bool mergeSegments();
+    void finishByMove();
+    void startRemux();
+    void onRemuxFinished(int exitCode, QProcess::ExitStatus status);
+    void startGifConversion();
+    void onGifFinished(int exitCode, QProcess::ExitStatus status);
+    bool startFinishingProcess(QProcess *&slot, const QStringList &arguments,
+                               void (ScreenRecorder::*onFinished)(int, QProcess::ExitStatus));
+    void releaseFinishingProcess(QProcess *&slot);
+    void removeSegmentDir();
+    void removeTemporaryAudio();
+    void readProgress(QProcess *process);
+    bool copyTemporaryVideoToOutput();
+    QString keptRecordingMessage(const QString &message);
+    void finishWithError(const QString &message);
+
+    // Audio (ScreenRecorderAudio.cpp).
+    bool startAudioCapture();
+    void stopAudioCapture();
+    void pauseAudioCapture();
+    void resumeAudioCapture();
+    QString detectMicrophoneDevice();
+
+    // Input hooks (ScreenRecorderInput.cpp).
+    void installInputHooks();
+    void removeInputHooks();
+
+    bool ensureCamera();
+    void showPerformanceWarning();
+
+    RecorderState m_state = RecorderState::Idle;
+    bool m_isStopping = false;
+    QRect m_recordRect;
+    QScreen *m_targetScreen = nullptr;
+    int m_frameRate = 15;
+    int m_effectiveFrameRate = 15;
+    QString m_outputPath;
+    int m_performanceInterval = 30;
+    CaptureWorker *m_captureWorker = nullptr;
+    QThread *m_captureThread = nullptr;
+    QElapsedTimer m_elapsedTimer;
+    qint64 m_totalPausedMs = 0;
+    qint64 m_pauseStartMs = 0;
+    int m_framesSent = 0;
+    int m_encoderInputFps = 15;
+    qint64 m_firstFrameMs = 0;
+    double m_actualFps = 15.0;
+    qint64 m_recordedDurationMs = 0;
+    QProcess *m_encoderProbeProcess = nullptr;
+    EncodingWorker *m_encodingWorker = nullptr;
+    QThread *m_encodingThread = nullptr;
+    QString m_tempVideoPath;
+    bool m_encoderRunning = false;
+    QSize m_frameSize;
+    QProcess *m_gifProcess = nullptr;
+    QProcess *m_mixProcess = nullptr;
+    bool m_segmentMode = true;
+    int m_segmentDurationSec = 600;
+    QString m_segmentPattern;
+    QStringList m_segmentFiles;
+    QString m_segmentDir;
+    QProcess *m_audioProcess = nullptr;
+    QProcess *m_micProcess = nullptr;
+    WASAPIAudioCapture *m_wasapiCapture = nullptr;
+    QString m_audioTempPath;
+    QString m_systemAudioTempPath;
+    QString m_micAudioTempPath;
+    QString m_audioDevice;
+    QString m_micDevice;
+    QString m_audioInputFormat = QStringLiteral("pulse");
+    bool m_hasAudio = false;
+    bool m_micInEncoder = false;
+    bool m_usingWasapi = false;
+    int m_audioDeviceType = 2;
+    bool m_micPermissionDenied = false;
+    QString m_micPermissionDeniedDevice;
+    int m_systemVolume = 100;
+    int m_micVolume = 250;
+    qint64 m_audioStartDelayMs = 0;
+    qint64 m_systemAudioDelayMs = 0;
+    qint64 m_micAudioDelayMs = 0;
+    VideoQuality m_videoQuality = VideoQuality::Balanced;
+    AudioSource m_audioSource = AudioSource::SystemAudio;
+    OutputFormat m_outputFormat = OutputFormat::Mp4;
+    bool m_showMouseCursor = true;
+    bool m_showMouseClicks = false;
+    QList<MouseClickInfo> m_mouseClicks;
+    QMutex m_inputMutex;
+    bool m_showKeyPresses = false;
+    QList<KeyPressInfo> m_keyPresses;
+    RecordingAnnotationWindow *m_annotationWindow = nullptr;
+    bool m_pipEnabled = false;
+    CameraCapture *m_camera = nullptr;
+    PipPreviewWindow *m_pipWindow = nullptr;
+    int m_backpressureDrops = 0;
+
+    // The desktop-wide input hooks of this recording (keyboard and mouse).
+    std::unique_ptr<GlobalInputHooks> m_inputHooks;
+    bool m_mouseHookInstalled = false;
+    bool m_keyboardHookInstalled = false;
+    // Set when ffmpeg died during the recording.
+    bool m_encoderFailed = false;
+    int m_forcedKeyFrameSeconds = 0;
 };

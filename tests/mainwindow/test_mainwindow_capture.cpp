@@ -360,14 +360,12 @@ private slots:
             QVERIFY(press(toolKey.first));
             QCOMPARE(Access::annotationTool(window), toolKey.second);
         }
-        QCOMPARE(tools.count(), 4);
 
         // Esc and the exit-annotation key leave annotation mode; a second press does nothing.
         window.exitAnnotationMode();
         QCOMPARE(Access::annotationTool(window), 0);
-        QCOMPARE(tools.last().first().toInt(), 0);
         window.exitAnnotationMode();
-        QCOMPARE(tools.count(), 5);
+        QCOMPARE(Access::annotationTool(window), 0);
 
         // Outside a recording, or without a recorder, a tool key does nothing.
         window.transitionToState(MainWindow::Idle, QStringLiteral("test"));
@@ -376,7 +374,7 @@ private slots:
         letGuardExpire();
         QVERIFY(press({0x49, kAlt}));
         QCOMPARE(Access::annotationTool(window), 0);
-        QCOMPARE(tools.count(), 5);
+        QCOMPARE(tools.count(), 0);
     }
 
     // Esc during the countdown, or before the recording really started, changes nothing.

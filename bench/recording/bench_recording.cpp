@@ -1,0 +1,153 @@
+// Records 10 s of the whole 1920x1080 screen at 30 fps while a window animates, and reports
+// the frame rate achieved, the frames dropped and the CPU used by the program and ffmpeg.
+// Run under an X server pinned to two cores, e.g.
+//   xvfb-run -a -s "-screen 0 1920x1080x24" taskset -c 0,1 build/bin/bench_recording [seconds]
+#include "config/JsonConfigManager.h"
+#include "platform/ScreenGrabber.h"
+#include "recording/CaptureWorker.h"
+#include "recording/ScreenRecorder.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QPainter>
+#include <QProcess>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QWidget>
+
+#include <cstdio>
+#include <sys/resource.h>
+
+namespace {
+
+// A full-screen picture that changes every frame, so the encoder has real work.
+class Animation : public QWidget
+{
+public:
+    Animation()
+    {
+        setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::BypassWindowManagerHint);
+        connect(&m_timer, &QTimer::timeout, this, [this] {
+            ++m_tick;
+            update();
+        });
+        m_timer.start(16);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        p.fillRect(rect(), QColor(40, 60, 90));
+        for (int i = 0; i < 24; ++i) {
+            const int x = (m_tick * (3 + i) + i * 97) % qMax(1, width());
+            const int y = (i * 45 + m_tick * (i % 5)) % qMax(1, height());
+            p.fillRect(x, y, 160, 90, QColor::fromHsv((i * 15 + m_tick) % 360, 200, 230));
+        }
+        p.setPen(Qt::white);
+        p.setFont(QFont(QStringLiteral("Sans"), 28));
+        p.drawText(rect(), Qt::AlignCenter, QStringLiteral("frame %1").arg(m_tick));
+    }
+
+private:
+    QTimer m_timer;
+    int m_tick = 0;
+};
+
+double cpuSeconds(int who)
+{
+    rusage u{};
+    getrusage(who, &u);
+    return u.ru_utime.tv_sec + u.ru_utime.tv_usec / 1e6 + u.ru_stime.tv_sec + u.ru_stime.tv_usec / 1e6;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QTemporaryDir profile;
+    qputenv("XDG_CONFIG_HOME", profile.path().toLocal8Bit());
+    qputenv("XDG_DATA_HOME", profile.path().toLocal8Bit());
+    qputenv("TMPDIR", profile.path().toLocal8Bit());
+    QApplication app(argc, argv);
+    const int seconds = argc > 1 ? atoi(argv[1]) : 10;
+    QScreen *screen = QGuiApplication::primaryScreen();
+    const QRect area = screen->geometry();
+
+    Animation animation;
+    animation.setGeometry(area);
+    animation.show();
+    auto runFor = [](int ms) {
+        QEventLoop loop;
+        QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+        loop.exec();
+    };
+    runFor(500);
+
+    // The capture thread's work per frame, alone.
+    {
+        auto grabber = ScreenGrabber::instance();
+        QElapsedTimer t;
+        double grabMs = 0, packMs = 0;
+        const int n = 30;
+        for (int i = 0; i < n; ++i) {
+            t.start();
+            QImage frame = grabber->grab(area);
+            grabMs += t.nsecsElapsed() / 1e6;
+            t.start();
+            const QByteArray packed = CaptureWorker::packRgb24(frame);
+            packMs += t.nsecsElapsed() / 1e6;
+        }
+        std::printf("capture work per frame: grab %.2f ms, pack to RGB24 %.2f ms\n", grabMs / n, packMs / n);
+    }
+
+    // Measure the encoder as configured, not the full-screen fallback to 15 fps.
+    JsonConfigManager::instance()->setValue(QStringLiteral("recorder/preferHardwareEncoding"), false);
+    ScreenRecorder recorder;
+    recorder.setRecordingArea(area);
+    recorder.setFrameRate(30);
+    recorder.setVideoQuality(1);
+    recorder.setAudioSource(0);
+    recorder.setOutputFormat(0);
+    recorder.setOutputPath(profile.path() + QStringLiteral("/bench.mp4"));
+
+    const double cpuStart = cpuSeconds(RUSAGE_SELF) + cpuSeconds(RUSAGE_CHILDREN);
+    QElapsedTimer wall;
+    wall.start();
+    if (!recorder.startRecording()) {
+        std::printf("recording did not start\n");
+        return 1;
+    }
+    runFor(seconds * 1000);
+    const int frames = recorder.framesSent();
+    const qint64 active = recorder.recordingDuration();
+    const int drops = recorder.droppedFrames();
+
+    QString output;
+    QObject::connect(&recorder, &ScreenRecorder::recordingStopped, [&](const QString &file) { output = file; });
+    QElapsedTimer stopClock;
+    stopClock.start();
+    recorder.stopRecording();
+    while (output.isEmpty() && stopClock.elapsed() < 120000)
+        runFor(20);
+    const double cpu = cpuSeconds(RUSAGE_SELF) + cpuSeconds(RUSAGE_CHILDREN) - cpuStart;
+    const double elapsed = wall.elapsed() / 1000.0;
+
+    QProcess probe;
+    probe.start(QStringLiteral("ffprobe"), {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-count_frames"),
+                                            QStringLiteral("-select_streams"), QStringLiteral("v:0"), QStringLiteral("-show_entries"),
+                                            QStringLiteral("stream=nb_read_frames"), QStringLiteral("-of"),
+                                            QStringLiteral("csv=p=0"), output});
+    probe.waitForFinished(60000);
+
+    std::printf("screen %dx%d, %d s at 30 fps\n", area.width(), area.height(), seconds);
+    std::printf("frames queued %d in %.2f s: %.1f fps achieved\n", frames, active / 1000.0, frames * 1000.0 / qMax<qint64>(1, active));
+    std::printf("frames dropped (encoder queue full): %d\n", drops);
+    std::printf("frames in the file: %s\n", probe.readAllStandardOutput().trimmed().constData());
+    std::printf("stop to saved file: %.2f s\n", stopClock.elapsed() / 1000.0);
+    std::printf("CPU: %.1f s over %.1f s wall = %.0f %% of one core (program and ffmpeg)\n", cpu, elapsed,
+                100.0 * cpu / elapsed);
+    return output.isEmpty() ? 1 : 0;
+}

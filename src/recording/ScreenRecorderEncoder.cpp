@@ -1,0 +1,233 @@
+// ScreenRecorder: choosing, starting and stopping the live encoder, and the frame path from
+// the capture worker into the encoding worker's queue.
+#include "recording/ScreenRecorder.h"
+
+#include "capture/RegionSelector.h"
+#include "capture/ScreenGrab.h"
+#include "config/JsonConfigManager.h"
+#include "platform/PrivateTempDir.h"
+#include "recording/CaptureWorker.h"
+#include "recording/EncodingWorker.h"
+#include "recording/RecordingCommands.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QDir>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QPixmap>
+#include <QScreen>
+#include <QThread>
+#include <QTimer>
+
+QStringList ScreenRecorder::buildEncoderArguments(const QString &encoder, const QString &micDevice) const
+{
+    RecordingCommands::EncoderSettings s;
+    s.frameSize = m_frameSize;
+    s.fps = m_effectiveFrameRate;
+    s.encoder = encoder;
+    s.quality = m_videoQuality;
+    s.lowSpec = isLowSpecModeEnabled();
+    s.microphone = micDevice;
+    s.format = m_outputFormat;
+    s.segmentSeconds = m_segmentDurationSec;
+    s.segmentPattern = m_segmentPattern;
+    s.forcedKeyFrameSeconds = m_forcedKeyFrameSeconds;
+    return RecordingCommands::encoderArguments(s);
+}
+
+bool ScreenRecorder::startVideoEncoder(const QString &micDevice)
+{
+    QScreen *screen = m_targetScreen ? m_targetScreen : QGuiApplication::primaryScreen();
+    if (!screen) {
+        qWarning() << "[ScreenRecorder] No screen available";
+        return false;
+    }
+    QPixmap test = grabScreenRect(screen, m_recordRect);
+    if (test.isNull()) {
+        qWarning() << "[ScreenRecorder] Failed to capture test frame";
+        return false;
+    }
+    test.setDevicePixelRatio(screen->devicePixelRatio());
+    m_frameSize = test.size();
+
+    m_segmentDir = PrivateTempDir::path() + QStringLiteral("/Skarbo_segments_") + JsonConfigManager::makeTimestamp(QStringLiteral("video"));
+    QDir().mkpath(m_segmentDir);
+    m_segmentPattern = m_segmentDir + QStringLiteral("/segment_%03d.mp4");
+    m_tempVideoPath = m_segmentPattern;
+    m_segmentFiles.clear();
+
+    JsonConfigManager *config = JsonConfigManager::instance();
+    const bool preferHardware = config->value(QStringLiteral("recorder/preferHardwareEncoding"), true).toBool();
+    const QString ffmpeg = findExecutable(QStringLiteral("ffmpeg"));
+    const QString cached = config->value(QStringLiteral("recorder/cachedEncoder"), QString()).toString();
+    const QStringList candidates = RecordingCommands::encoderCandidates(cached, preferHardware);
+    if (candidates.first() != QLatin1String("libx264"))
+        qInfo() << "[ScreenRecorder] 🚀 Using cached HW encoder:" << cached;
+
+    QString chosen;
+    for (const QString &candidate : candidates) {
+        delete m_encoderProbeProcess;
+        m_encoderProbeProcess = new QProcess(this);
+        m_encoderProbeProcess->start(ffmpeg, buildEncoderArguments(candidate, micDevice), QIODevice::ReadWrite);
+        bool failed = false;
+        bool crashed = false;
+        if (!m_encoderProbeProcess->waitForStarted(2000)) {
+            qWarning() << "[ScreenRecorder] ❌ Encoder failed to start:" << candidate << "error:"
+                       << m_encoderProbeProcess->errorString();
+            failed = true;
+        } else {
+            for (int i = 0; i < 6 && !failed; ++i) {
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+                QThread::msleep(50);
+                if (m_encoderProbeProcess->state() != QProcess::Running || m_encoderProbeProcess->waitForFinished(0)) {
+                    const QString err = QString::fromLocal8Bit(m_encoderProbeProcess->readAllStandardError()).trimmed();
+                    qWarning() << "[ScreenRecorder] ❌ Encoder exited immediately:" << candidate
+                               << "exitCode:" << m_encoderProbeProcess->exitCode();
+                    if (!err.isEmpty())
+                        qWarning().noquote() << "[ScreenRecorder] FFmpeg stderr:" << err.left(1000);
+                    failed = crashed = true;
+                }
+            }
+        }
+        if (failed) {
+            if (candidate != QLatin1String("libx264") && candidate == cached) {
+                qWarning() << (crashed ? "[ScreenRecorder] Clearing cached encoder (crashed):"
+                                       : "[ScreenRecorder] Clearing cached encoder (start failed):")
+                           << candidate;
+                config->setValue(QStringLiteral("recorder/cachedEncoder"), QString());
+            }
+            continue;
+        }
+        chosen = candidate;
+        m_encoderProbeProcess->kill();
+        m_encoderProbeProcess->waitForFinished(1000);
+        delete m_encoderProbeProcess;
+        m_encoderProbeProcess = nullptr;
+        break;
+    }
+    if (chosen.isEmpty()) {
+        qWarning() << "[ScreenRecorder] ❌ All encoder candidates failed! candidates:" << candidates;
+        delete m_encoderProbeProcess;
+        m_encoderProbeProcess = nullptr;
+        return false;
+    }
+    // The probe's partial output must not be taken for the first segment.
+    for (const QString &name : QDir(m_segmentDir).entryList(QDir::Files))
+        QFile::remove(m_segmentDir + QLatin1Char('/') + name);
+
+    m_encoderInputFps = m_effectiveFrameRate;
+    m_encodingWorker = new EncodingWorker;
+    m_encodingThread = new QThread(this);
+    m_encodingWorker->moveToThread(m_encodingThread);
+    m_encodingWorker->setup(ffmpeg, buildEncoderArguments(chosen, micDevice), m_effectiveFrameRate);
+    connect(m_encodingThread, &QThread::started, m_encodingWorker, &EncodingWorker::process);
+    connect(m_encodingWorker, &EncodingWorker::encoderStarted, this, [this] { m_encoderRunning = true; });
+    connect(m_encodingWorker, &EncodingWorker::encoderError, this, &ScreenRecorder::onEncoderError);
+    connect(m_encodingWorker, &EncodingWorker::encoderFinished, this, &ScreenRecorder::onEncoderFinished);
+    connect(m_encodingWorker, &EncodingWorker::encoderFinished, m_encodingThread, &QThread::quit);
+    connect(m_encodingThread, &QThread::finished, m_encodingWorker, &QObject::deleteLater);
+    m_encodingThread->start();
+    qInfo() << "[ScreenRecorder] Encoder" << chosen << "for" << m_frameSize << "at" << m_effectiveFrameRate << "fps";
+    return true;
+}
+
+void ScreenRecorder::stopVideoEncoder()
+{
+    if (m_encodingWorker) {
+        // Asked even when the encoder never reported that it runs: a worker still proving
+        // ffmpeg stable must not go on to wait for frames that will never come.
+        m_encodingWorker->requestStop();
+        if (m_encodingWorker->isProcessing()) {
+            const int timeoutMs = RecordingCommands::encoderStopTimeoutMs(m_recordedDurationMs);
+            QEventLoop loop;
+            QTimer timer;
+            timer.setSingleShot(true);
+            bool timedOut = false;
+            connect(&timer, &QTimer::timeout, &loop, [&] {
+                timedOut = true;
+                loop.quit();
+            });
+            connect(m_encodingWorker, &EncodingWorker::processDone, &loop, &QEventLoop::quit, Qt::QueuedConnection);
+            timer.start(timeoutMs);
+            // The worker may have returned between the check and the connection.
+            if (m_encodingWorker && m_encodingWorker->isProcessing())
+                loop.exec();
+            if (timedOut)
+                qWarning() << "[ScreenRecorder] ⚠️ Encoding worker timeout!";
+        }
+    }
+    if (m_encodingThread && m_encodingThread->isRunning()) {
+        m_encodingThread->quit();
+        m_encodingThread->wait(5000);
+    }
+    m_encoderRunning = false;
+    m_encodingWorker = nullptr;
+    m_encodingThread = nullptr;
+
+    if (m_segmentDir.isEmpty())
+        return;
+    m_segmentFiles = QDir(m_segmentDir).entryList({QStringLiteral("segment_*.mp4")}, QDir::Files, QDir::Name);
+    if (m_segmentFiles.isEmpty())
+        qWarning() << "[ScreenRecorder] ✗ ERROR: No segment files found!";
+}
+
+void ScreenRecorder::onFrameReady(QByteArray rgbData)
+{
+    if (m_state != RecorderState::Recording || !m_encodingWorker || !m_encoderRunning || rgbData.isEmpty())
+        return;
+    if (m_framesSent == 0) {
+        m_firstFrameMs = m_elapsedTimer.elapsed();
+        qInfo() << "[ScreenRecorder] First frame at" << m_firstFrameMs << "ms";
+    }
+    if (!m_encodingWorker->enqueueFrame(rgbData)) {
+        ++m_backpressureDrops;
+        return;
+    }
+    ++m_framesSent;
+    if (m_framesSent % m_performanceInterval == 0) {
+        const qint64 active = m_elapsedTimer.elapsed() - m_totalPausedMs;
+        if (active > 0)
+            emit performanceUpdate(m_framesSent * 1000.0 / double(active), m_frameRate);
+    }
+    if (m_effectiveFrameRate > 0 && m_framesSent % (2 * m_effectiveFrameRate) == 0)
+        emit recordingProgress(recordingDuration(), m_framesSent);
+    if (m_captureWorker && (m_showMouseClicks || m_showKeyPresses)) {
+        QList<MouseClickInfo> clicks;
+        QList<KeyPressInfo> keys;
+        {
+            QMutexLocker lock(&m_inputMutex);
+            clicks = m_mouseClicks;
+            keys = m_keyPresses;
+        }
+        m_captureWorker->setMouseClicks(clicks);
+        m_captureWorker->setKeyPresses(keys);
+    }
+}
+
+void ScreenRecorder::onEncoderError(QString error)
+{
+    qWarning() << "[ScreenRecorder] Encoding worker error:" << error;
+    m_encoderRunning = false;
+    if (m_isStopping || (m_state != RecorderState::Recording && m_state != RecorderState::Paused))
+        return;
+    // Recording on into nothing helps nobody: tell the user and keep what was written.
+    m_encoderFailed = true;
+    emit encoderFailed(tr("视频编码器（ffmpeg）意外退出，录制已停止。已录制的内容会被保留。"));
+    QTimer::singleShot(0, this, [this] {
+        if (m_state == RecorderState::Recording || m_state == RecorderState::Paused)
+            stopRecording();
+    });
+}
+
+void ScreenRecorder::onEncoderFinished(int exitCode)
+{
+    auto *worker = qobject_cast<EncodingWorker *>(sender());
+    qInfo() << "[ScreenRecorder] Encoder finished, exit code:" << exitCode
+            << "frames written:" << (worker ? worker->framesWritten() : 0)
+            << "dropped:" << (worker ? worker->droppedFrames() : 0);
+    m_encoderRunning = false;
+    // The worker's thread quits next and deletes it: never reach it again.
+    if (worker == m_encodingWorker)
+        m_encodingWorker = nullptr;
+}

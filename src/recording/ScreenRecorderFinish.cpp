@@ -1,0 +1,399 @@
+// ScreenRecorder: the stop sequence and the finishing paths (move, remux, GIF) that turn the
+// encoder's segments into the one output file, with exactly one final signal per stop.
+#include "recording/ScreenRecorder.h"
+
+#include "config/JsonConfigManager.h"
+#include "platform/PrivateTempDir.h"
+#include "recording/CaptureWorker.h"
+#include "recording/MediaProbe.h"
+#include "recording/RecordingCommands.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QTextStream>
+#include <QThread>
+
+namespace {
+// What the finish handlers classify: the tail of ffmpeg's error output.
+constexpr int kStderrTail = 8192;
+}
+
+void ScreenRecorder::stopRecording()
+{
+    if (m_isStopping) {
+        qWarning() << "[ScreenRecorder] ⚠️ Already stopping, ignoring duplicate stop request";
+        return;
+    }
+    if (m_state != RecorderState::Recording && m_state != RecorderState::Paused) {
+        qWarning() << "[ScreenRecorder] ⚠️ Not in recording/paused state, ignoring stop request";
+        return;
+    }
+    m_isStopping = true;
+
+    if (m_captureWorker && m_captureThread && m_captureThread->isRunning()) {
+        QMetaObject::invokeMethod(m_captureWorker, "stopCapture", Qt::QueuedConnection);
+        m_captureThread->quit();
+        if (!m_captureThread->wait(3000)) {
+            qWarning() << "[ScreenRecorder] Capture thread did not finish in time, terminating";
+            m_captureThread->terminate();
+            m_captureThread->wait(1000);
+        }
+    }
+    m_captureWorker = nullptr;
+    m_captureThread = nullptr;
+
+    removeInputHooks();
+    {
+        QMutexLocker lock(&m_inputMutex);
+        m_keyPresses.clear();
+        m_mouseClicks.clear();
+    }
+
+    const qint64 elapsed = m_elapsedTimer.isValid() ? m_elapsedTimer.elapsed() : 0;
+    if (m_state == RecorderState::Paused && m_pauseStartMs > 0)
+        m_totalPausedMs += elapsed - m_pauseStartMs;
+    const qint64 active = elapsed - m_totalPausedMs;
+    m_actualFps = (active < 1 || m_framesSent < 1) ? double(m_effectiveFrameRate) : m_framesSent * 1000.0 / double(active);
+    m_recordedDurationMs = active;
+    m_state = RecorderState::Stopped;
+    qInfo() << "[ScreenRecorder] Stopping: frames" << m_framesSent << "dropped" << m_backpressureDrops << "active"
+            << active << "ms, actual fps" << m_actualFps;
+
+    if (m_hasAudio && m_outputFormat != OutputFormat::Gif)
+        stopAudioCapture();
+    stopVideoEncoder();
+
+    if (m_framesSent == 0) {
+        m_isStopping = false;
+        emit recordingError(tr("没有录制任何帧"));
+        return;
+    }
+    if (!m_segmentFiles.isEmpty() && !mergeSegments()) {
+        qWarning() << "[ScreenRecorder] ✗ 分段合并失败！";
+        m_isStopping = false;
+        QString message = tr("视频分段合并失败");
+        if (!m_segmentDir.isEmpty())
+            message += tr("\n\n已录制的分段保存在：\n%1").arg(QDir::toNativeSeparators(m_segmentDir));
+        emit recordingError(message);
+        return;
+    }
+    if (!QFileInfo(m_tempVideoPath).isFile()) {
+        qWarning() << "[ScreenRecorder] Temporary video file not found:" << m_tempVideoPath;
+        m_isStopping = false;
+        emit recordingError(tr("视频文件生成失败"));
+        return;
+    }
+
+    if (m_micInEncoder)
+        finishByMove();
+    else if (m_outputFormat == OutputFormat::Gif)
+        startGifConversion();
+    else
+        startRemux();
+}
+
+bool ScreenRecorder::mergeSegments()
+{
+    if (m_segmentFiles.isEmpty()) {
+        qWarning() << "[ScreenRecorder] ✗ 错误：没有分段文件可合并！";
+        return false;
+    }
+    if (m_segmentFiles.size() == 1) {
+        m_tempVideoPath = m_segmentDir + QLatin1Char('/') + m_segmentFiles.first();
+        return true;
+    }
+    QStringList present;
+    qint64 totalBytes = 0;
+    for (const QString &name : std::as_const(m_segmentFiles)) {
+        const QString path = m_segmentDir + QLatin1Char('/') + name;
+        if (!QFile::exists(path)) {
+            qWarning() << "[ScreenRecorder] ⚠️ 警告：分段文件不存在:" << path;
+            continue;
+        }
+        // An encoder that died leaves its last segment unfinished; the others still join.
+        if (m_encoderFailed && MediaProbe::probeVideo(path) == MediaProbe::Result::Invalid) {
+            qWarning() << "[ScreenRecorder] Skipping unfinished segment:" << path;
+            continue;
+        }
+        present << path;
+        totalBytes += QFileInfo(path).size();
+    }
+    const QString listPath = m_segmentDir + QStringLiteral("/concat_list.txt");
+    QFile list(listPath);
+    if (!list.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        qWarning() << "[ScreenRecorder] ✗ 错误：无法创建 concat 列表文件！";
+        return false;
+    }
+    list.write(RecordingCommands::concatListText(present).toUtf8());
+    list.close();
+    qInfo() << "[ScreenRecorder] Joining" << present.size() << "segments," << totalBytes << "bytes";
+
+    const QString output = PrivateTempDir::path() + QStringLiteral("/Skarbo_merged_")
+                           + JsonConfigManager::makeTimestamp(QStringLiteral("video")) + QStringLiteral(".mp4");
+    QProcess ffmpeg;
+    ffmpeg.start(findExecutable(QStringLiteral("ffmpeg")), RecordingCommands::concatArguments(listPath, output));
+    if (!ffmpeg.waitForStarted(3000)) {
+        qWarning() << "[ScreenRecorder] ✗ 错误：无法启动 FFmpeg 进行合并！";
+        return false;
+    }
+    if (!ffmpeg.waitForFinished(RecordingCommands::segmentJoinTimeoutMs(m_segmentFiles.size()))) {
+        qWarning() << "[ScreenRecorder] ✗ 错误：FFmpeg 合并超时！";
+        ffmpeg.kill();
+        ffmpeg.waitForFinished(1000);
+        return false;
+    }
+    if (ffmpeg.exitStatus() != QProcess::NormalExit || ffmpeg.exitCode() != 0) {
+        qWarning().noquote() << "[ScreenRecorder] FFmpeg stderr:" << QString::fromLocal8Bit(ffmpeg.readAllStandardError());
+        qWarning() << "[ScreenRecorder] ✗ 错误：FFmpeg 合并失败！退出码:" << ffmpeg.exitCode();
+        return false;
+    }
+    if (!QFile::exists(output)) {
+        qWarning() << "[ScreenRecorder] ✗ 错误：合并后的文件不存在！";
+        return false;
+    }
+    m_tempVideoPath = output;
+    return true;
+}
+
+// The fallback when ffmpeg cannot rewrite the video: a plain copy, which counts only when the
+// copy is a readable video.
+bool ScreenRecorder::copyTemporaryVideoToOutput()
+{
+    if (QFile::exists(m_outputPath))
+        QFile::remove(m_outputPath);
+    if (!QFile::copy(m_tempVideoPath, m_outputPath))
+        return false;
+    if (MediaProbe::probeVideo(m_outputPath) == MediaProbe::Result::Invalid) {
+        qWarning() << "[ScreenRecorder] Copied video is not readable:" << m_outputPath;
+        QFile::remove(m_outputPath);
+        return false;
+    }
+    return true;
+}
+
+// Takes the temporary video out of the temporary folders to a place where it survives, and
+// names it in the message: a failed finish never loses the recording.
+QString ScreenRecorder::keptRecordingMessage(const QString &message)
+{
+    if (m_tempVideoPath.isEmpty() || !QFileInfo(m_tempVideoPath).isFile())
+        return message;
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::MoviesLocation);
+    if (folder.isEmpty() || !QDir().mkpath(folder))
+        folder = PrivateTempDir::path();
+    const QString suffix = QFileInfo(m_tempVideoPath).suffix();
+    QString kept = folder + QStringLiteral("/Skarbo_recording_") + JsonConfigManager::makeTimestamp(QStringLiteral("video"))
+                   + QLatin1Char('.') + (suffix.isEmpty() ? QStringLiteral("mp4") : suffix);
+    for (int i = 2; QFile::exists(kept); ++i)
+        kept = QFileInfo(kept).path() + QLatin1Char('/') + QFileInfo(kept).completeBaseName() + QStringLiteral("_%1.").arg(i) + suffix;
+    if (!QFile::rename(m_tempVideoPath, kept) && !QFile::copy(m_tempVideoPath, kept)) {
+        kept = m_tempVideoPath;
+    } else if (QFile::exists(m_tempVideoPath)) {
+        QFile::remove(m_tempVideoPath);
+    }
+    qWarning() << "[ScreenRecorder] Recording kept at" << kept;
+    m_tempVideoPath.clear(); // never removed by the destructor
+    return message + tr("\n\n已录制的视频保存在：\n%1").arg(QDir::toNativeSeparators(kept));
+}
+
+void ScreenRecorder::finishWithError(const QString &message)
+{
+    const QString full = keptRecordingMessage(message);
+    m_isStopping = false;
+    emit recordingError(full);
+}
+
+void ScreenRecorder::removeSegmentDir()
+{
+    if (!m_segmentDir.isEmpty() && QFileInfo(m_segmentDir).isDir())
+        QDir(m_segmentDir).removeRecursively();
+    m_segmentFiles.clear();
+    m_segmentDir.clear();
+}
+
+void ScreenRecorder::removeTemporaryAudio()
+{
+    for (const QString &path : {m_audioTempPath, m_systemAudioTempPath, m_micAudioTempPath}) {
+        if (!path.isEmpty() && QFile::exists(path))
+            QFile::remove(path);
+    }
+}
+
+void ScreenRecorder::readProgress(QProcess *process)
+{
+    const QByteArray chunk = process->readAllStandardError();
+    QByteArray tail = process->property("stderrTail").toByteArray() + chunk;
+    if (tail.size() > kStderrTail)
+        tail = tail.right(kStderrTail);
+    process->setProperty("stderrTail", tail);
+    parseFfmpegProgress(QString::fromLocal8Bit(chunk));
+}
+
+void ScreenRecorder::finishByMove()
+{
+    if (QFile::exists(m_outputPath))
+        QFile::remove(m_outputPath);
+    bool ok = QFile::rename(m_tempVideoPath, m_outputPath);
+    if (!ok) {
+        ok = QFile::copy(m_tempVideoPath, m_outputPath);
+        if (ok)
+            QFile::remove(m_tempVideoPath);
+    }
+    if (!ok) {
+        finishWithError(tr("视频处理失败"));
+        return;
+    }
+    m_isStopping = false;
+    emit recordingStopped(m_outputPath);
+    if (QFile::exists(m_tempVideoPath))
+        QFile::remove(m_tempVideoPath);
+    removeTemporaryAudio();
+    removeSegmentDir();
+}
+
+// Replaces the process held in `slot` by a new ffmpeg run with progress reporting and starts
+// it; false (and an empty slot) when it does not start within 3 s.
+bool ScreenRecorder::startFinishingProcess(QProcess *&slot, const QStringList &arguments,
+                                           void (ScreenRecorder::*onFinished)(int, QProcess::ExitStatus))
+{
+    if (slot) {
+        slot->disconnect(this);
+        slot->kill();
+        slot->deleteLater();
+    }
+    slot = new QProcess(this);
+    QProcess *process = slot;
+    connect(process, &QProcess::readyReadStandardError, this, [this, process] { readProgress(process); });
+    connect(process, &QProcess::finished, this, onFinished);
+    process->start(findExecutable(QStringLiteral("ffmpeg")), arguments, QIODevice::ReadWrite);
+    if (process->waitForStarted(3000))
+        return true;
+    process->disconnect(this);
+    process->deleteLater();
+    slot = nullptr;
+    return false;
+}
+
+// Takes a finished process out of its slot for good.
+void ScreenRecorder::releaseFinishingProcess(QProcess *&slot)
+{
+    if (slot) {
+        slot->disconnect(this);
+        slot->deleteLater();
+    }
+    slot = nullptr;
+}
+
+void ScreenRecorder::startRemux()
+{
+    if (QFile::exists(m_outputPath))
+        QFile::remove(m_outputPath);
+    if (startFinishingProcess(m_mixProcess, RecordingCommands::remuxArguments(m_tempVideoPath, m_outputPath),
+                              &ScreenRecorder::onRemuxFinished)) {
+        emit audioVideoMixingProgress(0, tr("正在处理视频..."));
+        return;
+    }
+    qWarning() << "[ScreenRecorder] Failed to start FFmpeg for remux, fallback to direct copy";
+    if (!copyTemporaryVideoToOutput()) {
+        finishWithError(tr("视频处理失败"));
+        return;
+    }
+    QFile::remove(m_tempVideoPath);
+    m_isStopping = false;
+    emit recordingStopped(m_outputPath);
+}
+
+void ScreenRecorder::onRemuxFinished(int exitCode, QProcess::ExitStatus status)
+{
+    QProcess *process = m_mixProcess;
+    bool ok;
+    if (exitCode != 0 || status != QProcess::NormalExit) {
+        if (process)
+            readProgress(process);
+        qWarning().noquote() << "[ScreenRecorder] Remux failed, stderr:"
+                             << (process ? QString::fromLocal8Bit(process->property("stderrTail").toByteArray()) : QString());
+        ok = copyTemporaryVideoToOutput();
+    } else if (QFileInfo(m_outputPath).size() > 0) {
+        ok = true;
+    } else {
+        qWarning() << "[ScreenRecorder] Remux output not created, fallback to copy";
+        ok = copyTemporaryVideoToOutput();
+    }
+    emit audioVideoMixingProgress(ok ? 100 : -1, ok ? tr("处理完成") : tr("处理失败"));
+    QString errorMessage;
+    if (ok) {
+        if (QFile::exists(m_tempVideoPath))
+            QFile::remove(m_tempVideoPath);
+    } else {
+        errorMessage = keptRecordingMessage(tr("视频处理失败"));
+    }
+    removeSegmentDir();
+    releaseFinishingProcess(m_mixProcess);
+    m_isStopping = false;
+    if (ok)
+        emit recordingStopped(m_outputPath);
+    else
+        emit recordingError(errorMessage);
+}
+
+void ScreenRecorder::startGifConversion()
+{
+    if (m_recordedDurationMs >= 61000) {
+        qWarning() << "[ScreenRecorder] ⚠️ 警告：GIF转码时长超过60秒，可能导致内存不足！";
+        qWarning() << "[ScreenRecorder] ⚠️ 建议：录制GIF时请控制在60秒以内";
+    }
+    emit gifConversionStarted();
+    JsonConfigManager *config = JsonConfigManager::instance();
+    RecordingCommands::GifSettings gif;
+    gif.quality = m_videoQuality;
+    gif.maxWidth = config->value(QStringLiteral("video/gifMaxWidth"), 800).toInt();
+    gif.highQualityPalette = config->value(QStringLiteral("video/gifHighQualityPalette"), true).toBool();
+    if (startFinishingProcess(m_gifProcess, RecordingCommands::gifArguments(m_tempVideoPath, m_outputPath, gif),
+                              &ScreenRecorder::onGifFinished)) {
+        emit audioVideoMixingProgress(0, tr("正在转码GIF..."));
+        return;
+    }
+    qWarning() << "[ScreenRecorder] Failed to start FFmpeg for GIF conversion";
+    finishWithError(tr("无法启动GIF转码"));
+}
+
+void ScreenRecorder::onGifFinished(int exitCode, QProcess::ExitStatus status)
+{
+    QProcess *process = m_gifProcess;
+    QString error;
+    if (exitCode != 0 || status != QProcess::NormalExit) {
+        if (process)
+            readProgress(process);
+        const QString text = process ? QString::fromUtf8(process->property("stderrTail").toByteArray()) : QString();
+        qWarning() << "[ScreenRecorder] GIF conversion failed. ExitCode:" << exitCode;
+        qWarning().noquote() << "[ScreenRecorder] stderr:" << text;
+        if (text.contains(QLatin1String("Cannot allocate memory")) || text.contains(tr("内存")))
+            error = tr("GIF转码失败：内存不足\n\n建议：\n1. 录制时长控制在60秒以内\n2. 降低录制分辨率\n3. 关闭其他占用内存的程序\n4. 使用MP4格式代替GIF");
+        else if (text.contains(QLatin1String("Invalid argument")) || text.contains(tr("参数")))
+            error = tr("GIF转码失败：参数错误\n\n可能是视频格式不兼容，请尝试重新录制");
+        else
+            error = tr("GIF转码失败\n\n错误代码: %1").arg(exitCode);
+    } else if (QFileInfo(m_outputPath).size() <= 0) {
+        qWarning() << "[ScreenRecorder] GIF output not created or empty";
+        error = tr("GIF转码失败：输出文件为空");
+    }
+    const bool ok = error.isEmpty();
+    emit audioVideoMixingProgress(ok ? 100 : -1, ok ? tr("GIF转码完成") : tr("GIF转码失败"));
+    if (ok) {
+        if (QFile::exists(m_tempVideoPath))
+            QFile::remove(m_tempVideoPath);
+    } else {
+        error = keptRecordingMessage(error);
+    }
+    if (!m_audioTempPath.isEmpty() && QFile::exists(m_audioTempPath))
+        QFile::remove(m_audioTempPath);
+    removeSegmentDir();
+    m_isStopping = false;
+    if (ok)
+        emit recordingStopped(m_outputPath);
+    else
+        emit recordingError(error);
+    releaseFinishingProcess(m_gifProcess);
+}

@@ -1,0 +1,117 @@
+#pragma once
+
+#include "recording/ScreenRecorder.h"
+
+#include <QByteArray>
+#include <QImage>
+#include <QProcess>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+
+// Reaches into a recorder's state for tests.
+class ScreenRecorderTestAccess
+{
+public:
+    explicit ScreenRecorderTestAccess(ScreenRecorder *r) : m_r(r) {}
+    int frameRate() const { return m_r->m_frameRate; }
+    int systemVolume() const { return m_r->m_systemVolume; }
+    int micVolume() const { return m_r->m_micVolume; }
+    int framesSent() const { return m_r->m_framesSent; }
+    qint64 recordedDurationMs() const { return m_r->m_recordedDurationMs; }
+    void setRecordedDurationMs(qint64 ms) { m_r->m_recordedDurationMs = ms; }
+    void setState(RecorderState s) { m_r->m_state = s; }
+    void setShowOverlays(bool clicks, bool keys)
+    {
+        m_r->m_showMouseClicks = clicks;
+        m_r->m_showKeyPresses = keys;
+    }
+    QList<KeyPressInfo> keyPresses() const
+    {
+        QMutexLocker lock(&m_r->m_inputMutex);
+        return m_r->m_keyPresses;
+    }
+    QList<MouseClickInfo> mouseClicks() const
+    {
+        QMutexLocker lock(&m_r->m_inputMutex);
+        return m_r->m_mouseClicks;
+    }
+    QString segmentDir() const { return m_r->m_segmentDir; }
+
+private:
+    ScreenRecorder *m_r;
+};
+
+namespace recordertest {
+
+// Facts about a media file from ffprobe.
+struct MediaInfo
+{
+    QSize size;
+    double fps = 0;
+    double duration = 0;
+    QString codec;
+    QString format;
+};
+
+inline MediaInfo probe(const QString &path)
+{
+    QProcess p;
+    p.start(QStringLiteral("ffprobe"),
+            {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-select_streams"), QStringLiteral("v:0"),
+             QStringLiteral("-show_entries"),
+             QStringLiteral("stream=width,height,r_frame_rate,codec_name:format=duration,format_name"),
+             QStringLiteral("-of"), QStringLiteral("default=nw=1"), path});
+    p.waitForFinished(20000);
+    MediaInfo info;
+    for (const QByteArray &line : p.readAllStandardOutput().split('\n')) {
+        const int eq = line.indexOf('=');
+        if (eq < 0)
+            continue;
+        const QByteArray key = line.left(eq);
+        const QByteArray value = line.mid(eq + 1).trimmed();
+        if (key == "width")
+            info.size.setWidth(value.toInt());
+        else if (key == "height")
+            info.size.setHeight(value.toInt());
+        else if (key == "codec_name")
+            info.codec = QString::fromLatin1(value);
+        else if (key == "duration")
+            info.duration = value.toDouble();
+        else if (key == "format_name")
+            info.format = QString::fromLatin1(value);
+        else if (key == "r_frame_rate") {
+            const QList<QByteArray> parts = value.split('/');
+            if (parts.size() == 2 && parts.at(1).toDouble() > 0)
+                info.fps = parts.at(0).toDouble() / parts.at(1).toDouble();
+        }
+    }
+    return info;
+}
+
+// One decoded frame (the n-th) as an RGB image.
+inline QImage frameAt(const QString &path, int n, const QSize &size)
+{
+    QProcess p;
+    p.start(QStringLiteral("ffmpeg"), {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-i"), path,
+                                       QStringLiteral("-vf"), QStringLiteral("select=eq(n\\,%1)").arg(n),
+                                       QStringLiteral("-frames:v"), QStringLiteral("1"), QStringLiteral("-f"),
+                                       QStringLiteral("rawvideo"), QStringLiteral("-pix_fmt"), QStringLiteral("rgb24"),
+                                       QStringLiteral("-")});
+    p.waitForFinished(20000);
+    const QByteArray data = p.readAllStandardOutput();
+    if (data.size() < size.width() * size.height() * 3)
+        return QImage();
+    QImage image(reinterpret_cast<const uchar *>(data.constData()), size.width(), size.height(), size.width() * 3,
+                 QImage::Format_RGB888);
+    return image.copy();
+}
+
+// Whether two colours differ by at most `tolerance` in every channel.
+inline bool near(QColor a, QColor b, int tolerance = 12)
+{
+    return qAbs(a.red() - b.red()) <= tolerance && qAbs(a.green() - b.green()) <= tolerance
+           && qAbs(a.blue() - b.blue()) <= tolerance;
+}
+
+} // namespace recordertest

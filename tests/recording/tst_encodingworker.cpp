@@ -1,0 +1,108 @@
+// The encoding worker's bounded queue, drain on stop and failure reports, with small shell
+// commands standing in for ffmpeg.
+#include "support/TestMain.h"
+
+#include "recording/EncodingWorker.h"
+
+#include <QFileInfo>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QThread>
+
+class EncodingWorkerTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void fullQueueRefusesAndStopDrainsEverything();
+    void startFailures_data();
+    void startFailures();
+    void deadEncoderIsReportedOnceThenFinishes();
+
+private:
+    struct Run
+    {
+        EncodingWorker *worker = new EncodingWorker;
+        QThread thread;
+        Run(const QString &program, const QStringList &args)
+        {
+            worker->setup(program, args, 15);
+            worker->moveToThread(&thread);
+            QObject::connect(&thread, &QThread::started, worker, &EncodingWorker::process);
+        }
+        ~Run()
+        {
+            worker->requestStop();
+            thread.quit();
+            thread.wait(10000);
+            delete worker;
+        }
+    };
+};
+
+void EncodingWorkerTest::fullQueueRefusesAndStopDrainsEverything()
+{
+    QTemporaryDir tmp;
+    const QString out = tmp.path() + QStringLiteral("/frames.raw");
+    Run run(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QStringLiteral("cat > '%1'").arg(out)});
+    QSignalSpy finished(run.worker, &EncodingWorker::encoderFinished);
+    QSignalSpy errors(run.worker, &EncodingWorker::encoderError);
+    const QByteArray frame(30000, 'x');
+    for (int i = 0; i < EncodingWorker::kMaxQueuedFrames; ++i)
+        QVERIFY(run.worker->enqueueFrame(frame));
+    QVERIFY(!run.worker->enqueueFrame(frame));
+    QCOMPARE(run.worker->droppedFrames(), 1);
+    // A stop asked for before the encoder even runs still writes every queued frame.
+    run.worker->requestStop();
+    run.thread.start();
+    QVERIFY(finished.wait(20000));
+    QCOMPARE(finished.first().at(0).toInt(), 0);
+    QCOMPARE(errors.count(), 0);
+    QCOMPARE(run.worker->framesWritten(), 8);
+    QCOMPARE(QFileInfo(out).size(), qint64(8) * frame.size());
+}
+
+void EncodingWorkerTest::startFailures_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("missing program") << "/nonexistent/ffmpeg" << "FFmpeg process failed to start: ";
+    QTest::newRow("exits at once") << "/bin/false" << "FFmpeg exited immediately after start, exit code: 1";
+}
+
+void EncodingWorkerTest::startFailures()
+{
+    QFETCH(QString, program);
+    QFETCH(QString, error);
+    Run run(program, {});
+    QSignalSpy errors(run.worker, &EncodingWorker::encoderError);
+    QSignalSpy started(run.worker, &EncodingWorker::encoderStarted);
+    QSignalSpy finished(run.worker, &EncodingWorker::encoderFinished);
+    run.thread.start();
+    QVERIFY(errors.wait(10000));
+    QVERIFY(errors.first().at(0).toString().startsWith(error));
+    QTest::qWait(100);
+    QCOMPARE(started.count(), 0);
+    QCOMPARE(finished.count(), 0);
+}
+
+void EncodingWorkerTest::deadEncoderIsReportedOnceThenFinishes()
+{
+    // Reads 20 frames, then quits as a crashed encoder would.
+    Run run(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QStringLiteral("head -c 600000 > /dev/null")});
+    QSignalSpy started(run.worker, &EncodingWorker::encoderStarted);
+    QSignalSpy errors(run.worker, &EncodingWorker::encoderError);
+    QSignalSpy finished(run.worker, &EncodingWorker::encoderFinished);
+    run.thread.start();
+    QVERIFY(started.wait(10000));
+    const QByteArray frame(30000, 'x');
+    for (int i = 0; i < 2000 && finished.isEmpty(); ++i) {
+        run.worker->enqueueFrame(frame);
+        QTest::qWait(2);
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 20000);
+    QCOMPARE(errors.count(), 1);
+    QVERIFY(run.worker->framesWritten() >= 20);
+}
+
+SKARBO_TEST_MAIN(EncodingWorkerTest)
+#include "tst_encodingworker.moc"

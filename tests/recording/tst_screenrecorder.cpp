@@ -1,0 +1,247 @@
+// Whole recordings with the real ffmpeg over a fake desktop: outputs, pause, a dying encoder,
+// the pointer, click rings and key captions in the frames.
+#include "RecorderTestSupport.h"
+#include "support/TestMain.h"
+
+#include "config/JsonConfigManager.h"
+#include "platform/GlobalInputHooks.h"
+#include "platform/ScreenGrabber.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
+#include <QPainter>
+#include <QSignalSpy>
+
+#include <csignal>
+#include <unistd.h>
+
+using namespace recordertest;
+
+namespace {
+
+const QColor kWindow(255, 140, 0);
+const QColor kDesktop(30, 60, 200);
+const QRect kWindowRect(100, 100, 320, 240);
+
+// The encoder child of this process, found through /proc.
+qint64 ffmpegChild()
+{
+    QDirIterator it(QStringLiteral("/proc"), QDir::Dirs | QDir::NoDotAndDotDot);
+    while (it.hasNext()) {
+        const QString dir = it.next();
+        QFile stat(dir + QStringLiteral("/stat"));
+        if (!stat.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray line = stat.readAll();
+        const int close = line.lastIndexOf(')');
+        const QByteArray comm = line.mid(line.indexOf('(') + 1, close - line.indexOf('(') - 1);
+        const QList<QByteArray> rest = line.mid(close + 2).split(' ');
+        if (comm == "ffmpeg" && rest.size() > 1 && rest.at(1).toLongLong() == getpid())
+            return QFileInfo(dir).fileName().toLongLong();
+    }
+    return 0;
+}
+
+int blackPixels(const QImage &image, const QRect &area)
+{
+    int n = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            n += near(image.pixelColor(x, y), Qt::black, 20) ? 1 : 0;
+    return n;
+}
+
+} // namespace
+
+class ScreenRecorderTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void mkvCarriesPointerClickRingAndKeyCaption();
+    void gifOutput();
+    void pauseLeavesTheGapOut();
+    void dyingEncoderKeepsWhatWasRecorded();
+    void stopBeforeAnyFrame();
+
+private:
+    std::unique_ptr<ScreenRecorder> makeRecorder(int format, const QString &name)
+    {
+        auto recorder = std::make_unique<ScreenRecorder>();
+        recorder->setRecordingArea(kWindowRect);
+        recorder->setFrameRate(15);
+        recorder->setVideoQuality(1);
+        recorder->setAudioSource(0);
+        recorder->setOutputFormat(format);
+        recorder->setOutputPath(m_out + QLatin1Char('/') + name);
+        return recorder;
+    }
+    static QString finish(ScreenRecorder *recorder, int waitMs = 60000)
+    {
+        QSignalSpy stopped(recorder, &ScreenRecorder::recordingStopped);
+        QSignalSpy errors(recorder, &ScreenRecorder::recordingError);
+        recorder->stopRecording();
+        for (int i = 0; i < waitMs / 100 && stopped.isEmpty() && errors.isEmpty(); ++i)
+            QTest::qWait(100);
+        if (!errors.isEmpty())
+            qWarning() << "recording error:" << errors.first().at(0).toString();
+        return stopped.isEmpty() ? QString() : stopped.first().at(0).toString();
+    }
+
+    QString m_out;
+    FakeInputHooks *m_hooks = nullptr;
+};
+
+void ScreenRecorderTest::initTestCase()
+{
+    QImage desktop(800, 600, QImage::Format_RGB32);
+    desktop.fill(kDesktop);
+    QPainter(&desktop).fillRect(kWindowRect, kWindow);
+    auto grabber = std::make_shared<FakeScreenGrabber>(desktop);
+    QImage arrow(8, 8, QImage::Format_ARGB32_Premultiplied);
+    arrow.fill(QColor(255, 0, 255));
+    grabber->setCursor(CursorImage{arrow, QPoint(150, 150), QPoint(2, 2)});
+    ScreenGrabber::setInstance(grabber);
+    // The recorder owns its hooks; removing them destroys them, which clears m_hooks.
+    struct TrackedHooks : FakeInputHooks
+    {
+        FakeInputHooks **slot = nullptr;
+        ~TrackedHooks() override { *slot = nullptr; }
+    };
+    GlobalInputHooks::setFactory([this] {
+        auto hooks = std::make_unique<TrackedHooks>();
+        hooks->slot = &m_hooks;
+        m_hooks = hooks.get();
+        return hooks;
+    });
+    m_out = QDir::tempPath() + QStringLiteral("/out");
+    QDir().mkpath(m_out);
+}
+
+void ScreenRecorderTest::mkvCarriesPointerClickRingAndKeyCaption()
+{
+    JsonConfigManager::instance()->setValue(QStringLiteral("recorder/showMouseClicks"), true);
+    JsonConfigManager::instance()->setValue(QStringLiteral("recorder/showKeyPresses"), true);
+    auto recorder = makeRecorder(1, QStringLiteral("clip.mp4"));
+    QCOMPARE(recorder->outputPath(), m_out + QStringLiteral("/clip.mkv"));
+    QSignalSpy started(recorder.get(), &ScreenRecorder::recordingStarted);
+    QVERIFY(recorder->startRecording());
+    QCOMPARE(started.count(), 1);
+    QCOMPARE(recorder->state(), RecorderState::Recording);
+    QVERIFY(!recorder->startRecording()); // a second start changes nothing
+    QVERIFY(m_hooks && m_hooks->mouseInstalled() && m_hooks->keyboardInstalled());
+    QTest::qWait(700);
+    // Root pixels equal logical ones at ratio 1: the ring centres on (300, 250) of the desktop.
+    m_hooks->pressButton(GlobalInputHooks::ButtonPress{1, QPoint(300, 250)});
+    m_hooks->pressButton(GlobalInputHooks::ButtonPress{2, QPoint(300, 250)}); // middle: nothing
+    m_hooks->pressKey(GlobalInputHooks::KeyPress{quint32('s'), 39, true, true, false});
+    QTest::qWait(1300);
+    const QString file = finish(recorder.get());
+    QCOMPARE(file, m_out + QStringLiteral("/clip.mkv"));
+    QVERIFY(!m_hooks);
+
+    const MediaInfo info = probe(file);
+    QVERIFY2(info.format.contains(QLatin1String("matroska")), qPrintable(info.format));
+    QCOMPARE(info.size, QSize(320, 240));
+    QCOMPARE(qRound(info.fps), 15);
+    const QImage first = frameAt(file, 2, info.size);
+    QVERIFY(!first.isNull());
+    QVERIFY(near(first.pixelColor(10, 10), kWindow));
+    QVERIFY(near(first.pixelColor(52, 52), QColor(255, 0, 255), 40)); // pointer: (150,150)-(2,2)-(100,100)
+    bool ring = false;
+    bool caption = false;
+    for (int n = 3; n < 30 && !(ring && caption); ++n) {
+        const QImage f = frameAt(file, n, info.size);
+        if (f.isNull())
+            break;
+        // A ring around (200, 150) of the frame: yellow somewhere on a radius up to 30.
+        for (int dx = 3; dx <= 30 && !ring; ++dx) {
+            const QColor c = f.pixelColor(200 + dx, 150);
+            ring = c.green() > 165 && c.red() > 220 && c.blue() < 100;
+        }
+        caption = caption || blackPixels(f, QRect(0, 184, 320, 48)) > 300;
+    }
+    QVERIFY(ring);
+    QVERIFY(caption);
+}
+
+void ScreenRecorderTest::gifOutput()
+{
+    auto recorder = makeRecorder(2, QStringLiteral("anim.mp4"));
+    QSignalSpy gifStarted(recorder.get(), &ScreenRecorder::gifConversionStarted);
+    QSignalSpy progress(recorder.get(), &ScreenRecorder::audioVideoMixingProgress);
+    QVERIFY(recorder->startRecording());
+    QTest::qWait(1500);
+    const QString file = finish(recorder.get());
+    QCOMPARE(file, m_out + QStringLiteral("/anim.gif"));
+    QCOMPARE(gifStarted.count(), 1);
+    QCOMPARE(progress.first().at(1).toString(), QStringLiteral("正在转码GIF..."));
+    QCOMPARE(progress.last().at(0).toInt(), 100);
+    const MediaInfo info = probe(file);
+    QCOMPARE(info.codec, QStringLiteral("gif"));
+    QCOMPARE(info.size, QSize(320, 240)); // under every limit: not enlarged
+}
+
+void ScreenRecorderTest::pauseLeavesTheGapOut()
+{
+    auto recorder = makeRecorder(0, QStringLiteral("paused"));
+    recorder->setSegmentDurationForTesting(1); // several segments, joined at the stop
+    QSignalSpy paused(recorder.get(), &ScreenRecorder::recordingPaused);
+    QSignalSpy resumed(recorder.get(), &ScreenRecorder::recordingResumed);
+    QVERIFY(recorder->startRecording());
+    QTest::qWait(1300);
+    recorder->pauseRecording();
+    QCOMPARE(paused.count(), 1);
+    const qint64 atPause = recorder->recordingDuration();
+    QTest::qWait(1500);
+    QCOMPARE(recorder->recordingDuration(), atPause);
+    recorder->resumeRecording();
+    recorder->resumeRecording(); // already recording: nothing
+    QCOMPARE(resumed.count(), 1);
+    QTest::qWait(1300);
+    QVERIFY(recorder->recordingDuration() >= atPause + 1000);
+    const QString file = finish(recorder.get());
+    QCOMPARE(file, m_out + QStringLiteral("/paused.mp4"));
+    const MediaInfo info = probe(file);
+    // About 2.6 s recorded over 4.1 s of wall time.
+    QVERIFY2(info.duration > 1.8 && info.duration < 3.3, qPrintable(QString::number(info.duration)));
+    QCOMPARE(recorder->state(), RecorderState::Stopped);
+    QCOMPARE(recorder->recordingDuration(), 0);
+}
+
+void ScreenRecorderTest::dyingEncoderKeepsWhatWasRecorded()
+{
+    auto recorder = makeRecorder(0, QStringLiteral("killed.mp4"));
+    recorder->setSegmentDurationForTesting(1);
+    QSignalSpy failed(recorder.get(), &ScreenRecorder::encoderFailed);
+    QSignalSpy stopped(recorder.get(), &ScreenRecorder::recordingStopped);
+    QSignalSpy errors(recorder.get(), &ScreenRecorder::recordingError);
+    QVERIFY(recorder->startRecording());
+    QTest::qWait(2600);
+    const qint64 pid = ffmpegChild();
+    QVERIFY(pid > 0);
+    ::kill(pid_t(pid), SIGKILL);
+    QVERIFY(failed.wait(10000));
+    QTRY_VERIFY_WITH_TIMEOUT(!stopped.isEmpty() || !errors.isEmpty(), 60000);
+    QVERIFY2(errors.isEmpty(), qPrintable(errors.isEmpty() ? QString() : errors.first().at(0).toString()));
+    QCOMPARE(recorder->state(), RecorderState::Stopped);
+    const MediaInfo info = probe(stopped.first().at(0).toString());
+    QVERIFY2(info.duration >= 0.9, qPrintable(QString::number(info.duration)));
+    QCOMPARE(info.size, QSize(320, 240));
+}
+
+void ScreenRecorderTest::stopBeforeAnyFrame()
+{
+    auto recorder = makeRecorder(0, QStringLiteral("empty.mp4"));
+    QSignalSpy errors(recorder.get(), &ScreenRecorder::recordingError);
+    QVERIFY(recorder->startRecording());
+    recorder->stopRecording();
+    QTRY_COMPARE_WITH_TIMEOUT(errors.count(), 1, 30000);
+    QCOMPARE(errors.first().at(0).toString(), QStringLiteral("没有录制任何帧"));
+    recorder->stopRecording(); // after the stop: only a warning
+    QCOMPARE(errors.count(), 1);
+}
+
+SKARBO_TEST_MAIN(ScreenRecorderTest)
+#include "tst_screenrecorder.moc"
