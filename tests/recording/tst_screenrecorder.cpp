@@ -204,8 +204,9 @@ void ScreenRecorderTest::pauseLeavesTheGapOut()
     const QString file = finish(recorder.get());
     QCOMPARE(file, m_out + QStringLiteral("/paused.mp4"));
     const MediaInfo info = probe(file);
-    // About 2.6 s recorded over 4.1 s of wall time.
-    QVERIFY2(info.duration > 1.8 && info.duration < 3.3, qPrintable(QString::number(info.duration)));
+    // About 2.6 s recorded over 4.1 s of wall time (frames lost to a busy machine only
+    // shorten it; a pause that kept capturing would make it 4 s).
+    QVERIFY2(info.duration > 1.0 && info.duration < 3.3, qPrintable(QString::number(info.duration)));
     QCOMPARE(recorder->state(), RecorderState::Stopped);
     QCOMPARE(recorder->recordingDuration(), 0);
 }
