@@ -19,6 +19,7 @@
 #include <QApplication>
 #include <QDebug>
 #include <QIcon>
+#include <QImageReader>
 #include <QLockFile>
 #include <QPixmap>
 #include <QThread>
@@ -30,6 +31,7 @@
 namespace {
 
 const char *const kAppIcon = ":/icons/resources/icons/app.ico";
+constexpr int kImageAllocationLimitMb = 1024;
 
 int runImageViewer(QApplication &app, const QString &imagePath)
 {
@@ -111,6 +113,9 @@ int runTray(QApplication &app, bool autostart)
 int skarboMain(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    // Qt refuses to decode images above 128 MB by default, which is less than a 6000 x 6000
+    // photo needs; allow large images to be opened, viewed and pinned.
+    QImageReader::setAllocationLimit(kImageAllocationLimitMb);
 
     QStringList missingLibraries;
     if (!checkRuntimeDependencies(requiredRuntimeLibraries(), missingLibraries)) {

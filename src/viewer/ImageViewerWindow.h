@@ -1,19 +1,335 @@
 #pragma once
 
+#include "editor/EditorTypes.h"
+
+#include <QColor>
+#include <QFont>
+#include <QFutureWatcher>
+#include <QHash>
+#include <QImage>
+#include <QList>
+#include <QMap>
 #include <QPixmap>
+#include <QPoint>
+#include <QPointF>
+#include <QRectF>
+#include <QSize>
 #include <QString>
 #include <QWidget>
 
-class QLabel;
+#include <functional>
 
-// The image viewer on one loaded image.
+class EditableTextBox;
+class QButtonGroup;
+class QCheckBox;
+class QComboBox;
+class QDoubleSpinBox;
+class QLabel;
+class QMovie;
+class QPainter;
+class QPushButton;
+class QSlider;
+class QSpinBox;
+class QTimer;
+class StylePopover;
+
+// The image viewer: one image at a time on a black background, with browsing through the
+// images of its folder, zoom and pan, annotation, crop, rectification, rotation, resizing,
+// saving, printing and text recognition.
+//
+// The implementation is split by concern:
+//   ImageViewerWindow.cpp          construction, controls, tool-bar placement, edit-mode switches
+//   ImageViewerWindowLoading.cpp   animated images, folder list, neighbour cache, image switching
+//   ImageViewerWindowView.cpp      zoom, pan, coordinate mapping, cursor, painting
+//   ImageViewerWindowInput.cpp     keys, mouse, double click and wheel, dispatched by edit mode
 class ImageViewerWindow : public QWidget
 {
     Q_OBJECT
 public:
-    ImageViewerWindow(const QPixmap &image, const QString &path, QWidget *parent = nullptr);
+    enum EditMode { None = 0, Crop = 1, Annotate = 2, Rectify = 3 };
+
+    // One annotation, in image pixels.
+    struct DrawItem
+    {
+        int toolType = int(ToolType::None);
+        QPointF startPoint;
+        QPointF endPoint;
+        QList<QPointF> points;
+        QColor color;
+        int thickness = 0;
+        int opacity = 100;
+        int arrowStyle = int(ArrowStyle::Classic);
+        int numberStyle = int(NumberStyle::Circled);
+        QString text;
+        int number = 0;
+        QFont font;
+    };
+
+    ImageViewerWindow(const QPixmap &pixmap, const QString &filePath, QWidget *parent = nullptr);
+    explicit ImageViewerWindow(const QPixmap &pixmap, QWidget *parent = nullptr);
+    ~ImageViewerWindow() override;
+
+    // The number tool's counter, shared by every viewer window.
+    static int s_numberCounter;
+
+    // The folder filters of browsing, in order.
+    static const QStringList &folderFilters();
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private slots:
+    void onCropClicked();
+    void onRectifyClicked();
+    void onAnnotateToolClicked(int id);
+    void onUndoClicked();
+    void onSaveClicked();
+    void onOcrClicked();
+    void onPrintClicked();
+    void onAdjustClicked();
+    void updateAdjustPreview();
+    void onApplyAdjust();
+    void onCancelAdjust();
+    void onCompressSave();
+    void onRotateClicked();
+    void onApplyCrop();
+    void onCancelCrop();
+    void onApplyRectify();
+    void onCancelRectify();
+    void onResetRectify();
+    void onToggleCropShape();
+    void onAspectRatioChanged(int index);
+    void onFixedSizeChanged(int index);
+    void onRotateLeft();
+    void onRotateRight();
+    void onColorSelected(QColor color);
+    void onThicknessSelected(int thickness);
+    void onArrowStyleSelected(int style);
+    void onNumberToolClicked();
+    void onAnimationFrameChanged(int frameNumber);
 
 private:
-    QLabel *m_label = nullptr;
-    QString m_path;
+    friend class ViewerTestAccess;
+
+    // Construction and controls.
+    void initialise();
+    void buildUi();
+    void buildMainToolbar();
+    void buildCropToolbar();
+    void buildRectifyPanel();
+    void buildAdjustPanel();
+    void connectControls();
+    void buildStylePopover();
+    void placeToolbars();
+    QPushButton *addToolButton(const QString &icon, const QString &tip, bool checkable);
+    void uncheckToolButtons();
+    void leaveAnnotation();
+    void showMainToolbarOnly();
+
+    // Handlers of controls that are not slots of their own.
+    void onKeepAspectToggled(bool checked);
+    void onScaleFactorChanged(double factor);
+    void onMosaicModeSelected(int mode);
+    void onNumberStyleSelected(int style);
+    void onOpacitySelected(int opacity);
+
+    // Loading and browsing.
+    bool isAnimatedImage(const QString &path) const;
+    bool loadAnimatedImage(const QString &path);
+    void stopAnimation();
+    void scanDirectory();
+    void preloadAdjacentImages();
+    bool loadImageAtIndex(int index, bool reportFailure = true);
+    void showNextImage();
+    void showPreviousImage();
+    void stepImage(int direction);
+    bool confirmImageSwitch();
+    bool confirmClose();
+    bool hasPendingEdits() const;
+    void updatePositionTitle();
+
+    // View.
+    void fitToWindow();
+    void showActualSize();
+    void zoomAt(double factor, const QPoint &anchor);
+    void clampOffset();
+    QPointF imageToWidget(const QPointF &p) const;
+    QPointF widgetToImage(const QPoint &p) const;
+    QPointF imageOrigin() const;
+    QSize scaledImageSize() const;
+    void updateCursor();
+    void showSizeToast(int thickness, bool numberMarker, const QPoint &pos);
+    void showFlashLabel(const QString &text, const QString &color, int y, int ms);
+    void paintImage(QPainter &painter);
+    void prepareReducedLevels();
+    void paintViewHint(QPainter &painter) const;
+    void startPan(const QPoint &pos);
+    void panTo(const QPoint &pos);
+
+    // Annotation.
+    void annotatePress(const QPoint &pos);
+    void annotateMove(const QPoint &pos);
+    void annotateRelease(const QPoint &pos);
+    void dragSelectedItem(const QPoint &pos);
+    void endItemDrag();
+    void deselectItem();
+    void deleteSelectedItem();
+    void recordItemChange(int index, const DrawItem &before);
+    // Changes the selected annotation, if any, as one recorded step.
+    void changeSelectedItem(const std::function<void(DrawItem &)> &change);
+    void showStylePopover(QWidget *button);
+    void commitTextBox();
+    void discardTextBox();
+    void paintDrawItem(QPainter *painter, const DrawItem &item) const;
+    void drawSelectionHandles(QPainter *painter, const DrawItem &item) const;
+    void paintDrawingPreview(QPainter &painter) const;
+
+    // Crop.
+    void cropPress(const QPoint &pos);
+    void cropMove(const QPoint &pos);
+    void cropRelease(const QPoint &pos);
+    void paintCropOverlay(QPainter &painter) const;
+
+    // Rectification.
+    void rectifyPress(const QPoint &pos);
+    void rectifyMove(const QPoint &pos);
+    void rectifyRelease(const QPoint &pos);
+    void paintRectifyCorners(QPainter &painter) const;
+
+    // Saving of the edited image; true only when a file was written.
+    bool saveEditedImage();
+
+    // Image.
+    QPixmap m_currentPixmap;
+    QList<QPixmap> m_undoStack;
+    QString m_originalFilePath;
+    QMovie *m_movie = nullptr;
+    bool m_isAnimated = false;
+
+    // Folder.
+    QStringList m_imageList;
+    int m_currentIndex = -1;
+    QMap<int, QPixmap> m_preloadCache;
+    QHash<int, QFutureWatcher<QImage> *> m_pendingPreloads;
+    bool m_skipUnsavedPrompt = false;
+
+    // View.
+    // Halved copies of a large still image, for drawing it well and fast below 50 %; built on
+    // the thread pool for the image whose cache key they carry.
+    qint64 m_levelsKey = 0;
+    QList<QPixmap> m_levels;
+    QFutureWatcher<QList<QImage>> *m_levelsWatcher = nullptr;
+    double m_scale = 1.0;
+    QPointF m_offset;
+    bool m_isPanning = false;
+    QPoint m_lastPanPos;
+    bool m_fitToWindow = true;
+    bool m_spacePressed = false;
+    int m_editMode = None;
+
+    // Crop.
+    bool m_isEllipseCrop = false;
+    bool m_hasCropRect = false;
+    QPointF m_cropStart;
+    QPointF m_cropEnd;
+    int m_cropHandle = 0;
+    QPoint m_cropDragStart;
+    QRectF m_cropRectAtPress;
+    int m_cropHandleSize = 12;
+    int m_hoverCropHandle = 0;
+    double m_aspectRatio = 0.0;
+    QSize m_fixedSize = QSize(0, 0);
+
+    // Annotation.
+    bool m_isDrawing = false;
+    int m_currentTool = int(ToolType::None);
+    QColor m_currentColor;
+    int m_currentThickness = 3;
+    int m_currentOpacity = 100;
+    int m_generalThickness = 3;
+    int m_arrowThickness = 3;
+    int m_arrowStyle = int(ArrowStyle::Tapered);
+    int m_mosaicMode = int(MosaicMode::Brush);
+    int m_numberStyle = int(NumberStyle::Circled);
+    QPointF m_drawStart;
+    QPointF m_drawEnd;
+    QList<QPointF> m_currentPath;
+    bool m_isEditingText = false;
+    EditableTextBox *m_textBox = nullptr;
+    QPoint m_pendingTextPos;
+    QList<DrawItem> m_drawItems;
+    bool m_annotationsChanged = false; // since the last load or successful save
+    int m_selectedItemIndex = -1;
+    bool m_isDraggingItem = false;
+    int m_dragHandle = 0;
+    QPoint m_dragStartPos;
+    DrawItem m_itemBeforeDrag;
+    QList<int> m_undoTypeStack;
+
+    // Rectification.
+    QList<QPointF> m_rectifyPoints;
+    int m_draggingCornerIndex = -1;
+    int m_hoverCornerIndex = -1;
+    double m_savedRectifyScale = 1.0;
+
+    // Controls.
+    QWidget *m_toolbar = nullptr;
+    QPushButton *m_cropButton = nullptr;
+    QPushButton *m_rotateButton = nullptr;
+    QPushButton *m_rectifyButton = nullptr;
+    QPushButton *m_adjustButton = nullptr;
+    QPushButton *m_penButton = nullptr;
+    QPushButton *m_lineButton = nullptr;
+    QPushButton *m_arrowButton = nullptr;
+    QPushButton *m_circleButton = nullptr;
+    QPushButton *m_rectButton = nullptr;
+    QPushButton *m_mosaicButton = nullptr;
+    QPushButton *m_textButton = nullptr;
+    QPushButton *m_numberButton = nullptr;
+    QPushButton *m_undoButton = nullptr;
+    QPushButton *m_ocrButton = nullptr;
+    QPushButton *m_printButton = nullptr;
+    QPushButton *m_saveButton = nullptr;
+    QButtonGroup *m_toolButtonGroup = nullptr;
+
+    QWidget *m_cropToolbar = nullptr;
+    QPushButton *m_cropShapeButton = nullptr;
+    QComboBox *m_aspectRatioCombo = nullptr;
+    QComboBox *m_fixedSizeCombo = nullptr;
+    QPushButton *m_rotateLeftButton = nullptr;
+    QPushButton *m_rotateRightButton = nullptr;
+    QPushButton *m_applyCropButton = nullptr;
+    QPushButton *m_cancelCropButton = nullptr;
+
+    QWidget *m_rectifyToolbar = nullptr;
+    QLabel *m_rectifyHintLabel = nullptr;
+    QLabel *m_rectifyProgressLabel = nullptr;
+    QPushButton *m_resetRectifyButton = nullptr;
+    QPushButton *m_applyRectifyButton = nullptr;
+    QPushButton *m_cancelRectifyButton = nullptr;
+
+    QWidget *m_adjustToolbar = nullptr;
+    QCheckBox *m_keepAspectCheckBox = nullptr;
+    QSpinBox *m_widthSpinBox = nullptr;
+    QSpinBox *m_heightSpinBox = nullptr;
+    QDoubleSpinBox *m_scaleSpinBox = nullptr;
+    QSlider *m_qualitySlider = nullptr;
+    QLabel *m_qualityLabel = nullptr;
+    QLabel *m_adjustInfoLabel = nullptr;
+    QPushButton *m_compressSaveButton = nullptr;
+    QPushButton *m_applyAdjustButton = nullptr;
+    QPushButton *m_cancelAdjustButton = nullptr;
+
+    StylePopover *m_stylePopover = nullptr;
+    QLabel *m_toastLabel = nullptr;
+    QTimer *m_toastTimer = nullptr;
+    QTimer *m_textCreateTimer = nullptr;
 };

@@ -1,0 +1,295 @@
+// Loading of the viewer: animated images, the folder list, the neighbour cache and switching
+// between the images of the folder, with the prompt for unsaved edits.
+#include "viewer/ImageViewerWindow.h"
+
+#include "editor/EditableTextBox.h"
+#include "editor/StylePopover.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QDebug>
+#include <QDir>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QMessageBox>
+#include <QMovie>
+#include <QPushButton>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <cstdlib>
+
+namespace {
+
+QImage readImageFile(const QString &path)
+{
+    QImageReader reader(path);
+    return reader.read();
+}
+
+} // namespace
+
+bool ImageViewerWindow::isAnimatedImage(const QString &path) const
+{
+    if (path.isEmpty())
+        return false;
+    QImageReader reader(path);
+    return reader.supportsAnimation();
+}
+
+bool ImageViewerWindow::loadAnimatedImage(const QString &path)
+{
+    stopAnimation();
+    if (!isAnimatedImage(path))
+        return false;
+    m_movie = new QMovie(path, QByteArray(), this);
+    if (!m_movie->isValid()) {
+        delete m_movie;
+        m_movie = nullptr;
+        return false;
+    }
+    connect(m_movie, &QMovie::frameChanged, this, &ImageViewerWindow::onAnimationFrameChanged);
+    m_movie->jumpToFrame(0);
+    m_currentPixmap = m_movie->currentPixmap();
+    m_isAnimated = true;
+    m_movie->start();
+    return true;
+}
+
+void ImageViewerWindow::onAnimationFrameChanged(int frameNumber)
+{
+    Q_UNUSED(frameNumber);
+    if (!m_movie || !m_isAnimated)
+        return;
+    m_currentPixmap = m_movie->currentPixmap();
+    update();
+}
+
+void ImageViewerWindow::stopAnimation()
+{
+    if (m_movie) {
+        m_movie->stop();
+        disconnect(m_movie, &QMovie::frameChanged, this, &ImageViewerWindow::onAnimationFrameChanged);
+        delete m_movie;
+        m_movie = nullptr;
+    }
+    m_isAnimated = false;
+}
+
+void ImageViewerWindow::scanDirectory()
+{
+    m_imageList.clear();
+    m_currentIndex = -1;
+    m_preloadCache.clear();
+    if (m_originalFilePath.isEmpty())
+        return;
+
+    const QFileInfo file(m_originalFilePath);
+    const QFileInfoList entries = QDir(file.absolutePath()).entryInfoList(folderFilters(), QDir::Files, QDir::Name);
+    for (const QFileInfo &entry : entries)
+        m_imageList.append(entry.absoluteFilePath());
+    m_currentIndex = int(m_imageList.indexOf(file.absoluteFilePath()));
+    if (m_currentIndex >= 0)
+        preloadAdjacentImages();
+}
+
+// The neighbours are decoded on the thread pool, so that the shown image is never held up by
+// them; a switch to a neighbour still being decoded waits for that decode.
+void ImageViewerWindow::preloadAdjacentImages()
+{
+    if (m_imageList.isEmpty() || m_currentIndex < 0)
+        return;
+    const int i = m_currentIndex;
+    for (auto it = m_preloadCache.begin(); it != m_preloadCache.end();) {
+        if (std::abs(it.key() - i) > 1)
+            it = m_preloadCache.erase(it);
+        else
+            ++it;
+    }
+    for (int k : {i - 1, i + 1}) {
+        if (k < 0 || k >= m_imageList.size() || m_preloadCache.contains(k) || m_pendingPreloads.contains(k))
+            continue;
+        auto *watcher = new QFutureWatcher<QImage>(this);
+        m_pendingPreloads.insert(k, watcher);
+        connect(watcher, &QFutureWatcher<QImage>::finished, this, [this, k, watcher] {
+            m_pendingPreloads.remove(k);
+            const QImage image = watcher->result();
+            watcher->deleteLater();
+            // A neighbour that cannot be read is not cached; the error shows on a switch to it.
+            if (!image.isNull() && m_currentIndex >= 0 && std::abs(k - m_currentIndex) <= 1)
+                m_preloadCache.insert(k, QPixmap::fromImage(image));
+        });
+        watcher->setFuture(QtConcurrent::run(readImageFile, m_imageList.at(k)));
+    }
+}
+
+bool ImageViewerWindow::loadImageAtIndex(int index, bool reportFailure)
+{
+    if (index < 0 || index >= m_imageList.size())
+        return false;
+    const QString path = m_imageList.at(index);
+    stopAnimation();
+
+    bool animated = false;
+    if (!path.isEmpty() && QImageReader(path).supportsAnimation())
+        animated = loadAnimatedImage(path);
+    if (!animated) {
+        QPixmap pixmap = m_preloadCache.value(index);
+        if (pixmap.isNull()) {
+            if (QFutureWatcher<QImage> *pending = m_pendingPreloads.value(index)) {
+                pending->waitForFinished();
+                pixmap = QPixmap::fromImage(pending->result());
+            } else {
+                pixmap = QPixmap(path);
+            }
+        }
+        if (pixmap.isNull()) {
+            qWarning() << "[ImageViewer] Cannot load image:" << path;
+            if (reportFailure)
+                QMessageBox::warning(this, tr("错误"), tr("无法加载图片：\n%1").arg(path));
+            return false;
+        }
+        m_currentPixmap = pixmap;
+    }
+    m_originalFilePath = path;
+    m_currentIndex = index;
+
+    m_undoStack.clear();
+    m_undoTypeStack.clear();
+    if (m_textBox) {
+        m_textBox->deleteLater();
+        m_textBox = nullptr;
+    }
+    m_editMode = None;
+    m_hasCropRect = false;
+    m_isDrawing = false;
+    m_isEditingText = false;
+    m_currentTool = int(ToolType::None);
+    m_currentPath.clear();
+    m_rectifyPoints.clear();
+    m_drawItems.clear();
+    m_annotationsChanged = false;
+    m_selectedItemIndex = -1;
+    m_isDraggingItem = false;
+
+    showMainToolbarOnly();
+    for (QPushButton *button : {m_cropButton, m_rectifyButton, m_adjustButton}) {
+        const QSignalBlocker blocker(button);
+        button->setChecked(false);
+    }
+    {
+        const QSignalBlocker blocker(m_toolButtonGroup);
+        uncheckToolButtons();
+    }
+    m_stylePopover->hide();
+
+    fitToWindow();
+    setWindowTitle(QStringLiteral("图片查看器 - %1 (%2/%3) - Skarbo")
+                       .arg(QFileInfo(path).fileName())
+                       .arg(index + 1)
+                       .arg(m_imageList.size()));
+    update();
+    preloadAdjacentImages();
+    return true;
+}
+
+void ImageViewerWindow::updatePositionTitle()
+{
+    setWindowTitle(tr("图片查看器 - %1 (%2/%3) - Skarbo")
+                       .arg(QFileInfo(m_originalFilePath).fileName())
+                       .arg(m_currentIndex + 1)
+                       .arg(m_imageList.size()));
+}
+
+void ImageViewerWindow::showNextImage()
+{
+    stepImage(+1);
+}
+
+void ImageViewerWindow::showPreviousImage()
+{
+    stepImage(-1);
+}
+
+// One step through the folder. A file that cannot be read is reported once and skipped, so the
+// step lands on the next readable file in that direction (or stays when there is none).
+void ImageViewerWindow::stepImage(int direction)
+{
+    if (m_imageList.isEmpty())
+        return;
+    if (direction > 0 && m_currentIndex >= m_imageList.size() - 1)
+        return;
+    if (direction < 0 && m_currentIndex <= 0)
+        return;
+    if (!confirmImageSwitch())
+        return;
+    bool reported = false;
+    for (int i = m_currentIndex + direction; i >= 0 && i < m_imageList.size(); i += direction) {
+        if (loadImageAtIndex(i, !reported))
+            return;
+        reported = true;
+    }
+}
+
+// Annotations count as edits in every mode until they have been saved, so that they are never
+// dropped without a question.
+bool ImageViewerWindow::hasPendingEdits() const
+{
+    return !m_undoStack.isEmpty() || m_editMode != None || (m_isDrawing && !m_currentPath.isEmpty()) ||
+           m_hasCropRect || !m_rectifyPoints.isEmpty() || (m_annotationsChanged && !m_drawItems.isEmpty());
+}
+
+namespace {
+
+// The question before edits would be dropped; returns the role of the answer.
+QMessageBox::ButtonRole askAboutEdits(QWidget *parent, const QString &informative, const QString &saveText,
+                                      QCheckBox *checkBox)
+{
+    QMessageBox box(parent);
+    box.setIcon(QMessageBox::Question);
+    box.setWindowTitle(ImageViewerWindow::tr("未保存的编辑"));
+    box.setText(ImageViewerWindow::tr("当前图片有未保存的编辑"));
+    box.setInformativeText(informative);
+    QPushButton *save = box.addButton(saveText, QMessageBox::AcceptRole);
+    box.addButton(ImageViewerWindow::tr("不保存"), QMessageBox::DestructiveRole);
+    QPushButton *cancel = box.addButton(ImageViewerWindow::tr("取消"), QMessageBox::RejectRole);
+    box.setDefaultButton(save);
+    box.setEscapeButton(cancel);
+    if (checkBox)
+        box.setCheckBox(checkBox);
+    box.exec();
+    QAbstractButton *clicked = box.clickedButton();
+    if (checkBox)
+        box.setCheckBox(nullptr); // the caller owns it
+    if (!clicked || clicked == cancel)
+        return QMessageBox::RejectRole;
+    return box.buttonRole(clicked);
+}
+
+} // namespace
+
+bool ImageViewerWindow::confirmImageSwitch()
+{
+    if (m_skipUnsavedPrompt || !hasPendingEdits())
+        return true;
+    QCheckBox checkBox(tr("不再提示，直接切换"));
+    const QMessageBox::ButtonRole role =
+        askAboutEdits(this, tr("是否保存当前编辑后再切换？"), tr("保存并切换"), &checkBox);
+    if (role == QMessageBox::RejectRole)
+        return false;
+    // A cancelled or failed save keeps the image and its edits on screen.
+    if (role == QMessageBox::AcceptRole && !saveEditedImage())
+        return false;
+    if (checkBox.isChecked())
+        m_skipUnsavedPrompt = true;
+    return true;
+}
+
+bool ImageViewerWindow::confirmClose()
+{
+    if (!hasPendingEdits())
+        return true;
+    const QMessageBox::ButtonRole role = askAboutEdits(this, tr("是否保存当前编辑后再关闭？"), tr("保存并关闭"), nullptr);
+    if (role == QMessageBox::RejectRole)
+        return false;
+    return role != QMessageBox::AcceptRole || saveEditedImage();
+}

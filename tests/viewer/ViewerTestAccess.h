@@ -1,0 +1,86 @@
+#pragma once
+
+#include "viewer/ImageViewerWindow.h"
+
+#include <QButtonGroup>
+#include <QFutureWatcher>
+#include <QPushButton>
+#include <QTest>
+
+// Reaches into a viewer window for tests: its state, controls and internal operations.
+class ViewerTestAccess
+{
+public:
+    explicit ViewerTestAccess(ImageViewerWindow *window)
+        : w(window)
+    {
+    }
+
+    ImageViewerWindow *window() const { return w; }
+
+    // State.
+    double &scale() { return w->m_scale; }
+    QPointF &offset() { return w->m_offset; }
+    bool &fitMode() { return w->m_fitToWindow; }
+    int &editMode() { return w->m_editMode; }
+    int &currentTool() { return w->m_currentTool; }
+    int &currentThickness() { return w->m_currentThickness; }
+    int &generalThickness() { return w->m_generalThickness; }
+    int &arrowThickness() { return w->m_arrowThickness; }
+    int &arrowStyle() { return w->m_arrowStyle; }
+    int &mosaicMode() { return w->m_mosaicMode; }
+    int &numberStyle() { return w->m_numberStyle; }
+    int &currentOpacity() { return w->m_currentOpacity; }
+    QColor &currentColor() { return w->m_currentColor; }
+    bool &spacePressed() { return w->m_spacePressed; }
+    bool &isPanning() { return w->m_isPanning; }
+    QPixmap &pixmap() { return w->m_currentPixmap; }
+    QList<QPixmap> &undoImages() { return w->m_undoStack; }
+    QList<int> &undoTypes() { return w->m_undoTypeStack; }
+    QList<ImageViewerWindow::DrawItem> &items() { return w->m_drawItems; }
+    int &selectedIndex() { return w->m_selectedItemIndex; }
+    QString &filePath() { return w->m_originalFilePath; }
+    QStringList &imageList() { return w->m_imageList; }
+    int &currentIndex() { return w->m_currentIndex; }
+    QMap<int, QPixmap> &preloadCache() { return w->m_preloadCache; }
+    bool isAnimated() const { return w->m_isAnimated; }
+    QMovie *movie() const { return w->m_movie; }
+    bool &skipPrompt() { return w->m_skipUnsavedPrompt; }
+    bool &hasCropRect() { return w->m_hasCropRect; }
+    QPointF &cropStart() { return w->m_cropStart; }
+    QPointF &cropEnd() { return w->m_cropEnd; }
+    QList<QPointF> &rectifyPoints() { return w->m_rectifyPoints; }
+    bool hasPendingEdits() const { return w->hasPendingEdits(); }
+
+    // Controls.
+    QWidget *toolbar() const { return w->m_toolbar; }
+    QWidget *cropToolbar() const { return w->m_cropToolbar; }
+    QWidget *rectifyPanel() const { return w->m_rectifyToolbar; }
+    QWidget *adjustPanel() const { return w->m_adjustToolbar; }
+    QPushButton *cropButton() const { return w->m_cropButton; }
+    QPushButton *rectifyButton() const { return w->m_rectifyButton; }
+    QPushButton *adjustButton() const { return w->m_adjustButton; }
+    QPushButton *toolButton(int id) const { return qobject_cast<QPushButton *>(w->m_toolButtonGroup->button(id)); }
+    QButtonGroup *toolGroup() const { return w->m_toolButtonGroup; }
+    QLabel *toastLabel() const { return w->m_toastLabel; }
+    StylePopover *stylePopover() const { return w->m_stylePopover; }
+
+    // Operations.
+    void fitToWindow() { w->fitToWindow(); }
+    void showActualSize() { w->showActualSize(); }
+    void zoomAt(double factor, const QPoint &anchor) { w->zoomAt(factor, anchor); }
+    QPointF imageToWidget(const QPointF &p) const { return w->imageToWidget(p); }
+    QPointF widgetToImage(const QPoint &p) const { return w->widgetToImage(p); }
+    void showNext() { w->showNextImage(); }
+    void showPrevious() { w->showPreviousImage(); }
+    void selectTool(int id) { w->onAnnotateToolClicked(id); }
+
+    // Waits until no neighbour is being decoded any more.
+    bool waitForPreloads(int ms = 5000)
+    {
+        return QTest::qWaitFor([this] { return w->m_pendingPreloads.isEmpty(); }, ms);
+    }
+
+private:
+    ImageViewerWindow *w;
+};
