@@ -9,6 +9,7 @@
 #include "history/HistoryDatabase.h"
 #include "history/OcrIndexManager.h"
 #include "mainwindow/MainWindow.h"
+#include "ocr/OcrDebugLauncher.h"
 #include "ocr/OcrEngine.h"
 #include "platform/UnixSignalWatcher.h"
 #include "recording/ScreenRecorder.h"
@@ -95,6 +96,7 @@ int runTray(QApplication &app, bool autostart)
 
     auto mainWindow = std::make_unique<MainWindow>();
     scheduleDebugSelectorFromEnvironment();
+    scheduleDebugOcrFromEnvironment();
     const int exitCode = app.exec();
 
     WindowDetector::cleanupExpiredWPFCache();

@@ -1,8 +1,26 @@
 #pragma once
 
-#include <QObject>
+#include "ocr/OcrTextLine.h"
 
-// The local OCR service: one asynchronous recognition at a time.
+#include <QList>
+#include <QObject>
+#include <QImage>
+#include <QPixmap>
+#include <QString>
+
+#include <atomic>
+#include <memory>
+
+class OcrLite;
+
+// The local OCR service: the process-wide owner of the ONNX engine core. It decides
+// whether local recognition is usable (the models are an optional download), loads the
+// models lazily, and recognises synchronously or on the global thread pool, one
+// asynchronous recognition at a time, with the outcome delivered on the GUI thread.
+//
+// Start-up and teardown of the core are exclusive: one lock covers every initialisation,
+// and a recognition holds its own reference to the core it runs on, so neither a second
+// initialisation nor the teardown frees a core that a pool thread still uses.
 class OcrEngine : public QObject
 {
     Q_OBJECT
@@ -10,6 +28,41 @@ public:
     static OcrEngine *instance();
     static void destroyInstance();
 
+    static bool isAvailable();
+    static QString getUnavailableReason();
+    static void refreshModelAvailability();
+    // The lines' texts in reading order: visual lines top to bottom, boxes of one line
+    // left to right, joined with " " and "\n".
+    static QString mergeLinesByPosition(const QList<OcrTextLine> &lines);
+
+    // The folder whose "models" subfolder (and ONNX Runtime library) the service uses;
+    // the executable's folder unless set. Tests and benchmarks point it elsewhere.
+    static void setApplicationFolder(const QString &folder);
+    static QString applicationFolder();
+
+    bool initialize();
+    bool isInitialized() const;
+    bool isProcessing() const { return m_isProcessing.load(); }
+    QList<OcrTextLine> recognize(const QPixmap &image);
+    // The same for an image, which pool threads may use freely.
+    QList<OcrTextLine> recognize(const QImage &image);
+    void recognizeAsync(const QPixmap &image);
+    void warmupAsync();
+
+signals:
+    void recognitionCompleted(QList<OcrTextLine> results);
+    void recognitionFailed(QString error);
+
 private:
+    struct Core;
+
+    OcrEngine();
+    ~OcrEngine() override;
+    void onAsyncFinished(QObject *watcher);
+
+    // Shared with the pool tasks, so that it outlives the engine while one still runs.
+    std::shared_ptr<Core> m_core;
+    std::atomic<bool> m_isProcessing{false};
+
     static OcrEngine *s_instance;
 };

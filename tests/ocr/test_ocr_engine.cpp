@@ -1,0 +1,261 @@
+// The local OCR service on the installed models: availability from the model files,
+// synchronous and asynchronous recognition of rendered text in reading order, the busy
+// refusal, the failure texts, and teardown during a running recognition.
+
+#include "OcrFixtures.h"
+#include "ocr/OcrEngine.h"
+#include "support/TestMain.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace ocrtest;
+
+namespace {
+
+struct Text
+{
+    QString text;
+    QPoint baseline;
+    int pixelSize;
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(QList<Text>)
+
+namespace {
+
+QImage render(const QSize &size, const QList<Text> &texts)
+{
+    QImage img(size, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    p.setPen(Qt::black);
+    for (const Text &t : texts) {
+        p.setFont(fixtureFont(t.pixelSize));
+        p.drawText(t.baseline, t.text);
+    }
+    return img;
+}
+
+QString testBin()
+{
+    return qEnvironmentVariable("SKARBO_TEST_BIN_DIR");
+}
+
+// A folder laid out like the application's: the runtime library and the given model
+// files linked from the real ones, and the named files created empty.
+void makeAppFolder(const QString &root, const QStringList &linked, const QStringList &empty = {})
+{
+    QDir().mkpath(root + QStringLiteral("/models"));
+    QFile::link(testBin() + QStringLiteral("/libonnxruntime.so.1"), root + QStringLiteral("/libonnxruntime.so.1"));
+    for (const QString &name : linked)
+        QVERIFY(QFile::link(testBin() + QStringLiteral("/models/") + name, root + QStringLiteral("/models/") + name));
+    for (const QString &name : empty) {
+        QFile file(root + QStringLiteral("/models/") + name);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+}
+
+const QString kBusy = QStringLiteral("OCR 正在处理中，请稍候重试");
+
+QImage twoLines()
+{
+    return render(QSize(700, 170), {{QStringLiteral("Screenshot saved to folder"), {20, 125}, 30},
+                                    {QStringLiteral("Hello World 2024"), {20, 55}, 30}});
+}
+
+} // namespace
+
+class TestOcrEngine : public QObject
+{
+    Q_OBJECT
+private slots:
+    // Runs first: the first availability check looks at the files.
+    void availabilityFollowsModelFiles()
+    {
+        QTemporaryDir dir;
+        makeAppFolder(dir.path(), {QStringLiteral("rec.onnx"), QStringLiteral("ocr_dict.txt")});
+        OcrEngine::setApplicationFolder(dir.path());
+        QVERIFY(!OcrEngine::isAvailable());
+        QCOMPARE(OcrEngine::getUnavailableReason(), QStringLiteral("OCR_MODELS_NOT_FOUND"));
+
+        // Once decided, the flag stays until the files are looked at again.
+        QVERIFY(QFile::link(testBin() + QStringLiteral("/models/det.onnx"), dir.path() + QStringLiteral("/models/det.onnx")));
+        QVERIFY(!OcrEngine::isAvailable());
+        OcrEngine::refreshModelAvailability();
+        QVERIFY(OcrEngine::isAvailable());
+        QCOMPARE(OcrEngine::getUnavailableReason(), QString());
+    }
+
+    void emptyModelFileFailsTheFirstRecognition()
+    {
+        QTemporaryDir dir;
+        makeAppFolder(dir.path(), {QStringLiteral("rec.onnx"), QStringLiteral("ocr_dict.txt")},
+                      {QStringLiteral("det.onnx")});
+        OcrEngine::setApplicationFolder(dir.path());
+        OcrEngine::refreshModelAvailability();
+        QVERIFY(OcrEngine::isAvailable()); // presence only
+
+        OcrEngine *engine = OcrEngine::instance();
+        QSignalSpy completed(engine, &OcrEngine::recognitionCompleted);
+        QSignalSpy failed(engine, &OcrEngine::recognitionFailed);
+        engine->recognizeAsync(QPixmap::fromImage(twoLines()));
+        QVERIFY(failed.wait(20000));
+        QCOMPARE(completed.count(), 0);
+        const QString reason = QStringLiteral("OCR 初始化失败，原因未知");
+        QCOMPARE(failed.takeFirst().at(0).toString(), reason);
+        QVERIFY(!OcrEngine::isAvailable());
+        QCOMPARE(OcrEngine::getUnavailableReason(), reason);
+        QVERIFY(!engine->isInitialized());
+        QVERIFY(!engine->isProcessing());
+
+        OcrEngine::setApplicationFolder(testBin());
+        OcrEngine::refreshModelAvailability();
+        QVERIFY(OcrEngine::isAvailable());
+    }
+
+    void recognisesInReadingOrder_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QList<Text>>("texts");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("two lines given bottom first") << QSize(700, 170)
+                                                      << QList<Text>{{QStringLiteral("Screenshot saved to folder"), {20, 125}, 30},
+                                                                     {QStringLiteral("Hello World 2024"), {20, 55}, 30}}
+                                                      << QStringLiteral("Hello World 2024\nScreenshot saved to folder");
+        QTest::newRow("Chinese and English")
+            << QSize(700, 170)
+            << QList<Text>{{QStringLiteral("截图已保存"), {30, 55}, 30}, {QStringLiteral("Version 1.13.10"), {300, 125}, 26}}
+            << QStringLiteral("截图已保存\nVersion 1.13.10");
+        // A page of two columns: each visual row reads the left column, then the right.
+        QTest::newRow("two columns") << QSize(1400, 300)
+                                     << QList<Text>{{QStringLiteral("Meeting notes"), {760, 60}, 30},
+                                                    {QStringLiteral("Project plan"), {60, 60}, 30},
+                                                    {QStringLiteral("Budget review"), {60, 150}, 30},
+                                                    {QStringLiteral("Next steps"), {760, 150}, 30},
+                                                    {QStringLiteral("Open questions"), {60, 240}, 30}}
+                                     << QStringLiteral("Project plan Meeting notes\nBudget review Next steps\nOpen questions");
+    }
+
+    void recognisesInReadingOrder()
+    {
+        QFETCH(QSize, size);
+        QFETCH(QList<Text>, texts);
+        QFETCH(QString, expected);
+        const QImage img = render(size, texts);
+        const QList<OcrTextLine> lines = OcrEngine::instance()->recognize(QPixmap::fromImage(img));
+        QCOMPARE(lines.size(), texts.size());
+        QCOMPARE(OcrEngine::mergeLinesByPosition(lines), expected);
+
+        for (const OcrTextLine &line : lines) {
+            QCOMPARE(line.sourceWidth, size.width());
+            QCOMPARE(line.sourceHeight, size.height());
+            QVERIFY(line.confidence >= 0.5f && line.confidence <= 1.f);
+            QCOMPARE(line.points.size(), 4);
+            QVERIFY(line.translatedText.isEmpty());
+            // The box is the axis-aligned hull of the corners and holds the line's ink.
+            int minX = INT_MAX, minY = INT_MAX, maxX = 0, maxY = 0;
+            for (const QPoint &p : line.points) {
+                minX = std::min(minX, p.x());
+                minY = std::min(minY, p.y());
+                maxX = std::max(maxX, p.x());
+                maxY = std::max(maxY, p.y());
+            }
+            QCOMPARE(line.boundingBox, QRect(minX, minY, maxX - minX, maxY - minY));
+            const QRect ink = inkRect(img, line.boundingBox.adjusted(-2, -2, 2, 2));
+            QVERIFY(!ink.isNull());
+            QVERIFY(line.boundingBox.adjusted(-2, -2, 2, 2).contains(ink));
+        }
+        QVERIFY(OcrEngine::instance()->isInitialized());
+    }
+
+    void asyncDeliversOnceAndRefusesWhileBusy()
+    {
+        OcrEngine *engine = OcrEngine::instance();
+        const QImage img = twoLines();
+        const QList<OcrTextLine> sync = engine->recognize(QPixmap::fromImage(img));
+
+        QSignalSpy completed(engine, &OcrEngine::recognitionCompleted);
+        QSignalSpy failed(engine, &OcrEngine::recognitionFailed);
+        QPixmap pixmap = QPixmap::fromImage(img);
+        engine->recognizeAsync(pixmap);
+        QVERIFY(engine->isProcessing());
+        pixmap.fill(Qt::white); // the service works on its own copy
+
+        // The second request is refused at once, on this thread, before returning.
+        engine->recognizeAsync(QPixmap::fromImage(img));
+        QCOMPARE(failed.count(), 1);
+        QCOMPARE(failed.takeFirst().at(0).toString(), kBusy);
+
+        QVERIFY(completed.wait(20000));
+        QCOMPARE(completed.count(), 1);
+        QCOMPARE(failed.count(), 0);
+        const auto lines = completed.takeFirst().at(0).value<QList<OcrTextLine>>();
+        QCOMPARE(lines.size(), sync.size());
+        for (int i = 0; i < lines.size(); ++i) {
+            QCOMPARE(lines[i].text, sync[i].text);
+            QCOMPARE(lines[i].boundingBox, sync[i].boundingBox);
+        }
+        QVERIFY(!engine->isProcessing());
+    }
+
+    void imageWithoutTextFails()
+    {
+        OcrEngine *engine = OcrEngine::instance();
+        QSignalSpy completed(engine, &OcrEngine::recognitionCompleted);
+        QSignalSpy failed(engine, &OcrEngine::recognitionFailed);
+        QPixmap blank(320, 200);
+        blank.fill(QColor(230, 236, 245));
+        engine->recognizeAsync(blank);
+        QVERIFY(failed.wait(20000));
+        QVERIFY(failed.takeFirst().at(0).toString().startsWith(QStringLiteral("未识别到文字")));
+        QCOMPARE(completed.count(), 0);
+    }
+
+    void teardownDuringRecognitionReachesNoReceiver()
+    {
+        OcrEngine *engine = OcrEngine::instance();
+        QSignalSpy completed(engine, &OcrEngine::recognitionCompleted);
+        QSignalSpy failed(engine, &OcrEngine::recognitionFailed);
+        int delivered = 0;
+        connect(engine, &OcrEngine::recognitionCompleted, this, [&delivered] { ++delivered; });
+        QList<Text> texts;
+        for (int i = 0; i < 12; ++i)
+            texts.append({QStringLiteral("Line number %1 of the page").arg(i), {40, 60 + i * 70}, 28});
+        engine->recognizeAsync(QPixmap::fromImage(render(QSize(1600, 900), texts)));
+        QTest::qWait(100); // usually inside the core by now
+        QElapsedTimer teardown;
+        teardown.start();
+        OcrEngine::destroyInstance();
+        QVERIFY(teardown.elapsed() < 5500);
+        OcrEngine::destroyInstance(); // no instance: nothing
+        QTest::qWait(1500);
+        QCOMPARE(delivered, 0);
+
+        // A later call builds a fresh, uninitialised service that works.
+        OcrEngine *fresh = OcrEngine::instance();
+        QVERIFY(!fresh->isInitialized());
+        QCOMPARE(OcrEngine::mergeLinesByPosition(fresh->recognize(QPixmap::fromImage(twoLines()))),
+                 QStringLiteral("Hello World 2024\nScreenshot saved to folder"));
+    }
+
+    void warmupLoadsTheModels()
+    {
+        OcrEngine::destroyInstance();
+        OcrEngine *engine = OcrEngine::instance();
+        QVERIFY(!engine->isInitialized());
+        engine->warmupAsync();
+        QTRY_VERIFY_WITH_TIMEOUT(engine->isInitialized(), 20000);
+    }
+
+    void cleanupTestCase() { OcrEngine::destroyInstance(); }
+};
+
+SKARBO_TEST_MAIN(TestOcrEngine)
+#include "test_ocr_engine.moc"
