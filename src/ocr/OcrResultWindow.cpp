@@ -1,5 +1,6 @@
 #include "ocr/OcrResultWindow.h"
 
+#include "config/AIServiceConfig.h"
 #include "config/JsonConfigManager.h"
 #include "ocr/ImageDisplayWidget.h"
 #include "ui/theme/ThemeManager.h"
@@ -41,15 +42,12 @@ QString hexName(const QColor &colour)
 }
 
 // The recognition source the title names when the creator gave none.
-// Reads the service-source settings directly until the AI-service configuration exists.
 QString defaultServiceLabel()
 {
-    JsonConfigManager *c = config();
-    const bool custom = c->value(QStringLiteral("aiServices/useCustomService"), false).toBool();
-    const bool baiduOcr = c->credentialValue(QStringLiteral("baiduOcr/enabled"), false).toBool();
-    if (custom && baiduOcr)
+    const AIServiceConfig *ai = AIServiceConfig::instance();
+    if (ai->useCustomService() && ai->isBaiduOcrEnabled())
         return OcrResultWindow::tr("🔧 自定义");
-    if (c->value(QStringLiteral("aiServices/useSkabroAI"), true).toBool())
+    if (ai->useSkarboAI())
         return QStringLiteral("☁️ Skarbo AI");
     return OcrResultWindow::tr("💻 本地OCR服务");
 }

@@ -1,0 +1,313 @@
+// Speed of the local OCR service (models beside the executable, 2 engine threads) on a
+// folder of images, and the texts it reads from them.
+//
+// Usage: bench_ocr_service [--runs N] [--render DIR] [FOLDER [OUTDIR]]
+//   FOLDER  images (png, jpg, jpeg, bmp, webp) to recognise. For each image NAME.EXT the
+//           reading-order text goes to OUTDIR/NAME.txt (one line per visual line), and
+//           OUTDIR/times.tsv gets "NAME<TAB>seconds of run 1<TAB>seconds of run 2 ...".
+//           OUTDIR defaults to FOLDER. A NAME.gt.txt beside an image is its expected text:
+//           the character error rate against it is reported.
+//   Without FOLDER a set of rendered screenshots of text (one line up to about ten lines,
+//   and a 1920x1080 page of about thirty lines in two columns) is written to --render DIR
+//   (a temporary folder when not given) and measured.
+// The median over images whose names do not start with "page" and the time of each
+// "page" image are reported separately.
+
+#include "ocr/OcrEngine.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFont>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QSaveFile>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <thread>
+#include <vector>
+
+namespace {
+
+double median(std::vector<double> v)
+{
+    if (v.empty())
+        return 0.0;
+    std::sort(v.begin(), v.end());
+    const size_t n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2.0;
+}
+
+QFont font(int pixelSize, bool bold = false)
+{
+    QFont f(QStringLiteral("WenQuanYi Micro Hei"));
+    f.setPixelSize(pixelSize);
+    f.setBold(bold);
+    return f;
+}
+
+// ---- the rendered set ----------------------------------------------------------------
+
+struct Rendered
+{
+    QString name;
+    QImage image;
+    QString truth;
+};
+
+const char *const kPhrases[] = {
+    "Quarterly report for the sales team",
+    "会议记录：下周一上午十点讨论项目进度",
+    "Invoice 20481 due on 2024-07-15",
+    "请使用快捷键复制识别出的文字",
+    "The build finished in 42 seconds",
+    "用户反馈：界面清晰，响应速度快",
+    "Open the settings to change the theme",
+    "截图已保存到剪贴板",
+    "Total amount 1,284.50 EUR",
+    "Meeting room booked until 5 pm",
+};
+constexpr int kPhraseCount = int(sizeof(kPhrases) / sizeof(kPhrases[0]));
+
+QString phrase(int i)
+{
+    return QString::fromUtf8(kPhrases[i % kPhraseCount]);
+}
+
+// A capture of n lines of text on a light panel, as a user would select it.
+Rendered snippet(int index, int lines, int pixelSize)
+{
+    const QFont f = font(pixelSize);
+    const QFontMetrics metrics(f);
+    QStringList texts;
+    int width = 0;
+    for (int i = 0; i < lines; ++i) {
+        texts << phrase(index * 3 + i);
+        width = std::max(width, metrics.horizontalAdvance(texts.last()));
+    }
+    const int step = pixelSize * 17 / 10;
+    QImage img(width + 48, lines * step + 32, QImage::Format_RGB32);
+    img.fill(index % 2 ? QColor(248, 249, 251) : QColor(255, 255, 255));
+    QPainter p(&img);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    p.setPen(QColor(33, 37, 41));
+    p.setFont(f);
+    for (int i = 0; i < lines; ++i)
+        p.drawText(24, 16 + metrics.ascent() + i * step, texts[i]);
+    p.end();
+    return {QStringLiteral("snippet_%1_%2lines").arg(index, 2, 10, QLatin1Char('0')).arg(lines), img,
+            texts.join(QLatin1Char('\n'))};
+}
+
+// A 1920x1080 page: a title bar and 15 rows of text in each of two columns. Each visual
+// row reads left column, then right column.
+Rendered twoColumnPage()
+{
+    QImage img(1920, 1080, QImage::Format_RGB32);
+    img.fill(QColor(250, 250, 250));
+    QPainter p(&img);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    p.fillRect(0, 0, 1920, 44, QColor(45, 45, 48));
+    p.setPen(Qt::white);
+    p.setFont(font(20, true));
+    const QString title = QStringLiteral("Notes - benchmark document");
+    p.drawText(24, 30, title);
+    p.setPen(QColor(40, 40, 40));
+    p.setFont(font(24));
+    QStringList rows{title};
+    for (int i = 0; i < 15; ++i) {
+        const QString left = phrase(i) + QStringLiteral(" %1").arg(i + 1);
+        const QString right = phrase(i + 5) + QStringLiteral(" %1").arg(i + 16);
+        const int y = 110 + i * 62;
+        p.drawText(80, y, left);
+        p.drawText(1000, y, right);
+        rows << left + QLatin1Char(' ') + right;
+    }
+    p.end();
+    return {QStringLiteral("page_two_columns_1920x1080"), img, rows.join(QLatin1Char('\n'))};
+}
+
+QList<Rendered> renderedSet()
+{
+    QList<Rendered> set;
+    const int sizes[] = {14, 16, 18, 20, 24, 28};
+    int index = 0;
+    for (int lines : {1, 1, 2, 3, 4, 5, 6, 8, 10, 1, 2, 3}) {
+        set << snippet(index, lines, sizes[index % 6]);
+        ++index;
+    }
+    set << twoColumnPage();
+    return set;
+}
+
+bool writeText(const QString &path, const QString &text)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    file.write(text.toUtf8());
+    return file.commit();
+}
+
+// ---- scoring --------------------------------------------------------------------------
+
+int editDistance(const QString &a, const QString &b)
+{
+    std::vector<int> row(size_t(b.size()) + 1);
+    for (int j = 0; j <= b.size(); ++j)
+        row[size_t(j)] = j;
+    for (int i = 1; i <= a.size(); ++i) {
+        int diagonal = row[0];
+        row[0] = i;
+        for (int j = 1; j <= b.size(); ++j) {
+            const int up = row[size_t(j)];
+            row[size_t(j)] = std::min({up + 1, row[size_t(j) - 1] + 1, diagonal + (a[i - 1] == b[j - 1] ? 0 : 1)});
+            diagonal = up;
+        }
+    }
+    return row[size_t(b.size())];
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    // The service's log lines would drown the figures.
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &message) {
+        if (type == QtCriticalMsg || type == QtFatalMsg)
+            std::fprintf(stderr, "%s\n", qPrintable(message));
+    });
+
+    int runs = 5;
+    QString renderFolder;
+    QStringList positional;
+    const QStringList args = app.arguments().mid(1);
+    for (int i = 0; i < args.size(); ++i) {
+        if (args[i] == QLatin1String("--runs") && i + 1 < args.size())
+            runs = std::max(1, args[++i].toInt());
+        else if (args[i] == QLatin1String("--render") && i + 1 < args.size())
+            renderFolder = args[++i];
+        else
+            positional << args[i];
+    }
+
+    QTemporaryDir scratch;
+    scratch.setAutoRemove(false); // the rendered set and its predictions stay for scoring
+    QString folder = positional.value(0);
+    if (folder.isEmpty()) {
+        folder = renderFolder.isEmpty() ? scratch.path() : renderFolder;
+        if (!renderFolder.isEmpty())
+            scratch.remove();
+        QDir().mkpath(folder);
+        for (const Rendered &r : renderedSet()) {
+            r.image.save(folder + QLatin1Char('/') + r.name + QStringLiteral(".png"));
+            writeText(folder + QLatin1Char('/') + r.name + QStringLiteral(".gt.txt"), r.truth);
+        }
+    }
+    const QString outFolder = positional.value(1, folder);
+    QDir().mkpath(outFolder);
+
+    OcrEngine::setApplicationFolder(QCoreApplication::applicationDirPath());
+    if (!OcrEngine::isAvailable()) {
+        std::fprintf(stderr, "OCR models not found beside the executable\n");
+        return 1;
+    }
+    OcrEngine *engine = OcrEngine::instance();
+    QElapsedTimer load;
+    load.start();
+    if (!engine->initialize()) {
+        std::fprintf(stderr, "OCR engine failed to start: %s\n", qPrintable(OcrEngine::getUnavailableReason()));
+        return 1;
+    }
+    const double loadMs = double(load.nsecsElapsed()) / 1e6;
+
+    const QStringList images = QDir(folder).entryList(
+        {QStringLiteral("*.png"), QStringLiteral("*.jpg"), QStringLiteral("*.jpeg"), QStringLiteral("*.bmp"),
+         QStringLiteral("*.webp")},
+        QDir::Files, QDir::Name);
+    if (images.isEmpty()) {
+        std::fprintf(stderr, "no images in %s\n", qPrintable(folder));
+        return 1;
+    }
+
+    double loadAverage[1] = {0.0};
+    getloadavg(loadAverage, 1);
+    std::printf("folder %s: %lld images, %d runs each; %u hardware threads, load average %.1f\n", qPrintable(folder),
+                static_cast<long long>(images.size()), runs, std::thread::hardware_concurrency(), loadAverage[0]);
+    std::printf("engine start (models loaded): %.0f ms\n", loadMs);
+
+    QSaveFile times(outFolder + QStringLiteral("/times.tsv"));
+    if (!times.open(QIODevice::WriteOnly)) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(times.fileName()));
+        return 1;
+    }
+    QTextStream tsv(&times);
+
+    std::vector<double> snippetMedians;
+    long long errors = 0, characters = 0;
+    bool warmedUp = false;
+    for (const QString &file : images) {
+        const QImage image(folder + QLatin1Char('/') + file);
+        if (image.isNull()) {
+            std::fprintf(stderr, "cannot read %s\n", qPrintable(file));
+            continue;
+        }
+        if (!warmedUp) {
+            engine->recognize(image);
+            warmedUp = true;
+        }
+        const QString name = QFileInfo(file).completeBaseName();
+        std::vector<double> seconds;
+        QString text;
+        tsv << name;
+        for (int run = 0; run < runs; ++run) {
+            QElapsedTimer timer;
+            timer.start();
+            const QList<OcrTextLine> lines = engine->recognize(image);
+            seconds.push_back(double(timer.nsecsElapsed()) / 1e9);
+            text = OcrEngine::mergeLinesByPosition(lines);
+            tsv << '\t' << QString::number(seconds.back(), 'f', 4);
+        }
+        tsv << '\n';
+        writeText(outFolder + QLatin1Char('/') + name + QStringLiteral(".txt"), text + QLatin1Char('\n'));
+
+        const double ms = median(seconds) * 1000.0;
+        QString score;
+        QFile truthFile(folder + QLatin1Char('/') + name + QStringLiteral(".gt.txt"));
+        if (truthFile.open(QIODevice::ReadOnly)) {
+            const QString truth = QString::fromUtf8(truthFile.readAll()).trimmed();
+            const int distance = editDistance(text, truth);
+            errors += distance;
+            characters += truth.size();
+            score = QStringLiteral(", %1 of %2 characters wrong").arg(distance).arg(truth.size());
+        }
+        if (name.startsWith(QLatin1String("page"))) {
+            std::printf("%s %dx%d: %.0f ms median%s\n", qPrintable(name), image.width(), image.height(), ms,
+                        qPrintable(score));
+        } else {
+            snippetMedians.push_back(ms);
+            std::printf("  %s %dx%d: %.1f ms%s\n", qPrintable(name), image.width(), image.height(), ms,
+                        qPrintable(score));
+        }
+    }
+    if (!times.commit())
+        std::fprintf(stderr, "cannot write times.tsv\n");
+    if (!snippetMedians.empty())
+        std::printf("median per image over %zu images: %.1f ms\n", snippetMedians.size(), median(snippetMedians));
+    if (characters > 0)
+        std::printf("character error rate: %.2f %% (%lld of %lld)\n", 100.0 * double(errors) / double(characters),
+                    errors, characters);
+    std::printf("predictions and times.tsv in %s\n", qPrintable(outFolder));
+    OcrEngine::destroyInstance();
+    return 0;
+}
