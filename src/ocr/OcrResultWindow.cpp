@@ -562,6 +562,17 @@ QWidget *OcrResultWindow::visibleTextWidget() const
     return m_textEdit;
 }
 
+// The two last entries of both context menus: the layout reset and the pin.
+void OcrResultWindow::addLayoutAndPinEntries(QMenu &menu)
+{
+    menu.addAction(tr("↺ 重置布局"), this, &OcrResultWindow::onResetLayoutClicked);
+    menu.addSeparator();
+    QAction *pin = menu.addAction(isOnTop() ? tr("📌 取消置顶") : tr("📌 置顶窗口"), this,
+                                  &OcrResultWindow::onToggleAlwaysOnTopClicked);
+    pin->setCheckable(true);
+    pin->setChecked(isOnTop());
+}
+
 void OcrResultWindow::showTextContextMenu(const QPoint &pos)
 {
     auto *view = qobject_cast<QTextEdit *>(visibleTextWidget());
@@ -584,12 +595,7 @@ void OcrResultWindow::showTextContextMenu(const QPoint &pos)
                        &OcrResultWindow::onToggleViewClicked);
         menu.addSeparator();
     }
-    menu.addAction(tr("↺ 重置布局"), this, &OcrResultWindow::onResetLayoutClicked);
-    menu.addSeparator();
-    QAction *pin = menu.addAction(isOnTop() ? tr("📌 取消置顶") : tr("📌 置顶窗口"), this,
-                                  &OcrResultWindow::onToggleAlwaysOnTopClicked);
-    pin->setCheckable(true);
-    pin->setChecked(isOnTop());
+    addLayoutAndPinEntries(menu);
     menu.exec(view->mapToGlobal(pos));
 }
 
@@ -608,12 +614,7 @@ void OcrResultWindow::showImageContextMenu(const QPoint &pos)
         overlay->setChecked(m_overlayVisible);
         menu.addSeparator();
     }
-    menu.addAction(tr("↺ 重置布局"), this, &OcrResultWindow::onResetLayoutClicked);
-    menu.addSeparator();
-    QAction *pin = menu.addAction(isOnTop() ? tr("📌 取消置顶") : tr("📌 置顶窗口"), this,
-                                  &OcrResultWindow::onToggleAlwaysOnTopClicked);
-    pin->setCheckable(true);
-    pin->setChecked(isOnTop());
+    addLayoutAndPinEntries(menu);
     menu.exec(m_imagePanel->mapToGlobal(pos));
 }
 

@@ -13,6 +13,7 @@
 #include <QWidget>
 
 class ImageDisplayWidget;
+class QMenu;
 class QPushButton;
 class QSplitter;
 class QTextBrowser;
@@ -107,6 +108,7 @@ private:
     void resizeProgrammatically(const QSize &size);
     QSize primaryAvailableSize() const;
     QWidget *visibleTextWidget() const;
+    void addLayoutAndPinEntries(QMenu &menu);
     bool isOnTop() const;
 
     QPixmap m_pixmap;
