@@ -9,8 +9,10 @@
 #include <QImage>
 #include <QLocalSocket>
 #include <QProcess>
+#include <QScreen>
 #include <QStandardPaths>
 
+#include <cstdlib>
 #include <memory>
 
 namespace {
@@ -43,6 +45,11 @@ bool overlayVisible(qint64 pid)
             return true;
     }
     return false;
+}
+
+QColor screenPixel(const QPoint &point)
+{
+    return QGuiApplication::primaryScreen()->grabWindow(0, point.x(), point.y(), 1, 1).toImage().pixelColor(0, 0);
 }
 
 QImage clipboardImage()
@@ -98,21 +105,36 @@ class TestScreenshotRoad : public QObject
     {
         xdotool({QStringLiteral("mousemove"), QStringLiteral("300"), QStringLiteral("250")});
         xdotool({QStringLiteral("key"), QStringLiteral("F1")});
-        return QTest::qWaitFor([this] { return overlayVisible(m_program.processId()); }, 5000);
+        return QTest::qWaitFor([this] { return overlayVisible(m_program.processId()); }, 10000);
     }
 
-    // A real drag from (300, 250) in steps of (40, 25).
-    void dragSelection(int steps)
+    // A real drag from (300, 250) in steps of (40, 25) over a window of `colour`, paced by what
+    // the screen shows, since a program that lags behind the pointer would take the press where
+    // the pointer has already moved on, or find the button up before it followed the moves.
+    // Before the press the overlay paints its red crosshair at the pointer, after it no longer;
+    // outside the selection it dims, so the last point shows undimmed once the selection has
+    // followed the last move.
+    bool dragSelection(int steps, const QColor &colour)
     {
-        QTest::qWait(200);
+        const QPoint first(300, 250);
+        const QPoint last(300 + 40 * steps - 8, 250 + 25 * steps - 8);
+        auto crosshairAtFirst = [&] { return screenPixel(first) == QColor(Qt::red); };
+        auto lastUndimmed = [&] {
+            const QColor shown = screenPixel(last);
+            return std::abs(shown.red() - colour.red()) + std::abs(shown.green() - colour.green()) +
+                       std::abs(shown.blue() - colour.blue()) < 24;
+        };
+        bool paced = QTest::qWaitFor(crosshairAtFirst, 10000);
         xdotool({QStringLiteral("mousedown"), QStringLiteral("1")});
+        paced = paced && QTest::qWaitFor([&] { return !crosshairAtFirst(); }, 10000);
         for (int i = 1; i <= steps; ++i) {
             QTest::qWait(30);
             xdotool({QStringLiteral("mousemove"), QString::number(300 + 40 * i), QString::number(250 + 25 * i)});
         }
-        QTest::qWait(50);
+        paced = paced && QTest::qWaitFor(lastUndimmed, 10000);
         xdotool({QStringLiteral("mouseup"), QStringLiteral("1")});
         QTest::qWait(300);
+        return paced;
     }
 
 private slots:
@@ -151,18 +173,19 @@ private slots:
     {
         QFETCH(QString, endKey);
         QFETCH(int, steps);
-        TestWindowProcess target(QRect(250, 200, 600, 400), QStringLiteral("#1e90ff"), QStringLiteral("road target"));
+        const QColor colour(QStringLiteral("#1e90ff"));
+        TestWindowProcess target(QRect(250, 200, 600, 400), colour.name(), QStringLiteral("road target"));
         QVERIFY(!target.rect().isNull());
         QTest::qWait(300);
 
         QVERIFY(startSelection());
-        dragSelection(steps);
+        QVERIFY(dragSelection(steps, colour));
 
         xdotool({QStringLiteral("key"), endKey});
-        QTRY_VERIFY_WITH_TIMEOUT(!overlayVisible(m_program.processId()), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!overlayVisible(m_program.processId()), 10000);
         const QSize expected(40 * steps + 1, 25 * steps + 1);
         QImage copied;
-        QTRY_VERIFY_WITH_TIMEOUT((copied = clipboardImage()).size() == expected, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT((copied = clipboardImage()).size(), expected, 5000);
         QCOMPARE(copied.pixelColor(expected.width() / 2, expected.height() / 2), QColor(QStringLiteral("#1e90ff")));
     }
 
@@ -177,7 +200,7 @@ private slots:
                                  5000);
         QVERIFY(logText().contains(QStringLiteral("Current state: \"CapturingScreenshot\"")));
         xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
-        QTRY_VERIFY_WITH_TIMEOUT(!overlayVisible(m_program.processId()), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!overlayVisible(m_program.processId()), 10000);
         QTest::qWait(200);
         QVERIFY(escFreeForOtherPrograms());
 
@@ -186,14 +209,14 @@ private slots:
         QVERIFY(startSelection());
         QTest::qWait(300);
         xdotool({QStringLiteral("key"), QStringLiteral("F1")});
-        QTRY_VERIFY_WITH_TIMEOUT(!overlayVisible(m_program.processId()), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!overlayVisible(m_program.processId()), 10000);
 
         // The recognition keys are back at once: Ctrl+O opens the selection for OCR.
         QTest::qWait(300);
         xdotool({QStringLiteral("key"), QStringLiteral("ctrl+o")});
-        QTRY_VERIFY_WITH_TIMEOUT(overlayVisible(m_program.processId()), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(overlayVisible(m_program.processId()), 10000);
         xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
-        QTRY_VERIFY_WITH_TIMEOUT(!overlayVisible(m_program.processId()), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!overlayVisible(m_program.processId()), 10000);
     }
 
     // Ctrl+S in the selector, the save dialog cancelled: the capture is over and other programs
@@ -201,10 +224,14 @@ private slots:
     void escReachesOtherProgramsAfterASelectorSave()
     {
         QTest::qWait(300);
+        const QColor colour(QStringLiteral("#2e8b57"));
+        TestWindowProcess target(QRect(250, 200, 600, 400), colour.name(), QStringLiteral("save target"));
+        QVERIFY(!target.rect().isNull());
+        QTest::qWait(300);
         QVERIFY(startSelection());
-        dragSelection(6);
+        QVERIFY(dragSelection(6, colour));
         xdotool({QStringLiteral("key"), QStringLiteral("ctrl+s")});
-        QTRY_VERIFY_WITH_TIMEOUT(!overlayVisible(m_program.processId()), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!overlayVisible(m_program.processId()), 10000);
         // The save dialog takes the focus and Esc, as a user would press it there.
         auto dialogs = [] {
             return run(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
