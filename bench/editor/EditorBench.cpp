@@ -2,7 +2,7 @@
 // move), one repaint of the window with 200 items, and the final image with a tiled watermark.
 
 #include "editor/ScreenshotEditWindow.h"
-#include "editor/WatermarkManager.h"
+#include "annotation/WatermarkManager.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

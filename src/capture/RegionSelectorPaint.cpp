@@ -3,7 +3,7 @@
 
 #include "capture/BackgroundOverlay.h"
 #include "config/JsonConfigManager.h"
-#include "editor/WatermarkManager.h"
+#include "annotation/WatermarkManager.h"
 
 #include <QCursor>
 #include <QDebug>

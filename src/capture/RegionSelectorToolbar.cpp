@@ -2,7 +2,7 @@
 #include "capture/RegionSelector.h"
 
 #include "editor/ScreenshotToolbar.h"
-#include "editor/WatermarkManager.h"
+#include "annotation/WatermarkManager.h"
 
 #include <QDebug>
 #include <QGuiApplication>

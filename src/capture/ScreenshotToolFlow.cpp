@@ -5,7 +5,7 @@
 #include "detection/WindowDetector.h"
 #include "editor/ScreenshotEditWindow.h"
 #include "editor/ScreenshotToolbar.h"
-#include "editor/WatermarkManager.h"
+#include "annotation/WatermarkManager.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -3,7 +3,7 @@
 #include "capture/RegionSelector.h"
 #include "config/JsonConfigManager.h"
 #include "editor/ScreenshotEditWindow.h"
-#include "editor/WatermarkManager.h"
+#include "annotation/WatermarkManager.h"
 #include "viewer/StickyNoteWindow.h"
 
 #include <QApplication>

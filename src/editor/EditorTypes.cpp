@@ -7,19 +7,6 @@
 #include <array>
 #include <cmath>
 
-double distanceToSegment(const QPointF &p, const QPointF &a, const QPointF &b)
-{
-    const double dx = b.x() - a.x();
-    const double dy = b.y() - a.y();
-    const double len2 = dx * dx + dy * dy;
-    double t = 0.0;
-    if (len2 > 0.0)
-        t = std::clamp(((p.x() - a.x()) * dx + (p.y() - a.y()) * dy) / len2, 0.0, 1.0);
-    const double cx = a.x() + t * dx - p.x();
-    const double cy = a.y() + t * dy - p.y();
-    return std::sqrt(cx * cx + cy * cy);
-}
-
 namespace {
 
 QPointF quadPoint(const QPointF &s, const QPointF &c, const QPointF &e, double t)

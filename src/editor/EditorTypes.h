@@ -1,5 +1,8 @@
 #pragma once
 
+#include "annotation/AnnotationGeometry.h"
+#include "annotation/AnnotationTypes.h"
+
 #include <QColor>
 #include <QFont>
 #include <QLine>
@@ -8,13 +11,7 @@
 #include <QPoint>
 #include <QString>
 
-// Types shared by the editor, its toolbar, the selector, the viewer and the recorder.
-
-enum class ToolType { None = 0, Pen = 1, Line = 2, Arrow = 3, Circle = 4, Rect = 5, Mosaic = 6, Text = 7, Number = 8, Polyline = 9 };
-
-enum class ArrowStyle { Classic = 0, Tapered = 1 };
-enum class MosaicMode { Brush = 0, Rectangle = 1 };
-enum class NumberStyle { Circled = 0, Plain = 1 };
+// Types of the editor, its toolbar and the selector.
 
 // An editor action asked for from the selector, sent as a negative tool index.
 enum class SpecialAction {
@@ -29,8 +26,6 @@ enum class SpecialAction {
     AIDialog = 10,
     QrCode = 11
 };
-
-enum class UndoType { DrawItem = 0, Screenshot = 1 };
 
 // One annotation item of the editor. All coordinates are integer logical pixels of the
 // image, origin at its top-left corner.
@@ -74,6 +69,3 @@ struct DrawItem
 
 // The rectangle with corners a and b, both corner pixels included.
 QRect spanRect(const QPoint &a, const QPoint &b);
-
-// Distance from p to the nearest point of the segment a-b.
-double distanceToSegment(const QPointF &p, const QPointF &a, const QPointF &b);

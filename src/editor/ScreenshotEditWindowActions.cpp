@@ -3,7 +3,7 @@
 
 #include "config/JsonConfigManager.h"
 #include "editor/ScreenshotToolbar.h"
-#include "editor/WatermarkManager.h"
+#include "annotation/WatermarkManager.h"
 #include "ui/theme/ThemeManager.h"
 
 #include <QDebug>

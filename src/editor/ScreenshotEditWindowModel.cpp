@@ -2,7 +2,9 @@
 #include "editor/ScreenshotEditWindow.h"
 
 #include "config/JsonConfigManager.h"
-#include "editor/EditableTextBox.h"
+#include "annotation/AnnotationGeometry.h"
+#include "annotation/AnnotationPainting.h"
+#include "annotation/EditableTextBox.h"
 
 #include <QDebug>
 #include <QImage>
@@ -278,21 +280,6 @@ bool physicalRect(const QPixmap &image, const QRect &r, QRect &out)
     return true;
 }
 
-// Greys and pixelates a physical block of the image into cells of the given size.
-void pixelateBlock(QPixmap &image, const QRect &block, int cellW, int cellH)
-{
-    const double d = image.devicePixelRatio();
-    QImage part = image.copy(block).toImage().convertToFormat(QImage::Format_Grayscale8);
-    const QSize small(std::max(1, block.width() / cellW), std::max(1, block.height() / cellH));
-    part = part.scaled(small, Qt::IgnoreAspectRatio, Qt::FastTransformation)
-               .scaled(block.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
-    part.setDevicePixelRatio(d);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing, false);
-    p.setCompositionMode(QPainter::CompositionMode_Source);
-    p.drawImage(QPointF(block.x() / d, block.y() / d), part);
-}
-
 } // namespace
 
 void ScreenshotEditWindow::applyMosaicAt(QPoint center)
@@ -305,11 +292,7 @@ void ScreenshotEditWindow::applyMosaicAt(QPoint center)
     QRect phys;
     if (!physicalRect(m_screenshot, QRect(center.x() - s / 2, center.y() - s / 2, s, s), phys))
         return;
-    const int gx = (phys.x() / 6) * 6;
-    const int gy = (phys.y() / 6) * 6;
-    const int bw = ((phys.width() + 5) / 6) * 6;
-    const int bh = ((phys.height() + 5) / 6) * 6;
-    const QRect block(gx, gy, std::min(W, gx + bw) - gx, std::min(H, gy + bh) - gy);
+    const QRect block = mosaicBrushBlock(phys, QSize(W, H));
     if (block.isEmpty())
         return;
     pixelateBlock(m_screenshot, block, 6, 6);

@@ -3,7 +3,7 @@
 #include "editor/ScreenshotEditWindow.h"
 
 #include "config/JsonConfigManager.h"
-#include "editor/EditableTextBox.h"
+#include "annotation/EditableTextBox.h"
 #include "editor/ScreenshotToolbar.h"
 
 #include <QDebug>

@@ -2,9 +2,10 @@
 // wheel's thickness steps with their hint.
 #include "editor/ScreenshotEditWindow.h"
 
-#include "editor/ArrowPainters.h"
+#include "annotation/AnnotationPainting.h"
+#include "annotation/ArrowPainters.h"
 #include "editor/ScreenshotToolbar.h"
-#include "editor/WatermarkManager.h"
+#include "annotation/WatermarkManager.h"
 
 #include <QLabel>
 #include <QLineF>
@@ -27,12 +28,7 @@ QPen itemPen(const QColor &color, int width)
 
 void fillTaperedArrow(QPainter *p, const QPointF &from, const QPointF &to, const QColor &color, int thickness)
 {
-    QPolygonF poly = buildTaperedArrowPolygon(from, to, thickness * 2.5 + 8, thickness * 2.0 + 12);
-    p->save();
-    p->setPen(Qt::NoPen);
-    p->setBrush(QBrush(color, Qt::SolidPattern));
-    p->drawPolygon(poly, Qt::OddEvenFill);
-    p->restore();
+    ::fillTaperedArrow(p, from, to, color, thickness * 2.5 + 8, thickness * 2.0 + 12);
 }
 
 void drawCurvedClassicArrow(QPainter *p, const DrawItem &item)
@@ -73,57 +69,27 @@ void drawCurvedClassicArrow(QPainter *p, const DrawItem &item)
 
 } // namespace
 
+namespace {
+
+QList<QPointF> samplePoints(const QList<QLine> &samples)
+{
+    QList<QPointF> points;
+    points.reserve(samples.size());
+    for (const QLine &sample : samples)
+        points.append(QPointF(sample.p1()));
+    return points;
+}
+
+} // namespace
+
 QList<QPointF> ScreenshotEditWindow::smoothPenPath(const QList<QLine> &samples)
 {
-    QList<QPointF> out;
-    const int n = int(samples.size());
-    if (n < 2)
-        return out;
-    if (n == 2)
-        return {QPointF(samples[0].p1()), QPointF(samples[1].p1())};
-
-    auto pt = [&](int i) { return QPointF(samples[i].p1()); };
-    out.append(pt(0));
-    for (int i = 0; i <= n - 3; ++i) {
-        const QPointF start = i == 0 ? pt(0) : (pt(i) + pt(i + 1)) / 2.0;
-        const QPointF control = pt(i + 1);
-        const QPointF end = (pt(i + 1) + pt(i + 2)) / 2.0;
-        const int steps = std::clamp(int(QLineF(start, end).length() / 3.0), 5, 15);
-        for (int k = 0; k <= steps; ++k) {
-            const double t = double(k) / steps;
-            const double u = 1.0 - t;
-            out.append(u * u * start + 2 * u * t * control + t * t * end);
-        }
-    }
-    const QPointF start = (pt(n - 2) + pt(n - 1)) / 2.0;
-    const QPointF end = pt(n - 1);
-    const int steps = std::max(3, int(QLineF(start, end).length() / 3.0));
-    for (int k = 1; k <= steps; ++k)
-        out.append(start + (end - start) * (double(k) / steps));
-    return out;
+    return smoothPathPoints(samplePoints(samples));
 }
 
 void ScreenshotEditWindow::drawPenStroke(QPainter *painter, const QList<QLine> &samples)
 {
-    if (samples.size() < 2)
-        return;
-    QPainterPath path;
-    if (samples.size() > 3) {
-        const QList<QPointF> pts = smoothPenPath(samples);
-        if (pts.size() < 2)
-            return;
-        path.moveTo(pts.first());
-        for (int i = 1; i < pts.size(); ++i)
-            path.lineTo(pts[i]);
-    } else {
-        path.moveTo(samples.first().p1());
-        for (int i = 1; i < samples.size(); ++i)
-            path.lineTo(samples[i].p1());
-    }
-    painter->save();
-    painter->setBrush(Qt::NoBrush);
-    painter->drawPath(path);
-    painter->restore();
+    drawSmoothPath(painter, samplePoints(samples));
 }
 
 void ScreenshotEditWindow::drawItem(QPainter *painter, const DrawItem &item, bool showSelectionHint) const
@@ -177,13 +143,7 @@ void ScreenshotEditWindow::drawItem(QPainter *painter, const DrawItem &item, boo
     }
     case ToolType::Text: {
         painter->save();
-        painter->setRenderHint(QPainter::TextAntialiasing, true);
-        QFont f = item.font;
-        f.setStyleStrategy(QFont::StyleStrategy(QFont::PreferQuality | QFont::NoSubpixelAntialias));
-        painter->setFont(f);
-        painter->setPen(item.color);
-        painter->drawText(QRect(item.startPoint, item.endPoint), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
-                          item.text);
+        drawAnnotationText(painter, item.font, item.color, QRect(item.startPoint, item.endPoint), item.text);
         painter->restore();
         break;
     }
@@ -192,21 +152,13 @@ void ScreenshotEditWindow::drawItem(QPainter *painter, const DrawItem &item, boo
         painter->save();
         painter->setBrush(Qt::NoBrush);
         const bool plain = item.numberStyle != int(NumberStyle::Circled);
-        if (!plain) {
-            painter->setPen(QPen(item.color, 3));
-            painter->drawEllipse(QPointF(item.startPoint), r, r);
-        } else if (showSelectionHint && m_selectedIndex >= 0 && m_selectedIndex < m_drawItems.size() &&
+        if (plain && showSelectionHint && m_selectedIndex >= 0 && m_selectedIndex < m_drawItems.size() &&
                    m_drawItems[m_selectedIndex].id == item.id) {
             painter->setPen(QPen(item.color, 1, Qt::DashLine));
             painter->drawEllipse(QPointF(item.startPoint), r, r);
         }
-        QFont f = painter->font();
-        f.setWeight(QFont::Bold);
-        f.setPixelSize(plain ? qRound(r * 1.4) : r);
-        painter->setFont(f);
-        painter->setPen(item.color);
-        painter->drawText(QRect(item.startPoint.x() - r, item.startPoint.y() - r, 2 * r, 2 * r), Qt::AlignCenter,
-                          QString::number(item.number));
+        drawNumberMarker(painter, QPointF(item.startPoint), r, item.color, 3,
+                         plain ? int(NumberStyle::Plain) : int(NumberStyle::Circled), item.number);
         painter->restore();
         break;
     }

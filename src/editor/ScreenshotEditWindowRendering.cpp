@@ -1,7 +1,7 @@
 // The image that leaves the editor: the working image with the annotations and the watermark.
 #include "editor/ScreenshotEditWindow.h"
 
-#include "editor/WatermarkManager.h"
+#include "annotation/WatermarkManager.h"
 
 #include <QPainter>
 

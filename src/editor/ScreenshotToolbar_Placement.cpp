@@ -1,6 +1,6 @@
 #include "editor/ScreenshotToolbar.h"
 
-#include "editor/StylePopover.h"
+#include "annotation/StylePopover.h"
 #include "ui/theme/ThemeManager.h"
 
 #include <QButtonGroup>

@@ -1,7 +1,7 @@
 #include "editor/ScreenshotToolbar.h"
 
 #include "config/JsonConfigManager.h"
-#include "editor/StylePopover.h"
+#include "annotation/StylePopover.h"
 
 #include <QApplication>
 #include <QButtonGroup>

@@ -3,8 +3,8 @@
 #include "viewer/ImageViewerWindow.h"
 
 #include "config/JsonConfigManager.h"
-#include "editor/EditableTextBox.h"
-#include "editor/StylePopover.h"
+#include "annotation/EditableTextBox.h"
+#include "annotation/StylePopover.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

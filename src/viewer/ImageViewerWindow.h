@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/EditorTypes.h"
+#include "annotation/AnnotationTypes.h"
 
 #include <QColor>
 #include <QFont>

@@ -1,7 +1,7 @@
 // The resize and quality panel of the viewer.
 #include "viewer/ImageViewerWindow.h"
 
-#include "editor/StylePopover.h"
+#include "annotation/StylePopover.h"
 
 #include <QPushButton>
 

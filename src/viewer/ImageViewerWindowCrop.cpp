@@ -1,7 +1,7 @@
 // Crop mode of the viewer and the rotations.
 #include "viewer/ImageViewerWindow.h"
 
-#include "editor/StylePopover.h"
+#include "annotation/StylePopover.h"
 
 #include <QButtonGroup>
 #include <QPushButton>

@@ -2,8 +2,8 @@
 // mode does with the mouse is in that mode's own file.
 #include "viewer/ImageViewerWindow.h"
 
-#include "editor/EditableTextBox.h"
-#include "editor/StylePopover.h"
+#include "annotation/EditableTextBox.h"
+#include "annotation/StylePopover.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

@@ -2,8 +2,8 @@
 // between the images of the folder, with the prompt for unsaved edits.
 #include "viewer/ImageViewerWindow.h"
 
-#include "editor/EditableTextBox.h"
-#include "editor/StylePopover.h"
+#include "annotation/EditableTextBox.h"
+#include "annotation/StylePopover.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

@@ -1,7 +1,7 @@
 // Perspective rectification of the viewer: four corners picked on the image.
 #include "viewer/ImageViewerWindow.h"
 
-#include "editor/StylePopover.h"
+#include "annotation/StylePopover.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -4,9 +4,9 @@
 // --on-copy saves every image the editor copies (Enter, Ctrl+C, double-click); --report prints the
 // items when the editor asks to close.
 #include "config/JsonConfigManager.h"
-#include "editor/EditableTextBox.h"
+#include "annotation/EditableTextBox.h"
 #include "editor/ScreenshotEditWindow.h"
-#include "editor/WatermarkManager.h"
+#include "annotation/WatermarkManager.h"
 
 #include <QApplication>
 #include <QTextEdit>

@@ -1,6 +1,6 @@
 // The editor driven as a user drives it: mouse and key events on an offscreen editor.
 #include "config/JsonConfigManager.h"
-#include "editor/EditableTextBox.h"
+#include "annotation/EditableTextBox.h"
 #include "editor/ScreenshotEditWindow.h"
 #include "editor/ScreenshotToolbar.h"
 #include "support/TestMain.h"

@@ -1,8 +1,8 @@
 #include "config/JsonConfigManager.h"
-#include "editor/EditableTextBox.h"
+#include "annotation/EditableTextBox.h"
 #include "editor/ScreenshotEditWindow.h"
 #include "editor/ScreenshotToolbar.h"
-#include "editor/WatermarkManager.h"
+#include "annotation/WatermarkManager.h"
 #include "support/TestMain.h"
 
 #include <QLabel>

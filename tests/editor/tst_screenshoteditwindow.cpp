@@ -1,5 +1,5 @@
 #include "config/JsonConfigManager.h"
-#include "editor/EditableTextBox.h"
+#include "annotation/EditableTextBox.h"
 #include "editor/ScreenshotEditWindow.h"
 #include "editor/ScreenshotToolbar.h"
 #include "support/TestMain.h"

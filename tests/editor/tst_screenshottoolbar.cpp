@@ -2,7 +2,7 @@
 
 #include "config/JsonConfigManager.h"
 #include "editor/ScreenshotToolbar.h"
-#include "editor/StylePopover.h"
+#include "annotation/StylePopover.h"
 
 #include <QButtonGroup>
 #include <QGuiApplication>

@@ -1,4 +1,4 @@
-#include "editor/EditableTextBox.h"
+#include "annotation/EditableTextBox.h"
 #include "support/TestMain.h"
 
 #include <QKeyEvent>

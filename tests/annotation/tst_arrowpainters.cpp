@@ -1,4 +1,4 @@
-#include "editor/ArrowPainters.h"
+#include "annotation/ArrowPainters.h"
 #include "support/TestMain.h"
 
 #include <QImage>

@@ -1,6 +1,6 @@
-#include "editor/StylePopover.h"
+#include "annotation/StylePopover.h"
 
-#include "editor/EditorTypes.h"
+#include "annotation/AnnotationTypes.h"
 #include "ui/theme/ThemeManager.h"
 
 #include <QAbstractButton>

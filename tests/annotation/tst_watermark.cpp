@@ -1,5 +1,5 @@
 #include "config/JsonConfigManager.h"
-#include "editor/WatermarkManager.h"
+#include "annotation/WatermarkManager.h"
 #include "support/TestMain.h"
 
 #include <QPaintEngine>

@@ -1,4 +1,4 @@
-#include "editor/WatermarkManager.h"
+#include "annotation/WatermarkManager.h"
 
 #include "config/JsonConfigManager.h"
 

@@ -1,5 +1,5 @@
-#include "editor/EditorTypes.h"
-#include "editor/StylePopover.h"
+#include "annotation/AnnotationTypes.h"
+#include "annotation/StylePopover.h"
 #include "support/TestMain.h"
 
 #include <QAbstractButton>
