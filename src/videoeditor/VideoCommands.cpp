@@ -1,5 +1,6 @@
 #include "videoeditor/VideoCommands.h"
 
+#include <QFileInfo>
 #include <QObject>
 
 namespace VideoCommands {
@@ -71,6 +72,204 @@ CutCheck checkCutSegment(const QList<Range> &cuts, double c, double d)
             return CutCheck::Overlaps;
     }
     return CutCheck::Ok;
+}
+
+QStringList compressArguments(const QString &input, int crf, const QString &resolution, const QString &output)
+{
+    QStringList args{QStringLiteral("-y"), QStringLiteral("-i"), input, QStringLiteral("-progress"), QStringLiteral("pipe:2"),
+                     QStringLiteral("-c:v"), QStringLiteral("libx264"), QStringLiteral("-crf"), QString::number(crf),
+                     QStringLiteral("-preset"), QStringLiteral("medium")};
+    static const QList<QPair<QString, QString>> scales{{QStringLiteral("480p"), QStringLiteral("scale=-2:480")},
+                                                       {QStringLiteral("720p"), QStringLiteral("scale=-2:720")},
+                                                       {QStringLiteral("1080p"), QStringLiteral("scale=-2:1080")},
+                                                       {QStringLiteral("4K"), QStringLiteral("scale=-2:2160")}};
+    for (const auto &scale : scales) {
+        if (scale.first == resolution)
+            args += {QStringLiteral("-vf"), scale.second};
+    }
+    args += {QStringLiteral("-c:a"), QStringLiteral("aac"), QStringLiteral("-b:a"), QStringLiteral("128k"), output};
+    return args;
+}
+
+ConversionTarget conversionTarget(const QString &data)
+{
+    const QString video = QObject::tr("视频");
+    const QString audio = QObject::tr("音频");
+    auto a = [](std::initializer_list<const char *> list) {
+        QStringList out;
+        for (const char *item : list)
+            out.append(QString::fromLatin1(item));
+        return out;
+    };
+    if (data == QLatin1String("avi"))
+        return {data, QObject::tr("AVI 视频"), QObject::tr("保存 AVI 视频"),
+                a({"-c:v", "mpeg4", "-q:v", "2", "-c:a", "libmp3lame", "-b:a", "192k"}), video};
+    if (data == QLatin1String("mov"))
+        return {data, QObject::tr("MOV 视频"), QObject::tr("保存 MOV 视频"),
+                a({"-c:v", "libx264", "-preset", "medium", "-crf", "23", "-c:a", "aac", "-b:a", "192k", "-pix_fmt", "yuv420p"}),
+                video};
+    if (data == QLatin1String("webm"))
+        return {data, QObject::tr("WebM 视频"), QObject::tr("保存 WebM 视频"),
+                a({"-c:v", "libvpx-vp9", "-crf", "30", "-b:v", "0", "-c:a", "libopus", "-b:a", "128k"}), video};
+    if (data == QLatin1String("gif"))
+        return {data, QObject::tr("GIF 动图"), QObject::tr("保存 GIF 动图"), {}, QStringLiteral("GIF")};
+    if (data == QLatin1String("mp3"))
+        return {data, QObject::tr("MP3 音频"), QObject::tr("保存 MP3 音频"),
+                a({"-vn", "-codec:a", "libmp3lame", "-q:a", "2"}), audio};
+    if (data == QLatin1String("wav"))
+        return {data, QObject::tr("WAV 音频"), QObject::tr("保存 WAV 音频"),
+                a({"-vn", "-codec:a", "pcm_s16le", "-ar", "44100"}), audio};
+    if (data == QLatin1String("flac"))
+        return {data, QObject::tr("FLAC 音频"), QObject::tr("保存 FLAC 音频"),
+                a({"-vn", "-codec:a", "flac", "-compression_level", "8"}), audio};
+    if (data == QLatin1String("aac"))
+        return {data, QObject::tr("AAC 音频"), QObject::tr("保存 AAC 音频"), a({"-vn", "-codec:a", "aac", "-b:a", "192k"}),
+                audio};
+    if (data == QLatin1String("ogg"))
+        return {data, QObject::tr("OGG 音频"), QObject::tr("保存 OGG 音频"),
+                a({"-vn", "-codec:a", "libvorbis", "-q:a", "6"}), audio};
+    return {QStringLiteral("mp4"), QObject::tr("MP4 视频"), QObject::tr("保存 MP4 视频"),
+            a({"-c:v", "libx264", "-preset", "medium", "-crf", "23", "-c:a", "aac", "-b:a", "192k"}), video};
+}
+
+QStringList convertArguments(const QString &input, const QString &data, const QString &output)
+{
+    return QStringList{QStringLiteral("-i"), input, QStringLiteral("-y")} + conversionTarget(data).codec
+        + QStringList{output};
+}
+
+namespace {
+
+QString gifWidth(const QString &width)
+{
+    return width == QLatin1String("original") ? QStringLiteral("-1") : width;
+}
+
+} // namespace
+
+QString gifPaletteFilter(int fps, const QString &width)
+{
+    return QStringLiteral("fps=%1,scale=%2:-1:flags=lanczos,palettegen").arg(fps).arg(gifWidth(width));
+}
+
+QString gifPaletteUseFilter(int fps, const QString &width)
+{
+    return QStringLiteral("fps=%1,scale=%2:-1:flags=lanczos [x]; [x][1:v] paletteuse").arg(fps).arg(gifWidth(width));
+}
+
+QStringList gifPaletteArguments(const QString &input, int fps, const QString &width, const QString &palette)
+{
+    return {QStringLiteral("-i"), input, QStringLiteral("-vf"), gifPaletteFilter(fps, width), QStringLiteral("-y"), palette};
+}
+
+QStringList gifArguments(const QString &input, const QString &palette, int fps, const QString &width,
+                         const QString &output)
+{
+    return {QStringLiteral("-i"), input, QStringLiteral("-i"), palette, QStringLiteral("-lavfi"),
+            gifPaletteUseFilter(fps, width), QStringLiteral("-y"), output};
+}
+
+QString atempoChain(double factor)
+{
+    if (factor >= 0.5 && factor <= 2.0)
+        return QStringLiteral("atempo=%1").arg(factor, 0, 'f', 4);
+    // One stage accepts 0.5 to 2.0: faster factors are made of stages of 2.0 and a rest.
+    QStringList stages;
+    double r = factor;
+    for (int i = 0; i < 5 && factor > 2.0; ++i) {
+        stages.append(QStringLiteral("atempo=2.0"));
+        r /= 2.0;
+        if (r <= 2.0)
+            break;
+    }
+    if (r > 1.0)
+        stages.append(QStringLiteral("atempo=%1").arg(r, 0, 'f', 4));
+    return stages.join(QLatin1Char(','));
+}
+
+QString speedFactorForName(double factor)
+{
+    return QString::number(factor, 'f', 2).replace(QLatin1Char('.'), QLatin1Char('_'));
+}
+
+QStringList speedArguments(const QString &input, double factor, bool gif, const QString &output)
+{
+    QStringList args{QStringLiteral("-y"), QStringLiteral("-i"), input, QStringLiteral("-progress"), QStringLiteral("pipe:2"),
+                     QStringLiteral("-filter:v"), QStringLiteral("setpts=%1*PTS").arg(1.0 / factor, 0, 'f', 4)};
+    if (gif) {
+        args += {QStringLiteral("-f"), QStringLiteral("gif")};
+    } else {
+        args += {QStringLiteral("-filter:a"), atempoChain(factor), QStringLiteral("-c:v"), QStringLiteral("libx264"),
+                 QStringLiteral("-preset"), QStringLiteral("medium"), QStringLiteral("-crf"), QStringLiteral("23"),
+                 QStringLiteral("-c:a"), QStringLiteral("aac"), QStringLiteral("-b:a"), QStringLiteral("128k")};
+    }
+    args.append(output);
+    return args;
+}
+
+QString splitPattern(const QString &folder, const QString &baseName, const QString &extension)
+{
+    QString escapedFolder = folder;
+    QString escapedBase = baseName;
+    QString escapedExtension = extension;
+    escapedFolder.replace(QLatin1String("%"), QLatin1String("%%"));
+    escapedBase.replace(QLatin1String("%"), QLatin1String("%%"));
+    escapedExtension.replace(QLatin1String("%"), QLatin1String("%%"));
+    return escapedFolder + QLatin1Char('/') + escapedBase + QStringLiteral("_%03d.") + escapedExtension;
+}
+
+QStringList splitArguments(const QString &input, int seconds, const QString &format, const QString &pattern)
+{
+    QStringList args{QStringLiteral("-i"), input, QStringLiteral("-y"), QStringLiteral("-f"), QStringLiteral("segment"),
+                     QStringLiteral("-segment_time"), QString::number(seconds), QStringLiteral("-segment_start_number"),
+                     QStringLiteral("1"), QStringLiteral("-reset_timestamps"), QStringLiteral("1")};
+    if (format == QLatin1String("keep"))
+        args += {QStringLiteral("-c"), QStringLiteral("copy")};
+    else
+        args += conversionTarget(format).codec;
+    args.append(pattern);
+    return args;
+}
+
+QStringList dubbingRecordArguments(const QString &sourceName, const QString &wavPath)
+{
+    return {QStringLiteral("-hide_banner"), QStringLiteral("-loglevel"), QStringLiteral("warning"), QStringLiteral("-f"),
+            QStringLiteral("pulse"), QStringLiteral("-i"), sourceName, QStringLiteral("-ac"), QStringLiteral("2"),
+            QStringLiteral("-ar"), QStringLiteral("44100"), QStringLiteral("-y"), wavPath};
+}
+
+QString mixVolume(int sliderValue)
+{
+    return QString::number(sliderValue / 100.0, 'g', 6);
+}
+
+QStringList audioCodecForSuffix(const QString &suffix)
+{
+    const QString lower = suffix.toLower();
+    if (lower == QLatin1String("webm"))
+        return {QStringLiteral("-c:a"), QStringLiteral("libopus"), QStringLiteral("-b:a"), QStringLiteral("128k")};
+    if (lower == QLatin1String("avi"))
+        return {QStringLiteral("-c:a"), QStringLiteral("libmp3lame"), QStringLiteral("-b:a"), QStringLiteral("192k")};
+    return {QStringLiteral("-c:a"), QStringLiteral("aac"), QStringLiteral("-b:a"), QStringLiteral("192k")};
+}
+
+QStringList dubbingMergeArguments(const QString &video, const QString &audio, const QString &output, bool replace,
+                                  int originalVolume, int recordVolume)
+{
+    QStringList args{QStringLiteral("-y"), QStringLiteral("-i"), video, QStringLiteral("-i"), audio};
+    if (replace) {
+        args += {QStringLiteral("-map"), QStringLiteral("0:v:0"), QStringLiteral("-map"), QStringLiteral("1:a:0")};
+    } else {
+        args += {QStringLiteral("-filter_complex"),
+                 QStringLiteral("[0:a]volume=%1[a1];[1:a]volume=%2[a2];[a1][a2]amix=inputs=2:duration=longest:"
+                                "dropout_transition=2:normalize=0[aout]")
+                     .arg(mixVolume(originalVolume), mixVolume(recordVolume)),
+                 QStringLiteral("-map"), QStringLiteral("0:v:0"), QStringLiteral("-map"), QStringLiteral("[aout]")};
+    }
+    args += {QStringLiteral("-c:v"), QStringLiteral("copy")};
+    args += audioCodecForSuffix(QFileInfo(output).suffix());
+    args += {QStringLiteral("-movflags"), QStringLiteral("+faststart"), QStringLiteral("-shortest"), output};
+    return args;
 }
 
 QString fileNameSafe(const QString &text)

@@ -36,6 +36,46 @@ enum class CutCheck { Ok, Invalid, TooShort, Overlaps };
 // Whether (start, end) may join `cuts` as a further segment to delete.
 CutCheck checkCutSegment(const QList<Range> &cuts, double start, double end);
 
+// Compression: x264 at `crf`, AAC 128k, and for a resolution other than "original" a scale to
+// its height ("480p", "720p", "1080p", "4K") with the width kept even.
+QStringList compressArguments(const QString &input, int crf, const QString &resolution, const QString &output);
+
+// One target of the format conversion.
+struct ConversionTarget
+{
+    QString data;       // "mp4", "gif", "mp3", ...
+    QString filter;     // save filter text, before " (*.suffix)"
+    QString caption;    // save dialog caption
+    QStringList codec;  // codec arguments (none for "gif")
+    QString kind;       // "视频", "GIF" or "音频"
+};
+// The target for `data`; "mp4" for an unknown one.
+ConversionTarget conversionTarget(const QString &data);
+QStringList convertArguments(const QString &input, const QString &data, const QString &output);
+// The two GIF passes; `width` is "original" or a number of pixels.
+QString gifPaletteFilter(int fps, const QString &width);
+QString gifPaletteUseFilter(int fps, const QString &width);
+QStringList gifPaletteArguments(const QString &input, int fps, const QString &width, const QString &palette);
+QStringList gifArguments(const QString &input, const QString &palette, int fps, const QString &width,
+                         const QString &output);
+
+// Speed change: the tempo chain of the sound, the file name part and the command.
+QString atempoChain(double factor);
+QString speedFactorForName(double factor);
+QStringList speedArguments(const QString &input, double factor, bool gif, const QString &output);
+
+// Audio split into pieces of `seconds`, numbered from 001. The pattern's folder and base
+// name are escaped for the segment muxer ("%" doubled).
+QString splitPattern(const QString &folder, const QString &baseName, const QString &extension);
+QStringList splitArguments(const QString &input, int seconds, const QString &format, const QString &pattern);
+
+// Dubbing: recording a PulseAudio source into a WAV file, and the merge with the video.
+QStringList dubbingRecordArguments(const QString &sourceName, const QString &wavPath);
+QString mixVolume(int sliderValue);
+QStringList audioCodecForSuffix(const QString &suffix);
+QStringList dubbingMergeArguments(const QString &video, const QString &audio, const QString &output, bool replace,
+                                  int originalVolume, int recordVolume);
+
 // A time stamp for a file name: "/" and "\" of a configured date format become "_".
 QString fileNameSafe(const QString &text);
 

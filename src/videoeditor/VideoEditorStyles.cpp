@@ -10,7 +10,12 @@ QString fontFamily()
 QString dialog()
 {
     return QStringLiteral(
-        "QDialog { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #1a1a1a, stop:1 #0d0d0d); }"
+        "QDialog#videoTrimDialog { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #1a1a1a, stop:1 #0d0d0d); }");
+}
+
+QString contents()
+{
+    return QStringLiteral(
         "QWidget { background: transparent; }"
         "QLabel, QCheckBox, QRadioButton { color: #e0e0e0; background: transparent; }"
         "QCheckBox::indicator { width: 14px; height: 14px; background-color: #2d2d2d; border: 1px solid #555;"

@@ -8,7 +8,11 @@ namespace VideoEditorStyles {
 // The font family list of every editor text.
 QString fontFamily();
 
+// The window's background; it names the dialog so that the save dialogs and message boxes
+// opened over the editor keep their own look.
 QString dialog();
+// Transparent widgets, light texts and the indicators of the editor's own controls.
+QString contents();
 QString tabWidget();
 // Group boxes of the trim, compression, speed, conversion and split pages.
 QString groupBox();

@@ -42,6 +42,7 @@ VideoTrimDialog::VideoTrimDialog(const QString &videoPath, QWidget *parent)
         setMinimumSize(800, 480);
     }
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    setObjectName(QStringLiteral("videoTrimDialog"));
     setStyleSheet(VideoEditorStyles::dialog());
 
     probeDuration();

@@ -10,6 +10,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class QAudioOutput;
 class QCheckBox;
 class QComboBox;
@@ -19,6 +21,7 @@ class QListWidgetItem;
 class QMediaPlayer;
 class QProcess;
 class QProgressBar;
+class QProgressDialog;
 class QPushButton;
 class QRadioButton;
 class QSlider;
@@ -76,6 +79,19 @@ public:
         QRect initial;
     };
     static WindowGeometry windowGeometryFor(const QRect &available);
+
+    // What one chunk of ffmpeg's error output says about its progress: the "time=" read-out
+    // (also found in "out_time=" lines) as seconds, and the percentage of `reference` seconds,
+    // capped at 99 (-1 without a positive reference). The numeric form reads hours, minutes and
+    // seconds with their fraction; the clock form reads a time of day in whole seconds.
+    enum class ProgressForm { Numeric, Clock };
+    struct Progress
+    {
+        bool found = false;
+        double seconds = 0.0;
+        int percent = -1;
+    };
+    static Progress parseProgress(const QByteArray &chunk, ProgressForm form, double reference);
 
     bool runFFmpeg(const QString &outputPath, const QStringList &arguments);
     bool probeAudioStreams(const QString &path);
@@ -169,7 +185,19 @@ private:
     void onDubbingSeek(int value);
     void onConvertFormatChanged(QWidget *gifGroup);
 
+    // One long ffmpeg run watched by a progress dialog whose cancel kills it; the event loop
+    // turns between waits of at most 100 ms. `onError` gets each chunk of error output. A run
+    // that does not start closes the dialog and says so.
+    enum class RunOutcome { FailedToStart, Cancelled, Finished };
+    RunOutcome runWatched(QProcess &process, QProgressDialog &progress, const QStringList &arguments,
+                          const std::function<void(const QByteArray &)> &onError, int killWaitMs);
+    void setupProgressDialog(QProgressDialog &progress, const QString &title, const QString &styleSheet);
+    // A finished run's summary in its progress dialog, until "确定" closes it.
+    void showSummary(QProgressDialog &progress, const QString &text);
+
     void populateMicrophoneDevices();
+    void setDubbingControlsEnabled(bool enabled);
+    void setDubbingStatus(const QString &colour, const QString &text);
     void mergeDubbedAudio(const QString &audioPath, const QString &outputPath);
 
     QString m_videoPath;

@@ -115,7 +115,7 @@ void VideoTrimDialog::setupUi()
     mainLayout->addWidget(m_tabWidget, 1);
 
     QWidget *playerGroup = buildPlayerGroup();
-    m_tabWidget->setStyleSheet(VideoEditorStyles::tabWidget());
+    m_tabWidget->setStyleSheet(VideoEditorStyles::contents() + VideoEditorStyles::tabWidget());
 
     QWidget *trimPage = buildTrimPage(playerGroup);
     QWidget *compressPage = buildCompressPage();

@@ -94,7 +94,8 @@ bool VideoTrimDialog::probeAudioStreams(const QString &path)
                    QStringLiteral("-show_entries"), QStringLiteral("stream=index"), QStringLiteral("-of"),
                    QStringLiteral("csv=p=0"), path},
                   QIODevice::ReadWrite);
-    if (!process.waitForFinished(2000)) {
+    // A slow answer must not read as "no sound": the merge would then drop the file's own sound.
+    if (!process.waitForFinished(10000)) {
         process.kill();
         process.waitForFinished(1000);
         return false;

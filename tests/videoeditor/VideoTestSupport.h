@@ -11,10 +11,31 @@
 #include <QStringList>
 #include <QTest>
 #include <QTimer>
+#include <QUrl>
+
+#include "videoeditor/VideoTrimDialog.h"
 
 #include <functional>
 
 namespace videotest {
+
+// The editor with its save dialog answered by the test and nothing opened outside.
+class TestDialog : public VideoTrimDialog
+{
+public:
+    using VideoTrimDialog::VideoTrimDialog;
+    QString answer;
+    QStringList startPaths;
+    QList<QUrl> opened;
+
+protected:
+    QString chooseSaveFile(const QString &, const QString &startPath, const QString &) override
+    {
+        startPaths.append(startPath);
+        return answer;
+    }
+    void openExternally(const QUrl &url) override { opened.append(url); }
+};
 
 // Runs ffmpeg with the arguments; true when it ended with 0.
 inline bool ffmpeg(const QStringList &args)
@@ -86,9 +107,12 @@ public:
 
     QStringList titles;
     QStringList texts;
+    QStringList informative;
     // Button text to press in the next boxes (empty: Esc / the box's own default).
     QString pressButton;
     bool cancelProgress = false;
+    // With cancelProgress: the value a progress dialog must reach before it is cancelled.
+    int cancelAtPercent = 0;
     int progressSeen = 0;
 
 private:
@@ -107,6 +131,7 @@ private:
             m_handled.append(box);
             titles.append(box->windowTitle());
             texts.append(box->text());
+            informative.append(box->informativeText());
             QAbstractButton *target = nullptr;
             for (QAbstractButton *b : box->buttons()) {
                 if (!pressButton.isEmpty() && b->text() == pressButton)
@@ -119,13 +144,21 @@ private:
             QMetaObject::invokeMethod(target, "click", Qt::QueuedConnection);
         } else if (auto *progress = qobject_cast<QProgressDialog *>(modal)) {
             ++progressSeen;
-            if (cancelProgress)
+            // A finished run shows its summary in the progress dialog until "确定" is pressed.
+            if (progress->value() == progress->maximum() && progress->labelText().startsWith(QStringLiteral("✅"))) {
+                if (!m_handled.contains(progress)) {
+                    m_handled.append(progress);
+                    texts.append(progress->labelText());
+                    QMetaObject::invokeMethod(progress, "cancel", Qt::QueuedConnection);
+                }
+            } else if (cancelProgress && progress->value() >= cancelAtPercent) {
                 progress->cancel();
+            }
         }
     }
 
     QTimer m_timer;
-    QList<QPointer<QMessageBox>> m_handled;
+    QList<QPointer<QWidget>> m_handled;
 };
 
 } // namespace videotest

@@ -98,6 +98,174 @@ private slots:
         QVERIFY(!error.isEmpty());
     }
 
+    void compressionArguments_data()
+    {
+        QTest::addColumn<int>("crf");
+        QTest::addColumn<QString>("resolution");
+        QTest::addColumn<QStringList>("scale");
+        QTest::newRow("original, balanced") << 28 << "original" << QStringList{};
+        QTest::newRow("480p, high quality") << 23 << "480p" << QStringList{"-vf", "scale=-2:480"};
+        QTest::newRow("720p") << 32 << "720p" << QStringList{"-vf", "scale=-2:720"};
+        QTest::newRow("1080p") << 28 << "1080p" << QStringList{"-vf", "scale=-2:1080"};
+        QTest::newRow("4K") << 28 << "4K" << QStringList{"-vf", "scale=-2:2160"};
+    }
+    void compressionArguments()
+    {
+        QFETCH(int, crf);
+        QFETCH(QString, resolution);
+        QFETCH(QStringList, scale);
+        const QStringList expected = QStringList{"-y", "-i", "/in.mov", "-progress", "pipe:2", "-c:v", "libx264", "-crf",
+                                                 QString::number(crf), "-preset", "medium"}
+            + scale + QStringList{"-c:a", "aac", "-b:a", "128k", "/out.mkv"};
+        QCOMPARE(VideoCommands::compressArguments("/in.mov", crf, resolution, "/out.mkv"), expected);
+    }
+
+    void conversionTargets_data()
+    {
+        QTest::addColumn<QString>("data");
+        QTest::addColumn<QStringList>("codec");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("mp4") << "mp4" << QStringList{"-c:v", "libx264", "-preset", "medium", "-crf", "23", "-c:a", "aac", "-b:a", "192k"} << "视频" << "保存 MP4 视频";
+        QTest::newRow("avi") << "avi" << QStringList{"-c:v", "mpeg4", "-q:v", "2", "-c:a", "libmp3lame", "-b:a", "192k"} << "视频" << "保存 AVI 视频";
+        QTest::newRow("mov") << "mov" << QStringList{"-c:v", "libx264", "-preset", "medium", "-crf", "23", "-c:a", "aac", "-b:a", "192k", "-pix_fmt", "yuv420p"} << "视频" << "保存 MOV 视频";
+        QTest::newRow("webm") << "webm" << QStringList{"-c:v", "libvpx-vp9", "-crf", "30", "-b:v", "0", "-c:a", "libopus", "-b:a", "128k"} << "视频" << "保存 WebM 视频";
+        QTest::newRow("mp3") << "mp3" << QStringList{"-vn", "-codec:a", "libmp3lame", "-q:a", "2"} << "音频" << "保存 MP3 音频";
+        QTest::newRow("wav") << "wav" << QStringList{"-vn", "-codec:a", "pcm_s16le", "-ar", "44100"} << "音频" << "保存 WAV 音频";
+        QTest::newRow("flac") << "flac" << QStringList{"-vn", "-codec:a", "flac", "-compression_level", "8"} << "音频" << "保存 FLAC 音频";
+        QTest::newRow("aac") << "aac" << QStringList{"-vn", "-codec:a", "aac", "-b:a", "192k"} << "音频" << "保存 AAC 音频";
+        QTest::newRow("ogg") << "ogg" << QStringList{"-vn", "-codec:a", "libvorbis", "-q:a", "6"} << "音频" << "保存 OGG 音频";
+    }
+    void conversionTargets()
+    {
+        QFETCH(QString, data);
+        QFETCH(QStringList, codec);
+        const VideoCommands::ConversionTarget target = VideoCommands::conversionTarget(data);
+        QTEST(target.kind, "kind");
+        QTEST(target.caption, "caption");
+        const QStringList expected = QStringList{"-i", "/in.mp4", "-y"} + codec + QStringList{"/out." + data};
+        QCOMPARE(VideoCommands::convertArguments("/in.mp4", data, "/out." + data), expected);
+    }
+
+    void gifPasses()
+    {
+        QCOMPARE(VideoCommands::gifPaletteFilter(10, "original"), QStringLiteral("fps=10,scale=-1:-1:flags=lanczos,palettegen"));
+        QCOMPARE(VideoCommands::gifPaletteUseFilter(10, "original"),
+                 QStringLiteral("fps=10,scale=-1:-1:flags=lanczos [x]; [x][1:v] paletteuse"));
+        QCOMPARE(VideoCommands::gifPaletteArguments("/in.mp4", 15, "480", "/t/p.png"),
+                 (QStringList{"-i", "/in.mp4", "-vf", "fps=15,scale=480:-1:flags=lanczos,palettegen", "-y", "/t/p.png"}));
+        QCOMPARE(VideoCommands::gifArguments("/in.mp4", "/t/p.png", 15, "480", "/o.gif"),
+                 (QStringList{"-i", "/in.mp4", "-i", "/t/p.png", "-lavfi",
+                              "fps=15,scale=480:-1:flags=lanczos [x]; [x][1:v] paletteuse", "-y", "/o.gif"}));
+        QCOMPARE(VideoCommands::conversionTarget("gif").kind, QStringLiteral("GIF"));
+    }
+
+    void speedArguments_data()
+    {
+        QTest::addColumn<double>("factor");
+        QTest::addColumn<QString>("setpts");
+        QTest::addColumn<QString>("atempo");
+        QTest::addColumn<QString>("nameText");
+        QTest::newRow("0.5") << 0.5 << "setpts=2.0000*PTS" << "atempo=0.5000" << "0_50";
+        QTest::newRow("0.75") << 0.75 << "setpts=1.3333*PTS" << "atempo=0.7500" << "0_75";
+        QTest::newRow("1.5") << 1.5 << "setpts=0.6667*PTS" << "atempo=1.5000" << "1_50";
+        QTest::newRow("2.0") << 2.0 << "setpts=0.5000*PTS" << "atempo=2.0000" << "2_00";
+        QTest::newRow("3.0") << 3.0 << "setpts=0.3333*PTS" << "atempo=2.0,atempo=1.5000" << "3_00";
+        QTest::newRow("4.0") << 4.0 << "setpts=0.2500*PTS" << "atempo=2.0,atempo=2.0000" << "4_00";
+    }
+    void speedArguments()
+    {
+        QFETCH(double, factor);
+        QFETCH(QString, setpts);
+        QFETCH(QString, atempo);
+        QCOMPARE(VideoCommands::atempoChain(factor), atempo);
+        QTEST(VideoCommands::speedFactorForName(factor), "nameText");
+        QCOMPARE(VideoCommands::speedArguments("/in.mp4", factor, false, "/o.mp4"),
+                 (QStringList{"-y", "-i", "/in.mp4", "-progress", "pipe:2", "-filter:v", setpts, "-filter:a", atempo,
+                              "-c:v", "libx264", "-preset", "medium", "-crf", "23", "-c:a", "aac", "-b:a", "128k",
+                              "/o.mp4"}));
+        // A GIF keeps only the picture filter.
+        QCOMPARE(VideoCommands::speedArguments("/in.gif", factor, true, "/o.gif"),
+                 (QStringList{"-y", "-i", "/in.gif", "-progress", "pipe:2", "-filter:v", setpts, "-f", "gif", "/o.gif"}));
+    }
+
+    void splitArguments_data()
+    {
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<QStringList>("codec");
+        QTest::newRow("keep") << "keep" << QStringList{"-c", "copy"};
+        QTest::newRow("mp3") << "mp3" << QStringList{"-vn", "-codec:a", "libmp3lame", "-q:a", "2"};
+        QTest::newRow("wav") << "wav" << QStringList{"-vn", "-codec:a", "pcm_s16le", "-ar", "44100"};
+        QTest::newRow("flac") << "flac" << QStringList{"-vn", "-codec:a", "flac", "-compression_level", "8"};
+        QTest::newRow("aac") << "aac" << QStringList{"-vn", "-codec:a", "aac", "-b:a", "192k"};
+        QTest::newRow("ogg") << "ogg" << QStringList{"-vn", "-codec:a", "libvorbis", "-q:a", "6"};
+    }
+    void splitArguments()
+    {
+        QFETCH(QString, format);
+        QFETCH(QStringList, codec);
+        const QStringList expected = QStringList{"-i", "/a/in.wav", "-y", "-f", "segment", "-segment_time", "30",
+                                                 "-segment_start_number", "1", "-reset_timestamps", "1"}
+            + codec + QStringList{"/a/p_%03d.x"};
+        QCOMPARE(VideoCommands::splitArguments("/a/in.wav", 30, format, "/a/p_%03d.x"), expected);
+        // "%" in the folder or the name is not a pattern of the muxer.
+        QCOMPARE(VideoCommands::splitPattern("/m/100%_split", "100%", "mp3"), QStringLiteral("/m/100%%_split/100%%_%03d.mp3"));
+    }
+
+    void dubbingArguments()
+    {
+        QCOMPARE(VideoCommands::dubbingRecordArguments("alsa_input.usb-mic", "/t/d.wav"),
+                 (QStringList{"-hide_banner", "-loglevel", "warning", "-f", "pulse", "-i", "alsa_input.usb-mic", "-ac",
+                              "2", "-ar", "44100", "-y", "/t/d.wav"}));
+        QCOMPARE(VideoCommands::dubbingMergeArguments("/v.mp4", "/d.wav", "/o.mp4", true, 30, 100),
+                 (QStringList{"-y", "-i", "/v.mp4", "-i", "/d.wav", "-map", "0:v:0", "-map", "1:a:0", "-c:v", "copy",
+                              "-c:a", "aac", "-b:a", "192k", "-movflags", "+faststart", "-shortest", "/o.mp4"}));
+        QCOMPARE(VideoCommands::dubbingMergeArguments("/v.webm", "/d.wav", "/o.WEBM", false, 55, 0),
+                 (QStringList{"-y", "-i", "/v.webm", "-i", "/d.wav", "-filter_complex",
+                              "[0:a]volume=0.55[a1];[1:a]volume=0[a2];[a1][a2]amix=inputs=2:duration=longest:"
+                              "dropout_transition=2:normalize=0[aout]",
+                              "-map", "0:v:0", "-map", "[aout]", "-c:v", "copy", "-c:a", "libopus", "-b:a", "128k",
+                              "-movflags", "+faststart", "-shortest", "/o.WEBM"}));
+        QCOMPARE(VideoCommands::audioCodecForSuffix("avi"), (QStringList{"-c:a", "libmp3lame", "-b:a", "192k"}));
+        QCOMPARE(VideoCommands::mixVolume(30), QStringLiteral("0.3"));
+        QCOMPARE(VideoCommands::mixVolume(100), QStringLiteral("1"));
+    }
+
+    void progressReaders_data()
+    {
+        QTest::addColumn<QByteArray>("chunk");
+        QTest::addColumn<int>("form");
+        QTest::addColumn<double>("reference");
+        QTest::addColumn<bool>("found");
+        QTest::addColumn<double>("seconds");
+        QTest::addColumn<int>("percent");
+        const int numeric = int(VideoTrimDialog::ProgressForm::Numeric);
+        const int clock = int(VideoTrimDialog::ProgressForm::Clock);
+        QTest::newRow("numeric stats line") << QByteArray("frame=  50 fps=0.0 q=28.0 size=  256kB time=00:01:02.50 bitrate=")
+                                            << numeric << 125.0 << true << 62.5 << 50;
+        QTest::newRow("numeric out_time line") << QByteArray("bitrate=N/A\nout_time=00:00:04.900000\nspeed=2x")
+                                               << numeric << 10.0 << true << 4.9 << 49;
+        QTest::newRow("numeric past the end caps at 99") << QByteArray("time=00:00:12.00") << numeric << 10.0 << true
+                                                         << 12.0 << 99;
+        QTest::newRow("numeric without a duration") << QByteArray("time=00:00:03.00") << numeric << 0.0 << true << 3.0
+                                                    << -1;
+        QTest::newRow("numeric N/A") << QByteArray("time=N/A bitrate=N/A") << numeric << 10.0 << false << 0.0 << -1;
+        QTest::newRow("clock drops the fraction") << QByteArray("size=1kB time=00:00:07.90 bitrate")
+                                                  << clock << 10.0 << true << 7.0 << 70;
+        QTest::newRow("clock hours") << QByteArray("time=01:00:30.00") << clock << 7200.0 << true << 3630.0 << 50;
+        QTest::newRow("clock not a time") << QByteArray("time=99:99:99.00") << clock << 10.0 << false << 0.0 << -1;
+    }
+    void progressReaders()
+    {
+        QFETCH(QByteArray, chunk);
+        QFETCH(int, form);
+        QFETCH(double, reference);
+        const auto p = VideoTrimDialog::parseProgress(chunk, VideoTrimDialog::ProgressForm(form), reference);
+        QTEST(p.found, "found");
+        QTEST(p.seconds, "seconds");
+        QTEST(p.percent, "percent");
+    }
+
     void fileNameTimestamp()
     {
         QCOMPARE(VideoCommands::fileNameSafe(QStringLiteral("2024/01/02 10\\11")), QStringLiteral("2024_01_02 10_11"));

@@ -17,23 +17,7 @@
 
 namespace {
 
-// The editor with its save dialog answered by the test and nothing opened outside.
-class TestDialog : public VideoTrimDialog
-{
-public:
-    using VideoTrimDialog::VideoTrimDialog;
-    QString answer;
-    QStringList startPaths;
-    QList<QUrl> opened;
-
-protected:
-    QString chooseSaveFile(const QString &, const QString &startPath, const QString &) override
-    {
-        startPaths.append(startPath);
-        return answer;
-    }
-    void openExternally(const QUrl &url) override { opened.append(url); }
-};
+using videotest::TestDialog;
 
 QByteArray fileHash(const QString &path)
 {
