@@ -104,12 +104,21 @@ void SkarboAIService::cancelRequest()
         reply->disconnect();
         reply->abort();
         reply->deleteLater();
+        emit requestAborted(m_requestId);
     }
     m_requestType = None;
     m_streamBuffer.clear();
     m_plainStreamText.clear();
     m_streamHadEvent = false;
     m_fullResponse.clear();
+}
+
+void SkarboAIService::beginOperation(RequestType type, const QString &progressText)
+{
+    cancelRequest();
+    ++m_requestId;
+    m_requestType = type;
+    emit progressUpdate(progressText);
 }
 
 void SkarboAIService::disconnectResultSignals()

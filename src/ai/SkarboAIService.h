@@ -56,8 +56,10 @@ public:
     void startVisionDialog(const QString &prompt, const QString &imageBase64, const QString &messagesJson,
                            bool useQwen, bool enableThinking);
 
-    // Aborts the request in flight; it raises no signal.
+    // Aborts the request in flight; none of its result signals follows, only requestAborted.
     void cancelRequest();
+    // Identifies the operation started last, so that a caller can tell its own request apart.
+    quint64 currentRequestId() const { return m_requestId; }
     // Drops every receiver of the shared result signals (not the dialog and registration ones).
     void disconnectResultSignals();
     // Health probe; a reachable service starts the device registration.
@@ -109,6 +111,9 @@ signals:
     void serviceQuotaExhausted(const QString &service);
     void deviceRegistered(bool isNew);
     void deviceRegistrationFailed(const QString &error);
+    // The request in flight was abandoned, by cancelRequest or by the start of another
+    // operation; its caller will hear nothing more of it.
+    void requestAborted(quint64 requestId);
 
 private slots:
     void onOcrReplyFinished();
@@ -135,6 +140,7 @@ private:
         bool failureReported = false; // the transport error was already reported
     };
     bool takeFinishedReply(FinishedReply &out);
+    void beginOperation(RequestType type, const QString &progressText);
     void startRecognition(RequestType type, const QString &progressText, const QString &path,
                           const QPixmap &image, void (SkarboAIService::*finishedSlot)());
     void reportRecognitionFailure(const FinishedReply &reply, const QString &defaultService);
@@ -166,4 +172,5 @@ private:
     QMap<QString, QString> m_quotaNoticeDates;
     QList<OcrTextLine> m_pendingBlocks;
     bool m_registrationInProgress = false;
+    quint64 m_requestId = 0;
 };

@@ -44,9 +44,7 @@ QString SkarboAIService::encodeImageBase64(const QPixmap &image) const
 void SkarboAIService::startRecognition(RequestType type, const QString &progressText, const QString &path,
                                        const QPixmap &image, void (SkarboAIService::*finishedSlot)())
 {
-    cancelRequest();
-    m_requestType = type;
-    emit progressUpdate(progressText);
+    beginOperation(type, progressText);
     QNetworkRequest request = buildRequest(endpoint(path));
     request.setTransferTimeout(kRecognitionTimeoutMs);
     const QString encoded = encodeImageBase64(image);

@@ -38,9 +38,7 @@ QString SkarboAIService::targetLanguageOrConfigured(const QString &targetLanguag
 void SkarboAIService::startStream(RequestType type, const QString &progressText, const QString &path,
                                   const QJsonObject &body)
 {
-    cancelRequest();
-    m_requestType = type;
-    emit progressUpdate(progressText);
+    beginOperation(type, progressText);
     m_currentReply = m_networkManager->post(buildRequest(endpoint(path)), indented(body));
     connect(m_currentReply, &QNetworkReply::readyRead, this, &SkarboAIService::onLlmStreamDataReceived);
     connect(m_currentReply, &QNetworkReply::finished, this, &SkarboAIService::onLlmReplyFinished);
@@ -230,13 +228,11 @@ bool SkarboAIService::parseBlockTranslation(const QString &response, QList<OcrTe
 void SkarboAIService::startDialog(RequestType type, const QString &progressText, const QString &path,
                                   const QJsonObject &body)
 {
-    cancelRequest();
-    m_requestType = type;
+    beginOperation(type, progressText);
     m_reasoningText.clear();
     m_answerText.clear();
     m_dialogError.clear();
     m_dialogHadError = false;
-    emit progressUpdate(progressText);
     QNetworkRequest request = buildRequest(endpoint(path));
     request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
     m_currentReply = m_networkManager->post(request, indented(body));

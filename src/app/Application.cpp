@@ -3,6 +3,7 @@
 #include "app/Logging.h"
 #include "app/RuntimeCheck.h"
 #include "app/Startup.h"
+#include "ai/AIDebugLauncher.h"
 #include "capture/SelectorDebugLauncher.h"
 #include "config/JsonConfigManager.h"
 #include "detection/WindowDetector.h"
@@ -97,6 +98,7 @@ int runTray(QApplication &app, bool autostart)
     auto mainWindow = std::make_unique<MainWindow>();
     scheduleDebugSelectorFromEnvironment();
     scheduleDebugOcrFromEnvironment();
+    scheduleDebugAIFromEnvironment();
     const int exitCode = app.exec();
 
     WindowDetector::cleanupExpiredWPFCache();

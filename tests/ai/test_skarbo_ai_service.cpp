@@ -622,7 +622,9 @@ private slots:
         m_server.enqueue(slow);
         m_server.enqueue(HttpScriptedReply::json(200, R"({"success":true,"text":"recognised"})"));
         SignalLog log(ai);
+        QSignalSpy aborted(ai, &SkarboAIService::requestAborted);
         ai->translate(QStringLiteral("t"), QStringLiteral("English"), true);
+        const quint64 translationId = ai->currentRequestId();
         QTRY_COMPARE(log.of({QStringLiteral("chunk")}).size(), 1);
 
         // Receivers that were connected before the disconnect hear nothing more of the shared signals.
@@ -630,7 +632,12 @@ private slots:
         ai->recognizeText(testPixmap(300, 200));
         ai->disconnectResultSignals();
         QSignalSpy lateText(ai, &SkarboAIService::ocrTextCompleted);
+        // The abandoned request is named once, so that its caller stops waiting.
+        QCOMPARE(aborted.size(), 1);
+        QCOMPARE(aborted.first().first().toULongLong(), translationId);
+        QVERIFY(ai->currentRequestId() != translationId);
         QVERIFY(waitIdle());
+        QCOMPARE(aborted.size(), 1);
         QCOMPARE(lateText.size(), 1);
         QCOMPARE(earlyText.size(), 0);
         QTest::qWait(700); // the rest of the aborted stream would have arrived by now

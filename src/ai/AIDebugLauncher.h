@@ -1,0 +1,7 @@
+#pragma once
+
+// A developer switch for trying the AI windows before the editor's actions open them:
+// SKARBO_DEBUG_AI="<action>:x,y,w,h" grabs that screen area two seconds after start-up and
+// opens the action's window on it; several requests are separated by ";". Actions: "dialog"
+// (the AI dialog). Does nothing when the variable is unset or malformed.
+void scheduleDebugAIFromEnvironment();

@@ -1,0 +1,157 @@
+#pragma once
+
+#include "config/AIServiceConfig.h"
+
+#include <QJsonArray>
+#include <QList>
+#include <QMetaObject>
+#include <QNetworkReply>
+#include <QPixmap>
+#include <QPointer>
+#include <QRect>
+#include <QWidget>
+
+class ConversationView;
+class QComboBox;
+class QNetworkAccessManager;
+class QPushButton;
+class QSplitter;
+class QTextEdit;
+class SkarboAIService;
+
+// The chat window about one capture: questions about the image go to the maker's vision or
+// language model or to one of the user's own multimodal services; reasoning and answers
+// stream into a conversation view. Prompt templates are kept in the configuration.
+class AIDialogWindow : public QWidget
+{
+    Q_OBJECT
+public:
+    struct ModelOption
+    {
+        QString displayName;
+        QString serviceId;
+        bool supportsVision = false;
+        bool isSkarboAI = false;
+        LLMServiceConfig config;
+    };
+
+    AIDialogWindow(const QPixmap &image, const QRect &captureArea, QWidget *parent = nullptr);
+    ~AIDialogWindow() override;
+
+    QList<ModelOption> modelOptions() const { return m_models; }
+    QJsonArray conversation() const { return m_conversation; }
+    bool isBusy() const { return m_busy; }
+
+    // The window's place beside the capture, inside the available area.
+    static QPoint placementBesideCapture(const QRect &capture, const QSize &windowSize, const QRect &available);
+    // The failure text of a user service's error event message.
+    static QString streamFailureText(const QString &message);
+    // The failure text of a user service's failed reply.
+    static QString replyFailureText(int status, QNetworkReply::NetworkError error, const QByteArray &body);
+    // The request body sent to a user's service.
+    static QJsonObject customRequestBody(const QString &question, const QString &image, const QString &history,
+                                         const QString &model, bool thinking);
+    // A template as the combo box shows it: at most 50 characters.
+    static QString templateLabel(const QString &text);
+
+signals:
+    void windowClosed();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private slots:
+    void onModelSelectorChanged(int index);
+    void onSendClicked();
+    void onClearClicked();
+    void onStopClicked();
+    void onNewChatClicked();
+    void onTemplateSelected(int index);
+    void onSaveTemplateClicked();
+    void onManageTemplatesClicked();
+    void onCopyReplyClicked();
+    void onVisionDialogReasoning(const QString &reasoning);
+    void onVisionDialogAnswer(const QString &answer);
+    void onVisionDialogCompleted(const QString &fullReasoning, const QString &fullAnswer);
+    void onVisionDialogFailed(const QString &error);
+    void onCustomStreamDataReceived();
+    void onCustomRequestFinished();
+    void onReplyContextMenu(const QPoint &pos);
+    void updateTheme();
+
+private:
+    friend class AIDialogWindowTest;
+    friend class AIDialogWindowBench;
+
+    void setupUI();
+    void loadAvailableModels();
+    void loadPromptTemplates();
+    void savePromptToHistory(const QString &text);
+    void showScreenshotPreview();
+    void sendMessage(const QString &question);
+    void callCustomVisionApi(const QString &question, const QString &image, const QString &history,
+                             const LLMServiceConfig &service);
+    // False when the line was an error event, which ends the request.
+    bool handleCustomStreamLine(const QByteArray &line);
+    bool loadUserPreferredPosition();
+    void positionNearCaptureArea();
+    void restoreSplitRatio();
+    void storeSplitRatio();
+    void setIdle();
+    // Abandons this window's own request in flight, if any; never another window's.
+    void abandonOwnRequest();
+    void connectServiceRequest();
+    void disconnectServiceRequest();
+    void abortCustomReply();
+
+    QString buildConversationHtml() const;
+    QString reasoningFragment() const;
+    QString answerFragment() const;
+    void showHtml(const QString &html, bool scrollToEnd);
+    // Appends a streamed piece to the live fragment that ends the view.
+    void appendToLiveFragment(const QString &piece);
+
+    QPixmap m_image;
+    QString m_imagePayload;
+    QImage m_thumbnail;
+    QRect m_captureArea;
+    QJsonArray m_conversation;
+
+    QSplitter *m_splitter = nullptr;
+    QComboBox *m_modelSelector = nullptr;
+    QComboBox *m_templateCombo = nullptr;
+    QPushButton *m_manageTemplatesButton = nullptr;
+    QPushButton *m_saveTemplateButton = nullptr;
+    QTextEdit *m_inputEdit = nullptr;
+    QPushButton *m_sendButton = nullptr;
+    QPushButton *m_stopButton = nullptr;
+    QPushButton *m_clearButton = nullptr;
+    QPushButton *m_newChatButton = nullptr;
+    QPushButton *m_thinkingToggle = nullptr;
+    ConversationView *m_replyView = nullptr;
+
+    bool m_busy = false;
+    QString m_answerSoFar;
+    QString m_reasoningSoFar;
+    bool m_imageSentToVision = false;
+    bool m_imageSentToText = false;
+    QList<ModelOption> m_models;
+    // Which live fragment ends the view, so that a piece is appended instead of rebuilding it all.
+    enum LivePart { LiveNone, LiveReasoning, LiveAnswer };
+    LivePart m_livePart = LiveNone;
+
+    QNetworkAccessManager *m_networkManager = nullptr;
+    QByteArray m_lineBuffer;
+    QNetworkReply *m_currentReply = nullptr;
+
+    SkarboAIService *m_service = nullptr;
+    // The request of the maker's service that this window started and still waits for.
+    quint64 m_serviceRequestId = 0;
+    QList<QMetaObject::Connection> m_serviceConnections;
+
+    bool m_constructing = false;
+    bool m_userMoved = false;
+};

@@ -1,0 +1,410 @@
+// The conversation of the AI dialog: sending questions, the maker's dialog streams, the
+// rendered conversation, stop, new chat and copying.
+#include "ai/AIDialogWindow.h"
+
+#include "ai/ConversationView.h"
+#include "ai/SkarboAIService.h"
+#include "ui/theme/ThemeManager.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDebug>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTextEdit>
+
+namespace {
+
+struct ViewColours
+{
+    bool dark = false;
+    QString question, answer, border, reasoningText, reasoningBackground, reasoningBorder, stopNote, errorBackground,
+        text, danger, caption, hint, imageBorder, shadow;
+};
+
+ViewColours viewColours()
+{
+    ThemeManager *theme = ThemeManager::instance();
+    ViewColours c;
+    c.dark = theme->currentTheme() == ThemeManager::Dark;
+    auto pick = [&c](const char *dark, const char *light) { return QLatin1String(c.dark ? dark : light); };
+    c.question = pick("#2a3f5f", "#e3f2fd");
+    c.answer = pick("#2d4a2e", "#e8f5e9");
+    c.border = pick("#505052", "#ccc");
+    c.reasoningText = pick("#a8a8ad", "#666");
+    c.reasoningBackground = pick("#3a3a3c", "#f5f5f5");
+    c.reasoningBorder = pick("#6e6e73", "#999");
+    c.stopNote = pick("#8e8e93", "#999");
+    c.errorBackground = pick("#4a2c2c", "#ffebee");
+    c.text = theme->textColor().name();
+    c.danger = theme->dangerColor().name();
+    c.caption = pick("#98989D", "#666");
+    c.hint = pick("#636366", "#999");
+    c.imageBorder = pick("#505052", "#ddd");
+    c.shadow = pick("rgba(0,0,0,0.4)", "rgba(0,0,0,0.1)");
+    return c;
+}
+
+// Model text is shown as text: escaped, line feeds as breaks, nothing interpreted.
+QString asHtml(const QString &text)
+{
+    return text.toHtmlEscaped().replace(QLatin1Char('\n'), QLatin1String("<br>"));
+}
+
+} // namespace
+
+void AIDialogWindow::showHtml(const QString &html, bool scrollToEnd)
+{
+    m_livePart = LiveNone;
+    m_replyView->setHtml(html);
+    if (scrollToEnd)
+        m_replyView->verticalScrollBar()->setValue(m_replyView->verticalScrollBar()->maximum());
+}
+
+void AIDialogWindow::showScreenshotPreview()
+{
+    const ViewColours c = viewColours();
+    showHtml(QStringLiteral("<div style='text-align: center; padding: 20px;'><p style='color: %2; font-size: 11pt; "
+                            "margin-bottom: 10px;'>%6</p><img src='%1' style='max-width: 400px; max-height: 400px; "
+                            "border-radius: 8px; border: 2px solid %3; box-shadow: 0 2px 8px %4;' /><p style='color: %5; "
+                            "font-size: 10pt; margin-top: 10px;'>%7</p></div>")
+                 .arg(ConversationView::thumbnailUrl(), c.caption, c.imageBorder, c.shadow, c.hint,
+                      tr("📷 当前截图："), tr("输入问题后发送，开始与 AI 对话")),
+             false);
+}
+
+QString AIDialogWindow::buildConversationHtml() const
+{
+    const ViewColours c = viewColours();
+    const QString borderStyle = c.dark ? QStringLiteral("border: 1px solid %1;").arg(c.border) : QString();
+    QString html;
+    bool firstQuestion = true;
+    for (const QJsonValue &value : m_conversation) {
+        const QJsonObject message = value.toObject();
+        const QString role = message.value(QStringLiteral("role")).toString();
+        const QString text = asHtml(message.value(QStringLiteral("content")).toString());
+        if (role == QLatin1String("user")) {
+            if (firstQuestion && !m_thumbnail.isNull()) {
+                html += QStringLiteral("<div style='background: %1; color: %2; padding: 10px; margin: 5px 0; "
+                                       "border-radius: 8px; font-size: 12pt; %3'><b>👤 您：</b><br><img src='%4' "
+                                       "style='max-width: 320px; max-height: 320px; border-radius: 5px; margin: 5px 0; "
+                                       "border: 1px solid %5;' />")
+                            .arg(c.question, c.text, borderStyle, ConversationView::thumbnailUrl(), c.border);
+                if (!text.isEmpty())
+                    html += QStringLiteral("<div style='margin-top: 8px;'>%1</div>").arg(text);
+                html += QStringLiteral("</div>");
+            } else {
+                html += QStringLiteral("<div style='background: %1; color: %2; padding: 8px 10px; margin: 4px 0; "
+                                       "border-radius: 6px; font-size: 12pt; %3'><b>👤 您：</b> %4</div>")
+                            .arg(c.question, c.text, borderStyle, text);
+            }
+            firstQuestion = false;
+        } else if (role == QLatin1String("assistant")) {
+            html += QStringLiteral("<div style='background: %1; color: %2; padding: 12px; margin: 5px 0; "
+                                   "border-radius: 8px; font-size: 12pt; %3'><b>🤖 AI：</b><br>%4</div>")
+                        .arg(c.answer, c.text, borderStyle, text);
+        }
+    }
+    return html;
+}
+
+QString AIDialogWindow::reasoningFragment() const
+{
+    const ViewColours c = viewColours();
+    return QStringLiteral("<div style='color: %1; font-style: italic; background: %2; padding: 10px; margin: 5px 0; "
+                          "border-left: 3px solid %3; font-size: 12pt;'><b>💭 思考过程：</b><br>%4</div>")
+        .arg(c.reasoningText, c.reasoningBackground, c.reasoningBorder, asHtml(m_reasoningSoFar));
+}
+
+QString AIDialogWindow::answerFragment() const
+{
+    const ViewColours c = viewColours();
+    return QStringLiteral("<div style='background: %1; color: %2; padding: 10px; margin: 5px 0; border-radius: 5px; "
+                          "font-size: 12pt;'><b>🤖 AI：</b><br>%3</div>")
+        .arg(c.answer, c.text, asHtml(m_answerSoFar));
+}
+
+void AIDialogWindow::setIdle()
+{
+    m_busy = false;
+    m_sendButton->show();
+    m_stopButton->hide();
+}
+
+void AIDialogWindow::onSendClicked()
+{
+    const QString question = m_inputEdit->toPlainText().trimmed();
+    if (question.isEmpty()) {
+        QMessageBox::warning(this, tr("提示"), tr("请输入问题！"));
+        return;
+    }
+    if (m_busy) {
+        QMessageBox::information(this, tr("提示"), tr("正在处理中，请稍候..."));
+        return;
+    }
+    sendMessage(question);
+    m_inputEdit->clear();
+}
+
+void AIDialogWindow::sendMessage(const QString &question)
+{
+    m_busy = true;
+    m_sendButton->hide();
+    m_stopButton->show();
+    m_answerSoFar.clear();
+    m_reasoningSoFar.clear();
+
+    const int index = m_modelSelector->currentIndex();
+    const ModelOption entry = index >= 0 && index < m_models.size() ? m_models[index] : ModelOption();
+    if (entry.displayName.isEmpty()) {
+        QMessageBox::warning(
+            this, QStringLiteral("需要配置AI模型"),
+            QStringLiteral("AI对话功能需要支持图片识别的多模态模型。\n\n请在设置中配置以下模型之一：\n• Skarbo AI 服务\n"
+                           "• GPT-4V / GPT-4o\n• Claude-3 / Claude-3.5 系列\n• 通义千问3 (qwen3-plus / qwen3-max)\n"
+                           "• 通义千问VL (qwen-vl-max)\n• Gemini 系列\n• 混元Vision\n\n"
+                           "💡 如果您确定模型支持图片识别，可在编辑中手动设置为「支持图片识别」\n"
+                           "💡 纯文本模型（如DeepSeek）适合用于翻译和智能解读功能"));
+        setIdle();
+        return;
+    }
+
+    const QString history =
+        m_conversation.isEmpty() ? QString() : QString::fromUtf8(QJsonDocument(m_conversation).toJson(QJsonDocument::Compact));
+    QJsonObject message;
+    message.insert(QStringLiteral("role"), QStringLiteral("user"));
+    message.insert(QStringLiteral("content"), question);
+    m_conversation.append(message);
+    showHtml(buildConversationHtml(), true);
+
+    QString image;
+    if (entry.supportsVision && !m_imageSentToVision) {
+        image = m_imagePayload;
+        m_imageSentToVision = true;
+        qInfo().noquote() << "[AIDialogWindow] First time sending image to vision model";
+    } else if (!entry.supportsVision && !m_imageSentToText) {
+        image = m_imagePayload;
+        m_imageSentToText = true;
+        qInfo().noquote() << "[AIDialogWindow] First time sending image to text model (for OCR)";
+    }
+
+    if (entry.isSkarboAI) {
+        connectServiceRequest();
+        if (entry.supportsVision)
+            m_service->startVisionDialog(question, image, history, true, m_thinkingToggle->isChecked());
+        else
+            m_service->startLlmDialog(question, image, history);
+        m_serviceRequestId = m_service->currentRequestId();
+    } else if (entry.supportsVision) {
+        callCustomVisionApi(question, image, history, entry.config);
+    } else {
+        qWarning().noquote() << "[AIDialogWindow] Unexpected: text-only custom model in AI Dialog:" << entry.displayName;
+        QMessageBox::warning(this, QStringLiteral("不支持的模型"),
+                             QStringLiteral("AI对话功能需要支持图片识别的多模态模型。\n\n纯文本模型（如DeepSeek）适合用于翻译和智能解读功能。"));
+        setIdle();
+    }
+}
+
+// The shared client's dialog signals reach this window only while its own request runs.
+void AIDialogWindow::connectServiceRequest()
+{
+    disconnectServiceRequest();
+    m_serviceConnections
+        << connect(m_service, &SkarboAIService::visionDialogReasoning, this, &AIDialogWindow::onVisionDialogReasoning)
+        << connect(m_service, &SkarboAIService::visionDialogAnswer, this, &AIDialogWindow::onVisionDialogAnswer)
+        << connect(m_service, &SkarboAIService::visionDialogCompleted, this, &AIDialogWindow::onVisionDialogCompleted)
+        << connect(m_service, &SkarboAIService::visionDialogFailed, this, &AIDialogWindow::onVisionDialogFailed)
+        << connect(m_service, &SkarboAIService::requestAborted, this, [this](quint64 id) {
+               if (id != m_serviceRequestId)
+                   return;
+               // Another window or action took the shared service over.
+               disconnectServiceRequest();
+               if (m_busy)
+                   onVisionDialogFailed(tr("对话已被其他 AI 请求中断，请重新发送"));
+           });
+}
+
+void AIDialogWindow::disconnectServiceRequest()
+{
+    for (const QMetaObject::Connection &connection : qAsConst(m_serviceConnections))
+        disconnect(connection);
+    m_serviceConnections.clear();
+    m_serviceRequestId = 0;
+}
+
+void AIDialogWindow::abandonOwnRequest()
+{
+    const bool own = m_serviceRequestId != 0 && m_service->currentRequestId() == m_serviceRequestId;
+    disconnectServiceRequest();
+    if (own)
+        m_service->cancelRequest();
+}
+
+void AIDialogWindow::appendToLiveFragment(const QString &piece)
+{
+    QTextCursor cursor(m_replyView->document());
+    cursor.movePosition(QTextCursor::End);
+    // Each line break starts a block of the fragment's format without the margin between the
+    // two, which looks like the rendered "<br>" and keeps every later piece to one short block.
+    const QStringList lines = piece.split(QLatin1Char('\n'));
+    for (int i = 0; i < lines.size(); ++i) {
+        if (i > 0) {
+            QTextBlockFormat previous = cursor.blockFormat();
+            const qreal bottom = previous.bottomMargin();
+            previous.setBottomMargin(0);
+            cursor.setBlockFormat(previous);
+            QTextBlockFormat next = previous;
+            next.setTopMargin(0);
+            next.setBottomMargin(bottom);
+            cursor.insertBlock(next);
+        }
+        if (!lines[i].isEmpty())
+            cursor.insertText(lines[i]);
+    }
+    m_replyView->verticalScrollBar()->setValue(m_replyView->verticalScrollBar()->maximum());
+}
+
+// A long answer arrives in thousands of pieces: the view is built once per fragment and each
+// further piece is appended to the fragment's end, so a piece costs the same late as early.
+void AIDialogWindow::onVisionDialogReasoning(const QString &reasoning)
+{
+    m_reasoningSoFar += reasoning;
+    if (m_livePart == LiveReasoning && m_answerSoFar.isEmpty()) {
+        appendToLiveFragment(reasoning);
+        return;
+    }
+    QString html = buildConversationHtml() + reasoningFragment();
+    if (!m_answerSoFar.isEmpty())
+        html += answerFragment();
+    showHtml(html, true);
+    if (!m_reasoningSoFar.isEmpty())
+        m_livePart = m_answerSoFar.isEmpty() ? LiveReasoning : LiveAnswer;
+}
+
+void AIDialogWindow::onVisionDialogAnswer(const QString &answer)
+{
+    m_answerSoFar += answer;
+    if (m_livePart == LiveAnswer) {
+        appendToLiveFragment(answer);
+        return;
+    }
+    QString html = buildConversationHtml();
+    if (!m_reasoningSoFar.isEmpty())
+        html += reasoningFragment();
+    html += answerFragment();
+    showHtml(html, true);
+    if (!m_answerSoFar.isEmpty())
+        m_livePart = LiveAnswer;
+}
+
+void AIDialogWindow::onVisionDialogCompleted(const QString &, const QString &fullAnswer)
+{
+    disconnectServiceRequest();
+    setIdle();
+    QJsonObject message;
+    message.insert(QStringLiteral("role"), QStringLiteral("assistant"));
+    message.insert(QStringLiteral("content"), fullAnswer);
+    m_conversation.append(message);
+    showHtml(buildConversationHtml(), true);
+}
+
+void AIDialogWindow::onVisionDialogFailed(const QString &error)
+{
+    qWarning().noquote() << "[AIDialogWindow] Dialog failed:" << error;
+    disconnectServiceRequest();
+    setIdle();
+    QString removed;
+    bool hadQuestion = false;
+    if (!m_conversation.isEmpty() &&
+        m_conversation.last().toObject().value(QStringLiteral("role")).toString() == QLatin1String("user")) {
+        removed = m_conversation.last().toObject().value(QStringLiteral("content")).toString();
+        m_conversation.removeLast();
+        hadQuestion = true;
+        qInfo().noquote() << "[AIDialogWindow] Removed failed user message from history";
+    }
+    const ViewColours c = viewColours();
+    QString html = buildConversationHtml();
+    if (hadQuestion)
+        html += QStringLiteral("<div style='background: %1; color: %2; padding: 12px; margin: 5px 0; border-radius: 8px; "
+                               "font-size: 12pt; opacity: 0.7;'><b>👤 您：</b><br>%3</div>")
+                    .arg(c.question, c.text, asHtml(removed));
+    html += QStringLiteral("<div style='background: %1; color: %2; padding: 10px; margin: 5px 0; border-radius: 5px; "
+                           "border-left: 3px solid %3; font-size: 12pt;'><b>❌ 错误：</b><br>%4</div>")
+                .arg(c.errorBackground, c.text, c.danger, asHtml(error));
+    showHtml(html, true);
+}
+
+void AIDialogWindow::onStopClicked()
+{
+    abandonOwnRequest();
+    abortCustomReply();
+    setIdle();
+    if (!m_conversation.isEmpty() &&
+        m_conversation.last().toObject().value(QStringLiteral("role")).toString() == QLatin1String("user")) {
+        m_conversation.removeLast();
+        qInfo().noquote() << "[AIDialogWindow] Removed interrupted user message from history";
+    }
+    QString html = buildConversationHtml();
+    if (!m_reasoningSoFar.isEmpty())
+        html += reasoningFragment();
+    if (!m_answerSoFar.isEmpty())
+        html += answerFragment();
+    html += QStringLiteral("<div style='color: %1; font-style: italic; text-align: center; padding: 10px; margin: 5px 0;'>%2</div>")
+                .arg(viewColours().stopNote, tr("⏹ 已停止生成（内容未保存到对话历史）"));
+    showHtml(html, true);
+    m_answerSoFar.clear();
+    m_reasoningSoFar.clear();
+}
+
+void AIDialogWindow::onNewChatClicked()
+{
+    if (m_busy) {
+        abandonOwnRequest();
+        abortCustomReply();
+        setIdle();
+    }
+    m_inputEdit->clear();
+    m_conversation = QJsonArray();
+    m_answerSoFar.clear();
+    m_reasoningSoFar.clear();
+    m_imageSentToVision = false;
+    m_imageSentToText = false;
+    showScreenshotPreview();
+}
+
+void AIDialogWindow::onClearClicked()
+{
+    m_inputEdit->clear();
+}
+
+void AIDialogWindow::onCopyReplyClicked()
+{
+    const QString text = m_replyView->toPlainText();
+    if (text.isEmpty()) {
+        QMessageBox::information(this, tr("提示"), tr("没有内容可复制"));
+        return;
+    }
+    QApplication::clipboard()->setText(text);
+}
+
+void AIDialogWindow::onReplyContextMenu(const QPoint &pos)
+{
+    auto *menu = new QMenu(this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    const QTextCursor cursor = m_replyView->textCursor();
+    if (cursor.hasSelection()) {
+        menu->addAction(tr("📋 复制选中内容"), this, [this] {
+            QString selected = m_replyView->textCursor().selectedText();
+            selected.replace(QChar(0x2029), QLatin1Char('\n'));
+            QApplication::clipboard()->setText(selected);
+        });
+        menu->addSeparator();
+    }
+    QAction *copyAll = menu->addAction(tr("📄 复制全部内容"), this, &AIDialogWindow::onCopyReplyClicked);
+    copyAll->setEnabled(!m_replyView->toPlainText().isEmpty());
+    menu->popup(m_replyView->mapToGlobal(pos));
+}
