@@ -40,20 +40,7 @@ public:
             put(*s++);
         return *this;
     }
-    Writer &dec(std::uint64_t value, int width = 0)
-    {
-        char digits[24];
-        int n = 0;
-        do {
-            digits[n++] = char('0' + value % 10);
-            value /= 10;
-        } while (value != 0);
-        for (int i = n; i < width; ++i)
-            put('0');
-        while (n > 0)
-            put(digits[--n]);
-        return *this;
-    }
+    Writer &dec(std::uint64_t value, int width = 0) { return number(value, 10, width, false); }
     Writer &signedDec(std::int64_t value)
     {
         if (value < 0) {
@@ -62,14 +49,18 @@ public:
         }
         return dec(std::uint64_t(value));
     }
-    Writer &hex(std::uint64_t value, int width = 0, bool upper = false)
+    Writer &hex(std::uint64_t value, int width = 0, bool upper = false) { return number(value, 16, width, upper); }
+    std::size_t length() const { return m_len; }
+
+private:
+    Writer &number(std::uint64_t value, unsigned base, int width, bool upper)
     {
         const char *alphabet = upper ? "0123456789ABCDEF" : "0123456789abcdef";
-        char digits[20];
+        char digits[24];
         int n = 0;
         do {
-            digits[n++] = alphabet[value & 0xF];
-            value >>= 4;
+            digits[n++] = alphabet[value % base];
+            value /= base;
         } while (value != 0);
         for (int i = n; i < width; ++i)
             put('0');
@@ -77,9 +68,6 @@ public:
             put(digits[--n]);
         return *this;
     }
-    std::size_t length() const { return m_len; }
-
-private:
     void put(char c)
     {
         if (m_len + 1 < m_size) {
