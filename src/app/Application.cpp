@@ -12,6 +12,8 @@
 #include "mainwindow/MainWindow.h"
 #include "ocr/OcrDebugLauncher.h"
 #include "ocr/OcrEngine.h"
+#include "platform/ExitCleanup.h"
+#include "platform/InstanceChannel.h"
 #include "platform/UnixSignalWatcher.h"
 #include "recording/ScreenRecorder.h"
 #include "ui/language/LanguageManager.h"
@@ -35,11 +37,34 @@ namespace {
 const char *const kAppIcon = ":/icons/resources/icons/app.ico";
 constexpr int kImageAllocationLimitMb = 1024;
 
+// Set once main's own shutdown has begun; the exit routine then has nothing to do.
+bool g_orderlyShutdown = false;
+QLockFile *g_instanceLock = nullptr;
+
+// When the process ends through exit() without returning from the event loop (Qt's X11
+// layer does so when the display connection breaks, at logout or when the X server dies),
+// the configuration is still saved, the log gets its trailer and the lock is released.
+void registerExitShutdown(bool trayMode)
+{
+    ExitCleanup::add([trayMode] {
+        if (g_orderlyShutdown)
+            return;
+        g_orderlyShutdown = true;
+        qWarning() << "[Main] Exiting outside the event loop, closing down";
+        if (trayMode)
+            JsonConfigManager::instance()->save();
+        closeLogging();
+        if (g_instanceLock)
+            g_instanceLock->unlock();
+    });
+}
+
 int runImageViewer(QApplication &app, const QString &imagePath)
 {
     QCoreApplication::addLibraryPath(QCoreApplication::applicationDirPath());
     setupLogging();
     qInstallMessageHandler(messageHandler);
+    registerExitShutdown(false);
     QApplication::setWindowIcon(QIcon(QString::fromLatin1(kAppIcon)));
 
     const QPixmap pixmap(imagePath);
@@ -55,6 +80,7 @@ int runImageViewer(QApplication &app, const QString &imagePath)
     viewer->activateWindow();
     QApplication::setQuitOnLastWindowClosed(true);
     const int result = app.exec();
+    g_orderlyShutdown = true;
     closeLogging();
     return result;
 }
@@ -69,8 +95,10 @@ int runTray(QApplication &app, bool autostart)
     qInstallMessageHandler(messageHandler);
 
     QLockFile lock(singleInstanceLockPath());
-    if (acquireSingleInstance(lock) != InstanceResult::Acquired)
+    if (acquireSingleInstance(lock, InstanceChannel::serverName()) != InstanceResult::Acquired)
         return 0;
+    g_instanceLock = &lock;
+    registerExitShutdown(true);
 
     QApplication::setWindowIcon(QIcon(QString::fromLatin1(kAppIcon)));
     ThemeManager::instance()->applyThemeGlobally();
@@ -101,6 +129,7 @@ int runTray(QApplication &app, bool autostart)
     scheduleDebugAIFromEnvironment();
     const int exitCode = app.exec();
 
+    g_orderlyShutdown = true;
     WindowDetector::cleanupExpiredWPFCache();
     JsonConfigManager::instance()->save();
     OcrEngine::destroyInstance();
@@ -108,6 +137,7 @@ int runTray(QApplication &app, bool autostart)
     LanguageManager::destroyInstance();
     closeLogging();
     lock.unlock();
+    g_instanceLock = nullptr;
     mainWindow.reset();
     return exitCode;
 }

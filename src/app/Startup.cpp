@@ -1,6 +1,7 @@
 #include "app/Startup.h"
 
 #include "config/JsonConfigManager.h"
+#include "platform/InstanceChannel.h"
 
 #include <QDebug>
 #include <QDir>
@@ -32,7 +33,7 @@ StartOptions scanArguments(const QStringList &arguments)
 
 QString singleInstanceLockPath()
 {
-    return QDir::temp().absoluteFilePath(QStringLiteral("Skarbo.lock"));
+    return InstanceChannel::lockPath();
 }
 
 InstanceResult acquireSingleInstance(QLockFile &lock, const QString &serverName)

@@ -20,8 +20,10 @@ enum class InstanceResult {
     OtherNotified // another instance holds the lock (notified, or unreachable): exit with 0
 };
 
-// Takes the single-instance lock, or tells the running instance to show itself.
-InstanceResult acquireSingleInstance(QLockFile &lock, const QString &serverName = QStringLiteral("SkarboInstance"));
+// Takes the single-instance lock, or tells the running instance (listening on `serverName`)
+// to show itself.
+InstanceResult acquireSingleInstance(QLockFile &lock, const QString &serverName);
+// The lock file of this user's instance ("Skarbo.lock" in a folder private to the user).
 QString singleInstanceLockPath();
 
 // Copies history images and the old OCR database from `oldBase` into the per-user folder once.

@@ -1,6 +1,7 @@
 #include "history/HistoryDatabase.h"
 
 #include "config/JsonConfigManager.h"
+#include "platform/ExitCleanup.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -9,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QPointer>
 #include <QMutexLocker>
 #include <QSet>
 #include <QSqlError>
@@ -125,13 +127,6 @@ bool isInsideFolder(const QString &canonicalFile, const QString &folder)
 HistoryDatabase *HistoryDatabase::instance()
 {
     static HistoryDatabase db;
-    // The connection registry of Qt SQL is gone by the time function-local statics end, so the
-    // connection is closed while the application object still exists.
-    static const bool closeOnExit = [] {
-        qAddPostRoutine([] { instance()->closeConnection(); });
-        return true;
-    }();
-    Q_UNUSED(closeOnExit)
     return &db;
 }
 
@@ -203,6 +198,15 @@ bool HistoryDatabase::initialize()
     if (!m_db.open()) {
         qCritical() << "[HistoryDB] Failed to open database:" << m_db.lastError().text();
         return false;
+    }
+    // The connection registry of Qt SQL is gone by the time function-local statics end, so the
+    // connection is closed before that, also when the process ends through exit().
+    if (!m_closeAtExit) {
+        m_closeAtExit = true;
+        ExitCleanup::add([self = QPointer<HistoryDatabase>(this)] {
+            if (self)
+                self->closeConnection();
+        });
     }
 
     QSqlQuery(m_db).exec(QStringLiteral("PRAGMA journal_mode=WAL"));

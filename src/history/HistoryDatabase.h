@@ -67,4 +67,5 @@ private:
     QSqlDatabase m_db;
     QString m_dbPath;
     QString m_historyDir;
+    bool m_closeAtExit = false;
 };

@@ -11,6 +11,7 @@
 #include "detection/WindowDetector.h"
 #include "hotkeys/GlobalHotkey.h"
 #include "mainwindow/UpdateChecker.h"
+#include "platform/InstanceChannel.h"
 #include "recording/ScreenRecorder.h"
 #include "settings/UnifiedSettingsDialog.h"
 
@@ -40,7 +41,6 @@
 
 namespace {
 
-const char *const kServerName = "SkarboInstance";
 
 const char *const kButtonStyle =
     "QPushButton {"
@@ -403,8 +403,10 @@ void MainWindow::setupLocalServer()
     // Only this user may connect.
     m_localServer->setSocketOptions(QLocalServer::UserAccessOption);
     connect(m_localServer, &QLocalServer::newConnection, this, &MainWindow::onNewConnection);
-    QLocalServer::removeServer(QString::fromLatin1(kServerName));
-    if (m_localServer->listen(QString::fromLatin1(kServerName)))
+    // The socket lives in a folder of this user only: another user's instance never counts.
+    const QString serverName = InstanceChannel::serverName();
+    QLocalServer::removeServer(serverName);
+    if (m_localServer->listen(serverName))
         qDebug() << "[LocalServer] Started successfully";
     else
         qDebug() << "[LocalServer] Failed to start:" << m_localServer->errorString();

@@ -1,3 +1,4 @@
+#include "platform/InstanceChannel.h"
 #include "support/TestMain.h"
 
 #include <QDir>
@@ -6,7 +7,12 @@
 #include <QJsonObject>
 #include <QLocalSocket>
 #include <QProcess>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QStandardPaths>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 // Runs the real program in this test's private profile.
 class TestProcess : public QObject
@@ -43,7 +49,7 @@ class TestProcess : public QObject
     static bool serverAnswers()
     {
         QLocalSocket socket;
-        socket.connectToServer(QStringLiteral("SkarboInstance"));
+        socket.connectToServer(InstanceChannel::serverName());
         const bool ok = socket.waitForConnected(200);
         socket.abort();
         return ok;
@@ -106,6 +112,95 @@ private slots:
         QVERIFY(backup.open(QIODevice::ReadOnly));
         QCOMPARE(backup.readAll(), QByteArray("{\"settings\": "));
         QCOMPARE(configObject().value("settings").toObject().value("theme").toString(), QString("light"));
+    }
+
+    void lostDisplayEndsWithoutCrash()
+    {
+        const QString xvfb = QStandardPaths::findExecutable("Xvfb");
+        if (xvfb.isEmpty())
+            QSKIP("Xvfb is not installed");
+        // An X server of this test alone, killed under the running program.
+        QProcess server;
+        server.start(xvfb, {"-displayfd", "1", "-screen", "0", "800x600x24", "-nolisten", "tcp"});
+        QVERIFY(server.waitForStarted());
+        QTRY_VERIFY_WITH_TIMEOUT(server.canReadLine(), 20000);
+        const QString display = ":" + QString::fromLatin1(server.readLine()).trimmed();
+
+        writeConfig(R"({"settings": {"theme": "dark"}})");
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("DISPLAY", display);
+        env.insert("QT_QPA_PLATFORM", "xcb");
+        p.setProcessEnvironment(env);
+        start(p);
+        QTRY_VERIFY_WITH_TIMEOUT(serverAnswers(), 30000);
+        QVERIFY(!configObject().contains("recorder"));
+
+        server.kill();
+        QVERIFY(server.waitForFinished(10000));
+        QVERIFY(p.waitForFinished(30000));
+        QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+        QVERIFY(!QDir(qEnvironmentVariable("XDG_DATA_HOME") + "/Skarbo/crashes").exists());
+        QVERIFY(configObject().contains("recorder")); // saved on the way out
+        QVERIFY(logText().contains("Skarbo Shutting Down"));
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "check");
+            db.setDatabaseName(m_dataDir + "/ScreenshotHistory/history.db");
+            QVERIFY(db.open());
+            QSqlQuery q(db);
+            QVERIFY(q.exec("pragma integrity_check") && q.next());
+            QCOMPARE(q.value(0).toString(), QString("ok"));
+        }
+        QSqlDatabase::removeDatabase("check");
+    }
+
+    void anotherUsersInstanceStarts()
+    {
+        if (::geteuid() != 0 || QStandardPaths::findExecutable("setpriv").isEmpty())
+            QSKIP("needs root and setpriv to start the program as another user");
+        const uid_t other = 65534;
+        // A temporary folder shared by both users, as /tmp is; a private profile for the other.
+        const QString root = QDir(qEnvironmentVariable("TMPDIR")).absoluteFilePath("..");
+        ::chmod(QFile::encodeName(root).constData(), 0755);
+        ::chmod(QFile::encodeName(qEnvironmentVariable("TMPDIR")).constData(), 01777);
+        const QString home = root + "/other";
+        for (const char *sub : {"", "/data", "/cache", "/config", "/runtime"}) {
+            QDir().mkpath(home + sub);
+            QVERIFY(::chown(QFile::encodeName(home + sub).constData(), other, other) == 0);
+        }
+        ::chmod(QFile::encodeName(home + "/runtime").constData(), 0700);
+        if (::access(QFile::encodeName(m_exe).constData(), X_OK) != 0)
+            QSKIP("the program is not reachable for another user");
+
+        QProcess first;
+        start(first);
+        QTRY_VERIFY_WITH_TIMEOUT(serverAnswers(), 30000);
+
+        QProcess second;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("HOME", home);
+        env.insert("XDG_DATA_HOME", home + "/data");
+        env.insert("XDG_CACHE_HOME", home + "/cache");
+        env.insert("XDG_CONFIG_HOME", home + "/config");
+        env.insert("XDG_RUNTIME_DIR", home + "/runtime");
+        second.setProcessEnvironment(env);
+        second.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        second.start("setpriv", {"--reuid=65534", "--regid=65534", "--clear-groups", "--", m_exe});
+        QVERIFY(second.waitForStarted());
+        auto secondAnswers = [&] {
+            QLocalSocket socket;
+            socket.connectToServer(home + "/runtime/SkarboInstance");
+            const bool ok = socket.waitForConnected(200);
+            socket.abort();
+            return ok;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(secondAnswers() || second.state() != QProcess::Running, 30000);
+        QCOMPARE(second.state(), QProcess::Running);
+        QCOMPARE(first.state(), QProcess::Running);
+        second.terminate();
+        first.terminate();
+        QVERIFY(second.waitForFinished(30000));
+        QVERIFY(first.waitForFinished(30000));
     }
 
     void imageViewerModeExitCodes()

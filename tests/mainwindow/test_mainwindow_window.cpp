@@ -2,6 +2,7 @@
 #include "hotkeys/GlobalHotkey.h"
 #include "mainwindow/MainWindow.h"
 #include "platform/FakeKeyGrabber.h"
+#include "platform/InstanceChannel.h"
 #include "support/TestMain.h"
 
 #include <QLocalSocket>
@@ -45,7 +46,7 @@ private slots:
         QTRY_VERIFY(window.isVisible());
         window.hide();
         QLocalSocket socket;
-        socket.connectToServer(QStringLiteral("SkarboInstance"));
+        socket.connectToServer(InstanceChannel::serverName());
         QVERIFY(socket.waitForConnected(2000));
         if (!shown)
             QTest::ignoreMessage(QtWarningMsg, "[LocalServer] Ignoring unexpected message");

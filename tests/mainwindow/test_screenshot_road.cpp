@@ -1,6 +1,7 @@
 // The whole screenshot road in the running program, driven from outside as a user would:
 // global keys and a real drag through xdotool, the clipboard read by xclip.
 #include "platform/GlobalKeyGrabber.h"
+#include "platform/InstanceChannel.h"
 #include "support/TestMain.h"
 #include "support/TestWindowProcess.h"
 
@@ -74,7 +75,7 @@ bool escFreeForOtherPrograms()
 bool serverAnswers()
 {
     QLocalSocket socket;
-    socket.connectToServer(QStringLiteral("SkarboInstance"));
+    socket.connectToServer(InstanceChannel::serverName());
     const bool ok = socket.waitForConnected(200);
     socket.abort();
     return ok;
