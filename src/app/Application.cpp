@@ -4,6 +4,7 @@
 #include "app/RuntimeCheck.h"
 #include "app/Startup.h"
 #include "ai/AIDebugLauncher.h"
+#include "capture/ImageWriter.h"
 #include "capture/SelectorDebugLauncher.h"
 #include "config/JsonConfigManager.h"
 #include "detection/WindowDetector.h"
@@ -14,6 +15,7 @@
 #include "ocr/OcrEngine.h"
 #include "platform/ExitCleanup.h"
 #include "platform/InstanceChannel.h"
+#include "platform/RegularFile.h"
 #include "platform/UnixSignalWatcher.h"
 #include "recording/ScreenRecorder.h"
 #include "ui/language/LanguageManager.h"
@@ -22,6 +24,9 @@
 
 #include <QApplication>
 #include <QDebug>
+#include <QDir>
+#include <QStandardPaths>
+#include <QFileInfo>
 #include <QIcon>
 #include <QImageReader>
 #include <QLockFile>
@@ -59,7 +64,14 @@ void registerExitShutdown(bool trayMode)
     });
 }
 
-int runImageViewer(QApplication &app, const QString &imagePath)
+// The program's cache (thumbnails of the history) is the user's alone.
+void makePrivateFolder(const QString &folder)
+{
+    if (QDir().mkpath(folder))
+        QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}
+
+int runImageViewer(QApplication &app, const QString &imagePath, const QByteArray &nativePath)
 {
     QCoreApplication::addLibraryPath(QCoreApplication::applicationDirPath());
     setupLogging();
@@ -67,7 +79,12 @@ int runImageViewer(QApplication &app, const QString &imagePath)
     registerExitShutdown(false);
     QApplication::setWindowIcon(QIcon(QString::fromLatin1(kAppIcon)));
 
-    const QPixmap pixmap(imagePath);
+    // Read through the operating system's name of the file, which need not be valid UTF-8.
+    bool readable = false;
+    const QByteArray bytes = RegularFile::read(nativePath, &readable);
+    QPixmap pixmap;
+    if (readable && !pixmap.loadFromData(bytes))
+        pixmap.loadFromData(bytes, QFileInfo(imagePath).suffix().toLatin1().constData());
     if (pixmap.isNull()) {
         qCritical() << "[Main] Failed to load image:" << imagePath;
         closeLogging();
@@ -106,6 +123,9 @@ int runTray(QApplication &app, bool autostart)
 
     OcrIndexManager::instance()->cleanupOrphanedEntries();
     HistoryDatabase::instance()->initialize();
+    // Only one instance of this user writes history images: half-written ones are leftovers.
+    ImageWriter::removeStaleTemporaryFiles(HistoryDatabase::resolveImageFolder());
+    makePrivateFolder(QStandardPaths::writableLocation(QStandardPaths::CacheLocation));
 
     QTimer detectorCacheTimer;
     detectorCacheTimer.setInterval(30000);
@@ -147,6 +167,7 @@ int runTray(QApplication &app, bool autostart)
 int skarboMain(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    qInstallMessageHandler(earlyMessageHandler);
     // Qt refuses to decode images above 128 MB by default, which is less than a 6000 x 6000
     // photo needs; allow large images to be opened, viewed and pinned.
     QImageReader::setAllocationLimit(kImageAllocationLimitMb);
@@ -166,8 +187,11 @@ int skarboMain(int argc, char *argv[])
 
     LanguageManager::instance()->loadSavedLanguage();
 
-    const StartOptions options = scanArguments(QCoreApplication::arguments());
+    QList<QByteArray> arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QByteArray(argv[i]);
+    const StartOptions options = scanArguments(arguments);
     if (!options.imagePath.isEmpty())
-        return runImageViewer(app, options.imagePath);
+        return runImageViewer(app, options.imagePath, options.imageNativePath);
     return runTray(app, options.autostart);
 }

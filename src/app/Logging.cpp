@@ -18,6 +18,8 @@ namespace {
 QMutex g_logMutex;
 QFile *g_logFile = nullptr;
 QTextStream *g_logStream = nullptr;
+QStringList g_earlyLines; // messages sent before the log file was open
+constexpr int kMaxEarlyLines = 500;
 const QString kRule(40, QLatin1Char('='));
 
 QString levelText(QtMsgType type)
@@ -36,6 +38,20 @@ QString levelText(QtMsgType type)
     }
     return QString();
 }
+QString formatLine(QtMsgType type, const QString &message)
+{
+    return QStringLiteral("[%1] [%2] %3")
+        .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz")), levelText(type), message);
+}
+
+void writeToStderr(const QString &text)
+{
+    const QByteArray local = text.toLocal8Bit();
+    std::fwrite(local.constData(), 1, size_t(local.size()), stderr);
+    std::fputc('\n', stderr);
+    std::fflush(stderr);
+}
+
 } // namespace
 
 QString logFolderPath()
@@ -62,6 +78,10 @@ bool setupLogging()
     const QString path = folder + QLatin1Char('/') + QStringLiteral("Skarbo%1%2.log").arg(separator, stamp);
 
     auto *file = new QFile(path);
+    // Created for the user alone; an existing file (a second start in the same second) keeps its mode.
+    if (!file->exists() && file->open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        file->close();
+    file->setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     if (!file->open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text)) {
         qWarning() << "Failed to open log file:" << path;
         delete file;
@@ -82,6 +102,9 @@ bool setupLogging()
                      << "\n"
                      << "Log File: " << path << "\n"
                      << kRule << "\n";
+        for (const QString &line : qAsConst(g_earlyLines))
+            *g_logStream << line << "\n";
+        g_earlyLines.clear();
         g_logStream->flush();
         setCrashLogDescriptor(file->handle());
     }
@@ -115,17 +138,20 @@ void messageHandler(QtMsgType type, const QMessageLogContext &, const QString &m
     QMutexLocker locker(&g_logMutex);
     if (type == QtDebugMsg)
         return;
-    const QString line = QStringLiteral("[%1] [%2] %3")
-                             .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz")),
-                                  levelText(type), message);
-    const QByteArray local = line.toLocal8Bit();
-    std::fwrite(local.constData(), 1, size_t(local.size()), stderr);
-    std::fputc('\n', stderr);
-    std::fflush(stderr);
+    const QString line = formatLine(type, message);
+    writeToStderr(line);
     if (g_logStream) {
         *g_logStream << line << "\n";
         g_logStream->flush();
     }
+}
+
+void earlyMessageHandler(QtMsgType type, const QMessageLogContext &, const QString &message)
+{
+    QMutexLocker locker(&g_logMutex);
+    writeToStderr(message);
+    if (type != QtDebugMsg && g_earlyLines.size() < kMaxEarlyLines)
+        g_earlyLines << formatLine(type, message);
 }
 
 void closeLogging()

@@ -2,6 +2,7 @@
 
 #include "config/JsonConfigManager.h"
 #include "platform/InstanceChannel.h"
+#include "platform/RegularFile.h"
 
 #include <QDebug>
 #include <QDir>
@@ -10,23 +11,26 @@
 #include <QLocalSocket>
 #include <QLockFile>
 
-StartOptions scanArguments(const QStringList &arguments)
+StartOptions scanArguments(const QList<QByteArray> &arguments)
 {
-    static const QStringList imageSuffixes{QStringLiteral("png"), QStringLiteral("jpg"), QStringLiteral("jpeg"),
-                                           QStringLiteral("bmp"), QStringLiteral("webp"), QStringLiteral("svg"),
-                                           QStringLiteral("ico"), QStringLiteral("gif"), QStringLiteral("apng")};
+    static const QList<QByteArray> imageSuffixes{"png", "jpg", "jpeg", "bmp", "webp", "svg", "ico", "gif", "apng"};
     StartOptions options;
     for (int i = 1; i < arguments.size(); ++i) {
-        const QString &arg = arguments.at(i);
-        if (arg == QLatin1String("--autostart")) {
+        const QByteArray &arg = arguments.at(i);
+        if (arg == "--autostart") {
             options.autostart = true;
             continue;
         }
-        const QFileInfo info(arg);
-        if (info.exists() && info.isFile() && imageSuffixes.contains(info.suffix().toLower())) {
-            options.imagePath = info.absoluteFilePath();
-            break;
-        }
+        const QByteArray fileName = arg.mid(arg.lastIndexOf('/') + 1);
+        const int dot = fileName.lastIndexOf('.');
+        if (dot < 0 || !imageSuffixes.contains(fileName.mid(dot + 1).toLower()) || !RegularFile::isRegularFile(arg))
+            continue;
+        QByteArray absolute = arg;
+        if (!absolute.startsWith('/'))
+            absolute = QFile::encodeName(QDir::currentPath()) + '/' + absolute;
+        options.imageNativePath = absolute;
+        options.imagePath = QDir::cleanPath(QFile::decodeName(absolute));
+        break;
     }
     return options;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -9,11 +11,14 @@ class QLockFile;
 struct StartOptions
 {
     bool autostart = false;
-    QString imagePath; // absolute; empty in tray mode
+    QString imagePath;          // absolute; empty in tray mode
+    QByteArray imageNativePath; // the same path as the operating system's bytes
 };
 
-// Scans the arguments after the program path; stops at the first existing image file.
-StartOptions scanArguments(const QStringList &arguments);
+// Scans the arguments after the program path (as the operating system passed them, so that
+// a file name that is not valid UTF-8 still counts); stops at the first existing regular
+// file with an image suffix.
+StartOptions scanArguments(const QList<QByteArray> &arguments);
 
 enum class InstanceResult {
     Acquired,     // this process is the single instance

@@ -2,6 +2,9 @@
 
 #include "config/JsonConfigManager.h"
 
+#include <QDateTime>
+#include <QDebug>
+#include <QDir>
 #include <QFileInfo>
 #include <QImage>
 #include <QImageWriter>
@@ -20,6 +23,8 @@
 #include <unistd.h>
 
 namespace {
+
+const char *const kTempPrefix = "/.skarbo-";
 
 bool writePdf(const QPixmap &pixmap, QSaveFile &file)
 {
@@ -121,12 +126,14 @@ QString ImageWriter::writeNewPng(const QImage &image, const QString &preferredPa
     const QString folder = target.absolutePath();
 
     // A hidden temporary file beside the target, moved into place once complete.
-    const QString tempPath = folder + QStringLiteral("/.skarbo-")
+    const QString tempPath = folder + QLatin1String(kTempPrefix)
                              + QUuid::createUuid().toString(QUuid::WithoutBraces) + QStringLiteral(".part");
     {
         QFile temp(tempPath);
         if (!temp.open(QIODevice::WriteOnly | QIODevice::NewOnly))
             return QString();
+        // History images are the user's alone.
+        temp.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         QImageWriter writer(&temp, "PNG");
         const bool written = writer.write(image) && temp.flush() && ::fsync(temp.handle()) == 0;
         temp.close();
@@ -153,4 +160,19 @@ QString ImageWriter::writeNewPng(const QImage &image, const QString &preferredPa
     }
     QFile::remove(tempPath);
     return QString();
+}
+
+int ImageWriter::removeStaleTemporaryFiles(const QString &folder, qint64 minAgeSeconds)
+{
+    const QDateTime limit = QDateTime::currentDateTime().addSecs(-minAgeSeconds);
+    int removed = 0;
+    const QFileInfoList parts = QDir(folder).entryInfoList({QStringLiteral(".skarbo-*.part")},
+                                                           QDir::Files | QDir::Hidden | QDir::NoSymLinks);
+    for (const QFileInfo &info : parts) {
+        if (info.lastModified() < limit && QFile::remove(info.absoluteFilePath()))
+            ++removed;
+    }
+    if (removed > 0)
+        qInfo() << "[ImageWriter] Removed" << removed << "unfinished image file(s) in" << folder;
+    return removed;
 }

@@ -19,4 +19,8 @@ public:
     // is taken, "_1", "_2", ... is added before the suffix. Returns the path written, or an
     // empty string on failure.
     static QString writeNewPng(const QImage &image, const QString &preferredPath);
+
+    // Removes the hidden temporary files that writeNewPng leaves in `folder` when the process
+    // ends while writing, once they are older than `minAgeSeconds`. Returns how many went.
+    static int removeStaleTemporaryFiles(const QString &folder, qint64 minAgeSeconds = 60);
 };

@@ -16,6 +16,39 @@
 namespace {
 
 const char *const kVideoPrefix = "Skarbo_录屏";
+const QFileDevice::Permissions kPrivateFile = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+const QFileDevice::Permissions kPrivateFolder = kPrivateFile | QFileDevice::ExeOwner;
+
+// Qt's normalisation sorts each run of combining marks by insertion and decomposes in place,
+// both quadratic: a long run of marks, or many decomposable characters in a large text,
+// would stall the start for minutes. Real text stays within the stream-safe limit of 30
+// marks in a row (UAX #15) and is small; anything else is parsed as it stands.
+bool isCheapToNormalize(const QString &text)
+{
+    constexpr int kMaxRun = 30;
+    constexpr qint64 kMaxWork = 50'000'000; // characters moved, roughly
+    qint64 changing = 0;
+    int run = 0;
+    for (auto it = text.cbegin(); it != text.cend(); ++it) {
+        char32_t c = it->unicode();
+        if (it->isHighSurrogate() && it + 1 != text.cend() && (it + 1)->isLowSurrogate()) {
+            c = QChar::surrogateToUcs4(*it, *(it + 1));
+            ++it;
+        }
+        if (c < 0x80) {
+            run = 0;
+            continue;
+        }
+        const bool mark = QChar::combiningClass(c) != 0;
+        const bool decomposes = QChar::decompositionTag(c) == QChar::Canonical;
+        run = mark || decomposes ? run + 1 : 0;
+        if (run > kMaxRun)
+            return false;
+        if (mark || decomposes)
+            ++changing;
+    }
+    return changing * text.size() <= kMaxWork;
+}
 
 // Every "apiKey"/"secretKey" member of the credentials object, wherever it sits.
 template <typename Fn>
@@ -64,6 +97,9 @@ JsonConfigManager::JsonConfigManager(const QString &folder, QObject *parent)
         else
             qWarning() << "[JsonConfigManager] Failed to create config directory:" << dir.absolutePath();
     }
+    // The folder holds the user's keys, history and logs: only the user may enter it.
+    if (dir.exists())
+        QFile::setPermissions(dir.absolutePath(), kPrivateFolder);
 
     QJsonObject loaded;
     const LoadResult configResult = loadJsonFile(m_configPath, loaded);
@@ -89,8 +125,19 @@ JsonConfigManager::JsonConfigManager(const QString &folder, QObject *parent)
     const LoadResult credentialsResult = loadJsonFile(m_credentialsPath, loadedCredentials);
     if (credentialsResult == LoadResult::Loaded) {
         SecretProtector protector(QFileInfo(m_credentialsPath).absolutePath());
-        loadedCredentials = mapSecrets(loadedCredentials, [&](const QString &v) { return protector.unprotect(v); });
+        bool plainKeyFound = false;
+        loadedCredentials = mapSecrets(loadedCredentials, [&](const QString &v) {
+            plainKeyFound = plainKeyFound || (!v.isEmpty() && !SecretProtector::isSealed(v));
+            return protector.unprotect(v);
+        });
         m_credentials = mergeWithDefaults(loadedCredentials, defaultCredentials());
+        // A key written in the clear (by hand, or by an older version) is sealed at once.
+        if (plainKeyFound) {
+            qWarning() << "[JsonConfigManager] Protecting keys stored in the clear:" << m_credentialsPath;
+            writeCredentialsFile();
+        } else if (QFile::permissions(m_credentialsPath) != kPrivateFile) {
+            QFile::setPermissions(m_credentialsPath, kPrivateFile);
+        }
     } else {
         m_credentials = defaultCredentials();
         m_credentialsWritable = credentialsResult != LoadResult::KeptAside;
@@ -106,21 +153,42 @@ JsonConfigManager::~JsonConfigManager() = default;
 JsonConfigManager::LoadResult JsonConfigManager::loadJsonFile(const QString &path, QJsonObject &out)
 {
     QFile file(path);
-    if (!file.exists())
+    if (!file.exists() && !QFileInfo(path).isSymLink())
         return LoadResult::Missing;
-    if (!file.open(QIODevice::ReadOnly))
-        return LoadResult::Missing;
-    const QByteArray bytes = file.readAll();
-    file.close();
+    // A file that is there but cannot be read (permissions, an I/O error, not a regular file)
+    // is never replaced: the program runs on defaults and leaves it as it is.
+    QByteArray bytes;
+    const bool regular = QFileInfo(path).isFile();
+    if (regular && file.open(QIODevice::ReadOnly)) {
+        bytes = file.readAll();
+        if (file.error() == QFileDevice::NoError) {
+            file.close();
+        } else {
+            qWarning() << "[JsonConfigManager] Cannot read config file, running on defaults without saving:" << path
+                       << file.errorString();
+            return LoadResult::KeptAside;
+        }
+    } else {
+        qWarning() << "[JsonConfigManager] Cannot open config file, running on defaults without saving:" << path
+                   << (regular ? file.errorString() : QStringLiteral("not a regular file"));
+        return LoadResult::KeptAside;
+    }
 
     QJsonParseError error{};
     QJsonDocument doc = QJsonDocument::fromJson(bytes, &error);
     if (doc.isNull()) {
         // Text saved in a local 8-bit code page: read it as UTF-8 with replacement
-        // characters, in composed form, and try once more.
-        const QByteArray repaired = QString::fromUtf8(bytes).normalized(QString::NormalizationForm_C).toUtf8();
-        QJsonParseError second{};
-        doc = QJsonDocument::fromJson(repaired, &second);
+        // characters, in composed form, and try once more. Only a file whose first failure
+        // was a string with invalid UTF-8 can be mended that way.
+        QJsonParseError second = error;
+        if (error.error == QJsonParseError::IllegalUTF8String) {
+            QString text = QString::fromUtf8(bytes);
+            if (isCheapToNormalize(text))
+                text = text.normalized(QString::NormalizationForm_C);
+            else
+                qWarning() << "[JsonConfigManager] Config text left unnormalized (too costly):" << path;
+            doc = QJsonDocument::fromJson(text.toUtf8(), &second);
+        }
         if (doc.isNull()) {
             qWarning() << "[JsonConfigManager] Failed to parse config file:" << path << error.errorString();
             const QString backup = path + QStringLiteral(".corrupted.")
@@ -239,6 +307,7 @@ bool JsonConfigManager::writeJsonFile(const QString &path, const QJsonObject &ob
         qWarning() << "[JsonConfigManager] Failed to open file for writing:" << path;
         return false;
     }
+    file.setPermissions(kPrivateFile);
     const qint64 written = file.write(bytes);
     if (written != bytes.size() || !file.commit()) {
         qWarning() << "[JsonConfigManager] Failed to write complete data to:" << path;
@@ -267,10 +336,7 @@ bool JsonConfigManager::writeCredentialsFile()
         qWarning() << "[JsonConfigManager] Failed to protect credentials, not writing:" << m_credentialsPath;
         return false;
     }
-    if (!writeJsonFile(m_credentialsPath, atRest))
-        return false;
-    QFile::setPermissions(m_credentialsPath, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    return true;
+    return writeJsonFile(m_credentialsPath, atRest);
 }
 
 bool JsonConfigManager::save()
@@ -366,11 +432,28 @@ void JsonConfigManager::migrateAICredentials()
         }
         qDebug() << "[JsonConfigManager] Migrated old AI credentials from config.json";
     }
+    // The old members leave "config.json" only once "ai_credentials.json" holds them: when
+    // it cannot be written (or reads back otherwise), they stay where they are and the
+    // migration runs again at the next start. Memory holds the moved keys either way.
+    if (!hasData && !(writeCredentialsFile() && credentialsFileHolds(m_credentials))) {
+        qWarning() << "[JsonConfigManager] AI credentials could not be stored, keeping them in" << m_configPath;
+        return;
+    }
     for (const QString &m : oldMembers)
         s.remove(m);
     m_config.insert(QStringLiteral("aiServices"), s);
-    if (!hasData)
-        writeCredentialsFile();
     if (m_configWritable)
         writeJsonFile(m_configPath, m_config);
+}
+
+bool JsonConfigManager::credentialsFileHolds(const QJsonObject &expected) const
+{
+    QFile file(m_credentialsPath);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QJsonDocument doc = QJsonDocument::fromJson(file.readAll());
+    if (!doc.isObject())
+        return false;
+    SecretProtector protector(QFileInfo(m_credentialsPath).absolutePath());
+    return mapSecrets(doc.object(), [&](const QString &v) { return protector.unprotect(v); }) == expected;
 }

@@ -50,6 +50,8 @@ private:
     bool writeJsonFile(const QString &path, const QJsonObject &object);
     bool writeCredentialsFile();
     void migrateAICredentials();
+    // Whether "ai_credentials.json" reads back, keys opened, as `expected`.
+    bool credentialsFileHolds(const QJsonObject &expected) const;
 
     static QStringList splitKey(const QString &key);
     static QVariant valueAtPath(const QJsonObject &object, const QStringList &parts, int depth);
@@ -59,8 +61,8 @@ private:
     QJsonObject m_config;
     QString m_credentialsPath;
     QJsonObject m_credentials;
-    // False when an unreadable file could not be kept aside: the program then runs on
-    // defaults in memory and never writes over the user's file.
+    // False when a file could not be read, or an unparsable one could not be kept aside: the
+    // program then runs on defaults in memory and never writes over the user's file.
     bool m_configWritable = true;
     bool m_credentialsWritable = true;
 };

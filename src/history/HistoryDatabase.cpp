@@ -210,6 +210,10 @@ bool HistoryDatabase::initialize()
     }
 
     QSqlQuery(m_db).exec(QStringLiteral("PRAGMA journal_mode=WAL"));
+    for (const char *suffix : {"", "-wal", "-shm"}) {
+        if (QFileInfo::exists(m_dbPath + QLatin1String(suffix)))
+            QFile::setPermissions(m_dbPath + QLatin1String(suffix), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    }
     // Text searches read every row; reading the file through a memory map keeps them fast.
     QSqlQuery(m_db).exec(QStringLiteral("PRAGMA mmap_size=268435456"));
     createTables();

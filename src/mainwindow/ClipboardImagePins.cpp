@@ -1,5 +1,7 @@
 #include "mainwindow/ClipboardImagePins.h"
 
+#include "platform/RegularFile.h"
+
 #include <QDebug>
 #include <QFileInfo>
 #include <QImage>
@@ -47,8 +49,11 @@ QList<ClipboardImagePin> clipboardImagePins(const QMimeData *data, const QPoint 
     for (const QString &path : qAsConst(files)) {
         if (offset >= kLimit)
             break;
-        const QPixmap pixmap(path);
-        if (pixmap.isNull()) {
+        // Read as a regular file first: a FIFO or device with an image name never blocks us.
+        bool readable = false;
+        const QByteArray bytes = RegularFile::read(path, &readable);
+        QPixmap pixmap;
+        if (!readable || !pixmap.loadFromData(bytes) || pixmap.isNull()) {
             qWarning() << "[MainWindow] 无法加载图片文件:" << path;
             continue;
         }

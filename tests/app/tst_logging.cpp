@@ -77,6 +77,27 @@ private slots:
         closeLogging(); // closing twice is harmless
     }
 
+    void earlyMessagesFollowTheHeader()
+    {
+        qInstallMessageHandler(earlyMessageHandler);
+        qWarning() << "[JsonConfigManager] early warning";
+        qDebug() << "[Test] early debug";
+        QVERIFY(setupLogging());
+        qInstallMessageHandler(messageHandler);
+        qWarning() << "[Test] later warning";
+        const QString path = currentLogFilePath();
+        closeLogging();
+        qInstallMessageHandler(nullptr);
+
+        const QString text = readAll(path);
+        const int header = text.indexOf("Log File: ");
+        const int early = text.indexOf("] [WARN ] [JsonConfigManager] early warning\n");
+        QVERIFY(header >= 0 && early > header);
+        QVERIFY(text.indexOf("[Test] later warning") > early);
+        QVERIFY(!text.contains("early debug"));
+        QCOMPARE(QFile::permissions(path) & QFileDevice::Permissions(0x0077), QFileDevice::Permissions());
+    }
+
     void cleanupRemovesOnlyOldUnderscoreFiles()
     {
         const QString folder = QDir::tempPath() + "/logs-cleanup";

@@ -96,6 +96,11 @@ private slots:
         QCOMPARE(saved.value("settings").toObject().value("theme").toString(), QString("DARK"));
         QCOMPARE(saved.value("settings").toObject().value("historyDataMigrated").toBool(), true);
         QVERIFY(QFile::exists(m_dataDir + "/ai_credentials.json"));
+        // The user's data is the user's alone.
+        const auto others = QFileDevice::Permissions(0x0077);
+        for (const QString &path : {m_dataDir, m_dataDir + "/config.json", m_dataDir + "/ScreenshotHistory/history.db",
+                                    QStandardPaths::writableLocation(QStandardPaths::CacheLocation)})
+            QVERIFY2((QFile::permissions(path) & others) == QFileDevice::Permissions(), qPrintable(path));
     }
 
     void corruptConfigurationIsKeptAside()

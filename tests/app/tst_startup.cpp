@@ -1,5 +1,6 @@
 #include "app/Startup.h"
 #include "config/JsonConfigManager.h"
+#include "platform/RegularFile.h"
 
 #include "support/TestMain.h"
 
@@ -9,6 +10,10 @@
 #include <QLocalSocket>
 #include <QLockFile>
 #include <QSignalSpy>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 class TestStartup : public QObject
 {
@@ -29,24 +34,60 @@ private slots:
         touch(dir + "/a.PNG");
         touch(dir + "/notes.txt");
         QDir().mkpath(dir + "/folder.png");
+        const QByteArray d = QFile::encodeName(dir);
+        ::mkfifo(d + "/pipe.png", 0600);
+        // A name in a legacy 8-bit encoding: not valid UTF-8.
+        const QByteArray latin1 = d + "/caf\xe9.png";
+        const int fd = ::open(latin1.constData(), O_WRONLY | O_CREAT, 0600);
+        QVERIFY(fd >= 0);
+        ::close(fd);
 
-        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QByteArrayList>("args");
         QTest::addColumn<bool>("autostart");
-        QTest::addColumn<QString>("image");
-        QTest::newRow("autostart then image") << QStringList{"--autostart", dir + "/a.PNG"} << true << dir + "/a.PNG";
-        QTest::newRow("image stops the scan") << QStringList{dir + "/a.PNG", "--autostart"} << false << dir + "/a.PNG";
-        QTest::newRow("folder named .png, text file") << QStringList{dir + "/folder.png", dir + "/notes.txt"} << false << QString();
-        QTest::newRow("flag is case-sensitive") << QStringList{"--AUTOSTART"} << false << QString();
-        QTest::newRow("missing file") << QStringList{dir + "/nothing.png", "--autostart"} << true << QString();
+        QTest::addColumn<QByteArray>("image");
+        QTest::newRow("autostart then image") << QByteArrayList{"--autostart", d + "/a.PNG"} << true << d + "/a.PNG";
+        QTest::newRow("image stops the scan") << QByteArrayList{d + "/a.PNG", "--autostart"} << false << d + "/a.PNG";
+        QTest::newRow("folder named .png, text file")
+            << QByteArrayList{d + "/folder.png", d + "/notes.txt"} << false << QByteArray();
+        QTest::newRow("flag is case-sensitive") << QByteArrayList{"--AUTOSTART"} << false << QByteArray();
+        QTest::newRow("missing file") << QByteArrayList{d + "/nothing.png", "--autostart"} << true << QByteArray();
+        QTest::newRow("FIFO is not a file") << QByteArrayList{d + "/pipe.png"} << false << QByteArray();
+        QTest::newRow("name that is not UTF-8") << QByteArrayList{latin1} << false << latin1;
     }
     void argumentScan()
     {
-        QFETCH(QStringList, args);
+        QFETCH(QByteArrayList, args);
         QFETCH(bool, autostart);
-        QFETCH(QString, image);
-        const StartOptions options = scanArguments(QStringList{"skarbo"} + args);
+        QFETCH(QByteArray, image);
+        const StartOptions options = scanArguments(QByteArrayList{"skarbo"} + args);
         QCOMPARE(options.autostart, autostart);
-        QCOMPARE(options.imagePath, image);
+        QCOMPARE(options.imageNativePath, image);
+        QCOMPARE(options.imagePath.isEmpty(), image.isEmpty());
+    }
+
+    void relativeImageArgumentIsMadeAbsolute()
+    {
+        touch(QDir::tempPath() + "/rel/b.jpg");
+        const QString before = QDir::currentPath();
+        QDir::setCurrent(QDir::tempPath());
+        const StartOptions options = scanArguments({"skarbo", "./rel/b.jpg"});
+        QDir::setCurrent(before);
+        QCOMPARE(options.imagePath, QDir::tempPath() + "/rel/b.jpg");
+        QCOMPARE(RegularFile::isRegularFile(options.imageNativePath), true);
+    }
+
+    void readingNeverBlocksOnSpecialFiles()
+    {
+        const QByteArray fifo = QFile::encodeName(QDir::tempPath()) + "/read-pipe.png";
+        QVERIFY(::mkfifo(fifo.constData(), 0600) == 0);
+        bool ok = true;
+        QVERIFY(RegularFile::read(fifo, &ok).isEmpty());
+        QVERIFY(!ok);
+        QVERIFY(RegularFile::read(QByteArray("/dev/zero"), &ok).isEmpty());
+        QVERIFY(!ok);
+        touch(QDir::tempPath() + "/plain.png", "content");
+        QCOMPARE(RegularFile::read(QDir::tempPath() + "/plain.png", &ok), QByteArray("content"));
+        QVERIFY(ok);
     }
 
     void secondInstanceNotifiesTheFirst()

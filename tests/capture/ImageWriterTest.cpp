@@ -5,6 +5,7 @@
 
 #include "support/TestMain.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -189,6 +190,35 @@ private slots:
         QVERIFY(paths.contains(wanted));
         QVERIFY(paths.contains(dir.filePath(QStringLiteral("shot_123_1.png"))));
         QCOMPARE(folderEntries(dir.path()).size(), 6); // no temporary files left
+        // History images are the user's alone.
+        QCOMPARE(QFile::permissions(wanted) & QFileDevice::Permissions(0x0077), QFileDevice::Permissions());
+    }
+
+    void staleTemporaryFilesAreRemoved()
+    {
+        QTemporaryDir dir;
+        const QDateTime now = QDateTime::currentDateTime();
+        struct Case {
+            const char *name;
+            qint64 ageSeconds;
+            bool kept;
+        };
+        const Case cases[] = {
+            {".skarbo-0b6c.part", 600, false},
+            {".skarbo-91fe.part", 5, true},   // may still be being written
+            {"holiday.part", 600, true},      // not ours
+            {".skarbo-notes.txt", 600, true}, // not ours
+        };
+        for (const Case &c : cases) {
+            QFile f(dir.filePath(QLatin1String(c.name)));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("x");
+            f.flush();
+            QVERIFY(f.setFileTime(now.addSecs(-c.ageSeconds), QFileDevice::FileModificationTime));
+        }
+        QCOMPARE(ImageWriter::removeStaleTemporaryFiles(dir.path()), 1);
+        for (const Case &c : cases)
+            QVERIFY2(QFile::exists(dir.filePath(QLatin1String(c.name))) == c.kept, c.name);
     }
 
     void historyFileNames_data()

@@ -10,6 +10,9 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 class TestJsonConfigManager : public QObject
 {
     Q_OBJECT
@@ -141,6 +144,72 @@ private slots:
         QCOMPARE(f.readAll(), QByteArray("{broken"));
     }
 
+    void unreadableFileIsLeftAlone()
+    {
+        // Read permission is what the test takes away; root reads anything, so the check
+        // runs as another user for the length of the construction.
+        const QString folder = freshFolder();
+        writeFile(folder + "/config.json", R"({"settings": {"theme": "dark"}})");
+        QFile::setPermissions(folder + "/config.json", QFileDevice::WriteOwner);
+        const bool asRoot = ::geteuid() == 0;
+        if (asRoot) {
+            // The other user must reach the folder through the test's own private folders.
+            const QString profileRoot = QDir::cleanPath(qEnvironmentVariable("TMPDIR") + "/..");
+            for (QString up = QFileInfo(folder).absolutePath(); up.startsWith(profileRoot);
+                 up = QFileInfo(up).absolutePath()) {
+                struct stat st {};
+                QVERIFY(::stat(QFile::encodeName(up).constData(), &st) == 0);
+                QVERIFY(::chmod(QFile::encodeName(up).constData(), (st.st_mode & 07777) | S_IXOTH) == 0);
+            }
+            QVERIFY(::chown(QFile::encodeName(folder).constData(), 65534, 65534) == 0);
+            QVERIFY(::chown(QFile::encodeName(folder + "/config.json").constData(), 65534, 65534) == 0);
+            QVERIFY(::setegid(65534) == 0 && ::seteuid(65534) == 0);
+        }
+        QString theme;
+        bool saved = true;
+        {
+            JsonConfigManager store(folder);
+            theme = store.value("settings/theme").toString();
+            saved = store.save();
+        }
+        if (asRoot)
+            QVERIFY(::seteuid(0) == 0 && ::setegid(0) == 0);
+        QCOMPARE(theme, QString("light")); // defaults
+        QVERIFY(!saved);
+        QVERIFY(backups(folder, "config.json").isEmpty());
+        QFile::setPermissions(folder + "/config.json", QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        QCOMPARE(readObject(folder + "/config.json").value("settings").toObject().value("theme").toString(), QString("dark"));
+    }
+
+    void garbageIsJudgedWithoutStalling_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<bool>("parses");
+        QByteArray noise(16 * 1024 * 1024, '\0');
+        quint32 x = 12345;
+        for (char &c : noise) {
+            x = x * 1103515245u + 12345u;
+            c = char(x >> 24);
+        }
+        QTest::newRow("16 MB of noise") << noise << false;
+        // A string with a stray byte and 512 Ki combining marks in decreasing order: sorting
+        // them one by one would take many minutes.
+        const QByteArray marks = QString(QString(262144, QChar(0x0301)) + QString(262144, QChar(0x0316))).toUtf8();
+        QTest::newRow("marks after a stray byte") << QByteArray("{\"a\": \"\xff") + marks + "\"}" << true;
+        QTest::newRow("Hangul after a stray byte")
+            << QByteArray("{\"a\": \"\xff") + QString(200000, QChar(0xAC00)).toUtf8() + "\"}" << true;
+    }
+    void garbageIsJudgedWithoutStalling()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(bool, parses);
+        const QString folder = freshFolder();
+        writeFile(folder + "/config.json", content);
+        JsonConfigManager store(folder);
+        QCOMPARE(backups(folder, "config.json").size(), parses ? 0 : 1);
+        QCOMPARE(store.value("a").toString().startsWith(QChar(0xFFFD)), parses);
+    }
+
     void invalidUtf8IsReadOnTheSecondParse()
     {
         const QString folder = freshFolder();
@@ -168,6 +237,28 @@ private slots:
         writeFile(folder + "/config.json", QJsonDocument(QJsonObject{{"video", video}}).toJson());
         JsonConfigManager store(folder);
         QCOMPARE(store.value("video/fileNamePrefix").toString(), expected);
+    }
+
+    void filesAndFolderArePrivate()
+    {
+        const QString folder = freshFolder();
+        QFile::setPermissions(folder, QFileDevice::Permissions(0x7755));
+        writeFile(folder + "/ai_credentials.json", R"({"baiduOcr": {"apiKey": "typed-by-hand"}})");
+        QFile::setPermissions(folder + "/ai_credentials.json", QFileDevice::Permissions(0x6644));
+        {
+            JsonConfigManager store(folder);
+            QVERIFY(store.save());
+        }
+        const auto privateFile = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+        QCOMPARE(QFile::permissions(folder) & 0x0077, QFileDevice::Permissions());
+        const auto ownerGroupOther = QFileDevice::Permissions(0x7077);
+        QCOMPARE(QFile::permissions(folder + "/config.json") & ownerGroupOther, privateFile);
+        QCOMPARE(QFile::permissions(folder + "/ai_credentials.json") & ownerGroupOther, privateFile);
+        // A key typed into the file in the clear is sealed at the next start.
+        QFile raw(folder + "/ai_credentials.json");
+        QVERIFY(raw.open(QIODevice::ReadOnly));
+        QVERIFY(!raw.readAll().contains("typed-by-hand"));
+        QCOMPARE(JsonConfigManager(folder).credentialValue("baiduOcr/apiKey").toString(), QString("typed-by-hand"));
     }
 
     void saveWritesEveryTimeAndSignals()
@@ -252,6 +343,36 @@ private slots:
         QCOMPARE(again.credentials().value("llmServices").toArray().at(0).toObject().value("apiKey").toString(),
                  QString("sk-legacy-123"));
         QCOMPARE(again.credentialValue("baiduOcr/apiKey").toString(), QString("bd-legacy"));
+    }
+
+    void legacyKeysStayWhenTheyCannotBeStored()
+    {
+        const QString folder = freshFolder();
+        const QByteArray legacy = R"({"aiServices": {"deepseek": {"enabled": true, "apiKey": "sk-keep-me"}}})";
+        writeFile(folder + "/config.json", legacy);
+        writeFile(folder + "/secret.key", "too short to be a key");
+        {
+            JsonConfigManager store(folder);
+            // Usable for this run...
+            QCOMPARE(store.credentials().value("llmServices").toArray().at(0).toObject().value("apiKey").toString(),
+                     QString("sk-keep-me"));
+            QVERIFY(store.save());
+        }
+        // ...and still in "config.json", never written in the clear elsewhere.
+        QCOMPARE(readObject(folder + "/config.json").value("aiServices").toObject().value("deepseek").toObject()
+                     .value("apiKey").toString(),
+                 QString("sk-keep-me"));
+        QFile raw(folder + "/ai_credentials.json");
+        QVERIFY(raw.open(QIODevice::ReadOnly));
+        QVERIFY(!raw.readAll().contains("sk-keep-me"));
+
+        // Once the key file is sound, the next start moves them.
+        QFile::remove(folder + "/secret.key");
+        JsonConfigManager again(folder);
+        QVERIFY(!readObject(folder + "/config.json").value("aiServices").toObject().contains("deepseek"));
+        QCOMPARE(JsonConfigManager(folder).credentials().value("llmServices").toArray().at(0).toObject()
+                     .value("apiKey").toString(),
+                 QString("sk-keep-me"));
     }
 
     void oldCredentialsMigrate_data()

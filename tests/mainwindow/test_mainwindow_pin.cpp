@@ -15,6 +15,8 @@
 #include <QTemporaryDir>
 #include <QUrl>
 
+#include <sys/stat.h>
+
 namespace {
 
 QString writeImage(const QTemporaryDir &dir, const QString &name, const QColor &color)
@@ -67,7 +69,7 @@ private slots:
 
     void filesCascadeAndSkipBroken_data()
     {
-        QTest::addColumn<QStringList>("files"); // "!" marks a broken file
+        QTest::addColumn<QStringList>("files"); // "!" marks a broken file, "|" a FIFO, "?" a missing one
         QTest::addColumn<QStringList>("pinned");
         QTest::newRow("five files: three pinned")
             << QStringList{"a.png", "b.png", "c.png", "d.png", "e.png"} << QStringList{"a.png", "b.png", "c.png"};
@@ -76,6 +78,8 @@ private slots:
         QTest::newRow("non-image files are not collected")
             << QStringList{"notes.txt", "a.jpg"} << QStringList{"a.jpg"};
         QTest::newRow("only broken files") << QStringList{"!a.png"} << QStringList{};
+        QTest::newRow("a FIFO and a vanished file are skipped")
+            << QStringList{"|a.png", "?b.png", "c.png"} << QStringList{"c.png"};
     }
 
     void filesCascadeAndSkipBroken()
@@ -85,9 +89,16 @@ private slots:
         QTemporaryDir dir;
         QList<QUrl> urls;
         for (const QString &f : files) {
-            const QString name = f.startsWith(QLatin1Char('!')) ? f.mid(1) : f;
-            if (f.startsWith(QLatin1Char('!'))) {
+            const bool marked = f.startsWith(QLatin1Char('!')) || f.startsWith(QLatin1Char('|')) || f.startsWith(QLatin1Char('?'));
+            const QString name = marked ? f.mid(1) : f;
+            if (marked)
                 QTest::ignoreMessage(QtWarningMsg, qPrintable(QStringLiteral("[MainWindow] 无法加载图片文件: \"%1\"").arg(dir.filePath(name))));
+            if (f.startsWith(QLatin1Char('|'))) {
+                QVERIFY(::mkfifo(QFile::encodeName(dir.filePath(name)).constData(), 0600) == 0);
+                urls << QUrl::fromLocalFile(dir.filePath(name));
+            } else if (f.startsWith(QLatin1Char('?'))) {
+                urls << QUrl::fromLocalFile(dir.filePath(name));
+            } else if (f.startsWith(QLatin1Char('!'))) {
                 urls << QUrl::fromLocalFile(writeBroken(dir, name));
             } else if (name.endsWith(QLatin1String(".txt"))) {
                 QFile file(dir.filePath(name));

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QByteArray>
+#include <QFile>
+#include <QString>
+
+// Reading a file named by outside input (a clipboard file list, a command-line argument)
+// without ever blocking on a FIFO or a device: the name is opened without waiting and must
+// turn out to be a regular file. Paths are the operating system's bytes, so that a name that
+// is not valid UTF-8 still opens.
+namespace RegularFile {
+
+bool isRegularFile(const QByteArray &nativePath);
+// The whole content, or an empty array with `ok` false when the name is not a readable
+// regular file (or is larger than `maxSize`).
+QByteArray read(const QByteArray &nativePath, bool *ok, qint64 maxSize = qint64(1) << 31);
+inline QByteArray read(const QString &path, bool *ok) { return read(QFile::encodeName(path), ok); }
+
+} // namespace RegularFile
