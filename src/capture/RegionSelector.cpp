@@ -119,6 +119,9 @@ RegionSelector::~RegionSelector()
     m_cancelFlag->store(true);
     releaseKeyboard();
     releaseMouse();
+    // A recording bar detached into a window of its own ends with its selector.
+    if (m_recordingBarDetached && m_recordingBar)
+        m_recordingBar->deleteLater();
 
     QThreadPool *background = m_backgroundPool;
     QThreadPool *realtime = m_realtimePool;

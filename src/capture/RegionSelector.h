@@ -19,6 +19,8 @@
 #include <memory>
 
 class BackgroundOverlay;
+class QLabel;
+class QPushButton;
 class QScreen;
 class QThreadPool;
 class QTimer;
@@ -62,6 +64,16 @@ public:
     void setPendingAIAction(int action) { m_pendingAIAction = action; }
     int pendingAIAction() const { return m_pendingAIAction; }
     void setAnnotationSelected(bool selected);
+
+    // The recording bar of a recording selector (RegionSelectorRecordingBar.cpp).
+    // States: 0 ready, 1 recording, 2 paused, 3 processing; elapsed time in seconds.
+    void setRecordingState(int state, int elapsedSeconds);
+    void detachControlBarForRecording();
+    void clickStartRecordingButton();
+    void updateToolbarPosition();
+    QWidget *recordingBar() const { return m_recordingBar; }
+    // " HH:MM:SS" of the elapsed seconds, empty for 0.
+    static QString recordingElapsedText(int elapsedSeconds);
 
     static int uiDetectionMode();
     static QRect virtualDesktopRect();
@@ -197,11 +209,15 @@ private:
     // Toolbar (RegionSelectorToolbar.cpp)
     void showToolbar();
     void hideToolbar();
-    void updateToolbarPosition();
     void connectToolbar(ScreenshotToolbar *toolbar);
     void editWith(int toolIndex);
     void onToolbarStickyNote();
     void onToolbarRecordStart();
+
+    // Recording bar (RegionSelectorRecordingBar.cpp)
+    void buildRecordingBar();
+    void placeRecordingBar();
+    void onControlBarButtonClicked();
 
     // Keyboard (RegionSelectorKeys.cpp)
     bool handleShortcutKeys(QKeyEvent *event);
@@ -313,4 +329,9 @@ private:
     bool m_toolbarHandedOn = false; // the toolbar went to an edit window
     bool m_fullScreenScope = false;
     QPointer<QWidget> m_recordingBar;
+    QLabel *m_statusLabel = nullptr;
+    QPushButton *m_startButton = nullptr;
+    QPushButton *m_pauseButton = nullptr;
+    QPushButton *m_stopButton = nullptr;
+    bool m_recordingBarDetached = false;
 };

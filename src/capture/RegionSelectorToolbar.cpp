@@ -27,8 +27,10 @@ QRect RegionSelector::toolbarBounds(const QRect &rect)
 void RegionSelector::showToolbar()
 {
     if (m_purpose != 0) {
-        // A recording selector shows its recording bar here, which has code of its own.
-        updateToolbarPosition();
+        // A recording selector shows its recording bar instead.
+        if (!m_recordingBar)
+            buildRecordingBar();
+        placeRecordingBar();
         return;
     }
     releaseMouse();
@@ -64,6 +66,8 @@ void RegionSelector::updateToolbarPosition()
 {
     if (m_purpose == 0 && m_toolbar)
         m_toolbar->updatePosition(m_selection, toolbarBounds(m_selection));
+    else if (m_purpose != 0 && m_recordingBar)
+        placeRecordingBar();
 }
 
 ScreenshotToolbar *RegionSelector::takeToolbar()

@@ -544,9 +544,3 @@ void MainWindow::onOpenImage()
     qInfo() << "[MainWindow] Open image or video requested";
 }
 
-void MainWindow::onRecordScreen()
-{
-    if (!canPerformAction(QStringLiteral("Record"), {Idle}))
-        return;
-    qInfo() << "[MainWindow] Screen recording requested";
-}

@@ -10,11 +10,15 @@
 #include <QSystemTrayIcon>
 #include <QWidget>
 
+class CameraCapture;
 class GlobalHotkey;
 class QAction;
+class QFileDialog;
+class QTimer;
 class QLocalServer;
 class QMenu;
 class QPushButton;
+class QScreen;
 class RegionSelector;
 class ScreenRecorder;
 class ScreenshotTool;
@@ -145,7 +149,56 @@ private:
     // Stop, release the grabs, hide and delete later.
     static void tearDownSelector(RegionSelector *selector);
     void onScrollingCaptureRequested(const QRect &rect, bool manual);
+
+    // Starting a recording (MainWindowRecording.cpp).
+    struct RecordingSettings
+    {
+        int quality = 1;
+        int audioSource = 1;
+        int outputFormat = 0;
+        int frameRate = 15;
+    };
+    // The windows and recorder of one recording, as its handlers see them.
+    struct RecordingObjects
+    {
+        QPointer<ScreenRecorder> recorder;
+        QPointer<QWidget> overlay;
+        QPointer<QWidget> hint;
+        QPointer<QWidget> control;
+        QPointer<QWidget> border;
+        QPointer<RegionSelector> selector;
+    };
+    void prepareRecording(const RecordingSettings &settings, int recordMode);
+    void startFullScreenRecording(const QRect &area, const RecordingSettings &settings, QScreen *targetScreen,
+                                  CameraCapture *camera);
+    void startRegionRecording(const QRect &rect, const RecordingSettings &settings);
+    void onRegionCountdownFinished(const RecordingObjects &objects, QPointer<QTimer> refreshTimer);
     void onToolbarRecordingRequested(const QRect &rect, bool fullscreen);
+    void startToolbarRegionRecording(const QRect &area, const RecordingSettings &settings, QScreen *targetScreen);
+    void cancelPendingRegionRecording();
+    void onRegionSelectionCancelled(QPointer<RegionSelector> selector);
+    void onRegionSelectorDestroyed();
+    static QScreen *screenForArea(const QRect &rect);
+    void configureRecorder(ScreenRecorder *recorder, const QRect &area, QScreen *screen,
+                           const RecordingSettings &settings);
+    void applyRecordingVolumes(ScreenRecorder *recorder, const RecordingSettings &settings);
+    void notifyRecordingStarted(const QString &title);
+
+    // Controls during a recording and its end (MainWindowRecordingEnd.cpp).
+    void updateTrayRecordingState(bool recording);
+    void togglePause(ScreenRecorder *recorder, bool updateTrayEntry);
+    void onRegionPauseResume(QPointer<ScreenRecorder> recorder);
+    void onControlWindowDestroyed(const RecordingObjects &objects);
+    void onRegionRecordingStopped(const QString &filePath, const RecordingObjects &objects);
+    void onFullScreenRecordingStopped(const QString &filePath, const RecordingObjects &objects);
+    void onRegionRecordingError(const QString &error, const RecordingObjects &objects);
+    void onFullScreenRecordingError(const QString &error, const RecordingObjects &objects);
+    void showRecordingSaveDialog(const QString &tempPath, bool fullScreen, const RecordingObjects &objects);
+    void onRecordingSaveAnswered(QFileDialog *dialog, bool accepted, const QString &tempPath, bool fullScreen,
+                                 const RecordingObjects &objects);
+    void finishRecordingRoad(bool fullScreen, const QString &reason, const RecordingObjects &objects);
+    // Closes the windows of a full-screen recording and lets its recorder go.
+    void discardFullScreenRecording(const RecordingObjects &objects);
 
     // Tray menu handlers.
     void refreshTrayIcon();

@@ -266,8 +266,3 @@ void MainWindow::onScrollingCaptureRequested(const QRect &rect, bool manual)
     m_screenshotTool->closeSelectorAndEditWindow();
 }
 
-void MainWindow::onToolbarRecordingRequested(const QRect &rect, bool fullscreen)
-{
-    // Region recording is not part of this build yet.
-    qInfo() << "[MainWindow] Recording requested from the toolbar" << rect << "fullscreen:" << fullscreen;
-}

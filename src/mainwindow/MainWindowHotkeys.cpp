@@ -143,11 +143,6 @@ void MainWindow::onAnnotationToolHotkey(int tool)
     m_annotationTool = tool;
 }
 
-void MainWindow::onPauseResumeHotkey()
-{
-    // Pausing and resuming arrive with the recording controls.
-    qInfo() << "[MainWindow] Pause/resume hotkey pressed";
-}
 
 void MainWindow::onClipboardSaveToFolder()
 {

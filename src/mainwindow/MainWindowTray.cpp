@@ -388,15 +388,7 @@ void MainWindow::onClearHistory()
     qInfo() << "[MainWindow] Clear history requested";
 }
 
-void MainWindow::stopCurrentRecording()
-{
-    qInfo() << "[MainWindow] Stop recording requested";
-}
 
-void MainWindow::onTrayPauseResume()
-{
-    qInfo() << "[MainWindow] Pause or resume recording requested";
-}
 
 void MainWindow::onCheckUpdate()
 {

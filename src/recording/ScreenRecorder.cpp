@@ -23,6 +23,13 @@ namespace {
 
 bool s_performanceWarningShown = false;
 
+// Recorders between a successful start and their stop.
+QList<ScreenRecorder *> &runningRecorders()
+{
+    static QList<ScreenRecorder *> recorders;
+    return recorders;
+}
+
 ScreenRecorder::EncoderDetector &encoderDetector()
 {
     static ScreenRecorder::EncoderDetector detector;
@@ -62,6 +69,7 @@ ScreenRecorder::~ScreenRecorder()
 {
     if (m_state == RecorderState::Recording || m_state == RecorderState::Paused)
         stopRecording();
+    leaveRunningRecorders();
     removeInputHooks();
 
     // Finishing processes still running belong to a recorder that is going away.
@@ -151,6 +159,19 @@ void ScreenRecorder::setPipEnabled(bool enabled)
     m_pipEnabled = enabled;
 }
 
+void ScreenRecorder::leaveRunningRecorders()
+{
+    runningRecorders().removeAll(this);
+}
+
+QList<QRect> ScreenRecorder::activeRecordingAreas()
+{
+    QList<QRect> areas;
+    for (ScreenRecorder *r : std::as_const(runningRecorders()))
+        areas.append(r->m_recordRect);
+    return areas;
+}
+
 void ScreenRecorder::setEncoderDetector(EncoderDetector detector)
 {
     encoderDetector() = std::move(detector);
@@ -179,6 +200,20 @@ bool ScreenRecorder::startRecording()
         emit recordingError(tr("输出路径未设置"));
         return false;
     }
+
+    // Counted as running from here, so that windows shown while it starts already keep out
+    // of its area; a failed start takes it out again.
+    runningRecorders().append(this);
+    struct StartGuard
+    {
+        ScreenRecorder *r;
+        bool ok = false;
+        ~StartGuard()
+        {
+            if (!ok)
+                r->leaveRunningRecorders();
+        }
+    } guard{this};
 
     m_effectiveFrameRate = m_frameRate;
     qInfo() << "[ScreenRecorder] Adaptive frame rate disabled by setting:"
@@ -267,6 +302,7 @@ bool ScreenRecorder::startRecording()
     m_elapsedTimer.start();
     m_captureThread->start();
     m_state = RecorderState::Recording;
+    guard.ok = true;
     qInfo() << "[ScreenRecorder] Recording started:" << m_recordRect << "at" << m_effectiveFrameRate << "fps to"
             << m_outputPath;
     emit recordingStarted();

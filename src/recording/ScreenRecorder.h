@@ -63,6 +63,9 @@ public:
     // Active recording time in ms: frozen while paused, 0 in Idle and Stopped.
     qint64 recordingDuration() const;
     QString outputPath() const { return m_outputPath; }
+    QRect recordingArea() const { return m_recordRect; }
+    // The areas of every recording that runs now (recording or paused).
+    static QList<QRect> activeRecordingAreas();
     int effectiveFrameRate() const { return m_effectiveFrameRate; }
     VideoQuality videoQuality() const { return m_videoQuality; }
     QSize frameSize() const { return m_frameSize; }
@@ -159,6 +162,7 @@ private:
     void removeInputHooks();
 
     bool ensureCamera();
+    void leaveRunningRecorders();
     void showPerformanceWarning();
 
     RecorderState m_state = RecorderState::Idle;

@@ -59,6 +59,7 @@ void ScreenRecorder::stopRecording()
     m_actualFps = (active < 1 || m_framesSent < 1) ? double(m_effectiveFrameRate) : m_framesSent * 1000.0 / double(active);
     m_recordedDurationMs = active;
     m_state = RecorderState::Stopped;
+    leaveRunningRecorders();
     qInfo() << "[ScreenRecorder] Stopping: frames" << m_framesSent << "dropped" << m_backpressureDrops << "active"
             << active << "ms, actual fps" << m_actualFps;
 

@@ -8,6 +8,7 @@
 #include "mainwindow/MainWindow.h"
 #include "platform/FakeKeyGrabber.h"
 #include "recording/ScreenRecorder.h"
+#include "support/RealPointer.h"
 #include "support/TestMain.h"
 
 #include <QClipboard>
@@ -43,26 +44,6 @@ const Combination kEsc{0x1B, 0};
 const Combination kShiftEsc{0x1B, kShift};
 const QList<Combination> kAIKeys{{0x4F, kCtrl}, {0x45, kCtrl}, {0x4D, kCtrl}, {0x54, kCtrl}, {0x49, kCtrl}, {0x44, kCtrl}};
 const QList<Combination> kRecordingKeys{{0x73, 0}, {0x49, kAlt}, {0x4A, kAlt}, {0x4F, kAlt}, {0x4B, kAlt}, {0x1B, kAlt}};
-
-void xdotool(const QStringList &args)
-{
-    QProcess::execute(QStringLiteral("xdotool"), args);
-}
-
-// A real drag: the selector follows the pointer and the button state of the X server.
-void dragWithTheRealPointer(const QRect &drag)
-{
-    xdotool({QStringLiteral("mousemove"), QString::number(drag.left()), QString::number(drag.top())});
-    QTest::qWait(50);
-    xdotool({QStringLiteral("mousedown"), QStringLiteral("1")});
-    for (int i = 1; i <= 6; ++i) {
-        QTest::qWait(30);
-        xdotool({QStringLiteral("mousemove"), QString::number(drag.left() + drag.width() * i / 6),
-                 QString::number(drag.top() + drag.height() * i / 6)});
-    }
-    QTest::qWait(50);
-    xdotool({QStringLiteral("mouseup"), QStringLiteral("1")});
-}
 
 // Lets the 200 ms throttle of the action guard (and of every hotkey) run out.
 void letGuardExpire()
@@ -162,7 +143,7 @@ private slots:
         QPointer<RegionSelector> guard(selector);
         QSignalSpy pin(selector, &RegionSelector::stickyNoteRequested);
         if (!drag.isNull()) {
-            dragWithTheRealPointer(drag);
+            realpointer::drag(drag);
             QTRY_VERIFY(selector->hasValidSelection());
         }
         letGuardExpire();

@@ -5,9 +5,18 @@
 
 #include "config/JsonConfigManager.h"
 #include "platform/GlobalInputHooks.h"
+#include "platform/DesktopFiles.h"
 #include "platform/ScreenGrabber.h"
+#include "recording/RecorderControlWindow.h"
+#include "recording/RecordingFinishedDialog.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QPainter>
@@ -52,6 +61,29 @@ int blackPixels(const QImage &image, const QRect &area)
     return n;
 }
 
+// Answers the next modal dialog of type T with `act` as soon as it shows.
+template <typename T>
+void answerModal(std::function<void(T *)> act)
+{
+    auto *timer = new QTimer;
+    QObject::connect(timer, &QTimer::timeout, [timer, act] {
+        if (auto *dialog = qobject_cast<T *>(QApplication::activeModalWidget())) {
+            timer->stop();
+            timer->deleteLater();
+            act(dialog);
+        }
+    });
+    timer->start(50);
+}
+
+void saveAs(const QString &path)
+{
+    answerModal<QFileDialog>([path](QFileDialog *dialog) {
+        dialog->selectFile(path);
+        static_cast<QDialog *>(dialog)->accept(); // QFileDialog's own accept, through the public base
+    });
+}
+
 } // namespace
 
 class ScreenRecorderTest : public QObject
@@ -64,6 +96,8 @@ private slots:
     void pauseLeavesTheGapOut();
     void dyingEncoderKeepsWhatWasRecorded();
     void stopBeforeAnyFrame();
+    void controlBarSavesThroughItsDialogs();
+    void closingTheBarWhileRecordingStillOffersToSave();
 
 private:
     std::unique_ptr<ScreenRecorder> makeRecorder(int format, const QString &name)
@@ -242,6 +276,68 @@ void ScreenRecorderTest::stopBeforeAnyFrame()
     QCOMPARE(errors.first().at(0).toString(), QStringLiteral("没有录制任何帧"));
     recorder->stopRecording(); // after the stop: only a warning
     QCOMPARE(errors.count(), 1);
+}
+
+void ScreenRecorderTest::controlBarSavesThroughItsDialogs()
+{
+    QStringList opened;
+    DesktopFiles::setHandlerForTesting([&opened](const QString &action, const QString &path) { opened << action + ":" + path; });
+    auto *recorder = makeRecorder(0, QStringLiteral("unused")).release();
+    QPointer<RecorderControlWindow> bar = new RecorderControlWindow(recorder, nullptr);
+    bar->setAttribute(Qt::WA_DeleteOnClose);
+    bar->show();
+    bar->startRecordingIfIdle();
+    QCOMPARE(recorder->state(), RecorderState::Recording);
+    QVERIFY(recorder->outputPath().contains(QStringLiteral("/Skarbo_temp_")));
+    QTRY_VERIFY(bar->stopButton()->isEnabled());
+    QTest::qWait(1200);
+    bar->pauseButton()->click();
+    QCOMPARE(recorder->state(), RecorderState::Paused);
+    QCOMPARE(bar->pauseButton()->text(), QStringLiteral("恢复"));
+    bar->pauseButton()->click();
+    QCOMPARE(bar->pauseButton()->text(), QStringLiteral("暂停"));
+
+    const QString target = m_out + QStringLiteral("/from-bar"); // no suffix: ".mp4" is added
+    saveAs(target);
+    QPointer<ScreenRecorder> guarded = recorder;
+    bar->stopButton()->click();
+    QVERIFY(!bar || !bar->isVisible()); // hidden at once
+    RecordingFinishedDialog *finished = nullptr;
+    QVERIFY(QTest::qWaitFor([&finished] {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if ((finished = qobject_cast<RecordingFinishedDialog *>(w)) && w->isVisible())
+                return true;
+        return false;
+    }, 60000));
+    QCOMPARE(finished->savedPath(), target + QStringLiteral(".mp4"));
+    QVERIFY(probe(target + QStringLiteral(".mp4")).duration > 0.5);
+    finished->findChild<QPushButton *>(QStringLiteral("folderButton"))->click();
+    QCOMPARE(opened, QStringList({"show:" + target + ".mp4"}));
+    QTRY_VERIFY(!bar);      // the bar closes with the dialog
+    QTRY_VERIFY(!guarded);  // and takes the recorder with it
+    DesktopFiles::setHandlerForTesting(nullptr);
+}
+
+void ScreenRecorderTest::closingTheBarWhileRecordingStillOffersToSave()
+{
+    auto *recorder = makeRecorder(0, QStringLiteral("unused")).release();
+    QPointer<RecorderControlWindow> bar = new RecorderControlWindow(recorder, nullptr);
+    bar->setAttribute(Qt::WA_DeleteOnClose);
+    bar->show();
+    bar->startRecordingIfIdle();
+    QTest::qWait(1200);
+    answerModal<QMessageBox>([](QMessageBox *box) { box->button(QMessageBox::Yes)->click(); });
+    const QString target = m_out + QStringLiteral("/after-close.mp4");
+    saveAs(target);
+    for (QPushButton *b : bar->findChildren<QPushButton *>())
+        if (b->text() == QStringLiteral("✕"))
+            b->click();
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(target), 60000);
+    QVERIFY(probe(target).duration > 0.5);
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *finished = qobject_cast<RecordingFinishedDialog *>(w))
+            finished->close();
+    QTRY_VERIFY(!bar);
 }
 
 SKARBO_TEST_MAIN(ScreenRecorderTest)

@@ -1,0 +1,256 @@
+// RegionSelector: the recording bar of a selector that chooses a recording region. It only
+// asks (every button emits a selector signal); the recording's owner reports back through
+// setRecordingState.
+#include "capture/RegionSelector.h"
+
+#include "ui/theme/SvgIconRecolor.h"
+#include "ui/theme/ThemeManager.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QVariant>
+
+namespace {
+
+QIcon recordingBarIcon(const QString &path)
+{
+    static RecoloredIconCache cache(QStringLiteral("[Toolbar]"));
+    return cache.themedIcon(path);
+}
+
+const char *kStartIcon = ":/icons/resources/icons/start_recording.svg";
+const char *kPauseIcon = ":/icons/resources/icons/pause_recording.svg";
+
+} // namespace
+
+QString RegionSelector::recordingElapsedText(int elapsedSeconds)
+{
+    if (elapsedSeconds <= 0)
+        return QString();
+    return QStringLiteral(" %1:%2:%3")
+        .arg(elapsedSeconds / 3600, 2, 10, QLatin1Char('0'))
+        .arg((elapsedSeconds % 3600) / 60, 2, 10, QLatin1Char('0'))
+        .arg(elapsedSeconds % 60, 2, 10, QLatin1Char('0'));
+}
+
+void RegionSelector::buildRecordingBar()
+{
+    ThemeManager *theme = ThemeManager::instance();
+    auto *bar = new QWidget(this);
+    bar->setStyleSheet(theme->toolbarBackgroundStyleSheet());
+    bar->setCursor(Qt::ArrowCursor);
+    bar->setAttribute(Qt::WA_AlwaysShowToolTips);
+    auto *layout = new QHBoxLayout(bar);
+    layout->setContentsMargins(4, 3, 4, 3);
+    layout->setSpacing(2);
+
+    m_statusLabel = new QLabel(bar);
+    m_statusLabel->setMinimumWidth(125);
+    m_statusLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    layout->addWidget(m_statusLabel);
+    layout->addSpacing(4);
+
+    struct Spec
+    {
+        const char *icon;
+        QString tip;
+        const char *action;
+        bool annotation;
+    };
+    const Spec specs[] = {
+        {kStartIcon, tr("开始录制"), "start_record", false},
+        {kPauseIcon, tr("暂停录制"), "pause_record", false},
+        {":/icons/resources/icons/end_recording.svg", tr("停止录制"), "stop_record", false},
+        {":/icons/resources/icons/penetrate.svg", tr("恢复鼠标穿透（按Esc）"), "annotation_clear", true},
+        {":/icons/resources/icons/line.svg", tr("直线标注"), "annotation_line", true},
+        {":/icons/resources/icons/arrow.svg", tr("箭头标注"), "annotation_arrow", true},
+        {":/icons/resources/icons/circle.svg", tr("圆形标注"), "annotation_circle", true},
+        {":/icons/resources/icons/rect.svg", tr("矩形标注"), "annotation_rect", true},
+        {":/icons/resources/icons/undo.svg", tr("撤销标注"), "annotation_undo", true},
+    };
+    const QString buttonStyle = theme->toolbarToolButtonStyleSheet();
+    for (const Spec &spec : specs) {
+        auto *button = new QPushButton(bar);
+        button->setIcon(recordingBarIcon(QLatin1String(spec.icon)));
+        button->setIconSize(QSize(20, 20));
+        button->setMinimumSize(24, 24);
+        button->setToolTip(spec.tip);
+        button->setStyleSheet(buttonStyle);
+        button->setCursor(Qt::PointingHandCursor);
+        button->setProperty("action", QString::fromLatin1(spec.action));
+        if (spec.annotation)
+            button->setObjectName(QStringLiteral("annotation_tool"));
+        connect(button, &QPushButton::clicked, this, &RegionSelector::onControlBarButtonClicked);
+        layout->addWidget(button);
+        const QByteArray action(spec.action);
+        if (action == "start_record") {
+            button->setObjectName(QStringLiteral("recordStartButton"));
+            m_startButton = button;
+        } else if (action == "pause_record") {
+            m_pauseButton = button;
+        } else if (action == "stop_record") {
+            m_stopButton = button;
+        }
+    }
+    m_pauseButton->setEnabled(false);
+    m_stopButton->setEnabled(false);
+    bar->installEventFilter(this);
+    m_recordingBar = bar;
+    setRecordingState(0, 0);
+}
+
+void RegionSelector::placeRecordingBar()
+{
+    QWidget *bar = m_recordingBar;
+    if (!bar)
+        return;
+    bar->layout()->activate();
+    bar->adjustSize();
+    QCoreApplication::processEvents();
+    if (!m_recordingBar)
+        return;
+    const int w = bar->width();
+    const int h = bar->height();
+    int x;
+    int y;
+    if (!m_recordingBarDetached) {
+        const QRect sel = m_selection.translated(-geometry().topLeft());
+        const int W = width();
+        const int H = height();
+        x = qMax(sel.right() - w, 10);
+        if (x + w > W - 10)
+            x = W - w - 10;
+        y = sel.bottom() + 10;
+        if (sel.bottom() + h + 10 > H - 10)
+            y = sel.top() - h - 10;
+        if (y < 0)
+            y = H - h - 10;
+    } else {
+        QScreen *screen = QGuiApplication::screenAt(m_selection.center());
+        if (!screen)
+            screen = QGuiApplication::primaryScreen();
+        const QRect S = screen ? screen->geometry() : m_selection;
+        x = qMax(m_selection.right() - w, S.left() + 10);
+        if (x + w > S.right() - 9)
+            x = S.right() - w - 9;
+        y = m_selection.bottom() + 10;
+        if (m_selection.bottom() + h + 10 > S.bottom() - 9)
+            y = m_selection.top() - h - 10;
+        if (y < S.top())
+            y = S.bottom() - h - 9;
+    }
+    bar->move(x, y);
+    bar->show();
+    bar->raise();
+}
+
+void RegionSelector::onControlBarButtonClicked()
+{
+    auto *button = qobject_cast<QPushButton *>(sender());
+    if (!button)
+        return;
+    const QString action = button->property("action").toString();
+    qDebug() << "[Toolbar] Button clicked, action:" << action << "selection:" << m_selection;
+    if (action == QLatin1String("start_record")) {
+        qDebug() << "[Toolbar] Start recording requested, region:" << m_selection;
+        releaseKeyboard();
+        releaseMouse();
+        unsetCursor();
+        emit startRecordingRequested(m_selection);
+    } else if (action == QLatin1String("pause_record")) {
+        qDebug() << "[Toolbar] Pause/Resume recording requested";
+        emit pauseResumeRecordingRequested();
+    } else if (action == QLatin1String("stop_record")) {
+        if (m_stopping)
+            return;
+        m_stopping = true;
+        m_stopButton->setEnabled(false);
+        setRecordingState(3, 0);
+        emit stopRecordingRequested();
+    } else if (action == QLatin1String("annotation_clear")) {
+        emit annotationToolRequested(0);
+    } else if (action == QLatin1String("annotation_line")) {
+        emit annotationToolRequested(2);
+    } else if (action == QLatin1String("annotation_arrow")) {
+        emit annotationToolRequested(3);
+    } else if (action == QLatin1String("annotation_circle")) {
+        emit annotationToolRequested(4);
+    } else if (action == QLatin1String("annotation_rect")) {
+        emit annotationToolRequested(5);
+    } else if (action == QLatin1String("annotation_undo")) {
+        emit annotationUndoRequested();
+    }
+}
+
+void RegionSelector::setRecordingState(int state, int elapsedSeconds)
+{
+    if (!m_statusLabel || !m_startButton || !m_pauseButton || !m_stopButton || state < 0 || state > 3)
+        return;
+    const QString elapsed = recordingElapsedText(elapsedSeconds);
+    switch (state) {
+    case 0:
+        m_statusLabel->setText(tr("⚪ 准备录制"));
+        m_statusLabel->setStyleSheet(QStringLiteral("QLabel { color: %1; padding: 2px 8px; font-size: 11px; }")
+                                         .arg(ThemeManager::instance()->textSecondaryColor().name()));
+        m_startButton->setVisible(true);
+        m_startButton->setEnabled(true);
+        m_pauseButton->setVisible(false);
+        m_pauseButton->setEnabled(false);
+        m_stopButton->setEnabled(false);
+        break;
+    case 1:
+    case 2:
+        m_statusLabel->setText((state == 1 ? tr("🔴 录制中") : tr("⏸️ 已暂停")) + elapsed);
+        m_statusLabel->setStyleSheet(
+            QStringLiteral("QLabel { color: %1; padding: 2px 8px; font-size: 11px; font-weight: bold; }")
+                .arg(state == 1 ? QStringLiteral("#ff3333") : QStringLiteral("#FFA500")));
+        m_startButton->setVisible(false);
+        m_pauseButton->setVisible(true);
+        m_pauseButton->setEnabled(true);
+        m_pauseButton->setIcon(recordingBarIcon(QLatin1String(state == 1 ? kPauseIcon : kStartIcon)));
+        m_pauseButton->setToolTip(state == 1 ? tr("暂停录制") : tr("恢复录制"));
+        m_stopButton->setEnabled(true);
+        break;
+    case 3:
+        m_statusLabel->setText(tr("⏳ 正在处理..."));
+        m_statusLabel->setStyleSheet(
+            QStringLiteral("QLabel { color: #3399ff; padding: 2px 8px; font-size: 11px; font-weight: bold; }"));
+        m_startButton->setVisible(false);
+        m_stopButton->setEnabled(false);
+        break;
+    }
+    const bool annotations = state != 3;
+    for (QWidget *tool : m_recordingBar->findChildren<QWidget *>(QStringLiteral("annotation_tool")))
+        tool->setEnabled(annotations);
+}
+
+void RegionSelector::detachControlBarForRecording()
+{
+    releaseKeyboard();
+    releaseMouse();
+    unsetCursor();
+    if (m_recordingBar && m_recordingBar->isVisible()) {
+        const QPoint at = m_recordingBar->mapToGlobal(QPoint(0, 0));
+        m_recordingBar->setParent(nullptr);
+        m_recordingBar->setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+        m_recordingBar->setAttribute(Qt::WA_AlwaysShowToolTips);
+        m_recordingBar->move(at);
+        m_recordingBar->show();
+        m_recordingBar->raise();
+        m_recordingBar->activateWindow();
+        m_recordingBarDetached = true;
+    }
+    setAttribute(Qt::WA_TransparentForMouseEvents, true);
+    hide();
+}
+
+void RegionSelector::clickStartRecordingButton()
+{
+    if (m_state == StateSelected && m_startButton && m_startButton->isVisible())
+        m_startButton->click();
+}

@@ -1,0 +1,499 @@
+// Starting a recording from the main window: the record key and button, the full-screen road
+// with its countdown, the region road through a recording selector, the toolbar's region
+// recording, and the cancellations before a recorder runs.
+#include "mainwindow/MainWindow.h"
+
+#include "capture/RegionSelector.h"
+#include "capture/ScreenshotTool.h"
+#include "config/JsonConfigManager.h"
+#include "hotkeys/GlobalHotkey.h"
+#include "recording/CountdownWindow.h"
+#include "recording/RecorderControlWindow.h"
+#include "recording/RecordingBorderWindow.h"
+#include "recording/RecordingFiles.h"
+#include "recording/RecordingHotkeyHintWindow.h"
+#include "recording/RecordingStatusOverlay.h"
+#include "recording/ScreenRecorder.h"
+
+#include <QCursor>
+#include <QDebug>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTimer>
+
+#include <memory>
+
+namespace {
+
+QVariant configValue(const char *key, const QVariant &fallback)
+{
+    return JsonConfigManager::instance()->value(QLatin1String(key), fallback);
+}
+
+QString hotkeyText(const char *key, const char *fallback)
+{
+    return configValue(key, QLatin1String(fallback)).toString();
+}
+
+void centreOn(QWidget *window, const QRect &area)
+{
+    const QPoint centre = area.center();
+    window->move(centre.x() - window->width() / 2, centre.y() - window->height() / 2);
+}
+
+} // namespace
+
+void MainWindow::onRecordScreen()
+{
+    if (m_countdownWindow) {
+        m_countdownWindow->close();
+        m_countdownWindow = nullptr;
+        updateButtonStates();
+        return;
+    }
+    if (m_appState == SelectingRegion && m_regionSelector) {
+        m_regionSelector->clickStartRecordingButton();
+        return;
+    }
+    if (m_appState == Recording) {
+        stopCurrentRecording();
+        return;
+    }
+    if (!canPerformAction(QStringLiteral("Record"), {Idle}))
+        return;
+    if (m_regionSelector) {
+        tearDownSelector(m_regionSelector);
+        m_regionSelector = nullptr;
+    }
+    if (m_currentRecordingWindow) {
+        m_currentRecordingWindow->close();
+        m_currentRecordingWindow = nullptr;
+    }
+    RecordingSettings settings;
+    settings.quality = configValue("recorder/videoQuality", 1).toInt();
+    settings.audioSource = configValue("recorder/audioSource", 1).toInt();
+    settings.outputFormat = configValue("recorder/outputFormat", 0).toInt();
+    settings.frameRate = configValue("recorder/frameRate", 15).toInt();
+    const int recordMode = configValue("recorder/recordMode", 0).toInt();
+    if (settings.frameRate < 1 || settings.frameRate > 120) {
+        qWarning().noquote() << "[MainWindow] 无效的帧率设置:" << settings.frameRate << "，使用默认值15fps";
+        settings.frameRate = 15;
+        JsonConfigManager::instance()->setValue(QStringLiteral("recorder/frameRate"), 15);
+        JsonConfigManager::instance()->save();
+    }
+    prepareRecording(settings, recordMode);
+}
+
+void MainWindow::prepareRecording(const RecordingSettings &settings, int recordMode)
+{
+    if (!ScreenRecorder::ensureFfmpegAvailable(this))
+        return;
+    m_annotationTool = 0;
+
+    if (recordMode == 1) {
+        QScreen *screen = QGuiApplication::screenAt(QCursor::pos());
+        if (!screen) {
+            qWarning() << "[MainWindow] 无法获取光标所在屏幕，使用主屏幕";
+            screen = QGuiApplication::primaryScreen();
+        }
+        if (!screen) {
+            qWarning() << "[MainWindow] 无法获取屏幕信息";
+            return;
+        }
+        const QRect area = screen->geometry();
+        // No camera can be warmed up in this build: a picture-in-picture start is refused by
+        // the recorder with its camera message.
+        CameraCapture *camera = nullptr;
+        auto *countdown = new CountdownWindow(3);
+        m_countdownWindow = countdown;
+        updateButtonStates();
+        auto finished = std::make_shared<bool>(false);
+        QPointer<QScreen> target = screen;
+        connect(countdown, &CountdownWindow::countdownFinished, this,
+                [this, finished, area, settings, target, camera] {
+                    *finished = true;
+                    m_countdownWindow = nullptr;
+                    startFullScreenRecording(area, settings, target, camera);
+                });
+        connect(countdown, &QObject::destroyed, this, [this] {
+            m_countdownWindow = nullptr;
+            updateButtonStates();
+        });
+        countdown->show();
+        centreOn(countdown, area);
+        countdown->startCountdown();
+        return;
+    }
+
+    safeTransition(SelectingRegion, QStringLiteral("User selecting recording region"));
+    if (m_escHotkey)
+        m_escHotkey->unregisterHotkey();
+    m_screenshotTool->startRegionSelection(1);
+    RegionSelector *selector = m_screenshotTool->regionSelector();
+    if (!selector) {
+        qWarning() << "[MainWindow] Failed to create region selector for recording";
+        safeTransition(Idle, QStringLiteral("Region selector creation failed"));
+        return;
+    }
+    m_regionSelector = selector;
+    QPointer<RegionSelector> guarded = selector;
+    connect(selector, &RegionSelector::startRecordingRequested, this,
+            [this, settings](QRect rect) { startRegionRecording(rect, settings); });
+    connect(selector, &RegionSelector::selectionCancelled, this, [this, guarded] { onRegionSelectionCancelled(guarded); });
+    connect(selector, &QObject::destroyed, this, &MainWindow::onRegionSelectorDestroyed);
+    selector->startSelection();
+}
+
+void MainWindow::configureRecorder(ScreenRecorder *recorder, const QRect &area, QScreen *screen,
+                                   const RecordingSettings &settings)
+{
+    recorder->setRecordingArea(area);
+    recorder->setTargetScreen(screen);
+    recorder->setFrameRate(settings.frameRate);
+    recorder->setVideoQuality(settings.quality);
+    recorder->setAudioSource(settings.audioSource);
+    recorder->setOutputFormat(settings.outputFormat);
+}
+
+void MainWindow::applyRecordingVolumes(ScreenRecorder *recorder, const RecordingSettings &settings)
+{
+    if (settings.audioSource == 3)
+        recorder->setVolumes(configValue("recorder/systemVolume", 100).toInt(),
+                             configValue("recorder/microphoneVolume", 150).toInt());
+}
+
+void MainWindow::notifyRecordingStarted(const QString &title)
+{
+    if (m_trayIcon)
+        m_trayIcon->showMessage(title,
+                                QStringLiteral("再按 %1 停止录制\n右键托盘图标也可停止").arg(hotkeyText("hotkeys/record", "F3")),
+                                QSystemTrayIcon::Information, 4000);
+}
+
+void MainWindow::startFullScreenRecording(const QRect &area, const RecordingSettings &settings, QScreen *targetScreen,
+                                          CameraCapture *camera)
+{
+    transitionToState(Recording, QStringLiteral("Starting fullscreen recording"));
+    hide();
+    auto *recorder = new ScreenRecorder;
+    RecordingObjects objects;
+    objects.recorder = recorder;
+
+    auto *overlay = new RecordingStatusOverlay(recorder, area);
+    QScreen *geometryScreen = targetScreen ? targetScreen : QGuiApplication::primaryScreen();
+    if (geometryScreen)
+        overlay->setScreenGeometry(geometryScreen->geometry());
+    overlay->show();
+    objects.overlay = overlay;
+
+    if (configValue("recorder/showHotkeyHint", true).toBool()) {
+        auto *hint = new RecordingHotkeyHintWindow;
+        hint->setHotkeys(hotkeyText("hotkeys/record", "F3"), hotkeyText("hotkeys/pauseResume", "F4"),
+                         hotkeyText("hotkeys/lineTool", "Alt+I"), hotkeyText("hotkeys/arrowTool", "Alt+J"),
+                         hotkeyText("hotkeys/circleTool", "Alt+O"), hotkeyText("hotkeys/rectangleTool", "Alt+K"),
+                         hotkeyText("hotkeys/exitAnnotation", "Alt+Esc"));
+        hint->showAtBottomLeft(targetScreen);
+        objects.hint = hint;
+    }
+
+    configureRecorder(recorder, area, targetScreen, settings);
+    recorder->setPipEnabled(configValue("recorder/pipEnabled", false).toBool());
+    if (camera)
+        recorder->setPrewarmedCamera(camera);
+    applyRecordingVolumes(recorder, settings);
+
+    // Connected before the control window exists, so that the main window tidies its own
+    // windows before the control window's save dialog opens.
+    auto shared = std::make_shared<RecordingObjects>();
+    connect(recorder, &ScreenRecorder::annotationToolChanged, this, [this](int tool) { m_annotationTool = tool; });
+    connect(recorder, &ScreenRecorder::recordingError, this,
+            [this, shared](const QString &error) { onFullScreenRecordingError(error, *shared); });
+    connect(recorder, &ScreenRecorder::gifConversionStarted, this, [shared] {
+        for (const QPointer<QWidget> &w : {shared->overlay, shared->hint, shared->control})
+            if (w)
+                w->hide();
+    });
+    connect(recorder, &ScreenRecorder::recordingStopped, this,
+            [this, shared](const QString &file) { onFullScreenRecordingStopped(file, *shared); });
+    connect(recorder, &ScreenRecorder::encoderFailed, this, [this](const QString &message) {
+        if (m_trayIcon)
+            m_trayIcon->showMessage(tr("录制失败"), message, QSystemTrayIcon::Warning, 5000);
+    });
+
+    const bool controlWanted = configValue("recorder/showControlWindowInFullscreen", true).toBool()
+                               || hotkeyText("hotkeys/record", "F3").isEmpty();
+    if (controlWanted) {
+        auto *control = new RecorderControlWindow(recorder, nullptr, nullptr, false);
+        control->setAttribute(Qt::WA_DeleteOnClose);
+        if (targetScreen) {
+            const QRect g = targetScreen->geometry();
+            control->move(g.right() - control->width() - 50, g.bottom() - control->height() - 50);
+        }
+        control->show();
+        control->raise();
+        objects.control = control;
+    }
+    m_currentRecordingWindow = objects.control;
+    m_recorder = recorder;
+    *shared = objects;
+    updateTrayRecordingState(true);
+
+    recorder->setOutputPath(RecordingFiles::temporaryOutputPath());
+    if (recorder->startRecording()) {
+        notifyRecordingStarted(tr("全屏录制已开始"));
+        return;
+    }
+    qCritical() << "[MainWindow] ❌ Failed to start recording! Rolling back...";
+    transitionToState(Idle, QStringLiteral("Failed to start recording"));
+    discardFullScreenRecording(objects);
+    updateTrayRecordingState(false);
+}
+
+QScreen *MainWindow::screenForArea(const QRect &rect)
+{
+    if (QScreen *screen = QGuiApplication::screenAt(rect.center()))
+        return screen;
+    QScreen *best = nullptr;
+    qint64 bestArea = 0;
+    for (QScreen *screen : QGuiApplication::screens()) {
+        const QRect overlap = screen->geometry().intersected(rect);
+        const qint64 size = overlap.isEmpty() ? 0 : qint64(overlap.width()) * overlap.height();
+        if (!best || size > bestArea) {
+            best = screen;
+            bestArea = size;
+        }
+    }
+    return best ? best : QGuiApplication::primaryScreen();
+}
+
+void MainWindow::startRegionRecording(const QRect &rect, const RecordingSettings &settings)
+{
+    transitionToState(Recording, QStringLiteral("Starting recording"));
+    QScreen *screen = screenForArea(rect);
+    hide();
+    QPointer<RegionSelector> selector = m_regionSelector;
+    if (selector) {
+        selector->detachControlBarForRecording();
+        QTimer::singleShot(10, selector, [selector] {
+            if (selector)
+                selector->updateToolbarPosition();
+        });
+    }
+    auto *recorder = new ScreenRecorder;
+    configureRecorder(recorder, rect, screen, settings);
+    applyRecordingVolumes(recorder, settings);
+    auto *border = new RecordingBorderWindow(rect);
+    border->show();
+    m_recordingBorderWindow = border;
+    m_recorder = recorder;
+    recorder->setOutputPath(RecordingFiles::temporaryOutputPath());
+    QPointer<QTimer> refresh = new QTimer(this);
+
+    RecordingObjects objects;
+    objects.recorder = recorder;
+    objects.border = border;
+    objects.selector = selector;
+    connect(recorder, &ScreenRecorder::gifConversionStarted, this, [objects] {
+        if (objects.border)
+            objects.border->hide();
+        if (objects.selector)
+            objects.selector->hide();
+    });
+
+    auto *countdown = new CountdownWindow(3);
+    countdown->show();
+    centreOn(countdown, rect);
+    countdown->startCountdown();
+    m_countdownWindow = countdown;
+    connect(countdown, &QObject::destroyed, this, [this] { m_countdownWindow = nullptr; });
+    if (selector)
+        selector->setEscEnabled(false);
+    connect(countdown, &CountdownWindow::countdownFinished, this,
+            [this, objects, refresh] { onRegionCountdownFinished(objects, refresh); });
+
+    if (selector) {
+        QPointer<ScreenRecorder> guardedRecorder = recorder;
+        connect(selector, &RegionSelector::pauseResumeRecordingRequested, this,
+                [this, guardedRecorder] { onRegionPauseResume(guardedRecorder); });
+        connect(selector, &RegionSelector::stopRecordingRequested, this, [this, refresh] {
+            stopCurrentRecording();
+            if (refresh) {
+                refresh->stop();
+                refresh->deleteLater();
+            }
+        });
+        connect(selector, &RegionSelector::annotationToolRequested, this, [this, guardedRecorder](int tool) {
+            if (!guardedRecorder)
+                return;
+            guardedRecorder->setAnnotationTool(tool);
+            m_annotationTool = tool;
+        });
+        connect(selector, &RegionSelector::annotationUndoRequested, this, [guardedRecorder] {
+            if (guardedRecorder)
+                guardedRecorder->undoLastAnnotation();
+        });
+    }
+    connect(recorder, &ScreenRecorder::annotationToolChanged, this, [this](int tool) { m_annotationTool = tool; });
+    connect(recorder, &ScreenRecorder::recordingError, this,
+            [this, objects](const QString &error) { onRegionRecordingError(error, objects); });
+    connect(recorder, &ScreenRecorder::recordingStopped, this,
+            [this, objects](const QString &file) { onRegionRecordingStopped(file, objects); });
+    connect(recorder, &ScreenRecorder::encoderFailed, this, [this](const QString &message) {
+        if (m_trayIcon)
+            m_trayIcon->showMessage(QStringLiteral("录制错误"), message, QSystemTrayIcon::Warning, 5000);
+    });
+}
+
+void MainWindow::onRegionCountdownFinished(const RecordingObjects &objects, QPointer<QTimer> refreshTimer)
+{
+    m_countdownWindow = nullptr;
+    if (objects.selector)
+        objects.selector->setEscEnabled(true);
+    if (!objects.recorder || !objects.border || !objects.selector) {
+        qDebug() << "[MainWindow] Region countdown finished, but the recording's objects are gone";
+        return;
+    }
+    if (objects.recorder->startRecording()) {
+        if (auto *border = qobject_cast<RecordingBorderWindow *>(objects.border.data()))
+            border->setRecordingActive(true);
+        objects.selector->setRecordingState(1, 0);
+        if (refreshTimer) {
+            const QPointer<RegionSelector> selector = objects.selector;
+            const QPointer<ScreenRecorder> recorder = objects.recorder;
+            connect(refreshTimer, &QTimer::timeout, this, [selector, recorder] {
+                if (!selector || !recorder)
+                    return;
+                selector->setRecordingState(recorder->state() == RecorderState::Recording ? 1 : 2,
+                                            int(recorder->recordingDuration() / 1000));
+            });
+            refreshTimer->start(500);
+        }
+        notifyRecordingStarted(QStringLiteral("区域录制已开始"));
+        return;
+    }
+    qCritical() << "[MainWindow] ❌ Failed to start recording in area! Rolling back...";
+    if (objects.border)
+        objects.border->close();
+    if (objects.selector)
+        objects.selector->close();
+    if (objects.recorder)
+        objects.recorder->deleteLater();
+    m_recorder = nullptr;
+    m_currentRecordingWindow = nullptr;
+    transitionToState(Idle, QStringLiteral("Failed to start recording"));
+}
+
+void MainWindow::onToolbarRecordingRequested(const QRect &rect, bool fullscreen)
+{
+    RecordingSettings settings;
+    settings.quality = configValue("recorder/videoQuality", 1).toInt();
+    settings.audioSource = configValue("recorder/audioSource", 1).toInt();
+    settings.outputFormat = configValue("recorder/outputFormat", 0).toInt();
+    settings.frameRate = configValue("recorder/frameRate", 60).toInt();
+    if (fullscreen) {
+        prepareRecording(settings, 1);
+        return;
+    }
+    if (!ScreenRecorder::ensureFfmpegAvailable(this))
+        return;
+    QScreen *screen = QGuiApplication::screenAt(rect.center());
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    safeTransition(Recording, QStringLiteral("Recording started from screenshot toolbar"));
+    hide();
+    startToolbarRegionRecording(rect, settings, screen);
+}
+
+void MainWindow::startToolbarRegionRecording(const QRect &area, const RecordingSettings &settings, QScreen *targetScreen)
+{
+    auto *recorder = new ScreenRecorder;
+    configureRecorder(recorder, area, targetScreen, settings);
+    recorder->setPipEnabled(false);
+    auto *border = new RecordingBorderWindow(area);
+    border->show();
+    auto *control = new RecorderControlWindow(recorder, border, nullptr, false);
+    control->setAttribute(Qt::WA_DeleteOnClose);
+    QScreen *screen = targetScreen ? targetScreen : QGuiApplication::primaryScreen();
+    if (screen) {
+        const QRect g = screen->geometry();
+        control->move(g.right() - control->width() - 50, g.bottom() - control->height() - 50);
+    }
+    control->show();
+    m_currentRecordingWindow = control;
+    m_recorder = recorder;
+
+    RecordingObjects objects;
+    objects.recorder = recorder;
+    objects.border = border;
+    objects.control = control;
+    connect(control, &QObject::destroyed, this, [this, objects] { onControlWindowDestroyed(objects); });
+    QPointer<RecorderControlWindow> guardedControl = control;
+    QTimer::singleShot(0, control, [this, guardedControl, objects] {
+        if (!guardedControl || !objects.recorder)
+            return;
+        guardedControl->startRecordingIfIdle();
+        if (!objects.recorder)
+            return;
+        const RecorderState state = objects.recorder->state();
+        if (state == RecorderState::Recording || state == RecorderState::Paused)
+            return;
+        qCritical() << "[MainWindow] Failed to auto-start region recording from toolbar";
+        if (guardedControl) {
+            guardedControl->close();
+            guardedControl->deleteLater();
+        }
+        if (objects.border) {
+            objects.border->close();
+            objects.border->deleteLater();
+        }
+        if (objects.recorder)
+            objects.recorder->deleteLater();
+        m_currentRecordingWindow = nullptr;
+        m_recorder = nullptr;
+        transitionToState(Idle, QStringLiteral("Failed to auto-start region recording"));
+    });
+}
+
+void MainWindow::onRegionSelectionCancelled(QPointer<RegionSelector> selector)
+{
+    safeTransition(Idle, QStringLiteral("Region selection cancelled"));
+    m_regionSelector = nullptr;
+    applyGlobalEscRule();
+    if (selector)
+        selector->close();
+}
+
+void MainWindow::onRegionSelectorDestroyed()
+{
+    if (m_appState == SelectingRegion) {
+        safeTransition(Idle, QStringLiteral("Region selector destroyed unexpectedly"));
+        applyGlobalEscRule();
+    }
+    m_regionSelector = nullptr;
+}
+
+void MainWindow::cancelPendingRegionRecording()
+{
+    if (m_countdownWindow) {
+        m_countdownWindow->close();
+        m_countdownWindow = nullptr;
+    }
+    if (m_recordingBorderWindow) {
+        m_recordingBorderWindow->close();
+        m_recordingBorderWindow->deleteLater();
+        m_recordingBorderWindow = nullptr;
+    }
+    if (m_regionSelector) {
+        QObject::disconnect(m_regionSelector, nullptr, nullptr, nullptr);
+        m_regionSelector->hide();
+        m_regionSelector->deleteLater();
+        m_regionSelector = nullptr;
+    }
+    if (m_recorder) {
+        m_recorder->deleteLater();
+        m_recorder = nullptr;
+    }
+    transitionToState(Idle, QStringLiteral("Cancelled before recording start"));
+    applyHotkeySettings();
+    applyGlobalEscRule();
+}

@@ -1,0 +1,262 @@
+// Controls during a recording (pause and resume, the tray's recording look) and its end: the
+// stop, the recorder's final signals, the save dialog, the move into place and the
+// recording-finished dialog.
+#include "mainwindow/MainWindow.h"
+
+#include "capture/RegionSelector.h"
+#include "config/JsonConfigManager.h"
+#include "recording/RecordingFiles.h"
+#include "recording/RecordingFinishedDialog.h"
+#include "recording/ScreenRecorder.h"
+
+#include <QAction>
+#include <QDebug>
+#include <QFile>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QTimer>
+
+void MainWindow::stopCurrentRecording()
+{
+    if (m_appState != Recording) {
+        qWarning() << "[MainWindow] Not in recording state, ignoring stop request";
+        return;
+    }
+    if (m_recorder && m_recorder->state() == RecorderState::Stopped) {
+        qWarning() << "[MainWindow] Recorder already stopped/finished, ignoring stop request";
+        return;
+    }
+    if (m_recorder && m_recorder->state() == RecorderState::Idle) {
+        cancelPendingRegionRecording();
+        return;
+    }
+    m_annotationTool = 0;
+    transitionToState(Stopping, QStringLiteral("User requested stop recording"));
+    if (m_recorder) {
+        m_recorder->stopRecording();
+        return;
+    }
+    qWarning() << "[MainWindow] 没有正在进行的录制";
+    transitionToState(Idle, QStringLiteral("No recorder to stop"));
+}
+
+void MainWindow::togglePause(ScreenRecorder *recorder, bool updateTrayEntry)
+{
+    const RecorderState state = recorder->state();
+    if (state == RecorderState::Recording) {
+        recorder->pauseRecording();
+        if (updateTrayEntry && m_pauseRecordingAction)
+            m_pauseRecordingAction->setText(tr("▶️ 恢复录制"));
+    } else if (state == RecorderState::Paused) {
+        recorder->resumeRecording();
+        if (updateTrayEntry && m_pauseRecordingAction)
+            m_pauseRecordingAction->setText(tr("⏸️ 暂停录制"));
+    }
+}
+
+void MainWindow::onPauseResumeHotkey()
+{
+    if (m_appState != Recording || !m_recorder) {
+        qDebug() << "[MainWindow] Pause key ignored: no running recording";
+        return;
+    }
+    togglePause(m_recorder, true);
+}
+
+void MainWindow::onTrayPauseResume()
+{
+    if (m_recorder)
+        togglePause(m_recorder, true);
+}
+
+void MainWindow::onRegionPauseResume(QPointer<ScreenRecorder> recorder)
+{
+    if (!recorder) {
+        qWarning() << "[MainWindow] Pause/Resume requested but recorder is null";
+        return;
+    }
+    togglePause(recorder, false);
+}
+
+void MainWindow::updateTrayRecordingState(bool recording)
+{
+    if (!m_trayIcon)
+        return;
+    if (recording) {
+        const QString key =
+            JsonConfigManager::instance()->value(QStringLiteral("hotkeys/record"), QStringLiteral("F3")).toString();
+        m_trayIcon->setToolTip(tr("Skarbo - 🔴 录制中（按%1停止）").arg(key));
+        if (m_stopRecordingAction)
+            m_stopRecordingAction->setVisible(true);
+        if (m_pauseRecordingAction) {
+            m_pauseRecordingAction->setVisible(true);
+            m_pauseRecordingAction->setText(tr("⏸️ 暂停录制"));
+        }
+        return;
+    }
+    m_trayIcon->setToolTip(QStringLiteral("Skarbo"));
+    if (m_stopRecordingAction)
+        m_stopRecordingAction->setVisible(false);
+    if (m_pauseRecordingAction)
+        m_pauseRecordingAction->setVisible(false);
+}
+
+void MainWindow::onControlWindowDestroyed(const RecordingObjects &objects)
+{
+    if (m_appState == Recording || m_appState == Stopping)
+        transitionToState(Idle, QStringLiteral("Recording window destroyed"));
+    if (objects.recorder)
+        objects.recorder->deleteLater();
+    if (objects.border)
+        objects.border->deleteLater();
+    m_currentRecordingWindow = nullptr;
+    m_recorder = nullptr;
+}
+
+void MainWindow::onRegionRecordingStopped(const QString &filePath, const RecordingObjects &objects)
+{
+    if (objects.border) {
+        objects.border->close();
+        objects.border->deleteLater();
+    }
+    if (objects.selector) {
+        objects.selector->hide();
+        objects.selector->deleteLater();
+    }
+    QTimer::singleShot(100, this, [this, filePath, objects] { showRecordingSaveDialog(filePath, false, objects); });
+}
+
+void MainWindow::onFullScreenRecordingStopped(const QString &filePath, const RecordingObjects &objects)
+{
+    transitionToState(Idle, QStringLiteral("Fullscreen recording stopped"));
+    updateTrayRecordingState(false);
+    if (objects.control) {
+        // The control window saves the file itself and deletes the recorder when it closes.
+        if (objects.overlay)
+            objects.overlay->deleteLater();
+        if (objects.hint) {
+            objects.hint->close();
+            objects.hint->deleteLater();
+        }
+        m_currentRecordingWindow = nullptr;
+        m_recorder = nullptr;
+        return;
+    }
+    QTimer::singleShot(100, this, [this, filePath, objects] { showRecordingSaveDialog(filePath, true, objects); });
+}
+
+void MainWindow::showRecordingSaveDialog(const QString &tempPath, bool fullScreen, const RecordingObjects &objects)
+{
+    if (tempPath.isEmpty())
+        return;
+    const RecordingFiles::Kind kind = RecordingFiles::kindOf(tempPath);
+    const QString kindName = kind.gif ? QStringLiteral("GIF") : (fullScreen ? tr("视频") : QStringLiteral("视频"));
+    const QString folder = RecordingFiles::offeredFolder();
+    auto *dialog = new QFileDialog(this);
+    dialog->setWindowTitle(QStringLiteral("保存%1").arg(kindName));
+    dialog->setDirectory(folder);
+    dialog->selectFile(RecordingFiles::offeredName(kind.extension, QString()));
+    dialog->setNameFilter(kind.filter);
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    dialog->setFileMode(QFileDialog::AnyFile);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    // Qt's own dialog asks before it replaces an existing file.
+    dialog->setOption(QFileDialog::DontUseNativeDialog, true);
+    dialog->setWindowFlags(dialog->windowFlags() | Qt::WindowStaysOnTopHint);
+    connect(dialog, &QDialog::accepted, this,
+            [=] { onRecordingSaveAnswered(dialog, true, tempPath, fullScreen, objects); });
+    connect(dialog, &QDialog::rejected, this,
+            [=] { onRecordingSaveAnswered(dialog, false, tempPath, fullScreen, objects); });
+    dialog->open();
+    dialog->raise();
+    dialog->activateWindow();
+}
+
+void MainWindow::onRecordingSaveAnswered(QFileDialog *dialog, bool accepted, const QString &tempPath, bool fullScreen,
+                                         const RecordingObjects &objects)
+{
+    const QStringList files = accepted ? dialog->selectedFiles() : QStringList();
+    if (files.isEmpty()) {
+        if (QFile::exists(tempPath))
+            QFile::remove(tempPath);
+        finishRecordingRoad(fullScreen,
+                            accepted ? QStringLiteral("Recording cancelled (no file selected)")
+                                     : QStringLiteral("Recording cancelled"),
+                            objects);
+        return;
+    }
+    const RecordingFiles::Kind kind = RecordingFiles::kindOf(tempPath);
+    const QString target = RecordingFiles::withExtension(files.first(), kind.extension);
+    if (RecordingFiles::moveReplacing(tempPath, target)) {
+        RecordingFiles::rememberSaveFolder(target);
+        (new RecordingFinishedDialog(target, kind.gif, fullScreen, this))->show();
+    } else {
+        QMessageBox::critical(this, tr("保存失败"), QStringLiteral("无法保存文件到：\n%1").arg(target));
+    }
+    finishRecordingRoad(fullScreen, QStringLiteral("Recording finished"), objects);
+}
+
+void MainWindow::finishRecordingRoad(bool fullScreen, const QString &reason, const RecordingObjects &objects)
+{
+    if (objects.recorder)
+        objects.recorder->deleteLater();
+    if (fullScreen) {
+        if (objects.overlay)
+            objects.overlay->deleteLater();
+        for (const QPointer<QWidget> &w : {objects.hint, objects.control}) {
+            if (w) {
+                w->close();
+                w->deleteLater();
+            }
+        }
+        m_currentRecordingWindow = nullptr;
+    } else {
+        transitionToState(Idle, reason);
+    }
+    m_recorder = nullptr;
+}
+
+void MainWindow::onRegionRecordingError(const QString &error, const RecordingObjects &objects)
+{
+    qWarning() << "[MainWindow] Recording error:" << error;
+    if (objects.border) {
+        objects.border->close();
+        objects.border->deleteLater();
+    }
+    if (objects.selector) {
+        QObject::disconnect(objects.selector, nullptr, nullptr, nullptr);
+        objects.selector->hide();
+        objects.selector->deleteLater();
+    }
+    QMessageBox::critical(this, QStringLiteral("录制错误"), error);
+    transitionToState(Idle, QStringLiteral("Recording error occurred"));
+    if (objects.recorder)
+        objects.recorder->deleteLater();
+    m_recorder = nullptr;
+}
+
+void MainWindow::discardFullScreenRecording(const RecordingObjects &objects)
+{
+    for (const QPointer<QWidget> &w : {objects.overlay, objects.hint, objects.control}) {
+        if (w) {
+            w->close();
+            w->deleteLater();
+        }
+    }
+    if (objects.recorder)
+        objects.recorder->deleteLater();
+    m_recorder = nullptr;
+    m_currentRecordingWindow = nullptr;
+}
+
+void MainWindow::onFullScreenRecordingError(const QString &error, const RecordingObjects &objects)
+{
+    qCritical() << "[MainWindow] Recording error in fullscreen mode:" << error;
+    // A control window has shown the error already.
+    const bool reported = objects.control;
+    discardFullScreenRecording(objects);
+    transitionToState(Idle, QStringLiteral("Recording error occurred"));
+    updateTrayRecordingState(false);
+    if (!reported)
+        QMessageBox::critical(this, tr("录制失败"), error);
+}

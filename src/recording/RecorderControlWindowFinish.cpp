@@ -1,0 +1,119 @@
+// RecorderControlWindow after the stop: the processing dialog, the save dialog, the move of
+// the recording into place and the recording-finished dialog.
+#include "recording/RecorderControlWindow.h"
+
+#include "recording/RecordingBorderWindow.h"
+#include "recording/RecordingFiles.h"
+#include "recording/RecordingFinishedDialog.h"
+#include "recording/ScreenRecorder.h"
+
+#include <QDebug>
+#include <QDialog>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMessageBox>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+#include <QVBoxLayout>
+
+void RecorderControlWindow::showProcessingDialog(const QString &label)
+{
+    closeProcessingDialog();
+    auto *dialog = new QProgressDialog(label, QString(), 0, 100);
+    dialog->setWindowTitle(tr("处理中"));
+    dialog->setWindowModality(Qt::ApplicationModal);
+    dialog->setCancelButton(nullptr);
+    dialog->setMinimumDuration(0);
+    dialog->setAutoClose(false);
+    dialog->setAutoReset(false);
+    dialog->setValue(0);
+    dialog->show();
+    m_progressDialog = dialog;
+}
+
+void RecorderControlWindow::closeProcessingDialog()
+{
+    if (!m_progressDialog)
+        return;
+    m_progressDialog->close();
+    m_progressDialog->deleteLater();
+    m_progressDialog = nullptr;
+}
+
+void RecorderControlWindow::onAudioVideoMixingProgress(int progress, QString message)
+{
+    if (!m_progressDialog)
+        showProcessingDialog(tr("正在处理录制文件..."));
+    if (progress >= 0 && progress <= 100) {
+        m_progressDialog->setValue(progress);
+        m_progressDialog->setLabelText(message.isEmpty() ? tr("正在处理录制文件... %1%").arg(progress) : message);
+        qDebug() << "[RecorderControlWindow] Mixing progress:" << progress << "%" << message;
+        if (progress == 100) {
+            QPointer<QProgressDialog> dialog = m_progressDialog;
+            QTimer::singleShot(500, this, [this, dialog] {
+                if (dialog && dialog == m_progressDialog)
+                    closeProcessingDialog();
+            });
+        }
+    } else if (progress == -1) {
+        m_progressDialog->setValue(0);
+        m_progressDialog->setLabelText(message.isEmpty() ? tr("处理失败") : message);
+        qWarning() << "[RecorderControlWindow] Mixing failed:" << message;
+    }
+}
+
+void RecorderControlWindow::onRecordingStopped(QString filePath)
+{
+    qDebug() << "[RecorderControlWindow] Recording stopped:" << filePath;
+    closeProcessingDialog();
+    // A bar closed during the recording still offers to save what was recorded.
+    if (m_closePending)
+        qDebug() << "[RecorderControlWindow] Pending close: offering to save before closing";
+    m_stopButton->setEnabled(false);
+    m_durationLabel->setText(QStringLiteral("00:00:00"));
+    if (m_borderWindow)
+        m_borderWindow->hide();
+
+    const RecordingFiles::Kind kind = RecordingFiles::kindOf(filePath);
+    const QString kindName = kind.gif ? QStringLiteral("GIF") : tr("视频");
+    const QString offered =
+        RecordingFiles::offeredFolder() + QLatin1Char('/') + RecordingFiles::offeredName(kind.extension, QStringLiteral("Skarbo_录屏"));
+    // The dialog asks before it replaces an existing file.
+    const QString chosen = QFileDialog::getSaveFileName(isVisible() ? this : nullptr, tr("保存%1").arg(kindName), offered,
+                                                        kind.filter);
+    if (chosen.isEmpty()) {
+        qDebug() << "[RecorderControlWindow] User cancelled save dialog";
+        if (QFile::exists(filePath) && QFile::remove(filePath))
+            qDebug() << "[RecorderControlWindow] Temporary file deleted:" << filePath;
+        close();
+        return;
+    }
+    const QString target = RecordingFiles::withExtension(chosen, kind.extension);
+    qDebug() << "[RecorderControlWindow] Final save path:" << target;
+    qDebug() << "[RecorderControlWindow] Moving file from" << filePath << "to" << target;
+    if (!RecordingFiles::moveReplacing(filePath, target)) {
+        QMessageBox::critical(this, tr("保存失败"),
+                              tr("无法保存文件到：\n%1\n\n请检查路径是否有效，是否有写入权限。").arg(target), QMessageBox::Ok);
+        close();
+        return;
+    }
+    qDebug() << "[RecorderControlWindow] File saved to:" << target;
+    RecordingFiles::rememberSaveFolder(target);
+    showFinishedDialog(target, kind.gif);
+}
+
+void RecorderControlWindow::showFinishedDialog(const QString &savedPath, bool gif)
+{
+    auto *dialog = new RecordingFinishedDialog(savedPath, gif, false, isVisible() ? this : nullptr);
+    connect(dialog, &QDialog::finished, this, [this] {
+        qDebug() << "[RecorderControlWindow] Dialog closed, closing control window";
+        close();
+    });
+    dialog->show();
+}

@@ -1,0 +1,82 @@
+#include "recording/RecordingBorderWindow.h"
+
+#include "recording/RecordingWindows.h"
+
+#include <QDebug>
+#include <QPainter>
+
+namespace {
+constexpr int kMargin = 33;    // window edge to recorded area
+constexpr int kLength = 25;    // length of each bar
+constexpr int kThickness = 4;
+} // namespace
+
+RecordingBorderWindow::RecordingBorderWindow(const QRect &area, QWidget *parent)
+    : QWidget(parent)
+    , m_area(area)
+{
+    setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowTransparentForInput);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setGeometry(area.adjusted(-kMargin, -kMargin, kMargin, kMargin));
+    const int W = width();
+    const int H = height();
+    QRegion mask;
+    for (const QRect &r : {QRect(0, 0, kLength, kThickness), QRect(0, 0, kThickness, kLength),
+                           QRect(W - kLength, 0, kLength, kThickness), QRect(W - kThickness, 0, kThickness, kLength),
+                           QRect(0, H - kThickness, kLength, kThickness), QRect(0, H - kLength, kThickness, kLength),
+                           QRect(W - kLength, H - kThickness, kLength, kThickness),
+                           QRect(W - kThickness, H - kLength, kThickness, kLength)})
+        mask += r;
+    setMask(mask);
+    QTimer::singleShot(0, this, &RecordingBorderWindow::applyCaptureExclusion);
+    qDebug() << "[RecordingBorder] Created corner markers (L-shaped)";
+    qDebug() << "[RecordingBorder] Window rect:" << geometry() << "Recording area:" << area;
+    qDebug() << "[RecordingBorder] Corner offset:" << kMargin - kLength << "px, size:" << kLength << "px";
+    m_blinkTimer.setInterval(800);
+    connect(&m_blinkTimer, &QTimer::timeout, this, &RecordingBorderWindow::onBlinkTimer);
+}
+
+void RecordingBorderWindow::applyCaptureExclusion()
+{
+    // The markers lie outside the area by construction; say so only if that ever changed.
+    if (staysOutOfRecordings(mask().translated(geometry().topLeft()), {m_area})) {
+        qDebug() << "[RecordingBorder] ✓ Markers lie outside the recorded area";
+        return;
+    }
+    qWarning() << "[RecordingBorder] ⚠ Markers would be recorded, hide border window";
+    hide();
+}
+
+QColor RecordingBorderWindow::markerColor() const
+{
+    if (!m_active)
+        return QColor(102, 204, 102, 220);
+    return QColor(255, 50, 50, m_blinkPhase ? 255 : 180);
+}
+
+void RecordingBorderWindow::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.fillRect(rect(), markerColor());
+}
+
+void RecordingBorderWindow::onBlinkTimer()
+{
+    m_blinkPhase = !m_blinkPhase;
+    update();
+}
+
+void RecordingBorderWindow::setRecordingActive(bool active)
+{
+    m_active = active;
+    if (active) {
+        m_blinkTimer.start();
+        qDebug() << "[RecordingBorder] Recording started, border blinking";
+        return;
+    }
+    m_blinkTimer.stop();
+    m_blinkPhase = false;
+    update();
+    qDebug() << "[RecordingBorder] Recording paused, border dimmed";
+}

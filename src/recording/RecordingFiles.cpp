@@ -1,0 +1,134 @@
+#include "recording/RecordingFiles.h"
+
+#include "config/JsonConfigManager.h"
+#include "platform/DesktopFiles.h"
+#include "platform/PrivateTempDir.h"
+
+#include <QClipboard>
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QMimeData>
+#include <QStandardPaths>
+#include <QTemporaryFile>
+#include <QUrl>
+
+#include <cerrno>
+#include <cstdio>
+
+namespace RecordingFiles {
+
+Kind kindOf(const QString &path)
+{
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    Kind kind;
+    kind.gif = suffix == QLatin1String("gif");
+    kind.mkv = suffix == QLatin1String("mkv");
+    if (kind.gif) {
+        kind.extension = QStringLiteral(".gif");
+        kind.filter = QStringLiteral("GIF 动图 (*.gif)");
+    } else if (kind.mkv) {
+        kind.extension = QStringLiteral(".mkv");
+        kind.filter = QStringLiteral("MKV 视频 (*.mkv)");
+    } else {
+        kind.extension = QStringLiteral(".mp4");
+        kind.filter = QStringLiteral("MP4 视频 (*.mp4)");
+    }
+    return kind;
+}
+
+QString temporaryOutputPath()
+{
+    JsonConfigManager *config = JsonConfigManager::instance();
+    return QStringLiteral("%1/Skarbo_temp%2%3.mp4")
+        .arg(PrivateTempDir::path(), config->value(QStringLiteral("video/dateTimeSeparator"), QStringLiteral("_")).toString(),
+             JsonConfigManager::makeTimestamp(QStringLiteral("video")));
+}
+
+QString offeredFolder()
+{
+    const QString last =
+        JsonConfigManager::instance()->value(QStringLiteral("screenshot/lastSaveDirectory"), QString()).toString();
+    if (!last.isEmpty() && QFileInfo(last).isDir())
+        return last;
+    // Only folders that exist: a dialog started elsewhere would open the working folder.
+    for (QStandardPaths::StandardLocation location : {QStandardPaths::DesktopLocation, QStandardPaths::MoviesLocation}) {
+        const QString folder = QStandardPaths::writableLocation(location);
+        if (!folder.isEmpty() && QFileInfo(folder).isDir())
+            return folder;
+    }
+    return QDir::homePath();
+}
+
+QString offeredName(const QString &extension, const QString &fallbackPrefix)
+{
+    JsonConfigManager *config = JsonConfigManager::instance();
+    QString prefix = config->value(QStringLiteral("video/fileNamePrefix"), QStringLiteral("Skarbo_录屏")).toString().trimmed();
+    if (prefix.isEmpty())
+        prefix = fallbackPrefix;
+    const QString stamp = JsonConfigManager::makeTimestamp(QStringLiteral("video"));
+    if (prefix.isEmpty())
+        return stamp + extension;
+    const QString separator = config->value(QStringLiteral("video/dateTimeSeparator"), QStringLiteral("_")).toString();
+    return prefix + separator + stamp + extension;
+}
+
+QString withExtension(const QString &chosen, const QString &extension)
+{
+    if (chosen.endsWith(extension, Qt::CaseInsensitive))
+        return chosen;
+    const QFileInfo info(chosen);
+    if (info.suffix().isEmpty())
+        return chosen + extension;
+    return info.absolutePath() + QLatin1Char('/') + info.completeBaseName() + extension;
+}
+
+bool moveReplacing(const QString &from, const QString &to)
+{
+    if (QFileInfo(from).absoluteFilePath() == QFileInfo(to).absoluteFilePath())
+        return QFile::exists(from);
+    // rename(2) puts the new file in place and drops the old one in one step.
+    if (std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0)
+        return true;
+    if (errno != EXDEV)
+        qInfo() << "[RecordingFiles] Rename failed, copying instead:" << from << "->" << to;
+    // Another file system: a complete copy beside the target first, then the same swap.
+    QTemporaryFile partial(QFileInfo(to).absolutePath() + QStringLiteral("/.skarbo-save-XXXXXX"));
+    if (!partial.open())
+        return false;
+    QFile source(from);
+    if (!source.open(QIODevice::ReadOnly))
+        return false;
+    while (!source.atEnd()) {
+        const QByteArray chunk = source.read(1 << 20);
+        if (chunk.isEmpty() || partial.write(chunk) != chunk.size())
+            return false;
+    }
+    if (!partial.flush())
+        return false;
+    partial.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
+                           | QFileDevice::ReadOther);
+    if (std::rename(QFile::encodeName(partial.fileName()).constData(), QFile::encodeName(to).constData()) != 0)
+        return false;
+    partial.setAutoRemove(false);
+    QFile::remove(from);
+    return true;
+}
+
+void rememberSaveFolder(const QString &savedPath)
+{
+    JsonConfigManager::instance()->setValue(QStringLiteral("screenshot/lastSaveDirectory"),
+                                            QFileInfo(savedPath).absolutePath());
+}
+
+void openAndCopy(const QString &path)
+{
+    DesktopFiles::openFile(path);
+    auto *mime = new QMimeData;
+    mime->setUrls({QUrl::fromLocalFile(path)});
+    QGuiApplication::clipboard()->setMimeData(mime);
+}
+
+} // namespace RecordingFiles

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QString>
+
+// Where a finished recording goes: the temporary output, the offered save name, the rules for
+// the chosen name, and the move into place.
+namespace RecordingFiles {
+
+// What a recording file is, by its suffix.
+struct Kind
+{
+    bool gif = false;
+    bool mkv = false;
+    QString extension; // ".gif", ".mkv" or ".mp4"
+    QString filter;    // "GIF 动图 (*.gif)", "MKV 视频 (*.mkv)" or "MP4 视频 (*.mp4)"
+};
+Kind kindOf(const QString &path);
+
+// A new temporary output path "Skarbo_temp<separator><time stamp>.mp4" in the private
+// temporary folder; the recorder puts the extension of its format on it.
+QString temporaryOutputPath();
+
+// The folder a save dialog offers: the last save folder when it still exists, else the
+// desktop, else the videos folder, else the home folder.
+QString offeredFolder();
+
+// The name a save dialog offers: prefix, separator, time stamp and extension. A blank
+// prefix gives `fallbackPrefix` when that is set, else the time stamp alone.
+QString offeredName(const QString &extension, const QString &fallbackPrefix);
+
+// The chosen path made to end in `extension` (compared without regard to case): appended to
+// a name without a suffix, replacing any other suffix.
+QString withExtension(const QString &chosen, const QString &extension);
+
+// Moves `from` to `to`. An existing file at `to` is replaced only once the new file is
+// complete beside it (an atomic rename); nothing is removed when the move fails.
+bool moveReplacing(const QString &from, const QString &to);
+
+// Remembers the folder of a saved recording for the next save dialog.
+void rememberSaveFolder(const QString &savedPath);
+
+// Opens the file with its default application and puts it on the clipboard as a file.
+void openAndCopy(const QString &path);
+
+} // namespace RecordingFiles

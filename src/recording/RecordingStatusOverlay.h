@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QPointer>
+#include <QRect>
+#include <QTimer>
+#include <QWidget>
+
+class ScreenRecorder;
+
+// A 4-pixel frame along the edges of the screen during a full-screen recording: red and
+// blinking while the recorder records, steady green while it is paused, empty otherwise.
+class RecordingStatusOverlay : public QWidget
+{
+    Q_OBJECT
+public:
+    RecordingStatusOverlay(ScreenRecorder *recorder, const QRect &recordingArea, QWidget *parent = nullptr);
+
+    void setScreenGeometry(const QRect &geometry);
+    // The colour of the frame now; invalid when nothing is drawn.
+    QColor frameColor() const;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private slots:
+    void updateStatus();
+
+private:
+    void applyCaptureExclusion();
+    QRegion frameRegion() const;
+
+    QPointer<ScreenRecorder> m_recorder;
+    QRect m_recordingArea;
+    QRect m_screenGeometry;
+    QTimer m_statusTimer;
+    bool m_blinkPhase = false;
+    int m_frameWidth = 4;
+};

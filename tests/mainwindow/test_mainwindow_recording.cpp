@@ -1,0 +1,280 @@
+// The recording roads from the main window on a real X server: the record key starts a
+// full-screen recording after its countdown, or a region recording through a recording
+// selector and its bar; pause, stop and the save dialog end in a saved file.
+#include "capture/RegionSelector.h"
+#include "capture/ScreenshotTool.h"
+#include "recording/RecorderControlWindow.h"
+#include "config/JsonConfigManager.h"
+#include "hotkeys/GlobalHotkey.h"
+#include "mainwindow/MainWindow.h"
+#include "platform/FakeKeyGrabber.h"
+#include "recording/CountdownWindow.h"
+#include "recording/RecordingBorderWindow.h"
+#include "recording/RecordingFinishedDialog.h"
+#include "recording/ScreenRecorder.h"
+#include "support/RealPointer.h"
+#include "support/TestMain.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QLabel>
+#include <QProcess>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTimer>
+
+class MainWindowTestAccess
+{
+public:
+    static QPointer<ScreenRecorder> &recorder(MainWindow &w) { return w.m_recorder; }
+    static QPointer<RegionSelector> &recordingSelector(MainWindow &w) { return w.m_regionSelector; }
+    static QPointer<QWidget> &countdown(MainWindow &w) { return w.m_countdownWindow; }
+    static QPointer<QWidget> &border(MainWindow &w) { return w.m_recordingBorderWindow; }
+    static QPointer<QWidget> &control(MainWindow &w) { return w.m_currentRecordingWindow; }
+    static ScreenshotTool *tool(MainWindow &w) { return w.m_screenshotTool; }
+};
+
+namespace {
+
+using Access = MainWindowTestAccess;
+const QPair<quint32, quint32> kF3{0x72, 0};
+const QPair<quint32, quint32> kF4{0x73, 0};
+
+void setConfig(const char *key, const QVariant &value)
+{
+    JsonConfigManager::instance()->setValue(QLatin1String(key), value);
+}
+
+// Accepts the save dialog that the main window opens with `path` once it shows.
+void saveWhenAsked(MainWindow &window, const QString &path)
+{
+    auto *timer = new QTimer(&window);
+    QObject::connect(timer, &QTimer::timeout, [timer, &window, path] {
+        auto *dialog = window.findChild<QFileDialog *>();
+        if (!dialog || !dialog->isVisible())
+            return;
+        timer->stop();
+        timer->deleteLater();
+        dialog->selectFile(path);
+        static_cast<QDialog *>(dialog)->accept();
+    });
+    timer->start(50);
+}
+
+double durationOf(const QString &file)
+{
+    QProcess p;
+    p.start(QStringLiteral("ffprobe"), {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-show_entries"),
+                                        QStringLiteral("format=duration"), QStringLiteral("-of"),
+                                        QStringLiteral("csv=p=0"), file});
+    p.waitForFinished(20000);
+    return p.readAllStandardOutput().trimmed().toDouble();
+}
+
+void closeFinishedDialogs()
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (qobject_cast<RecordingFinishedDialog *>(w))
+            w->close();
+}
+
+} // namespace
+
+class TestMainWindowRecording : public QObject
+{
+    Q_OBJECT
+private:
+    FakeKeyGrabber *m_fake = nullptr;
+    QString m_out;
+
+    bool press(const QPair<quint32, quint32> &key)
+    {
+        QTest::qWait(220); // past the guard's throttle
+        return m_fake->press(key.first, key.second);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        if (QGuiApplication::platformName() != QLatin1String("xcb"))
+            QSKIP("needs an X server");
+        m_out = QDir::tempPath() + QStringLiteral("/saved");
+        QDir().mkpath(m_out);
+        setConfig("recorder/audioSource", 0);
+        setConfig("recorder/frameRate", 15);
+        setConfig("recorder/outputFormat", 0);
+        setConfig("recorder/showHotkeyHint", false);
+        setConfig("recorder/preferHardwareEncoding", false); // no full-screen warning box
+        setConfig("recorder/showMouseClicks", false);
+    }
+
+    void init()
+    {
+        auto fake = std::make_unique<FakeKeyGrabber>();
+        m_fake = fake.get();
+        GlobalHotkeyFilter::instance()->setGrabber(std::move(fake));
+    }
+
+    void fullScreenRoad()
+    {
+        setConfig("recorder/recordMode", 1);
+        setConfig("recorder/showControlWindowInFullscreen", false);
+        MainWindow window;
+        QList<int> states;
+        connect(&window, &MainWindow::appStateChanged, this, [&] { states << window.appState(); });
+        QVERIFY(press(kF3));
+        QVERIFY(Access::countdown(window));
+        QCOMPARE(window.appState(), int(MainWindow::Idle));
+        QVERIFY(!Access::recorder(window));
+        QTRY_COMPARE_WITH_TIMEOUT(window.appState(), int(MainWindow::Recording), 6000);
+        QPointer<ScreenRecorder> recorder = Access::recorder(window);
+        QVERIFY(recorder);
+        QTRY_COMPARE(recorder->state(), RecorderState::Recording);
+        QTest::qWait(800);
+        QVERIFY(press(kF4));
+        QCOMPARE(recorder->state(), RecorderState::Paused);
+        QVERIFY(press(kF4));
+        QCOMPARE(recorder->state(), RecorderState::Recording);
+        QTest::qWait(800);
+        const QString target = m_out + QStringLiteral("/fullscreen");
+        saveWhenAsked(window, target);
+        QVERIFY(press(kF3));
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(target + QStringLiteral(".mp4")), 60000);
+        // 1.6 s were recorded; a busy machine grabs fewer full-screen frames and only shortens it.
+        QVERIFY(durationOf(target + QStringLiteral(".mp4")) > 0.2);
+        QCOMPARE(states, QList<int>({MainWindow::Recording, MainWindow::Stopping, MainWindow::Idle}));
+        QTRY_VERIFY(!recorder);
+        closeFinishedDialogs();
+    }
+
+    void regionRoad()
+    {
+        setConfig("recorder/recordMode", 0);
+        MainWindow window;
+        QList<int> states;
+        connect(&window, &MainWindow::appStateChanged, this, [&] { states << window.appState(); });
+        QVERIFY(press(kF3));
+        QCOMPARE(window.appState(), int(MainWindow::SelectingRegion));
+        QPointer<RegionSelector> selector = Access::recordingSelector(window);
+        QVERIFY(selector);
+        QTRY_VERIFY(selector->isVisible());
+        realpointer::drag(QRect(300, 200, 320, 240));
+        QTRY_VERIFY(selector->recordingBar() && selector->recordingBar()->isVisible());
+        QVERIFY(press(kF3)); // the record key presses the bar's start button
+        QCOMPARE(window.appState(), int(MainWindow::Recording));
+        QPointer<ScreenRecorder> recorder = Access::recorder(window);
+        QVERIFY(recorder);
+        QCOMPARE(recorder->state(), RecorderState::Idle); // the countdown runs
+        QVERIFY(Access::border(window));
+        QTRY_COMPARE_WITH_TIMEOUT(recorder->state(), RecorderState::Recording, 6000);
+        QVERIFY(qobject_cast<RecordingBorderWindow *>(Access::border(window).data())->isRecordingActive());
+        QLabel *status = selector->recordingBar()->findChild<QLabel *>();
+        QTest::qWait(600);
+        QVERIFY(press(kF4));
+        QTRY_VERIFY_WITH_TIMEOUT(status->text().contains(QStringLiteral("已暂停")), 1500);
+        QVERIFY(press(kF4));
+        QTRY_VERIFY_WITH_TIMEOUT(status->text().contains(QStringLiteral("录制中")), 1500);
+        QTest::qWait(600);
+
+        const QString target = m_out + QStringLiteral("/region.mp4");
+        saveWhenAsked(window, target);
+        QPushButton *stop = nullptr;
+        for (QPushButton *b : selector->recordingBar()->findChildren<QPushButton *>())
+            if (b->property("action").toString() == QLatin1String("stop_record"))
+                stop = b;
+        QVERIFY(stop);
+        stop->click();
+        QCOMPARE(window.appState(), int(MainWindow::Stopping));
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(target), 60000);
+        QTRY_COMPARE(window.appState(), int(MainWindow::Idle));
+        QVERIFY(durationOf(target) > 0.2); // shorter only on a busy machine
+        QCOMPARE(states, QList<int>({MainWindow::SelectingRegion, MainWindow::Recording, MainWindow::Stopping,
+                                     MainWindow::Idle}));
+        QTRY_VERIFY(!selector);
+        QTRY_VERIFY(!recorder);
+        closeFinishedDialogs();
+    }
+
+    // The screenshot toolbar's region recording: a control window starts at once and saves.
+    void toolbarRegionRoad()
+    {
+        MainWindow window;
+        const QPair<quint32, quint32> kF1{0x70, 0};
+        QVERIFY(press(kF1));
+        QCOMPARE(window.appState(), int(MainWindow::CapturingScreenshot));
+        RegionSelector *screenshotSelector = Access::tool(window)->regionSelector();
+        QVERIFY(screenshotSelector);
+        QTRY_VERIFY(screenshotSelector->isVisible());
+        emit screenshotSelector->recordingRequested(QRect(300, 200, 320, 240), false);
+        QCOMPARE(window.appState(), int(MainWindow::Recording));
+        QPointer<RecorderControlWindow> control = qobject_cast<RecorderControlWindow *>(Access::control(window).data());
+        QVERIFY(control);
+        QPointer<ScreenRecorder> recorder = Access::recorder(window);
+        QTRY_COMPARE_WITH_TIMEOUT(recorder->state(), RecorderState::Recording, 5000);
+        QTest::qWait(300); // the selector's own cancellation must not end the recording
+        QCOMPARE(window.appState(), int(MainWindow::Recording));
+        QTest::qWait(1000);
+
+        const QString target = m_out + QStringLiteral("/toolbar.mp4");
+        auto *timer = new QTimer(this);
+        connect(timer, &QTimer::timeout, [timer, target] {
+            auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            timer->stop();
+            timer->deleteLater();
+            dialog->selectFile(target);
+            static_cast<QDialog *>(dialog)->accept();
+        });
+        timer->start(50);
+        control->stopButton()->click();
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(target), 60000);
+        closeFinishedDialogs();
+        QTRY_VERIFY(!control);
+        QCOMPARE(window.appState(), int(MainWindow::Idle));
+        QTRY_VERIFY(!recorder);
+        QVERIFY(durationOf(target) > 0.2); // shorter only on a busy machine
+    }
+
+    // A second press of the record key during a countdown closes it; it never starts a
+    // second recorder.
+    void recordKeyDuringTheCountdowns()
+    {
+        setConfig("recorder/recordMode", 1);
+        {
+            MainWindow window;
+            QVERIFY(press(kF3));
+            QPointer<QWidget> countdown = Access::countdown(window);
+            QVERIFY(countdown);
+            QVERIFY(press(kF3));
+            QTRY_VERIFY(!countdown);
+            QTest::qWait(3500);
+            QVERIFY(!Access::recorder(window));
+            QCOMPARE(window.appState(), int(MainWindow::Idle));
+        }
+        setConfig("recorder/recordMode", 0);
+        MainWindow window;
+        QVERIFY(press(kF3));
+        QPointer<RegionSelector> selector = Access::recordingSelector(window);
+        QTRY_VERIFY(selector && selector->isVisible());
+        realpointer::drag(QRect(300, 200, 200, 150));
+        QTRY_VERIFY(selector->recordingBar() && selector->recordingBar()->isVisible());
+        QVERIFY(press(kF3));
+        QPointer<ScreenRecorder> recorder = Access::recorder(window);
+        QPointer<QWidget> border = Access::border(window);
+        QVERIFY(recorder && border && Access::countdown(window));
+        QVERIFY(press(kF3)); // closes the countdown; the recording stays pending
+        QTRY_VERIFY(!Access::countdown(window));
+        QCOMPARE(window.appState(), int(MainWindow::Recording));
+        QCOMPARE(Access::recorder(window).data(), recorder.data());
+        QVERIFY(press(kF3)); // cancels it
+        QCOMPARE(window.appState(), int(MainWindow::Idle));
+        QTRY_VERIFY(!recorder);
+        QTRY_VERIFY(!border);
+        QTRY_VERIFY(!selector);
+    }
+};
+
+SKARBO_TEST_MAIN(TestMainWindowRecording)
+#include "test_mainwindow_recording.moc"

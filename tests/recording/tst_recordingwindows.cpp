@@ -1,0 +1,265 @@
+// The windows around a recording: countdown, corner markers, status frame, hotkey hint and
+// the control bar's displays and tools; and the file rules of saving a recording.
+#include "RecorderTestSupport.h"
+#include "support/TestMain.h"
+
+#include "config/JsonConfigManager.h"
+#include "recording/CountdownWindow.h"
+#include "recording/RecorderControlWindow.h"
+#include "recording/RecordingBorderWindow.h"
+#include "recording/RecordingFiles.h"
+#include "recording/RecordingHotkeyHintWindow.h"
+#include "recording/RecordingStatusOverlay.h"
+
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+class RecordingWindowsTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void countdownFinishesOnceOrIsCancelled();
+    void cornerMarkersStayOutsideTheArea();
+    void statusFrameFollowsTheRecorder();
+    void hotkeyHintTextSizeAndPlace();
+    void durationText_data();
+    void durationText();
+    void frameRateIndicator_data();
+    void frameRateIndicator();
+    void toolButtonsAreExclusive();
+    void chosenNameGetsTheExtension_data();
+    void chosenNameGetsTheExtension();
+    void moveReplacesOnlyOnceTheNewFileIsThere();
+    void offeredNames();
+};
+
+void RecordingWindowsTest::countdownFinishesOnceOrIsCancelled()
+{
+    QPointer<CountdownWindow> one = new CountdownWindow(1);
+    QSignalSpy finished(one.data(), &CountdownWindow::countdownFinished);
+    one->show();
+    one->startCountdown();
+    QCOMPARE(one->remainingSeconds(), 1);
+    QVERIFY(finished.wait(3000));
+    QCOMPARE(finished.count(), 1);
+    QTRY_VERIFY(!one); // closed and deleted
+
+    QPointer<CountdownWindow> cancelled = new CountdownWindow(3);
+    QSignalSpy never(cancelled.data(), &CountdownWindow::countdownFinished);
+    cancelled->show();
+    cancelled->startCountdown();
+    QTest::qWait(1200);
+    QCOMPARE(cancelled->remainingSeconds(), 2);
+    cancelled->startCountdown(); // starts again from the top
+    QCOMPARE(cancelled->remainingSeconds(), 3);
+    cancelled->close();
+    QTRY_VERIFY(!cancelled);
+    QCOMPARE(never.count(), 0);
+}
+
+void RecordingWindowsTest::cornerMarkersStayOutsideTheArea()
+{
+    const QRect area(200, 150, 100, 100);
+    RecordingBorderWindow border(area);
+    QCOMPARE(border.geometry(), QRect(167, 117, 166, 166));
+    const QRegion visible = border.mask().translated(border.geometry().topLeft());
+    QVERIFY(!visible.intersects(area));
+    QVERIFY(!visible.intersects(area.adjusted(-8, -8, 8, 8))); // 8 px clear all round
+    // Four Ls of 25 x 4 bars: 4 x (100 + 100 - 16) pixels.
+    int pixels = 0;
+    for (const QRect &r : visible)
+        pixels += r.width() * r.height();
+    QCOMPARE(pixels, 4 * (100 + 100 - 16));
+    QCOMPARE(border.markerColor(), QColor(102, 204, 102, 220));
+    border.setRecordingActive(true);
+    QTRY_COMPARE_WITH_TIMEOUT(border.markerColor(), QColor(255, 50, 50, 180), 2000);
+    QTRY_COMPARE_WITH_TIMEOUT(border.markerColor(), QColor(255, 50, 50, 255), 2000);
+    border.setRecordingActive(false);
+    QCOMPARE(border.markerColor(), QColor(102, 204, 102, 220));
+}
+
+void RecordingWindowsTest::statusFrameFollowsTheRecorder()
+{
+    ScreenRecorder recorder;
+    ScreenRecorderTestAccess access(&recorder);
+    RecordingStatusOverlay overlay(&recorder, QRect(0, 0, 800, 600));
+    overlay.setScreenGeometry(QRect(0, 0, 800, 600));
+    QVERIFY(!overlay.frameColor().isValid()); // idle: nothing drawn
+    access.setState(RecorderState::Recording);
+    QTRY_COMPARE_WITH_TIMEOUT(overlay.frameColor(), QColor(255, 68, 68, 255), 2000);
+    QTRY_COMPARE_WITH_TIMEOUT(overlay.frameColor(), QColor(255, 68, 68, 100), 2000);
+    access.setState(RecorderState::Paused);
+    QCOMPARE(overlay.frameColor(), QColor(102, 204, 102, 255));
+    access.setState(RecorderState::Stopped);
+    QVERIFY(!overlay.frameColor().isValid());
+    access.setState(RecorderState::Idle);
+}
+
+void RecordingWindowsTest::hotkeyHintTextSizeAndPlace()
+{
+    RecordingHotkeyHintWindow hint;
+    for (const char *text : {">F3</span> 停止", ">F4</span> 暂停", ">Alt+I</span> 直线", ">Alt+J</span> 箭头",
+                             ">Alt+O</span> 圆形", ">Alt+K</span> 矩形", ">Alt+Esc</span> 穿透", ">Esc</span> 退出标注"})
+        QVERIFY2(hint.hintText().contains(QString::fromUtf8(text)), text);
+    QCOMPARE(hint.height(), 130);
+    const int defaults = hint.width();
+    QVERIFY(defaults > 100 && defaults < 450);
+    hint.setHotkeys("A", "B", "C", "D", "E", "F", "G"); // the fixed "Esc" line is the widest now
+    QVERIFY(hint.width() >= 100 && hint.width() < defaults);
+    hint.setHotkeys(QString(60, QLatin1Char('W')), "%2", "C", "D", "E", "F", "G");
+    QCOMPARE(hint.width(), 450);
+    QVERIFY(hint.hintText().contains(QStringLiteral(">%2</span> 暂停"))); // filled in one pass
+    hint.showAtBottomLeft(nullptr);
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    QCOMPARE(hint.pos(), QPoint(screen.left() + 30, screen.bottom() - 130 - 30));
+    const QPoint before = hint.pos();
+    QTest::mousePress(&hint, Qt::RightButton, {}, QPoint(10, 10));
+    QTest::mouseMove(&hint, QPoint(60, 60));
+    QCOMPARE(hint.pos(), before);
+}
+
+void RecordingWindowsTest::durationText_data()
+{
+    QTest::addColumn<qint64>("ms");
+    QTest::addColumn<int>("frames");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("low");
+    QTest::newRow("start") << qint64(0) << 0 << "00:00:00" << false;
+    QTest::newRow("an hour and more") << qint64(3725000) << 100000 << "01:02:05" << false;
+    QTest::newRow("100 hours") << qint64(360000000) << 0 << "100:00:00" << false;
+    QTest::newRow("60 frames at 20 fps: no note") << qint64(3000) << 60 << "00:00:03" << false;
+    QTest::newRow("61 frames at 20 fps") << qint64(3050) << 61 << "00:00:03 ⚠️20.0fps" << true;
+    QTest::newRow("25 fps is fine") << qint64(4000) << 100 << "00:00:04" << false;
+}
+
+void RecordingWindowsTest::durationText()
+{
+    QFETCH(qint64, ms);
+    QFETCH(int, frames);
+    QFETCH(QString, text);
+    QFETCH(bool, low);
+    bool isLow = !low;
+    QCOMPARE(RecorderControlWindow::durationText(ms, frames, &isLow), text);
+    QCOMPARE(isLow, low);
+}
+
+void RecordingWindowsTest::frameRateIndicator_data()
+{
+    QTest::addColumn<double>("actual");
+    QTest::addColumn<int>("target");
+    QTest::addColumn<QString>("color");
+    QTest::addColumn<QString>("tipStart");
+    QTest::newRow("0.95 exactly") << 28.5 << 30 << "#4CAF50" << "性能：优秀";
+    QTest::newRow("0.85 exactly") << 25.5 << 30 << "#FFC107" << "性能：良好";
+    QTest::newRow("0.7 exactly") << 21.0 << 30 << "#FF9800" << "性能：一般";
+    QTest::newRow("below 0.7") << 20.9 << 30 << "#F44336" << "性能：较差";
+    QTest::newRow("target 0") << 10.0 << 0 << "#4CAF50" << "性能：优秀";
+}
+
+void RecordingWindowsTest::frameRateIndicator()
+{
+    QFETCH(double, actual);
+    QFETCH(int, target);
+    QFETCH(QString, color);
+    QFETCH(QString, tipStart);
+    ScreenRecorder *recorder = new ScreenRecorder;
+    RecorderControlWindow bar(recorder, nullptr);
+    QVERIFY(bar.fpsLabel()->isHidden());
+    emit recorder->performanceUpdate(actual, target);
+    QVERIFY(!bar.fpsLabel()->isHidden());
+    QVERIFY(bar.fpsLabel()->styleSheet().contains(color));
+    QVERIFY(bar.fpsLabel()->toolTip().startsWith(tipStart));
+    if (target == 30)
+        QCOMPARE(bar.fpsLabel()->text(), QStringLiteral("FPS: %1/30 (%2%)").arg(actual, 0, 'f', 1).arg(actual / 30 * 100, 0, 'f', 0));
+}
+
+void RecordingWindowsTest::toolButtonsAreExclusive()
+{
+    JsonConfigManager::instance()->setValue(QStringLiteral("hotkeys/pauseResume"), QString());
+    ScreenRecorder *recorder = new ScreenRecorder;
+    RecorderControlWindow bar(recorder, nullptr);
+    QCOMPARE(bar.pauseButton()->toolTip(), QStringLiteral("暂停录制 (无)"));
+    JsonConfigManager::instance()->setValue(QStringLiteral("hotkeys/pauseResume"), QStringLiteral("F4"));
+    bar.toolButton(1)->click();
+    bar.toolButton(2)->click();
+    QCOMPARE(bar.currentTool(), 2);
+    for (int t = 1; t <= 5; ++t)
+        QCOMPARE(bar.toolButton(t)->isChecked(), t == 2);
+    bar.toolButton(2)->click(); // again: no tool
+    QCOMPARE(bar.currentTool(), 0);
+    for (int t = 1; t <= 5; ++t)
+        QVERIFY(!bar.toolButton(t)->isChecked());
+}
+
+void RecordingWindowsTest::chosenNameGetsTheExtension_data()
+{
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<QString>("extension");
+    QTest::addColumn<QString>("target");
+    QTest::newRow("no suffix") << "/v/clip" << ".mp4" << "/v/clip.mp4";
+    QTest::newRow("other suffix") << "/v/clip.avi" << ".mp4" << "/v/clip.mp4";
+    QTest::newRow("capitals kept") << "/v/clip.MP4" << ".mp4" << "/v/clip.MP4";
+    QTest::newRow("gif") << "/v/anim.mp4" << ".gif" << "/v/anim.gif";
+}
+
+void RecordingWindowsTest::chosenNameGetsTheExtension()
+{
+    QFETCH(QString, chosen);
+    QFETCH(QString, extension);
+    QFETCH(QString, target);
+    QCOMPARE(RecordingFiles::withExtension(chosen, extension), target);
+}
+
+void RecordingWindowsTest::moveReplacesOnlyOnceTheNewFileIsThere()
+{
+    QTemporaryDir dir;
+    auto write = [](const QString &path, const QByteArray &data) {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(data);
+    };
+    auto read = [](const QString &path) {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const QString temp = dir.path() + QStringLiteral("/Skarbo_temp.mp4");
+    const QString target = dir.path() + QStringLiteral("/old.mp4");
+    write(temp, "new recording");
+    write(target, "older recording");
+    QVERIFY(RecordingFiles::moveReplacing(temp, target));
+    QCOMPARE(read(target), QByteArray("new recording"));
+    QVERIFY(!QFile::exists(temp));
+
+    // A target that cannot be written: nothing is removed, neither side.
+    write(temp, "second recording");
+    const QString blocker = dir.path() + QStringLiteral("/file");
+    write(blocker, "x");
+    QVERIFY(!RecordingFiles::moveReplacing(temp, blocker + QStringLiteral("/inside.mp4")));
+    QCOMPARE(read(temp), QByteArray("second recording"));
+    QCOMPARE(read(target), QByteArray("new recording"));
+    // The same file: nothing to do.
+    QVERIFY(RecordingFiles::moveReplacing(temp, temp));
+    QCOMPARE(read(temp), QByteArray("second recording"));
+}
+
+void RecordingWindowsTest::offeredNames()
+{
+    JsonConfigManager *config = JsonConfigManager::instance();
+    config->setValue(QStringLiteral("video/dateFormat"), QStringLiteral("yyyy"));
+    const QString year = QDate::currentDate().toString(QStringLiteral("yyyy"));
+    config->setValue(QStringLiteral("video/fileNamePrefix"), QStringLiteral("  Demo "));
+    QCOMPARE(RecordingFiles::offeredName(".mkv", QString()), QStringLiteral("Demo_%1.mkv").arg(year));
+    config->setValue(QStringLiteral("video/fileNamePrefix"), QStringLiteral("   "));
+    QCOMPARE(RecordingFiles::offeredName(".mp4", QString()), QStringLiteral("%1.mp4").arg(year));
+    QCOMPARE(RecordingFiles::offeredName(".mp4", QStringLiteral("Skarbo_录屏")), QStringLiteral("Skarbo_录屏_%1.mp4").arg(year));
+    // A remembered folder that is gone is not offered.
+    config->setValue(QStringLiteral("screenshot/lastSaveDirectory"), QStringLiteral("/nonexistent/folder"));
+    QVERIFY(QFileInfo(RecordingFiles::offeredFolder()).isDir());
+}
+
+SKARBO_TEST_MAIN(RecordingWindowsTest)
+#include "tst_recordingwindows.moc"
