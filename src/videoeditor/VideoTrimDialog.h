@@ -31,6 +31,7 @@ class QTabWidget;
 class QTimer;
 class QUrl;
 class QVideoWidget;
+class StagedOutput;
 class VideoTimelineWidget;
 
 // The editor for one audio or video file: an embedded player, the timeline and six tool tabs
@@ -192,6 +193,12 @@ private:
     RunOutcome runWatched(QProcess &process, QProgressDialog &progress, const QStringList &arguments,
                           const std::function<void(const QByteArray &)> &onError, int killWaitMs);
     void setupProgressDialog(QProgressDialog &progress, const QString &title, const QString &styleSheet);
+    // A re-encode into `staged` watched by `progress`: its label follows `label` of each progress
+    // read-out against `reference` seconds. True when ffmpeg succeeded and the result is in place;
+    // a failure shows `failure`, a cancel or a failed start returns false quietly.
+    bool runStagedEncode(QProgressDialog &progress, StagedOutput &staged, const QStringList &arguments,
+                         double reference, const std::function<QString(const Progress &)> &label,
+                         const QString &failure);
     // A finished run's summary in its progress dialog, until "确定" closes it.
     void showSummary(QProgressDialog &progress, const QString &text);
 

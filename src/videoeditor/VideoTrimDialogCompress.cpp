@@ -82,8 +82,31 @@ VideoTrimDialog::RunOutcome VideoTrimDialog::runWatched(QProcess &process, QProg
     return RunOutcome::Finished;
 }
 
+bool VideoTrimDialog::runStagedEncode(QProgressDialog &progress, StagedOutput &staged, const QStringList &arguments,
+                                      double reference, const std::function<QString(const Progress &)> &label,
+                                      const QString &failure)
+{
+    QProcess process(this);
+    const RunOutcome outcome = runWatched(process, progress, arguments, [&](const QByteArray &chunk) {
+        const Progress p = parseProgress(chunk, ProgressForm::Numeric, reference);
+        if (p.found && p.percent >= 0) {
+            progress.setValue(p.percent);
+            progress.setLabelText(label(p));
+        }
+    }, 1000);
+    if (outcome != RunOutcome::Finished)
+        return false;
+    if (process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0 && staged.commit())
+        return true;
+    progress.close();
+    showMessage(QMessageBox::Critical, tr("错误"), failure, VideoEditorStyles::plainBox());
+    return false;
+}
+
 void VideoTrimDialog::showSummary(QProgressDialog &progress, const QString &text)
 {
+    // The cancel button becomes "确定": pressing it no longer means a cancelled run.
+    disconnect(&progress, &QProgressDialog::canceled, this, nullptr);
     progress.setValue(100);
     progress.setCancelButtonText(tr("确定"));
     progress.setLabelText(text);
@@ -111,27 +134,13 @@ void VideoTrimDialog::onCompressVideo()
     StagedOutput staged(output);
     const QStringList args = VideoCommands::compressArguments(m_videoPath, crf, resolution, staged.stagingPath());
     qDebug() << "[VideoTrimDialog] Compressing with args:" << args;
-    QProcess process(this);
     connect(&progress, &QProgressDialog::canceled, this,
             []() { qDebug() << "[VideoTrimDialog] Compression canceled by user"; });
-    const RunOutcome outcome = runWatched(process, progress, args, [this, &progress](const QByteArray &chunk) {
-        const Progress p = parseProgress(chunk, ProgressForm::Numeric, m_duration);
-        if (p.found && p.percent >= 0) {
-            progress.setValue(p.percent);
-            progress.setLabelText(tr("正在压缩视频... %1%\n已处理: %2 / %3")
-                                      .arg(p.percent)
-                                      .arg(formatTime(p.seconds), formatTime(m_duration)));
-        }
-    }, 1000);
-
-    if (outcome != RunOutcome::Finished)
+    const auto label = [this](const Progress &p) {
+        return tr("正在压缩视频... %1%\n已处理: %2 / %3").arg(p.percent).arg(formatTime(p.seconds), formatTime(m_duration));
+    };
+    if (!runStagedEncode(progress, staged, args, m_duration, label, tr("压缩失败")))
         return;
-    const bool ok = process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0 && staged.commit();
-    if (!ok) {
-        progress.close();
-        showMessage(QMessageBox::Critical, tr("错误"), tr("压缩失败"), VideoEditorStyles::plainBox());
-        return;
-    }
     const double before = QFileInfo(m_videoPath).size();
     const double after = QFileInfo(output).size();
     const double ratio = before > 0 ? (1.0 - after / before) * 100.0 : 0.0;

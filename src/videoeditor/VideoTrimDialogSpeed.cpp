@@ -47,26 +47,14 @@ void VideoTrimDialog::onSpeedVideo()
             []() { qDebug() << "[VideoTrimDialog] Speed change canceled by user"; });
 
     const double reference = m_duration / factor;
-    QProcess process(this);
-    const RunOutcome outcome = runWatched(process, progress, args, [&](const QByteArray &chunk) {
-        const Progress p = parseProgress(chunk, ProgressForm::Numeric, reference);
-        if (p.found && p.percent >= 0) {
-            progress.setValue(p.percent);
-            progress.setLabelText(tr("正在以 %1倍速 处理%2... %3%\n已处理: %4 / %5")
-                                      .arg(QString::number(factor, 'f', 2), media)
-                                      .arg(p.percent)
-                                      .arg(formatTime(p.seconds), formatTime(reference)));
-        }
-    }, 1000);
-
-    if (outcome != RunOutcome::Finished)
+    const auto label = [&](const Progress &p) {
+        return tr("正在以 %1倍速 处理%2... %3%\n已处理: %4 / %5")
+            .arg(QString::number(factor, 'f', 2), media)
+            .arg(p.percent)
+            .arg(formatTime(p.seconds), formatTime(reference));
+    };
+    if (!runStagedEncode(progress, staged, args, reference, label, tr("变速处理失败")))
         return;
-    const bool ok = process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0 && staged.commit();
-    if (!ok) {
-        progress.close();
-        showMessage(QMessageBox::Critical, tr("错误"), tr("变速处理失败"), VideoEditorStyles::plainBox());
-        return;
-    }
     showSummary(progress, tr("✅ %1变速完成！\n\n原始时长: %2\n新时长: %3\n播放速度: %4倍\n文件大小: %5 MB")
                               .arg(media, formatTime(m_duration), formatTime(reference), QString::number(factor, 'f', 2))
                               .arg(QFileInfo(output).size() / 1024.0 / 1024.0, 0, 'f', 2));
