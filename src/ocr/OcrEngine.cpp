@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QFutureWatcher>
 #include <QImage>
+#include <QScopeGuard>
 #include <QThread>
 #include <QThreadPool>
 #include <QtConcurrent/QtConcurrentRun>
@@ -147,6 +148,7 @@ struct OcrEngine::Core
     std::atomic<bool> destroying{false};
     std::atomic<bool> gone{false}; // the engine object was deleted
     std::atomic<bool> asyncRunning{false}; // the asynchronous task has not returned yet
+    std::atomic<int> active{0};            // recognitions inside recognize(), of any caller
 
     bool initialize();
     QList<OcrTextLine> recognize(const QImage &image);
@@ -205,11 +207,14 @@ void OcrEngine::destroyInstance()
     QObject::disconnect(engine, nullptr, nullptr, nullptr);
 
     int polls = 0;
-    while (engine->m_core->asyncRunning.load() && polls < kTeardownPolls) {
+    // The asynchronous task, and synchronous recognitions of pool tasks such as the OCR
+    // index's, share the one wait.
+    const auto busy = [core = engine->m_core] { return core->asyncRunning.load() || core->active.load() > 0; };
+    while (busy() && polls < kTeardownPolls) {
         QThread::msleep(kTeardownPollMs);
         ++polls;
     }
-    if (engine->m_core->asyncRunning.load())
+    if (busy())
         qWarning() << "[OcrEngine] Timed out waiting for async recognition, force destroying";
 
     {
@@ -340,16 +345,20 @@ bool OcrEngine::Core::initialize()
 
 QList<OcrTextLine> OcrEngine::recognize(const QPixmap &image)
 {
-    return m_core->recognize(image.toImage());
+    return recognize(image.toImage());
 }
 
 QList<OcrTextLine> OcrEngine::recognize(const QImage &image)
 {
-    return m_core->recognize(image);
+    // Our own reference: the state stays alive should the engine be torn down meanwhile.
+    const std::shared_ptr<Core> core = m_core;
+    return core->recognize(image);
 }
 
 QList<OcrTextLine> OcrEngine::Core::recognize(const QImage &image)
 {
+    ++active;
+    const auto leave = qScopeGuard([this] { --active; });
     QElapsedTimer total;
     total.start();
     QList<OcrTextLine> lines;
