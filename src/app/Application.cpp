@@ -4,6 +4,7 @@
 #include "app/RuntimeCheck.h"
 #include "app/Startup.h"
 #include "ai/AIDebugLauncher.h"
+#include "ai/TableDebugLauncher.h"
 #include "capture/ImageWriter.h"
 #include "capture/SelectorDebugLauncher.h"
 #include "config/JsonConfigManager.h"
@@ -146,6 +147,7 @@ int runTray(QApplication &app, bool autostart)
     auto mainWindow = std::make_unique<MainWindow>();
     scheduleDebugSelectorFromEnvironment();
     scheduleDebugOcrFromEnvironment();
+    scheduleDebugTableFromEnvironment();
     scheduleDebugAIFromEnvironment();
     const int exitCode = app.exec();
 

@@ -13,21 +13,6 @@
 
 namespace {
 
-QRect areaFromEnvironment()
-{
-    const QStringList parts = qEnvironmentVariable("SKARBO_DEBUG_OCR").split(QLatin1Char(','));
-    if (parts.size() != 4)
-        return QRect();
-    int v[4];
-    for (int i = 0; i < 4; ++i) {
-        bool ok = false;
-        v[i] = parts[i].trimmed().toInt(&ok);
-        if (!ok)
-            return QRect();
-    }
-    return QRect(v[0], v[1], v[2], v[3]);
-}
-
 void recogniseArea(const QRect &area)
 {
     if (!OcrEngine::isAvailable()) {
@@ -41,11 +26,7 @@ void recogniseArea(const QRect &area)
         qWarning() << "[OcrDebug] A recognition is already running";
         return;
     }
-    QScreen *screen = QGuiApplication::screenAt(area.center());
-    if (!screen)
-        screen = QGuiApplication::primaryScreen();
-    const QRect local = area.translated(-screen->geometry().topLeft());
-    const QPixmap capture = screen->grabWindow(0, local.x(), local.y(), local.width(), local.height());
+    const QPixmap capture = grabDebugArea(area);
 
     auto *window = new OcrResultWindow(capture, area);
     QPointer<OcrProgressOverlay> overlay = new OcrProgressOverlay(capture, area, OcrResultWindow::tr("正在识别..."));
@@ -78,14 +59,43 @@ void recogniseArea(const QRect &area)
 
 } // namespace
 
-void scheduleDebugOcrFromEnvironment()
+QRect debugAreaFromEnvironment(const char *variable)
 {
-    const QRect area = areaFromEnvironment();
+    const QStringList parts = qEnvironmentVariable(variable).split(QLatin1Char(','));
+    if (parts.size() != 4)
+        return QRect();
+    int v[4];
+    for (int i = 0; i < 4; ++i) {
+        bool ok = false;
+        v[i] = parts[i].trimmed().toInt(&ok);
+        if (!ok)
+            return QRect();
+    }
+    return QRect(v[0], v[1], v[2], v[3]);
+}
+
+QPixmap grabDebugArea(const QRect &area)
+{
+    QScreen *screen = QGuiApplication::screenAt(area.center());
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    const QRect local = area.translated(-screen->geometry().topLeft());
+    return screen->grabWindow(0, local.x(), local.y(), local.width(), local.height());
+}
+
+void scheduleDebugAreaAction(const char *variable, std::function<void(const QRect &)> action)
+{
+    const QRect area = debugAreaFromEnvironment(variable);
     if (!area.isValid())
         return;
     bool ok = false;
-    int delay = qEnvironmentVariableIntValue("SKARBO_DEBUG_OCR_DELAY", &ok);
+    int delay = qEnvironmentVariableIntValue((QByteArray(variable) + "_DELAY").constData(), &ok);
     if (!ok)
         delay = 1000;
-    QTimer::singleShot(std::max(0, delay), [area] { recogniseArea(area); });
+    QTimer::singleShot(std::max(0, delay), [area, action] { action(area); });
+}
+
+void scheduleDebugOcrFromEnvironment()
+{
+    scheduleDebugAreaAction("SKARBO_DEBUG_OCR", recogniseArea);
 }

@@ -3,6 +3,7 @@
 #include "config/AIServiceConfig.h"
 #include "config/JsonConfigManager.h"
 #include "ocr/ImageDisplayWidget.h"
+#include "ocr/ResultWindowWidgets.h"
 #include "ui/theme/ThemeManager.h"
 
 #include <QApplication>
@@ -50,15 +51,6 @@ QString defaultServiceLabel()
     if (ai->useSkarboAI())
         return QStringLiteral("☁️ Skarbo AI");
     return OcrResultWindow::tr("💻 本地OCR服务");
-}
-
-QPushButton *iconButton(const QString &text, const QString &toolTip, QWidget *parent)
-{
-    auto *button = new QPushButton(text, parent);
-    button->setObjectName(QStringLiteral("iconButton"));
-    button->setToolTip(toolTip);
-    button->setFixedSize(26, 26);
-    return button;
 }
 
 } // namespace
@@ -204,12 +196,12 @@ void OcrResultWindow::setupResultUi()
     auto *buttons = new QHBoxLayout;
     buttons->setSpacing(6);
     buttons->setContentsMargins(0, 0, 0, 0);
-    m_showImageButton = iconButton(QStringLiteral("📷"), tr("显示图片区域"), m_textPanel);
+    m_showImageButton = makeIconButton(QStringLiteral("📷"), tr("显示图片区域"), m_textPanel);
     m_showImageButton->setVisible(!m_imageVisible);
     connect(m_showImageButton, &QPushButton::clicked, this, &OcrResultWindow::onToggleImageClicked);
     buttons->addWidget(m_showImageButton);
     buttons->addStretch();
-    m_copyButton = iconButton(QStringLiteral("📋"), tr("复制文本到剪贴板 (Ctrl+C)"), m_textPanel);
+    m_copyButton = makeIconButton(QStringLiteral("📋"), tr("复制文本到剪贴板 (Ctrl+C)"), m_textPanel);
     connect(m_copyButton, &QPushButton::clicked, this, &OcrResultWindow::onCopyClicked);
     buttons->addWidget(m_copyButton);
     m_viewToggleButton = new QPushButton(QStringLiteral("H"), m_textPanel);
@@ -222,12 +214,12 @@ void OcrResultWindow::setupResultUi()
     m_viewToggleButton->setFont(bold);
     connect(m_viewToggleButton, &QPushButton::clicked, this, &OcrResultWindow::onToggleViewClicked);
     buttons->addWidget(m_viewToggleButton);
-    m_pinButton = iconButton(QStringLiteral("📌"), tr("窗口置顶/取消置顶 (Ctrl+T)"), m_textPanel);
+    m_pinButton = makeIconButton(QStringLiteral("📌"), tr("窗口置顶/取消置顶 (Ctrl+T)"), m_textPanel);
     m_pinButton->setCheckable(true);
     m_pinButton->setChecked(isOnTop());
     connect(m_pinButton, &QPushButton::clicked, this, &OcrResultWindow::onToggleAlwaysOnTopClicked);
     buttons->addWidget(m_pinButton);
-    m_saveButton = iconButton(QStringLiteral("💾"), tr("保存图片到本地"), m_textPanel);
+    m_saveButton = makeIconButton(QStringLiteral("💾"), tr("保存图片到本地"), m_textPanel);
     connect(m_saveButton, &QPushButton::clicked, this, &OcrResultWindow::onSaveImageClicked);
     buttons->addWidget(m_saveButton);
     textLayout->addLayout(buttons);
