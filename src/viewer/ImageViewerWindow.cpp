@@ -32,8 +32,6 @@
 
 #include <cmath>
 
-int ImageViewerWindow::s_numberCounter = 0;
-
 namespace {
 
 const QString kIconPath = QStringLiteral(":/icons/resources/icons/%1.svg");
@@ -197,8 +195,6 @@ ImageViewerWindow::~ImageViewerWindow()
 
 void ImageViewerWindow::initialise()
 {
-    s_numberCounter = 0;
-
     JsonConfigManager *config = JsonConfigManager::instance();
     m_currentColor = QColor(config->value(QStringLiteral("screenshot/lastTextColor"), QStringLiteral("#FF0000")).toString());
     m_generalThickness = config->value(QStringLiteral("screenshot/lastThickness"), 3).toInt();
@@ -265,6 +261,7 @@ void ImageViewerWindow::buildUi()
     m_textCreateTimer = new QTimer(this);
     m_textCreateTimer->setSingleShot(true);
     m_textCreateTimer->setInterval(200);
+    connect(m_textCreateTimer, &QTimer::timeout, this, &ImageViewerWindow::openTextBox);
 
     placeToolbars();
 }

@@ -15,6 +15,7 @@
 #include <QRectF>
 #include <QSize>
 #include <QString>
+#include <QTransform>
 #include <QWidget>
 
 #include <functional>
@@ -42,6 +43,12 @@ class StylePopover;
 //   ImageViewerWindowLoading.cpp   animated images, folder list, neighbour cache, image switching
 //   ImageViewerWindowView.cpp      zoom, pan, coordinate mapping, cursor, painting
 //   ImageViewerWindowInput.cpp     keys, mouse, double click and wheel, dispatched by edit mode
+//   ImageViewerWindowAnnotation.cpp  tools, styles, drawing, selection, text, mosaic and undo
+//   ImageViewerWindowItems.cpp     annotation geometry (hit test, handles) and painting
+//   ImageViewerWindowCrop.cpp      crop mode, presets, rotations and the image undo step
+//   ImageViewerWindowAdjust.cpp    the resize and quality panel
+//   ImageViewerWindowRectify.cpp   perspective rectification
+//   ImageViewerWindowOutput.cpp    save, compressed save, print and text recognition
 class ImageViewerWindow : public QWidget
 {
     Q_OBJECT
@@ -63,14 +70,40 @@ public:
         QString text;
         int number = 0;
         QFont font;
+        // Identity given when the annotation enters the window's list; undo steps refer to it.
+        int id = 0;
+
+        // Whether an image point touches the annotation, within the tolerance (image pixels).
+        bool hitTest(const QPointF &point, double tolerance) const;
+        // The box that holds the annotation and its pen, in image pixels.
+        QRectF boundingRect() const;
+        // The normalised box of the two points.
+        QRectF box() const { return QRectF(startPoint, endPoint).normalized(); }
+        bool isLine() const { return toolType == int(ToolType::Line) || toolType == int(ToolType::Arrow); }
+    };
+
+    // One step that undo takes back. Annotation steps name their annotation and what happened to
+    // it; image steps keep the image (and, for edits that move the annotations, the annotations)
+    // from before the edit.
+    struct UndoStep
+    {
+        enum Action { Add, Delete, Modify };
+        UndoType type = UndoType::DrawItem;
+        Action action = Add;
+        int itemId = 0;
+        int index = -1;  // Delete, Modify: where the annotation stood
+        DrawItem before; // Delete, Modify: the annotation as it was
+        QPixmap image;   // image steps; null once a save has made it pointless
+        bool restoresItems = false;
+        QList<DrawItem> itemsBefore;
     };
 
     ImageViewerWindow(const QPixmap &pixmap, const QString &filePath, QWidget *parent = nullptr);
     explicit ImageViewerWindow(const QPixmap &pixmap, QWidget *parent = nullptr);
     ~ImageViewerWindow() override;
 
-    // The number tool's counter, shared by every viewer window.
-    static int s_numberCounter;
+    // At most this many images are kept for undo.
+    static constexpr int kMaxUndoImages = 20;
 
     // The folder filters of browsing, in order.
     static const QStringList &folderFilters();
@@ -182,21 +215,48 @@ private:
     void endItemDrag();
     void deselectItem();
     void deleteSelectedItem();
+    // Appends an annotation under a new id, records the step and selects it.
+    void addDrawItem(DrawItem item);
+    // Records that the annotation `before` (at `index`) was deleted or changed.
+    void recordItemStep(UndoStep::Action action, int index, const DrawItem &before);
     void recordItemChange(int index, const DrawItem &before);
     // Changes the selected annotation, if any, as one recorded step.
     void changeSelectedItem(const std::function<void(DrawItem &)> &change);
+    int indexOfItem(int id) const;
     void showStylePopover(QWidget *button);
+    void updateNumberTooltip();
+    void openTextBox();
+    void connectTextBox();
     void commitTextBox();
     void discardTextBox();
+    void editTextItem(int index);
+    void applyMosaicBrush(const QPointF &point);
+    void applyMosaicRect(const QRectF &rect);
+    // Records the image before a pixel-changing edit (and the annotations, when the edit moves
+    // them); a playing animation stops first, keeping its frame.
+    void recordImageUndoStep(bool withItems = false);
+    int undoImageCount() const;
+    // Moves every annotation through the transform (points; texts keep their box size).
+    void transformItems(const QTransform &transform);
+
+    // Geometry and painting of annotations.
+    QRect handleRect(const DrawItem &item, int handle) const;
+    int itemHandleAt(const DrawItem &item, const QPoint &pos) const;
     void paintDrawItem(QPainter *painter, const DrawItem &item) const;
     void drawSelectionHandles(QPainter *painter, const DrawItem &item) const;
     void paintDrawingPreview(QPainter &painter) const;
+    // Draws every annotation into an image-sized device at scale 1.
+    void renderDrawItems(QPaintDevice *device) const;
 
     // Crop.
     void cropPress(const QPoint &pos);
     void cropMove(const QPoint &pos);
     void cropRelease(const QPoint &pos);
+    int cropHandleAt(const QPoint &pos) const;
+    QList<QPointF> cropHandlePoints(const QRectF &widgetRect) const;
+    void updateCropHover(const QPoint &pos);
     void paintCropOverlay(QPainter &painter) const;
+    void rotateImage(int degrees);
 
     // Rectification.
     void rectifyPress(const QPoint &pos);
@@ -209,7 +269,6 @@ private:
 
     // Image.
     QPixmap m_currentPixmap;
-    QList<QPixmap> m_undoStack;
     QString m_originalFilePath;
     QMovie *m_movie = nullptr;
     bool m_isAnimated = false;
@@ -272,7 +331,13 @@ private:
     int m_dragHandle = 0;
     QPoint m_dragStartPos;
     DrawItem m_itemBeforeDrag;
-    QList<int> m_undoTypeStack;
+    QList<UndoStep> m_undoSteps;
+    int m_nextItemId = 1;
+    int m_numberCounter = 0; // this window's number markers
+    // A text reopened for editing: the annotation as it was and where it stood.
+    bool m_hasReeditItem = false;
+    DrawItem m_reeditItem;
+    int m_reeditIndex = -1;
 
     // Rectification.
     QList<QPointF> m_rectifyPoints;

@@ -1,7 +1,10 @@
-// Annotation in the viewer: choosing a tool, the style popover and its choices.
+// Annotation in the viewer: choosing a tool, the style popover and its choices, drawing,
+// selecting and reshaping annotations, texts, the mosaic and undo.
 #include "viewer/ImageViewerWindow.h"
 
 #include "config/JsonConfigManager.h"
+#include "annotation/AnnotationGeometry.h"
+#include "annotation/AnnotationPainting.h"
 #include "annotation/EditableTextBox.h"
 #include "annotation/StylePopover.h"
 
@@ -10,6 +13,10 @@
 #include <QLayout>
 #include <QPushButton>
 #include <QScreen>
+#include <QTextEdit>
+#include <QTimer>
+
+#include <algorithm>
 
 void ImageViewerWindow::onAnnotateToolClicked(int id)
 {
@@ -29,7 +36,7 @@ void ImageViewerWindow::onAnnotateToolClicked(int id)
     m_currentThickness = id == int(ToolType::Arrow) ? m_arrowThickness : m_generalThickness;
     showStylePopover(m_toolButtonGroup->button(id));
     if (id == int(ToolType::Number))
-        m_numberButton->setToolTip(tr("序号标注 [下一个: %1] (再次点击重置)").arg(s_numberCounter + 1));
+        updateNumberTooltip();
     updateCursor();
     update();
 }
@@ -38,13 +45,18 @@ void ImageViewerWindow::onNumberToolClicked()
 {
     if (m_currentTool != int(ToolType::Number))
         return;
-    s_numberCounter = 0;
+    m_numberCounter = 0;
     m_numberButton->setChecked(true);
     showFlashLabel(QStringLiteral("序号已重置为 1"),
                    QStringLiteral("QLabel {  background-color: rgba(76, 175, 80, 220);  color: white;  "
                                   "padding: 8px 16px;  border-radius: 4px;  font-size: 14px;  font-weight: bold;}"),
                    height() - 100, 1000);
-    m_numberButton->setToolTip(tr("序号标注 [下一个: 1] (再次点击重置)"));
+    updateNumberTooltip();
+}
+
+void ImageViewerWindow::updateNumberTooltip()
+{
+    m_numberButton->setToolTip(tr("序号标注 [下一个: %1] (再次点击重置)").arg(m_numberCounter + 1));
 }
 
 void ImageViewerWindow::showStylePopover(QWidget *button)
@@ -94,16 +106,6 @@ void ImageViewerWindow::showStylePopover(QWidget *button)
     m_stylePopover->move(x, above ? b.y() - 33 : b.y() + button->height() + 5);
     m_stylePopover->show();
     m_stylePopover->raise();
-}
-
-void ImageViewerWindow::changeSelectedItem(const std::function<void(DrawItem &)> &change)
-{
-    if (m_selectedItemIndex < 0 || m_selectedItemIndex >= m_drawItems.size())
-        return;
-    const DrawItem before = m_drawItems.at(m_selectedItemIndex);
-    change(m_drawItems[m_selectedItemIndex]);
-    recordItemChange(m_selectedItemIndex, before);
-    update();
 }
 
 void ImageViewerWindow::onColorSelected(QColor color)
@@ -166,34 +168,68 @@ void ImageViewerWindow::onOpacitySelected(int opacity)
     update();
 }
 
-// --- Drawing, selection, text and undo arrive with the annotation tools. ----------------------
+// --- The annotation list and its undo steps ------------------------------------------------------
 
-void ImageViewerWindow::annotatePress(const QPoint &pos)
+namespace {
+
+bool sameItem(const ImageViewerWindow::DrawItem &a, const ImageViewerWindow::DrawItem &b)
 {
-    Q_UNUSED(pos);
+    return a.toolType == b.toolType && a.startPoint == b.startPoint && a.endPoint == b.endPoint &&
+           a.points == b.points && a.color == b.color && a.thickness == b.thickness && a.opacity == b.opacity &&
+           a.arrowStyle == b.arrowStyle && a.numberStyle == b.numberStyle && a.text == b.text &&
+           a.number == b.number && a.font == b.font;
 }
 
-void ImageViewerWindow::annotateMove(const QPoint &pos)
+} // namespace
+
+int ImageViewerWindow::indexOfItem(int id) const
 {
-    Q_UNUSED(pos);
+    for (int i = 0; i < m_drawItems.size(); ++i) {
+        if (m_drawItems.at(i).id == id)
+            return i;
+    }
+    return -1;
 }
 
-void ImageViewerWindow::annotateRelease(const QPoint &pos)
+void ImageViewerWindow::addDrawItem(DrawItem item)
 {
-    Q_UNUSED(pos);
-    m_isDrawing = false;
-    m_currentPath.clear();
+    item.id = m_nextItemId++;
+    m_drawItems.append(item);
+    UndoStep step;
+    step.action = UndoStep::Add;
+    step.itemId = item.id;
+    m_undoSteps.append(step);
+    m_selectedItemIndex = int(m_drawItems.size()) - 1;
+    m_annotationsChanged = true;
+    update();
 }
 
-void ImageViewerWindow::dragSelectedItem(const QPoint &pos)
+void ImageViewerWindow::recordItemStep(UndoStep::Action action, int index, const DrawItem &before)
 {
-    Q_UNUSED(pos);
+    UndoStep step;
+    step.action = action;
+    step.itemId = before.id;
+    step.index = index;
+    step.before = before;
+    m_undoSteps.append(step);
+    m_annotationsChanged = true;
 }
 
-void ImageViewerWindow::endItemDrag()
+void ImageViewerWindow::recordItemChange(int index, const DrawItem &before)
 {
-    m_isDraggingItem = false;
-    m_dragHandle = 0;
+    if (index < 0 || index >= m_drawItems.size() || sameItem(m_drawItems.at(index), before))
+        return;
+    recordItemStep(UndoStep::Modify, index, before);
+}
+
+void ImageViewerWindow::changeSelectedItem(const std::function<void(DrawItem &)> &change)
+{
+    if (m_selectedItemIndex < 0 || m_selectedItemIndex >= m_drawItems.size())
+        return;
+    const DrawItem before = m_drawItems.at(m_selectedItemIndex);
+    change(m_drawItems[m_selectedItemIndex]);
+    recordItemChange(m_selectedItemIndex, before);
+    update();
 }
 
 void ImageViewerWindow::deselectItem()
@@ -208,24 +244,383 @@ void ImageViewerWindow::deleteSelectedItem()
 {
     if (m_selectedItemIndex < 0 || m_selectedItemIndex >= m_drawItems.size())
         return;
+    recordItemStep(UndoStep::Delete, m_selectedItemIndex, m_drawItems.at(m_selectedItemIndex));
     m_drawItems.removeAt(m_selectedItemIndex);
     m_selectedItemIndex = -1;
-    m_annotationsChanged = true;
     update();
 }
 
-void ImageViewerWindow::recordItemChange(int index, const DrawItem &before)
+void ImageViewerWindow::recordImageUndoStep(bool withItems)
 {
-    Q_UNUSED(index);
-    Q_UNUSED(before);
-    m_annotationsChanged = true;
+    stopAnimation();
+    UndoStep step;
+    step.type = UndoType::Screenshot;
+    step.image = m_currentPixmap;
+    step.restoresItems = withItems;
+    if (withItems)
+        step.itemsBefore = m_drawItems;
+    m_undoSteps.append(step);
+    // The oldest image goes with its own step; annotation steps are never dropped with it.
+    while (undoImageCount() > kMaxUndoImages) {
+        for (int i = 0; i < m_undoSteps.size(); ++i) {
+            if (!m_undoSteps.at(i).image.isNull()) {
+                m_undoSteps.removeAt(i);
+                break;
+            }
+        }
+    }
+}
+
+int ImageViewerWindow::undoImageCount() const
+{
+    int count = 0;
+    for (const UndoStep &step : m_undoSteps)
+        count += step.image.isNull() ? 0 : 1;
+    return count;
+}
+
+void ImageViewerWindow::onUndoClicked()
+{
+    if (m_textBox) {
+        discardTextBox();
+        return;
+    }
+    if (m_undoSteps.isEmpty())
+        return;
+    const UndoStep step = m_undoSteps.takeLast();
+    if (step.type == UndoType::Screenshot) {
+        // A step whose image a save has dropped restores nothing.
+        if (!step.image.isNull()) {
+            stopAnimation();
+            const QSize sizeBefore = m_currentPixmap.size();
+            m_currentPixmap = step.image;
+            if (step.restoresItems) {
+                m_drawItems = step.itemsBefore;
+                m_selectedItemIndex = -1;
+            }
+            // An undone crop or turn gives back an image of another size: a fitted view fits it.
+            if (m_currentPixmap.size() != sizeBefore) {
+                if (m_fitToWindow)
+                    fitToWindow();
+                else
+                    clampOffset();
+            }
+        }
+    } else {
+        const int index = indexOfItem(step.itemId);
+        if (step.action == UndoStep::Add) {
+            if (index >= 0)
+                m_drawItems.removeAt(index);
+        } else {
+            if (step.action == UndoStep::Modify && index >= 0)
+                m_drawItems.removeAt(index);
+            m_drawItems.insert(std::clamp(step.index, 0, int(m_drawItems.size())), step.before);
+        }
+        m_selectedItemIndex = -1;
+        m_annotationsChanged = true;
+    }
+    update();
+}
+
+void ImageViewerWindow::transformItems(const QTransform &transform)
+{
+    const bool turns = !qFuzzyIsNull(transform.m12()) || !qFuzzyIsNull(transform.m21());
+    for (DrawItem &item : m_drawItems) {
+        if (item.toolType == int(ToolType::Text) && turns) {
+            // Texts cannot turn: their box keeps its size around its moved centre.
+            const QRectF box = item.box();
+            const QPointF centre = transform.map(box.center());
+            item.startPoint = centre - QPointF(box.width() / 2, box.height() / 2);
+            item.endPoint = centre + QPointF(box.width() / 2, box.height() / 2);
+            continue;
+        }
+        item.startPoint = transform.map(item.startPoint);
+        item.endPoint = item.toolType == int(ToolType::Number) ? item.startPoint : transform.map(item.endPoint);
+        for (QPointF &p : item.points)
+            p = transform.map(p);
+    }
+}
+
+// --- Input of annotation mode ----------------------------------------------------------------
+
+void ImageViewerWindow::annotatePress(const QPoint &pos)
+{
+    const QPointF p = widgetToImage(pos);
+    if (m_selectedItemIndex >= 0 && m_selectedItemIndex < m_drawItems.size()) {
+        const DrawItem &selected = m_drawItems.at(m_selectedItemIndex);
+        int handle = itemHandleAt(selected, pos);
+        if (!handle && selected.hitTest(p, 10)) {
+            if (selected.toolType == int(ToolType::Text)) {
+                editTextItem(m_selectedItemIndex);
+                return;
+            }
+            handle = 9;
+        }
+        if (handle) {
+            m_isDraggingItem = true;
+            m_dragHandle = handle;
+            m_dragStartPos = pos;
+            m_itemBeforeDrag = selected;
+            return;
+        }
+    }
+    for (int i = int(m_drawItems.size()) - 1; i >= 0; --i) {
+        if (m_drawItems.at(i).hitTest(p, 10)) {
+            m_selectedItemIndex = i;
+            update();
+            return;
+        }
+    }
+    deselectItem();
+
+    switch (ToolType(m_currentTool)) {
+    case ToolType::Number: {
+        ++m_numberCounter;
+        DrawItem marker;
+        marker.toolType = int(ToolType::Number);
+        marker.startPoint = p;
+        marker.endPoint = p;
+        marker.color = m_currentColor;
+        marker.thickness = m_currentThickness;
+        marker.number = m_numberCounter;
+        marker.text = QString::number(m_numberCounter);
+        marker.numberStyle = m_numberStyle;
+        marker.opacity = 100;
+        addDrawItem(marker);
+        updateNumberTooltip();
+        break;
+    }
+    case ToolType::Text:
+        if (!m_textBox) {
+            m_pendingTextPos = pos;
+            m_textCreateTimer->start();
+        }
+        break;
+    case ToolType::None:
+        break;
+    default:
+        if (m_currentTool == int(ToolType::Mosaic))
+            recordImageUndoStep();
+        m_isDrawing = true;
+        m_drawStart = p;
+        m_drawEnd = p;
+        m_currentPath = {p};
+        update();
+        break;
+    }
+}
+
+void ImageViewerWindow::annotateMove(const QPoint &pos)
+{
+    const QPointF p = widgetToImage(pos);
+    m_drawEnd = p;
+    if (m_currentTool == int(ToolType::Pen))
+        m_currentPath.append(p);
+    else if (m_currentTool == int(ToolType::Mosaic) && m_mosaicMode == int(MosaicMode::Brush))
+        applyMosaicBrush(p);
+    update();
+}
+
+void ImageViewerWindow::annotateRelease(const QPoint &pos)
+{
+    Q_UNUSED(pos);
+    const int tool = m_currentTool;
+    if (tool >= int(ToolType::Pen) && tool <= int(ToolType::Rect)) {
+        if (tool == int(ToolType::Pen) || QLineF(m_drawStart, m_drawEnd).length() >= 5) {
+            DrawItem item;
+            item.toolType = tool;
+            item.startPoint = m_drawStart;
+            item.endPoint = m_drawEnd;
+            if (tool == int(ToolType::Pen))
+                item.points = m_currentPath;
+            item.color = m_currentColor;
+            item.thickness = m_currentThickness;
+            item.opacity = m_currentOpacity;
+            item.arrowStyle = m_arrowStyle;
+            addDrawItem(item);
+        }
+    } else if (tool == int(ToolType::Mosaic) && m_mosaicMode == int(MosaicMode::Rectangle)) {
+        const QRectF r = QRectF(m_drawStart, m_drawEnd).normalized();
+        if (r.width() >= 5 && r.height() >= 5)
+            applyMosaicRect(r);
+    }
+    m_isDrawing = false;
+    m_currentPath.clear();
+    update();
+}
+
+void ImageViewerWindow::dragSelectedItem(const QPoint &pos)
+{
+    if (m_selectedItemIndex < 0 || m_selectedItemIndex >= m_drawItems.size())
+        return;
+    DrawItem item = m_itemBeforeDrag;
+    const QPointF q = widgetToImage(pos);
+    if (m_dragHandle == 9) {
+        const QPointF d = QPointF(pos - m_dragStartPos) / m_scale;
+        item.startPoint += d;
+        item.endPoint += d;
+        for (QPointF &p : item.points)
+            p += d;
+    } else if (item.isLine()) {
+        if (m_dragHandle == 1)
+            item.startPoint = q;
+        else if (m_dragHandle == 5)
+            item.endPoint = q;
+    } else {
+        const QRectF r = m_itemBeforeDrag.box();
+        const QPointF tl = r.topLeft();
+        const QPointF br = r.bottomRight();
+        switch (m_dragHandle) {
+        case 1: item.startPoint = q; item.endPoint = br; break;
+        case 2: item.startPoint = QPointF(tl.x(), q.y()); item.endPoint = br; break;
+        case 3: item.startPoint = QPointF(tl.x(), q.y()); item.endPoint = QPointF(q.x(), br.y()); break;
+        case 4: item.startPoint = tl; item.endPoint = QPointF(q.x(), br.y()); break;
+        case 5: item.startPoint = tl; item.endPoint = q; break;
+        case 6: item.startPoint = tl; item.endPoint = QPointF(br.x(), q.y()); break;
+        case 7: item.startPoint = QPointF(q.x(), tl.y()); item.endPoint = QPointF(br.x(), q.y()); break;
+        case 8: item.startPoint = QPointF(q.x(), tl.y()); item.endPoint = br; break;
+        default: break;
+        }
+        if (item.toolType == int(ToolType::Number))
+            item.endPoint = item.startPoint;
+    }
+    m_drawItems[m_selectedItemIndex] = item;
+    update();
+}
+
+void ImageViewerWindow::endItemDrag()
+{
+    recordItemChange(m_selectedItemIndex, m_itemBeforeDrag);
+    m_isDraggingItem = false;
+    m_dragHandle = 0;
+}
+
+// --- Mosaic ------------------------------------------------------------------------------------
+
+void ImageViewerWindow::applyMosaicBrush(const QPointF &point)
+{
+    if (m_currentPixmap.isNull())
+        return;
+    const int side = std::max(6, m_currentThickness * 6);
+    const QRectF square = QRectF(point.x() - side / 2, point.y() - side / 2, side, side)
+                              .intersected(QRectF(QPointF(0, 0), QSizeF(m_currentPixmap.size())));
+    if (square.isEmpty())
+        return;
+    const QRect cut(int(square.x()), int(square.y()), int(square.width()), int(square.height()));
+    const QRect block = mosaicBrushBlock(cut, m_currentPixmap.size());
+    if (block.isEmpty())
+        return;
+    pixelateBlock(m_currentPixmap, block, 6, 6);
+    update();
+}
+
+void ImageViewerWindow::applyMosaicRect(const QRectF &rect)
+{
+    if (m_currentPixmap.isNull())
+        return;
+    const QRect r = rect.toRect().intersected(m_currentPixmap.rect());
+    if (r.isEmpty())
+        return;
+    const int cell = std::max(6, m_currentThickness * 6);
+    pixelateBlock(m_currentPixmap, r, cell, cell);
+    update();
+}
+
+// --- Text ----------------------------------------------------------------------------------------
+
+void ImageViewerWindow::connectTextBox()
+{
+    connect(m_textBox, &EditableTextBox::confirmed, this, &ImageViewerWindow::commitTextBox);
+    connect(m_textBox, &EditableTextBox::cancelled, this, &ImageViewerWindow::discardTextBox);
+}
+
+void ImageViewerWindow::openTextBox()
+{
+    if (m_textBox)
+        return;
+    m_isEditingText = true;
+    m_textBox = new EditableTextBox(m_pendingTextPos, m_currentColor, 21, this);
+    connectTextBox();
+    m_textBox->show();
+    m_textBox->raise();
+    m_textBox->textEdit()->setFocus(Qt::OtherFocusReason);
+}
+
+void ImageViewerWindow::editTextItem(int index)
+{
+    if (index < 0 || index >= m_drawItems.size() || m_drawItems.at(index).toolType != int(ToolType::Text))
+        return;
+    if (m_textBox)
+        discardTextBox();
+    const DrawItem item = m_drawItems.at(index);
+    const QPoint pos = imageToWidget(item.startPoint).toPoint();
+    QFont font = item.font;
+    const double points = font.pointSizeF() > 0 ? font.pointSizeF() : item.thickness;
+    font.setPointSize(std::max(8, qRound(points * m_scale)));
+    m_textBox = new EditableTextBox(pos, item.color, item.font.pixelSize(), this);
+    m_textBox->setTextFont(font);
+    m_textBox->setText(item.text);
+    m_textBox->setTextStartPosition(pos);
+    connectTextBox();
+    m_textBox->show();
+    m_textBox->raise();
+    m_textBox->textEdit()->setFocus(Qt::OtherFocusReason);
+    m_isEditingText = true;
+
+    m_hasReeditItem = true;
+    m_reeditItem = item;
+    m_reeditIndex = index;
+    m_drawItems.removeAt(index);
+    if (m_selectedItemIndex >= index)
+        m_selectedItemIndex = -1;
+    update();
 }
 
 void ImageViewerWindow::commitTextBox()
 {
-    discardTextBox();
+    if (!m_textBox)
+        return;
+    const QString text = m_textBox->text().trimmed();
+    if (!text.isEmpty()) {
+        QFont font = m_textBox->textFont();
+        // A new box carries its size in pixels; the annotation keeps points at image scale.
+        const double dpi = logicalDpiY() > 0 ? logicalDpiY() : 96.0;
+        const double points = font.pointSizeF() > 0 ? font.pointSizeF() : font.pixelSize() * 72.0 / dpi;
+        const int size = std::max(6, qRound(points / m_scale));
+        font.setPointSize(size);
+        font.setStyleStrategy(QFont::StyleStrategy(QFont::PreferQuality | QFont::NoSubpixelAntialias));
+        const QRect r = m_textBox->textRect();
+        DrawItem item;
+        item.toolType = int(ToolType::Text);
+        item.startPoint = widgetToImage(r.topLeft());
+        item.endPoint = widgetToImage(r.bottomRight());
+        item.text = text;
+        item.color = m_textBox->textColor;
+        item.font = font;
+        item.thickness = size;
+        item.opacity = 100;
+        item.arrowStyle = 0;
+        if (m_hasReeditItem) {
+            // The edited text keeps its identity; undo puts the text back as it was, where it was.
+            item.id = m_reeditItem.id;
+            m_drawItems.append(item);
+            recordItemStep(UndoStep::Modify, m_reeditIndex, m_reeditItem);
+            m_selectedItemIndex = int(m_drawItems.size()) - 1;
+        } else {
+            addDrawItem(item);
+        }
+    } else if (m_hasReeditItem) {
+        // A reopened text emptied is a deletion.
+        recordItemStep(UndoStep::Delete, m_reeditIndex, m_reeditItem);
+    }
+    m_hasReeditItem = false;
+    m_textBox->deleteLater();
+    m_textBox = nullptr;
+    m_isEditingText = false;
+    update();
 }
 
+// Drops the box without an annotation; a text reopened for editing goes back where it was.
 void ImageViewerWindow::discardTextBox()
 {
     if (!m_textBox)
@@ -233,26 +628,10 @@ void ImageViewerWindow::discardTextBox()
     m_textBox->deleteLater();
     m_textBox = nullptr;
     m_isEditingText = false;
+    if (m_hasReeditItem) {
+        m_drawItems.insert(std::clamp(m_reeditIndex, 0, int(m_drawItems.size())), m_reeditItem);
+        m_hasReeditItem = false;
+    }
+    setFocus(Qt::OtherFocusReason);
     update();
-}
-
-void ImageViewerWindow::onUndoClicked()
-{
-}
-
-void ImageViewerWindow::paintDrawItem(QPainter *painter, const DrawItem &item) const
-{
-    Q_UNUSED(painter);
-    Q_UNUSED(item);
-}
-
-void ImageViewerWindow::drawSelectionHandles(QPainter *painter, const DrawItem &item) const
-{
-    Q_UNUSED(painter);
-    Q_UNUSED(item);
-}
-
-void ImageViewerWindow::paintDrawingPreview(QPainter &painter) const
-{
-    Q_UNUSED(painter);
 }

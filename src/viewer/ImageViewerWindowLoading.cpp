@@ -153,8 +153,8 @@ bool ImageViewerWindow::loadImageAtIndex(int index, bool reportFailure)
     m_originalFilePath = path;
     m_currentIndex = index;
 
-    m_undoStack.clear();
-    m_undoTypeStack.clear();
+    m_undoSteps.clear();
+    m_hasReeditItem = false;
     if (m_textBox) {
         m_textBox->deleteLater();
         m_textBox = nullptr;
@@ -234,7 +234,7 @@ void ImageViewerWindow::stepImage(int direction)
 // dropped without a question.
 bool ImageViewerWindow::hasPendingEdits() const
 {
-    return !m_undoStack.isEmpty() || m_editMode != None || (m_isDrawing && !m_currentPath.isEmpty()) ||
+    return undoImageCount() > 0 || m_editMode != None || (m_isDrawing && !m_currentPath.isEmpty()) ||
            m_hasCropRect || !m_rectifyPoints.isEmpty() || (m_annotationsChanged && !m_drawItems.isEmpty());
 }
 

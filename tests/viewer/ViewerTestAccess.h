@@ -2,7 +2,10 @@
 
 #include "viewer/ImageViewerWindow.h"
 
+#include "annotation/EditableTextBox.h"
+
 #include <QButtonGroup>
+#include <QComboBox>
 #include <QFutureWatcher>
 #include <QPushButton>
 #include <QTest>
@@ -35,8 +38,13 @@ public:
     bool &spacePressed() { return w->m_spacePressed; }
     bool &isPanning() { return w->m_isPanning; }
     QPixmap &pixmap() { return w->m_currentPixmap; }
-    QList<QPixmap> &undoImages() { return w->m_undoStack; }
-    QList<int> &undoTypes() { return w->m_undoTypeStack; }
+    QList<ImageViewerWindow::UndoStep> &undoSteps() { return w->m_undoSteps; }
+    int undoImageCount() const { return w->undoImageCount(); }
+    int numberCounter() const { return w->m_numberCounter; }
+    EditableTextBox *textBox() const { return w->m_textBox; }
+    bool &ellipseCrop() { return w->m_isEllipseCrop; }
+    QSize &fixedSize() { return w->m_fixedSize; }
+    double &aspectRatio() { return w->m_aspectRatio; }
     QList<ImageViewerWindow::DrawItem> &items() { return w->m_drawItems; }
     int &selectedIndex() { return w->m_selectedItemIndex; }
     QString &filePath() { return w->m_originalFilePath; }
@@ -62,6 +70,13 @@ public:
     QPushButton *adjustButton() const { return w->m_adjustButton; }
     QPushButton *toolButton(int id) const { return qobject_cast<QPushButton *>(w->m_toolButtonGroup->button(id)); }
     QButtonGroup *toolGroup() const { return w->m_toolButtonGroup; }
+    QPushButton *cropShapeButton() const { return w->m_cropShapeButton; }
+    QPushButton *rotateButton() const { return w->m_rotateButton; }
+    QPushButton *rotateLeftButton() const { return w->m_rotateLeftButton; }
+    QPushButton *rotateRightButton() const { return w->m_rotateRightButton; }
+    QPushButton *applyCropButton() const { return w->m_applyCropButton; }
+    QPushButton *cancelCropButton() const { return w->m_cancelCropButton; }
+    QPushButton *undoButton() const { return w->m_undoButton; }
     QLabel *toastLabel() const { return w->m_toastLabel; }
     StylePopover *stylePopover() const { return w->m_stylePopover; }
 
@@ -74,6 +89,27 @@ public:
     void showNext() { w->showNextImage(); }
     void showPrevious() { w->showPreviousImage(); }
     void selectTool(int id) { w->onAnnotateToolClicked(id); }
+    void undo() { w->onUndoClicked(); }
+    void deleteSelected() { w->deleteSelectedItem(); }
+    void applyCrop() { w->onApplyCrop(); }
+    void rotateLeft() { w->onRotateLeft(); }
+    void rotateRight() { w->onRotateRight(); }
+    void rotate() { w->onRotateClicked(); }
+    void chooseRatio(int row) { w->m_aspectRatioCombo->setCurrentIndex(row); }
+    void chooseFixedSize(int row) { w->m_fixedSizeCombo->setCurrentIndex(row); }
+    QComboBox *ratioCombo() const { return w->m_aspectRatioCombo; }
+    QComboBox *fixedSizeCombo() const { return w->m_fixedSizeCombo; }
+    void colorSelected(const QColor &c) { w->onColorSelected(c); }
+    void thicknessSelected(int t) { w->onThicknessSelected(t); }
+    void opacitySelected(int o) { w->onOpacitySelected(o); }
+    void arrowStyleSelected(int a) { w->onArrowStyleSelected(a); }
+    void applyMosaicBrush(const QPointF &p) { w->applyMosaicBrush(p); }
+    void applyMosaicRect(const QRectF &r) { w->applyMosaicRect(r); }
+    void renderDrawItems(QPaintDevice *device) const { w->renderDrawItems(device); }
+    void paintItem(QPainter *painter, const ImageViewerWindow::DrawItem &item) const { w->paintDrawItem(painter, item); }
+    QRect handleRect(const ImageViewerWindow::DrawItem &item, int h) const { return w->handleRect(item, h); }
+    int itemHandleAt(const ImageViewerWindow::DrawItem &item, const QPoint &p) const { return w->itemHandleAt(item, p); }
+    int cropHandleAt(const QPoint &p) const { return w->cropHandleAt(p); }
 
     // Waits until no neighbour is being decoded any more.
     bool waitForPreloads(int ms = 5000)
