@@ -15,6 +15,7 @@
 #include "ocr/OcrDebugLauncher.h"
 #include "ocr/OcrEngine.h"
 #include "platform/ExitCleanup.h"
+#include "platform/FrameMemory.h"
 #include "platform/InstanceChannel.h"
 #include "platform/RegularFile.h"
 #include "platform/UnixSignalWatcher.h"
@@ -168,6 +169,7 @@ int runTray(QApplication &app, bool autostart)
 
 int skarboMain(int argc, char *argv[])
 {
+    FrameMemory::keepFrameBuffersWarm();
     QApplication app(argc, argv);
     qInstallMessageHandler(earlyMessageHandler);
     // Qt refuses to decode images above 128 MB by default, which is less than a 6000 x 6000

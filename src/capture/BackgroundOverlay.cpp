@@ -7,6 +7,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
+
 namespace {
 QPen bluePen()
 {
@@ -46,15 +48,32 @@ void BackgroundOverlay::setSelectionState(const QRect &localSelection, int maskA
     m_showCornerMarks = showCornerMarks;
 }
 
-void BackgroundOverlay::setHoverState(const QPoint &localCursor, const QPoint &pickOffset, bool showCrosshair,
-                                      const QRect &localHighlight, int highlightAlpha, const QString &highlightSizeText)
+QRect BackgroundOverlay::crosshairArea() const
 {
+    if (!m_showCrosshair || m_localCursor.x() < 0)
+        return QRect();
+    // Lines of 10 px either side and the 3 px dot, with room for the pen width.
+    const QPoint p = m_localCursor + m_pickOffset;
+    return QRect(p.x() - 12, p.y() - 12, 25, 25);
+}
+
+QRect BackgroundOverlay::setHoverState(const QPoint &localCursor, const QPoint &pickOffset, bool showCrosshair,
+                                       const QRect &localHighlight, int highlightAlpha,
+                                       const QString &highlightSizeText)
+{
+    const bool highlightChanged = localHighlight != m_localHighlight || highlightAlpha != m_highlightAlpha
+        || highlightSizeText != m_highlightSizeText;
+    const QRect before = crosshairArea();
     m_localCursor = localCursor;
     m_pickOffset = pickOffset;
     m_showCrosshair = showCrosshair;
     m_localHighlight = localHighlight;
     m_highlightAlpha = highlightAlpha;
     m_highlightSizeText = highlightSizeText;
+    if (highlightChanged)
+        return rect();
+    const QRect after = crosshairArea();
+    return before == after ? QRect() : before.united(after);
 }
 
 void BackgroundOverlay::clearHover()
@@ -68,9 +87,10 @@ void BackgroundOverlay::clearHover()
     m_magnifierPixmap = QPixmap();
 }
 
-void BackgroundOverlay::setMagnifier(const QPixmap &image, const QRect &rect, const QColor &color, int format,
-                                     bool copied, bool offsetActive, const QString &coordinatesText)
+QRect BackgroundOverlay::setMagnifier(const QPixmap &image, const QRect &rect, const QColor &color, int format,
+                                      bool copied, bool offsetActive, const QString &coordinatesText)
 {
+    const QRect before = hasMagnifier() ? magnifierArea() : QRect();
     m_magnifierPixmap = image;
     m_magnifierRect = rect;
     m_pickedColor = color;
@@ -78,19 +98,25 @@ void BackgroundOverlay::setMagnifier(const QPixmap &image, const QRect &rect, co
     m_colorCopied = copied;
     m_offsetActive = offsetActive;
     m_coordinatesText = coordinatesText;
+    return before.united(magnifierArea());
 }
 
 QRect BackgroundOverlay::magnifierArea() const
 {
-    return m_magnifierRect.adjusted(0, 0, 0, m_colorCopied ? 95 : 70).adjusted(-5, -5, 5, 5);
+    // The information panel below the magnifier can be wider than the magnifier itself.
+    const QRect area(m_magnifierRect.topLeft(),
+                     QSize(std::max(m_magnifierRect.width(), m_infoPanelWidth),
+                           m_magnifierRect.height() + (m_colorCopied ? 95 : 70)));
+    return area.adjusted(-5, -5, 5, 5);
 }
 
-void BackgroundOverlay::clearMagnifier()
+QRect BackgroundOverlay::clearMagnifier()
 {
     if (m_magnifierPixmap.isNull())
-        return;
-    update(magnifierArea());
+        return QRect();
+    const QRect before = magnifierArea();
     m_magnifierPixmap = QPixmap();
+    return before;
 }
 
 QRect BackgroundOverlay::highlightLabelRect(const QRect &highlight, const QSize &textSize, const QSize &overlaySize)

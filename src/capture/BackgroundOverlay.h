@@ -24,14 +24,17 @@ public:
 
     // Selection part, written by the selector's overlay update.
     void setSelectionState(const QRect &localSelection, int maskAlpha, bool showCornerMarks);
-    // Hover part, written by the selector's hover update.
-    void setHoverState(const QPoint &localCursor, const QPoint &pickOffset, bool showCrosshair,
-                       const QRect &localHighlight, int highlightAlpha, const QString &highlightSizeText);
+    // Hover part, written by the selector's hover update. Returns the area (overlay
+    // coordinates) whose look changed: the old and new crosshair, or the whole overlay when
+    // the highlight or its dimming changed.
+    QRect setHoverState(const QPoint &localCursor, const QPoint &pickOffset, bool showCrosshair,
+                        const QRect &localHighlight, int highlightAlpha, const QString &highlightSizeText);
     void clearHover();
-    // Magnifier part, written by the selector's colour picker.
-    void setMagnifier(const QPixmap &image, const QRect &rect, const QColor &color, int format, bool copied,
-                      bool offsetActive, const QString &coordinatesText);
-    void clearMagnifier();
+    // Magnifier part, written by the selector's colour picker. Both return the area the old
+    // and the new magnifier cover (empty when there was none and is none).
+    QRect setMagnifier(const QPixmap &image, const QRect &rect, const QColor &color, int format, bool copied,
+                       bool offsetActive, const QString &coordinatesText);
+    QRect clearMagnifier();
     bool hasMagnifier() const { return !m_magnifierPixmap.isNull(); }
     QRect magnifierRect() const { return m_magnifierRect; }
     QColor magnifierColor() const { return m_pickedColor; }
@@ -61,6 +64,7 @@ protected:
 
 private:
     void paintMagnifier(QPainter &painter) const;
+    QRect crosshairArea() const;
 
     QPixmap m_screenImage;
     QRect m_localSelection;

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QDebug>
 #include <QFontMetrics>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QThread>
 #include <QThreadPool>
@@ -242,14 +243,21 @@ void RegionSelector::setAnnotationSelected(bool selected)
     update();
 }
 
+void RegionSelector::focusInEvent(QFocusEvent *event)
+{
+    event->accept();
+}
+
+void RegionSelector::focusOutEvent(QFocusEvent *event)
+{
+    event->accept();
+}
+
 bool RegionSelector::event(QEvent *event)
 {
     switch (event->type()) {
     case QEvent::Show:
-        for (BackgroundOverlay *overlay : std::as_const(m_overlays)) {
-            if (!overlay->isVisible())
-                overlay->show();
-        }
+        syncOverlayVisibility();
         raise();
         break;
     case QEvent::Hide:

@@ -17,6 +17,7 @@
 
 #include <atomic>
 #include <memory>
+#include <optional>
 
 class BackgroundOverlay;
 class QLabel;
@@ -92,6 +93,12 @@ public:
     static QRect magnifierRectFor(const QPoint &local, const QSize &overlaySize, int panelWidth);
     QRect selectionBounds() const;
     static QPixmap fallbackToneMap(const QPixmap &input);
+    // Readies, once, what the first frame of the first capture needs: warm heap memory of the
+    // size of the screens' images, the glyphs of the selector's texts, and the screen grab's
+    // shared memory (grabbed once on a worker thread and dropped). Called by the capture
+    // controller after start-up, so that the first capture is not paid for with page faults
+    // and font loading.
+    static void warmUpFirstFrame();
     static int maskOpacity();
     static bool setMaskOpacity(int percent);
     // The dimming alpha of an opacity percentage, clamped to 0..255.
@@ -158,6 +165,10 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    // The selector draws no focus indication: gaining or losing the focus repaints nothing
+    // (the base class would repaint the whole screen-sized window).
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
 
@@ -178,6 +189,10 @@ private:
     void clearFrozenScreens();
     void checkCoveringGeometry(const QRect &bounds);
     void raiseTopmost();
+    // Without a compositor the opaque selector paints the overlays' layers itself: an overlay
+    // lying wholly under it stays unmapped (it would be painted and never seen); the others
+    // are shown under the selector.
+    void syncOverlayVisibility();
     void startToneMapTask(const QPixmap &grab, int overlayIndex, int frozenIndex);
     void applyToneMapResult(const QPixmap &result, int overlayIndex, int frozenIndex);
 
@@ -231,7 +246,8 @@ private:
 
     // Colour picker (RegionSelectorMagnifier.cpp)
     bool handleColorPickerKey(QKeyEvent *event);
-    void updateOverlayMagnifier(BackgroundOverlay *overlay, const QPoint &cursor);
+    // Returns the overlay's area the magnifier covered before and covers now.
+    QRect updateOverlayMagnifier(BackgroundOverlay *overlay, const QPoint &cursor);
     void copyPickedColor();
     void invalidateMagnifier();
 
@@ -244,13 +260,24 @@ private:
     void drawSizeLabel(QPainter &painter, const QRect &unionRect) const;
     void drawHint(QPainter &painter) const;
     QString hintText() const;
-    QString sizeLabelText() const;
+    QString sizeLabelText(const QRect &selection) const;
+    // The size label's box for a selection whose segments' union is `anchor`.
+    QRect sizeLabelRect(const QRect &anchor, const QString &text) const;
+    // What a change from the shown selection to the current one repaints, in global
+    // coordinates: the area between the two rectangles, the bands of their frames, handles and
+    // corner marks, and their size labels (their insides too when a watermark is previewed).
+    // Nothing when the whole screen must be repainted (a state change, a selection that
+    // appears or disappears).
+    std::optional<QRegion> selectionChangeRegion() const;
 
     // capture
     const int m_purpose;
     int m_state = StateIdle;
     bool m_isClosing = false;
     QRect m_selection;
+    // The selection and state the screen shows, as of the last overlay update.
+    QRect m_shownSelection;
+    int m_shownState = StateIdle;
     QRect m_coveredRect;
     QScreen *m_startScreen = nullptr;
     QScreen *m_currentScreen = nullptr;

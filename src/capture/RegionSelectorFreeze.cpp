@@ -6,15 +6,22 @@
 #include "capture/ScreenGrab.h"
 #include "config/JsonConfigManager.h"
 #include "detection/WindowDetector.h"
+#include "platform/FrameMemory.h"
+#include "platform/ScreenGrabber.h"
 
 #include <QApplication>
 #include <QCursor>
 #include <QDebug>
 #include <QGuiApplication>
+#include <QPainter>
 #include <QPointer>
 #include <QScreen>
 #include <QThreadPool>
 #include <QTimer>
+
+#include <cstdlib>
+#include <cstring>
+#include <vector>
 
 QRect RegionSelector::virtualDesktopRect()
 {
@@ -42,6 +49,8 @@ QRect RegionSelector::selectionBounds() const
 void RegionSelector::startSelection()
 {
     m_selection = QRect();
+    m_shownSelection = QRect();
+    m_shownState = StateIdle;
     m_dragging = false;
     m_activeHandle = 0;
     m_stampPlaced = false;
@@ -66,6 +75,9 @@ void RegionSelector::startSelection()
              << "at cursor pos:" << cursor << "virtual geometry:" << bounds;
 
     freezeVirtualDesktop();
+    // Overlays made just now take the hover view at once, so a hierarchy seeded before the
+    // start is already highlighted in the first frame.
+    updateHoverInfo();
 
     while (QWidget *popup = QApplication::activePopupWidget())
         popup->close();
@@ -102,6 +114,25 @@ void RegionSelector::raiseTopmost()
 {
     // The window is a stay-on-top, override-redirect window: raising restacks it above all.
     raise();
+}
+
+void RegionSelector::syncOverlayVisibility()
+{
+    if (!isVisible())
+        return;
+    bool shown = false;
+    for (BackgroundOverlay *overlay : std::as_const(m_overlays)) {
+        if (!m_composited && geometry().contains(overlay->geometry())) {
+            if (overlay->isVisible())
+                overlay->hide();
+        } else if (!overlay->isVisible()) {
+            overlay->show();
+            shown = true;
+        }
+    }
+    // A window mapped later is stacked on top: the selector goes back above it.
+    if (shown)
+        raise();
 }
 
 void RegionSelector::freezeVirtualDesktop()
@@ -152,7 +183,10 @@ bool RegionSelector::freezeScreen(int index, QStringList &log, bool deferred)
     overlay->setGeometry(screen->geometry());
     overlay->setScreenImage(grab);
     overlay->update();
-    overlay->show();
+    // Without a compositor, whether the overlay is mapped is decided once the selector covers
+    // its bounds (syncOverlayVisibility).
+    if (m_composited)
+        overlay->show();
     overlay->setMagnifierStyle(m_infoFont, m_hintFont, m_hintText, m_copiedText, m_infoPanelWidth);
 
     m_overlays.append(overlay);
@@ -188,6 +222,7 @@ void RegionSelector::freezeDeferredScreens()
     if (!log.isEmpty())
         qDebug().noquote() << "[FreezeSummary-Deferred] " + log.join(QStringLiteral(" | "));
     m_deferredScreens.clear();
+    syncOverlayVisibility();
     // The new overlays were shown after the selector: put the selector back on top.
     raise();
     raiseTopmost();
@@ -209,6 +244,68 @@ void RegionSelector::buildFrozenComposite()
                               .arg(QString::number(m_background.devicePixelRatio(), 'f', 3));
 }
 
+void RegionSelector::warmUpFirstFrame()
+{
+    // Screen-sized blocks of the GUI thread's heap: a capture allocates the grab, the composite
+    // and the window's image there, about three per screen. They are allocated here, touched
+    // on a worker thread (the page faults are taken there, not on the GUI thread) and freed
+    // back to the GUI thread's heap, where they stay (FrameMemory). Blocks of 32 MiB and more
+    // get mappings of their own and cannot be kept warm.
+    constexpr size_t kHeapLimit = 32 * 1024 * 1024;
+    QList<QRect> screenRects;
+    std::vector<void *> blocks;
+    std::vector<size_t> sizes;
+    for (QScreen *screen : QGuiApplication::screens()) {
+        const QRect device = screenGrabDeviceRect(screen->geometry(), screen->devicePixelRatio(), screen->geometry());
+        if (device.isEmpty())
+            continue;
+        screenRects.append(device);
+        const size_t bytes = size_t(device.width()) * size_t(device.height()) * 4;
+        for (int i = 0; bytes < kHeapLimit && i < 3; ++i) {
+            if (void *block = std::malloc(bytes)) {
+                blocks.push_back(block);
+                sizes.push_back(bytes);
+            }
+        }
+    }
+    QThreadPool::globalInstance()->start([screenRects, blocks, sizes] {
+        for (size_t i = 0; i < blocks.size(); ++i)
+            std::memset(blocks[i], 0, sizes[i]);
+        QMetaObject::invokeMethod(qApp, [blocks] {
+            for (void *block : blocks)
+                std::free(block);
+        }, Qt::QueuedConnection);
+        // The screen grab's shared memory and the server's side of it; the server's buffers
+        // for a full-screen repaint of the selector.
+        for (const QRect &rect : screenRects) {
+            ScreenGrabber::instance()->grab(rect);
+            FrameMemory::warmDisplayTransfer(rect.size());
+        }
+    });
+
+    // The first paint shows the hint, and soon the size labels and the magnifier's panel: their
+    // glyphs are rendered once now, on the next turn of the event loop.
+    QTimer::singleShot(0, qApp, [] {
+        QImage scratch(64, 32, QImage::Format_ARGB32_Premultiplied);
+        QPainter painter(&scratch);
+        QFont bold = painter.font();
+        bold.setPointSize(14);
+        bold.setWeight(QFont::Bold);
+        painter.setFont(bold);
+        for (const QString &text : {tr("拖拽选区，C取色，Tab切换，ESC取消"), tr("Tab/滚轮切换，单击/Enter确认，ESC取消"),
+                                    tr("拖拽选择区域，ESC取消"), tr("拖拽边框调整，ESC取消")})
+            painter.drawText(0, 20, text);
+        for (int size : {12, 10, 8}) {
+            QFont plain = painter.font();
+            plain.setPointSize(size);
+            plain.setWeight(QFont::Normal);
+            painter.setFont(plain);
+            painter.drawText(0, 20, QStringLiteral("0123456789 x,()[]#:ABCDEF RGB HEX"));
+        }
+        painter.drawText(0, 20, tr("Shift:切格式 C:复制色值"));
+    });
+}
+
 void RegionSelector::clearFrozenScreens()
 {
     for (BackgroundOverlay *overlay : std::as_const(m_overlays)) {
@@ -225,8 +322,10 @@ void RegionSelector::checkCoveringGeometry(const QRect &bounds)
     if (!isVisible())
         return;
     qDebug() << "[SelectorStart] geometry check - geometry():" << geometry() << " coveredRect:" << m_coveredRect;
-    if (geometry() != bounds)
+    if (geometry() != bounds) {
         setGeometry(bounds);
+        syncOverlayVisibility();
+    }
     raiseTopmost();
     if (!hasMouseTracking())
         setMouseTracking(true);
@@ -237,7 +336,10 @@ void RegionSelector::checkCoveringGeometry(const QRect &bounds)
     m_localCursorPos = mapFromGlobal(QCursor::pos());
     m_hoverActive = true;
     updateHoverInfo();
-    update();
+    // Without a compositor the hover update above already repainted what changed; a full
+    // repaint of the opaque selector would only send the same frame again.
+    if (m_composited)
+        update();
 }
 
 void RegionSelector::startToneMapTask(const QPixmap &grab, int overlayIndex, int frozenIndex)

@@ -258,6 +258,7 @@ void RegionSelector::followScreen(QScreen *screen)
     m_currentScreen = screen;
     m_coveredRect = screen->geometry();
     setGeometry(screen->geometry());
+    syncOverlayVisibility();
     raise();
     raiseTopmost();
     grabMouse();

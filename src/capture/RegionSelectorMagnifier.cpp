@@ -86,13 +86,11 @@ void RegionSelector::invalidateMagnifier()
     m_lastPickPoint = QPoint(-1000, -1000);
 }
 
-void RegionSelector::updateOverlayMagnifier(BackgroundOverlay *overlay, const QPoint &cursor)
+QRect RegionSelector::updateOverlayMagnifier(BackgroundOverlay *overlay, const QPoint &cursor)
 {
     const QRect geometry = overlay->geometry();
-    if (m_purpose != 0 || !m_colorPickerEnabled || !geometry.contains(cursor) || m_background.isNull()) {
-        overlay->clearMagnifier();
-        return;
-    }
+    if (m_purpose != 0 || !m_colorPickerEnabled || !geometry.contains(cursor) || m_background.isNull())
+        return overlay->clearMagnifier();
     if (m_backgroundImage.isNull())
         m_backgroundImage = m_background.toImage();
 
@@ -106,10 +104,8 @@ void RegionSelector::updateOverlayMagnifier(BackgroundOverlay *overlay, const QP
     const QRect sample = QRect(scaled(sampleTopLeft.x(), ratio), scaled(sampleTopLeft.y(), ratio),
                                scaled(kSampleSize, ratio), scaled(kSampleSize, ratio))
                              .intersected(m_background.rect());
-    if (sample.isEmpty()) {
-        overlay->clearMagnifier();
-        return;
-    }
+    if (sample.isEmpty())
+        return overlay->clearMagnifier();
 
     if (pick != m_lastPickPoint || m_magnifierPixmap.isNull()) {
         QPixmap piece = m_background.copy(sample);
@@ -121,9 +117,8 @@ void RegionSelector::updateOverlayMagnifier(BackgroundOverlay *overlay, const QP
             m_pickedColor = m_backgroundImage.pixelColor(centre);
     }
 
-    overlay->setMagnifier(m_magnifierPixmap, magnifier, m_pickedColor, m_colorFormat, m_colorCopied,
-                          !m_pickOffset.isNull(), pickCoordinatesText(pick, m_pickOffset));
-    overlay->update(overlay->magnifierArea());
+    return overlay->setMagnifier(m_magnifierPixmap, magnifier, m_pickedColor, m_colorFormat, m_colorCopied,
+                                 !m_pickOffset.isNull(), pickCoordinatesText(pick, m_pickOffset));
 }
 
 bool RegionSelector::handleColorPickerKey(QKeyEvent *event)

@@ -10,6 +10,7 @@
 #include <QGuiApplication>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QRegion>
 #include <QScreen>
 
 #include <algorithm>
@@ -60,12 +61,56 @@ void RegionSelector::updateOverlays()
     const int alpha = maskAlphaFor(maskOpacity());
     const bool stampPreview = m_constraint.mode == SelectionGeometry::FixedSize && !m_stampPlaced;
     const bool cornerMarks = m_state != StateIdle || stampPreview;
+    const std::optional<QRegion> changed = selectionChangeRegion();
+    m_shownSelection = m_selection;
+    m_shownState = m_state;
     for (BackgroundOverlay *overlay : std::as_const(m_overlays)) {
         const QRect part = m_selection.intersected(overlay->geometry()).translated(-overlay->geometry().topLeft());
         overlay->setSelectionState(part, alpha, cornerMarks);
-        overlay->repaint();
+        if (changed)
+            overlay->repaint(changed->translated(-overlay->geometry().topLeft()));
+        else
+            overlay->repaint();
     }
-    repaint();
+    if (changed)
+        repaint(changed->translated(mapFromGlobal(QPoint(0, 0))));
+    else
+        repaint();
+}
+
+std::optional<QRegion> RegionSelector::selectionChangeRegion() const
+{
+    const QRect before = m_shownSelection;
+    const QRect after = m_selection;
+    if (m_state != m_shownState || before.isEmpty() || after.isEmpty())
+        return std::nullopt;
+    // The frame (2 px outside), the handles (3 px either side) and the corner marks (11 px
+    // inside) lie in a band along the edges.
+    const auto frameBand = [](const QRect &r) {
+        QRegion band(r.adjusted(-4, -4, 4, 4));
+        const QRect inner = r.adjusted(14, 14, -14, -14);
+        if (inner.isValid())
+            band -= inner;
+        return band;
+    };
+    const auto labelArea = [this](const QRect &selection) {
+        QRect anchor;
+        for (QScreen *screen : QGuiApplication::screens())
+            anchor |= selection.intersected(screen->geometry());
+        return anchor.isEmpty() ? QRect() : sizeLabelRect(anchor, sizeLabelText(selection)).adjusted(-1, -1, 1, 1);
+    };
+    // Where the dimming starts or stops: between the two rectangles.
+    QRegion region = QRegion(before).xored(QRegion(after));
+    region += frameBand(before);
+    region += frameBand(after);
+    region += labelArea(before);
+    region += labelArea(after);
+    const WatermarkConfig watermark = WatermarkManager::instance()->config();
+    if (watermark.enabled && !watermark.text.isEmpty()) {
+        region += before;
+        region += after;
+    }
+    return region;
 }
 
 void RegionSelector::updateHoverInfo()
@@ -90,13 +135,18 @@ void RegionSelector::updateHoverInfo()
             sizeText = QStringLiteral("%1 x %2").arg(m_highlightRect.width()).arg(m_highlightRect.height());
             highlightAlpha = alpha;
         }
-        overlay->setHoverState(local, m_pickOffset, m_hoverActive, highlight, highlightAlpha, sizeText);
-        updateOverlayMagnifier(overlay, cursor);
-        overlay->update();
+        // Only what changed is repainted: a pointer move redraws the crosshair and the
+        // magnifier, not the whole screen.
+        const QRect dirty = overlay->setHoverState(local, m_pickOffset, m_hoverActive, highlight, highlightAlpha,
+                                                   sizeText)
+                                .united(updateOverlayMagnifier(overlay, cursor));
+        if (dirty.isEmpty())
+            continue;
+        overlay->update(dirty);
+        // Without a compositor the selector shows the overlays' layers itself.
+        if (!m_composited)
+            update(dirty.translated(mapFromGlobal(r.topLeft())));
     }
-    // Without a compositor the selector shows the overlays' layers itself.
-    if (!m_composited)
-        update();
 }
 
 void RegionSelector::clearOverlayHover()
@@ -138,9 +188,9 @@ QString RegionSelector::hintText() const
     return tr("拖拽选区，C取色，Tab切换，ESC取消");
 }
 
-QString RegionSelector::sizeLabelText() const
+QString RegionSelector::sizeLabelText(const QRect &selection) const
 {
-    QString text = QStringLiteral("%1 x %2").arg(m_selection.width()).arg(m_selection.height());
+    QString text = QStringLiteral("%1 x %2").arg(selection.width()).arg(selection.height());
     if (m_constraint.mode == SelectionGeometry::AspectRatio) {
         text += QStringLiteral(" %1:%2").arg(m_constraint.aspectWidth).arg(m_constraint.aspectHeight);
     } else if (m_constraint.mode == SelectionGeometry::FixedSize) {
@@ -172,17 +222,22 @@ void RegionSelector::drawHandles(QPainter &painter, const QRect &s) const
     painter.restore();
 }
 
+QRect RegionSelector::sizeLabelRect(const QRect &anchor, const QString &text) const
+{
+    QFont labelFont = font();
+    labelFont.setPointSize(12);
+    const QFontMetrics fm(labelFont);
+    return QRect(anchor.left() + 5, anchor.top() - fm.height() - 13, fm.horizontalAdvance(text) + 16, fm.height() + 8);
+}
+
 void RegionSelector::drawSizeLabel(QPainter &painter, const QRect &u) const
 {
-    const QString text = sizeLabelText();
+    const QString text = sizeLabelText(m_selection);
     painter.save();
     QFont font = painter.font();
     font.setPointSize(12);
     painter.setFont(font);
-    const QFontMetrics fm(font);
-    const int tw = fm.horizontalAdvance(text);
-    const int th = fm.height();
-    const QRect label(u.left() + 5, u.top() - th - 13, tw + 16, th + 8);
+    const QRect label = sizeLabelRect(u, text);
     painter.fillRect(label, QColor(0, 0, 0, 180));
     painter.setPen(Qt::white);
     painter.drawText(label, Qt::AlignCenter, text);
@@ -218,8 +273,16 @@ void RegionSelector::paintEvent(QPaintEvent *event)
         painter.fillRect(updateRect, Qt::transparent);
         painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
     } else {
-        // No compositor blends this window over the overlays: paint their layers here.
-        painter.fillRect(updateRect, Qt::black);
+        // No compositor blends this window over the overlays: paint their layers here, on black
+        // where no frozen image lies.
+        QRegion uncovered(updateRect);
+        for (const BackgroundOverlay *overlay : std::as_const(m_overlays)) {
+            if (!overlay->screenImage().isNull())
+                uncovered -= QRect(mapFromGlobal(overlay->geometry().topLeft()),
+                                   overlay->screenImage().deviceIndependentSize().toSize());
+        }
+        for (const QRect &r : uncovered)
+            painter.fillRect(r, Qt::black);
         for (BackgroundOverlay *overlay : std::as_const(m_overlays)) {
             const QRect local(mapFromGlobal(overlay->geometry().topLeft()), overlay->geometry().size());
             const QRect clip = local.intersected(updateRect);

@@ -36,6 +36,7 @@ ScreenshotTool::ScreenshotTool(QObject *parent)
         HdrCapturer::prewarmHdrScreenCache();
         qDebug() << "[ScreenshotTool] HDR detection cache prewarmed";
     });
+    QTimer::singleShot(500, this, [] { RegionSelector::warmUpFirstFrame(); });
     if (auto *app = qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
         auto onScreensChanged = [this] {
             HdrCapturer::clearHdrScreenCache();

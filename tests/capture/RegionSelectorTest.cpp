@@ -8,6 +8,7 @@
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QPainter>
 #include <QPointer>
 #include <QProcess>
 #include <QScreen>
@@ -66,6 +67,27 @@ void drag(const QPoint &from, const QPoint &to)
     }
     xdotool({QStringLiteral("mouseup"), QStringLiteral("1")});
     QTest::qWait(80);
+}
+
+// Whether the screen shows exactly what a fresh paint of the whole selector gives (the toolbar,
+// a window of its own, left out), once the pending repaints have been delivered and the server
+// has taken them. Partial repaints that miss a changed area leave a difference.
+bool showsWhatItPaints(RegionSelector *selector)
+{
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    QGuiApplication::sync();
+    QScreen *screen = QGuiApplication::primaryScreen();
+    QImage shown = grabScreenRect(screen, screen->geometry()).toImage();
+    QImage painted = selector->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    if (selector->toolbar() && selector->toolbar()->isVisible()) {
+        const QRect bar = selector->toolbar()->frameGeometry();
+        for (QImage *image : {&shown, &painted}) {
+            QPainter painter(image);
+            painter.fillRect(bar, Qt::magenta);
+        }
+    }
+    return shown == painted;
 }
 
 // Creates, starts and tears down one selector the way its owner does.
@@ -164,6 +186,59 @@ private slots:
         xdotool({QStringLiteral("click"), QStringLiteral("1")});
         QTRY_COMPARE(run.selector->state(), int(RegionSelector::StateSelected));
         QCOMPARE(run.selector->selection(), right.rect());
+    }
+
+    void pointerMovesLeaveNoTrace()
+    {
+        // A move repaints only what changed (crosshair, magnifier; everything when the highlight
+        // changes).
+        TestWindowProcess window(QRect(300, 200, 500, 400), QStringLiteral("#2080ff"), QStringLiteral("Blue"));
+        QVERIFY(!window.rect().isNull());
+        xdotool({QStringLiteral("mousemove"), QStringLiteral("700"), QStringLiteral("500")});
+        SelectorRun run;
+        run.selector->startSelection();
+        QTRY_VERIFY(!run.selector->frozenComposite().isNull());
+        QTRY_COMPARE(run.selector->highlightRect(), window.rect());
+        const BackgroundOverlay *overlay = run.selector->overlays().first();
+        // Each step waits for its highlight, so no answer is still on its way at the next move.
+        const QList<QPoint> path{{520, 400}, {540, 430}, {1200, 700}, {310, 590}};
+        for (const QPoint &p : path) {
+            xdotool({QStringLiteral("mousemove"), QString::number(p.x()), QString::number(p.y())});
+            QTRY_COMPARE(overlay->localCursor(), p);
+            QTRY_COMPARE(run.selector->highlightRect(), window.rect().contains(p) ? window.rect() : QRect());
+            QVERIFY2(showsWhatItPaints(run.selector), qPrintable(QStringLiteral("after the move to %1,%2").arg(p.x()).arg(p.y())));
+        }
+    }
+
+    void selectionChangesLeaveNoTrace()
+    {
+        // A drag, a shrinking drag and a resize repaint the strips between the old and the new
+        // selection, their frames and their size labels.
+        xdotool({QStringLiteral("mousemove"), QStringLiteral("300"), QStringLiteral("250")});
+        SelectorRun run;
+        run.selector->startSelection();
+        QTRY_VERIFY(!run.selector->frozenComposite().isNull());
+        xdotool({QStringLiteral("mousedown"), QStringLiteral("1")});
+        QTRY_COMPARE(run.selector->state(), int(RegionSelector::StateSelecting));
+        for (const QPoint &p : {QPoint(700, 500), QPoint(520, 380), QPoint(900, 650)}) {
+            xdotool({QStringLiteral("mousemove"), QString::number(p.x()), QString::number(p.y())});
+            QTRY_COMPARE(run.selector->selection(), QRect(QPoint(300, 250), p));
+            QVERIFY2(showsWhatItPaints(run.selector), qPrintable(QStringLiteral("dragging to %1,%2").arg(p.x()).arg(p.y())));
+        }
+        xdotool({QStringLiteral("mouseup"), QStringLiteral("1")});
+        QTRY_COMPARE(run.selector->state(), int(RegionSelector::StateSelected));
+        QVERIFY(showsWhatItPaints(run.selector));
+
+        // The bottom-right handle, out and back in.
+        xdotool({QStringLiteral("mousedown"), QStringLiteral("1")});
+        QTRY_COMPARE(run.selector->state(), int(RegionSelector::StateResizing));
+        for (const QPoint &p : {QPoint(1100, 760), QPoint(820, 560)}) {
+            xdotool({QStringLiteral("mousemove"), QString::number(p.x()), QString::number(p.y())});
+            QTRY_COMPARE(run.selector->selection(), QRect(QPoint(300, 250), p));
+            QVERIFY2(showsWhatItPaints(run.selector), qPrintable(QStringLiteral("resizing to %1,%2").arg(p.x()).arg(p.y())));
+        }
+        xdotool({QStringLiteral("mouseup"), QStringLiteral("1")});
+        QTRY_COMPARE(run.selector->state(), int(RegionSelector::StateSelected));
     }
 
     void dragSelectsTheDraggedRectangle()
