@@ -45,9 +45,9 @@ Angle AngleNet::predictAngle(const cv::Mat &image) const
     const ModelOutput out = m_model.run(input, shape);
     float best = 0.f;
     int index = 0;
-    for (size_t i = 0; i < out.values.size(); ++i) {
-        if (out.values[i] > best) {
-            best = out.values[i];
+    for (size_t i = 0; i < out.size(); ++i) {
+        if (out[i] > best) {
+            best = out[i];
             index = int(i);
         }
     }

@@ -102,18 +102,23 @@ TextLine CrnnNet::getTextLine(const cv::Mat &line) const
     const ModelOutput out = m_model.run(input, shape);
     if (out.dims.size() < 3)
         throw Ort::Exception("recognition model output is not three-dimensional", kErrorFail);
-    return decodeScores(out.values, size_t(out.dims[1]), size_t(out.dims[2]));
+    return decodeScores(out.data, out.count, size_t(out.dims[1]), size_t(out.dims[2]));
 }
 
 TextLine CrnnNet::decodeScores(const std::vector<float> &scores, size_t steps, size_t classes) const
 {
+    return decodeScores(scores.data(), scores.size(), steps, classes);
+}
+
+TextLine CrnnNet::decodeScores(const float *scores, size_t count, size_t steps, size_t classes) const
+{
     TextLine line;
-    if (classes == 0 || scores.size() < steps * classes)
+    if (classes == 0 || !scores || count < steps * classes)
         return line;
     const size_t keyCount = m_keys.size();
     size_t previous = 0;
     for (size_t i = 0; i < steps; ++i) {
-        const float *step = scores.data() + i * classes;
+        const float *step = scores + i * classes;
         size_t index = 0;
         float best = step[0];
         for (size_t j = 1; j < classes; ++j) {

@@ -30,6 +30,8 @@ public:
     std::vector<TextLine> getTextLines(const std::vector<cv::Mat> &lines) const;
     TextLine getTextLine(const cv::Mat &line) const;
     TextLine decodeScores(const std::vector<float> &scores, size_t steps, size_t classes) const;
+    // The same over values read in place (count values from scores).
+    TextLine decodeScores(const float *scores, size_t count, size_t steps, size_t classes) const;
 
     const std::vector<std::string> &keys() const { return m_keys; }
     bool hasSession() const { return m_model.isLoaded(); }

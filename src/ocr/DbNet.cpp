@@ -36,11 +36,11 @@ std::vector<TextBox> DbNet::getTextBoxes(const cv::Mat &src, const ScaleParam &s
     const int outHeight = int(out.dims[2]);
     const int outWidth = int(out.dims[3]);
     const size_t mapSize = size_t(outHeight) * size_t(outWidth);
-    if (out.values.size() < mapSize)
+    if (out.size() < mapSize)
         throw Ort::Exception("detection model output is smaller than its map", kErrorFail);
 
-    cv::Mat probMap(outHeight, outWidth, CV_32FC1);
-    std::copy(out.values.begin(), out.values.begin() + std::ptrdiff_t(mapSize), probMap.ptr<float>(0));
+    // The map is read in place from the output, which lives until the boxes are extracted.
+    const cv::Mat probMap(outHeight, outWidth, CV_32FC1, const_cast<float *>(out.begin()));
     cv::Mat byteMap(outHeight, outWidth, CV_8UC1);
     const float *prob = probMap.ptr<float>(0);
     uchar *bytes = byteMap.ptr<uchar>(0);

@@ -177,19 +177,23 @@ SessionPtr createSession(OrtEnv *env, OrtSessionOptions *options, const std::str
     return SessionPtr(session);
 }
 
+MemoryInfoPtr cpuMemoryInfo()
+{
+    OrtMemoryInfo *mi = nullptr;
+    check(api().CreateCpuMemoryInfo(kDeviceAllocator, kMemTypeCpu, &mi));
+    return MemoryInfoPtr(mi);
+}
+
 ModelOutput runFloatModel(OrtSession *session, const ModelNames &inputNames, const ModelNames &outputNames,
-                          std::vector<float> &input, const std::vector<int64_t> &shape)
+                          const OrtMemoryInfo *memoryInfo, std::vector<float> &input,
+                          const std::vector<int64_t> &shape)
 {
     const Api &a = api();
-    if (!session || inputNames.empty() || outputNames.empty())
+    if (!session || !memoryInfo || inputNames.empty() || outputNames.empty())
         throw Ort::Exception("model session has no input or output", kErrorFail);
 
-    OrtMemoryInfo *mi = nullptr;
-    check(a.CreateCpuMemoryInfo(kDeviceAllocator, kMemTypeCpu, &mi));
-    const MemoryInfoPtr memoryInfo(mi);
-
     OrtValue *in = nullptr;
-    check(a.CreateTensorWithDataAsOrtValue(mi, input.data(), input.size() * sizeof(float), shape.data(),
+    check(a.CreateTensorWithDataAsOrtValue(memoryInfo, input.data(), input.size() * sizeof(float), shape.data(),
                                            shape.size(), kElementTypeFloat, &in));
     const ValuePtr inputValue(in);
 
@@ -197,14 +201,14 @@ ModelOutput runFloatModel(OrtSession *session, const ModelNames &inputNames, con
     const char *outputName = outputNames.front().get();
     OrtValue *out = nullptr;
     check(a.Run(session, nullptr, &inputName, &in, 1, &outputName, 1, &out));
-    const ValuePtr outputValue(out);
+    ModelOutput result;
+    result.tensor.reset(out);
 
     OrtTensorTypeAndShapeInfo *info = nullptr;
     check(a.GetTensorTypeAndShape(out, &info));
     const TypeAndShapePtr shapeInfo(info);
     size_t dimCount = 0;
     check(a.GetDimensionsCount(info, &dimCount));
-    ModelOutput result;
     result.dims.assign(dimCount, 0);
     check(a.GetDimensions(info, result.dims.data(), dimCount));
 
@@ -216,7 +220,9 @@ ModelOutput runFloatModel(OrtSession *session, const ModelNames &inputNames, con
     }
     float *data = nullptr;
     check(a.GetTensorMutableData(out, reinterpret_cast<void **>(&data)));
-    if (count > 0 && data)
-        result.values.assign(data, data + count);
+    if (count > 0 && data) {
+        result.data = data;
+        result.count = count;
+    }
     return result;
 }

@@ -46,14 +46,28 @@ void applyThreadCount(OrtSessionOptions *options, int n);
 // A session for the model file at path (UTF-8) with the given environment and options.
 ortapi::SessionPtr createSession(OrtEnv *env, OrtSessionOptions *options, const std::string &path);
 
-// Output of a model run: every value of the first output and its dimensions.
+// Output of a model run: the first output's dimensions and its values, read in place from
+// the runtime's tensor, which the output owns (a recogniser's scores for one long line are
+// several megabytes: they are not copied).
 struct ModelOutput
 {
-    std::vector<float> values;
     std::vector<int64_t> dims;
+    const float *data = nullptr;
+    size_t count = 0;
+    ortapi::ValuePtr tensor;
+
+    const float *begin() const { return data; }
+    const float *end() const { return data + count; }
+    size_t size() const { return count; }
+    float operator[](size_t i) const { return data[i]; }
 };
 
 // Runs the session on one float tensor of the given shape that wraps input (no copy),
-// with the first input and first output names, and copies the output out.
+// with the first input and first output names. memoryInfo describes the CPU memory the
+// input lies in; it can be made once and shared by every run.
 ModelOutput runFloatModel(OrtSession *session, const ModelNames &inputNames, const ModelNames &outputNames,
-                          std::vector<float> &input, const std::vector<int64_t> &shape);
+                          const OrtMemoryInfo *memoryInfo, std::vector<float> &input,
+                          const std::vector<int64_t> &shape);
+
+// The CPU memory description for model inputs in ordinary heap memory.
+ortapi::MemoryInfoPtr cpuMemoryInfo();

@@ -11,6 +11,7 @@ OrtModel::OrtModel(const char *logId)
     OrtSessionOptions *options = nullptr;
     check(a.CreateSessionOptions(&options));
     m_options.reset(options);
+    m_memoryInfo = cpuMemoryInfo();
 }
 
 OrtModel::~OrtModel()
@@ -20,6 +21,7 @@ OrtModel::~OrtModel()
     m_inputNames.clear();
     m_outputNames.clear();
     m_options.reset();
+    m_memoryInfo.reset();
     m_env.reset();
 }
 
@@ -46,5 +48,5 @@ void OrtModel::unload()
 
 ModelOutput OrtModel::run(std::vector<float> &input, const std::vector<int64_t> &shape) const
 {
-    return runFloatModel(m_session.get(), m_inputNames, m_outputNames, input, shape);
+    return runFloatModel(m_session.get(), m_inputNames, m_outputNames, m_memoryInfo.get(), input, shape);
 }

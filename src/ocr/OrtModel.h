@@ -30,6 +30,7 @@ private:
     ortapi::SessionPtr m_session;
     ortapi::EnvPtr m_env;
     ortapi::SessionOptionsPtr m_options;
+    ortapi::MemoryInfoPtr m_memoryInfo;
     int m_threadCount = 0;
     ModelNames m_inputNames;
     ModelNames m_outputNames;
