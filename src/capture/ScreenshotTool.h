@@ -69,6 +69,22 @@ public:
     // Outputs
     StickyNoteWindow *createStickyNote(const QPixmap &image, const QPoint &position);
     void showSaveNotification(const QString &filePath);
+    // The editor of a pinned image: its copy, its close (the pinned image shows again) and the
+    // hiding of the pinned image while it is edited.
+    void onStickyNoteEditorCopy(const QPixmap &image);
+    static void onStickyNoteEditorClosed(ScreenshotEditWindow *editor, StickyNoteWindow *note);
+    static void hideStickyNoteDuringEdit(StickyNoteWindow *note);
+
+    // What a save dialog proposes: the last save folder (else the desktop, else home), a name
+    // from the image settings with `defaultPrefix` when no prefix is set, the filter list and
+    // the filter of the configured format.
+    struct SaveProposal
+    {
+        QString path;
+        QString filters;
+        QString selectedFilter;
+    };
+    static SaveProposal saveProposal(const QString &defaultPrefix);
 
     // The annotations kept while the user reshapes a selection under an open editor.
     static QList<DrawItem> preservedDrawItems();

@@ -44,8 +44,7 @@ QPixmap withWatermark(const QPixmap &image)
 
 } // namespace
 
-bool ScreenshotTool::saveWithDialog(const std::function<QPixmap()> &image, QWidget *parent, const QString &caption,
-                                    const QString &defaultPrefix, const QString &failureText, QString *savedPath)
+ScreenshotTool::SaveProposal ScreenshotTool::saveProposal(const QString &defaultPrefix)
 {
     QString folder = config()->value(QStringLiteral("screenshot/lastSaveDirectory"), QString()).toString();
     if (folder.isEmpty() || !QDir(folder).exists())
@@ -59,22 +58,30 @@ bool ScreenshotTool::saveWithDialog(const std::function<QPixmap()> &image, QWidg
         prefix = defaultPrefix;
     const QString separator = config()->value(QStringLiteral("image/dateTimeSeparator"), QStringLiteral("_")).toString();
     const QString stamp = JsonConfigManager::makeTimestamp(QStringLiteral("image"));
-    const QString defaultPath = QStringLiteral("%1/%2%3%4.%5").arg(folder, prefix, separator, stamp, format);
 
+    SaveProposal proposal;
+    proposal.path = QStringLiteral("%1/%2%3%4.%5").arg(folder, prefix, separator, stamp, format);
     const QString png = tr("PNG图片 (*.png)");
     const QString jpg = tr("JPEG图片 (*.jpg)");
     const QString webp = tr("WebP图片 (*.webp)");
     const QString bmp = tr("BMP图片 (*.bmp)");
-    QString selected = png;
+    proposal.selectedFilter = png;
     if (format == QLatin1String("jpg"))
-        selected = jpg;
+        proposal.selectedFilter = jpg;
     else if (format == QLatin1String("webp"))
-        selected = webp;
+        proposal.selectedFilter = webp;
     else if (format == QLatin1String("bmp"))
-        selected = bmp;
-    const QString filters = QStringList{png, jpg, webp, bmp, tr("PDF文件 (*.pdf)"), tr("所有文件 (*.*)")}.join(QStringLiteral(";;"));
+        proposal.selectedFilter = bmp;
+    proposal.filters = QStringList{png, jpg, webp, bmp, tr("PDF文件 (*.pdf)"), tr("所有文件 (*.*)")}.join(QStringLiteral(";;"));
+    return proposal;
+}
 
-    const QString path = QFileDialog::getSaveFileName(parent, caption, defaultPath, filters, &selected);
+bool ScreenshotTool::saveWithDialog(const std::function<QPixmap()> &image, QWidget *parent, const QString &caption,
+                                    const QString &defaultPrefix, const QString &failureText, QString *savedPath)
+{
+    const SaveProposal proposal = saveProposal(defaultPrefix);
+    QString selected = proposal.selectedFilter;
+    const QString path = QFileDialog::getSaveFileName(parent, caption, proposal.path, proposal.filters, &selected);
     if (path.isEmpty())
         return false;
     if (!saveImageToFile(image(), path)) {
@@ -283,19 +290,10 @@ void ScreenshotTool::onStickyNoteEdit(StickyNoteWindow *note)
         saveWithDialog([&] { return image; }, guard.data(), QStringLiteral("保存截图"), QStringLiteral("Skarbo_screenshot"),
                        QStringLiteral("保存截图失败！"));
     });
-    connect(editor, &ScreenshotEditWindow::copyRequested, editor, [](const QPixmap &image) {
-        QGuiApplication::clipboard()->setPixmap(image);
-        qDebug() << "[Clipboard] Screenshot copied from edit window";
-    });
-    connect(editor, &ScreenshotEditWindow::closeRequested, editor, [editor, guard] {
-        qDebug() << "[Edit] Close requested, showing sticky note again";
-        editor->deleteLater();
-        if (guard) {
-            guard->show();
-            guard->raise();
-            guard->activateWindow();
-        }
-    });
+    connect(editor, &ScreenshotEditWindow::copyRequested, editor,
+            [this](const QPixmap &image) { onStickyNoteEditorCopy(image); });
+    connect(editor, &ScreenshotEditWindow::closeRequested, editor,
+            [editor, guard] { onStickyNoteEditorClosed(editor, guard.data()); });
     connect(editor, &ScreenshotEditWindow::createStickyNoteRequested, editor, [this, editor, guard](const QPixmap &image) {
         qDebug() << "[StickyNote] Creating new sticky note from edit (replace old one)";
         QPoint position = editor->pos();
@@ -310,6 +308,29 @@ void ScreenshotTool::onStickyNoteEdit(StickyNoteWindow *note)
     editor->show();
     editor->raise();
     editor->activateWindow();
+    hideStickyNoteDuringEdit(note);
+}
+
+void ScreenshotTool::onStickyNoteEditorCopy(const QPixmap &image)
+{
+    QGuiApplication::clipboard()->setPixmap(image);
+    qDebug() << "[Clipboard] Screenshot copied from edit window";
+}
+
+void ScreenshotTool::onStickyNoteEditorClosed(ScreenshotEditWindow *editor, StickyNoteWindow *note)
+{
+    qDebug() << "[Edit] Close requested, showing sticky note again";
+    editor->deleteLater();
+    if (note) {
+        note->show();
+        note->raise();
+        note->activateWindow();
+    }
+}
+
+void ScreenshotTool::hideStickyNoteDuringEdit(StickyNoteWindow *note)
+{
+    // Bound to the note: nothing happens when it is gone by then.
     QTimer::singleShot(50, note, [note] { note->hide(); });
 }
 

@@ -52,14 +52,19 @@ void ScreenshotToolbar::setDefaultAIFunction(int code)
     config->save();
 }
 
-// The AI menu and the scrolling-capture menu are not offered yet: the drop-down arrow and the
-// right click on the scrolling button do nothing for now.
+// The AI menu is not offered yet: the drop-down arrow does nothing for now.
 void ScreenshotToolbar::showAIMenu()
 {
 }
 
-void ScreenshotToolbar::showScrollingCaptureMenu(const QPoint &)
+// The right click on the scrolling button: automatic or by hand.
+void ScreenshotToolbar::showScrollingCaptureMenu(const QPoint &pos)
 {
+    QMenu menu;
+    connect(menu.addAction(tr("自动滚动截图")), &QAction::triggered, this, &ScreenshotToolbar::scrollingCaptureClicked);
+    connect(menu.addAction(tr("手动滚动截图")), &QAction::triggered, this,
+            &ScreenshotToolbar::manualScrollingCaptureClicked);
+    menu.exec(m_scrollingBtn->mapToGlobal(pos));
 }
 
 void ScreenshotToolbar::onAIMenuActionTriggered(QAction *action)

@@ -22,6 +22,8 @@ class QScreen;
 class RegionSelector;
 class ScreenRecorder;
 class ScreenshotTool;
+class ScrollingCapture;
+class StickyNoteWindow;
 class UnifiedSettingsDialog;
 class UpdateChecker;
 
@@ -83,6 +85,8 @@ public slots:
     void onDelayedCapture();
     void onScreenshotCaptured(const QPixmap &screenshot);
     void onEditWindowClosed();
+    // Scrolling capture of a chosen rectangle (MainWindowScrolling.cpp).
+    void onScrollingCaptureWithRect(const QRect &rect, bool manualMode = false);
     // The emergency reset, the hidden global Esc and the exit from annotation mode
     // (MainWindowReset.cpp).
     void emergencyReset();
@@ -148,7 +152,18 @@ private:
     QString stopRecordingText() const;
     // Stop, release the grabs, hide and delete later.
     static void tearDownSelector(RegionSelector *selector);
-    void onScrollingCaptureRequested(const QRect &rect, bool manual);
+    // The scrolling capture's result, save and cancel, and its pinned result
+    // (MainWindowScrolling.cpp).
+    void onScrollingCaptureFinished(const QRect &rect, const QPixmap &result);
+    void onScrollingCaptureSaveRequested(const QPixmap &image);
+    void onScrollingCaptureCancelled();
+    void releaseScrollingCapture();
+    void connectScrollingNote(StickyNoteWindow *note, const QPixmap &result);
+    void editScrollingNote(StickyNoteWindow *note);
+    // The "保存滚动截图" dialog; the path written, empty when cancelled or failed.
+    QString saveScrollingImage(const QPixmap &image);
+    // The save dialog of an editor opened on a pinned image of the main window.
+    void saveEditedPinnedImage(const QPixmap &image, QWidget *dialogParent);
 
     // Starting a recording (MainWindowRecording.cpp).
     struct RecordingSettings
@@ -252,6 +267,8 @@ private:
     // The window's own recording-region selector and the recording countdown; both belong to
     // the recording start and are only watched here.
     QPointer<RegionSelector> m_regionSelector;
+    // The scrolling capture started last; cleared when its result, save or cancel arrives.
+    QPointer<ScrollingCapture> m_scrollingCapture;
     QPointer<QWidget> m_countdownWindow;
     // The recording control bar and the frame around a recorded region.
     QPointer<QWidget> m_currentRecordingWindow;

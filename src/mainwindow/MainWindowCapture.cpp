@@ -36,9 +36,9 @@ void MainWindow::connectScreenshotTool()
     connect(m_screenshotTool, &ScreenshotTool::editWindowClosed, this, &MainWindow::onEditWindowClosed,
             Qt::DirectConnection);
     connect(m_screenshotTool, &ScreenshotTool::scrollingCaptureRequested, this,
-            [this](const QRect &rect) { onScrollingCaptureRequested(rect, false); });
+            [this](const QRect &rect) { onScrollingCaptureWithRect(rect, false); });
     connect(m_screenshotTool, &ScreenshotTool::manualScrollingCaptureRequested, this,
-            [this](const QRect &rect) { onScrollingCaptureRequested(rect, true); });
+            [this](const QRect &rect) { onScrollingCaptureWithRect(rect, true); });
     connect(m_screenshotTool, &ScreenshotTool::recordingRequestedFromToolbar, this,
             &MainWindow::onToolbarRecordingRequested);
 }
@@ -258,11 +258,9 @@ void MainWindow::onDelayedCapture()
 
 // --- requests whose flows arrive with their own subsystems -----------------------------------
 
-void MainWindow::onScrollingCaptureRequested(const QRect &rect, bool manual)
+void MainWindow::saveEditedPinnedImage(const QPixmap &image, QWidget *dialogParent)
 {
-    // Scrolling capture is not part of this build yet: the request ends the capture, so that the
-    // state and the hotkeys come back.
-    qInfo() << "[MainWindow] Scrolling capture requested" << rect << "manual:" << manual;
-    m_screenshotTool->closeSelectorAndEditWindow();
+    // The screenshot save dialog arrives with the clipboard commands.
+    Q_UNUSED(dialogParent)
+    qInfo() << "[MainWindow] Save of an edited pinned image requested, size:" << image.size();
 }
-

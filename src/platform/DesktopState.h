@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QRect>
 #include <QString>
 #include <QtGlobal>
 
@@ -13,6 +14,10 @@ bool leftButtonDown();
 // Whether a compositing manager runs, so that translucent top-level windows blend with what
 // lies below them. False without a display.
 bool hasCompositingManager();
+
+// Where the monitor output of that name (a QScreen's name under X11) sits on the root window,
+// in native pixels, from RandR. False when there is no such active output or no display.
+bool outputGeometry(const QString &outputName, QRect *geometry);
 
 // The executable of a process ("/proc/PID/exe"), empty when it cannot be read.
 QString processExecutable(qint64 pid);

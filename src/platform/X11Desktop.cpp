@@ -18,6 +18,7 @@
 #include <sys/ipc.h>
 #include <sys/shm.h>
 
+#include <xcb/randr.h>
 #include <xcb/shm.h>
 #include <xcb/xcb.h>
 #include <xcb/xfixes.h>
@@ -528,6 +529,38 @@ bool hasCompositingManager()
     ReplyPtr<xcb_get_selection_owner_reply_t> reply(
         xcb_get_selection_owner_reply(x->conn(), xcb_get_selection_owner(x->conn(), atom), nullptr));
     return reply && reply->owner != XCB_NONE;
+}
+
+bool outputGeometry(const QString &outputName, QRect *geometry)
+{
+    X11Connection *x = X11Connection::get();
+    if (!x || outputName.isEmpty())
+        return false;
+    xcb_connection_t *c = x->conn();
+    ReplyPtr<xcb_randr_get_screen_resources_current_reply_t> resources(xcb_randr_get_screen_resources_current_reply(
+        c, xcb_randr_get_screen_resources_current(c, x->root()), nullptr));
+    if (!resources)
+        return false;
+    const xcb_randr_output_t *outputs = xcb_randr_get_screen_resources_current_outputs(resources.p);
+    const int count = xcb_randr_get_screen_resources_current_outputs_length(resources.p);
+    for (int i = 0; i < count; ++i) {
+        ReplyPtr<xcb_randr_get_output_info_reply_t> info(xcb_randr_get_output_info_reply(
+            c, xcb_randr_get_output_info(c, outputs[i], resources->config_timestamp), nullptr));
+        if (!info || info->crtc == XCB_NONE)
+            continue;
+        const QString name = QString::fromUtf8(reinterpret_cast<const char *>(xcb_randr_get_output_info_name(info.p)),
+                                               xcb_randr_get_output_info_name_length(info.p));
+        if (name != outputName)
+            continue;
+        ReplyPtr<xcb_randr_get_crtc_info_reply_t> crtc(xcb_randr_get_crtc_info_reply(
+            c, xcb_randr_get_crtc_info(c, info->crtc, resources->config_timestamp), nullptr));
+        if (!crtc || crtc->width == 0 || crtc->height == 0)
+            return false;
+        if (geometry)
+            *geometry = QRect(crtc->x, crtc->y, crtc->width, crtc->height);
+        return true;
+    }
+    return false;
 }
 
 QString processExecutable(qint64 pid)

@@ -7,11 +7,13 @@
 #include <QButtonGroup>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QStandardPaths>
+#include <QTimer>
 
 #include <memory>
 
@@ -312,6 +314,23 @@ void TestScreenshotToolbar::clicksBecomeSignals()
         button(bar, row.first)->click();
         QVERIFY2(spy.count() == 1, row.first);
     }
+    // The scrolling button's right click offers the automatic and the manual capture.
+    for (const QString &entry : {QStringLiteral("自动滚动截图"), QStringLiteral("手动滚动截图")}) {
+        QSignalSpy automatic(&bar, &ScreenshotToolbar::scrollingCaptureClicked);
+        QSignalSpy manual(&bar, &ScreenshotToolbar::manualScrollingCaptureClicked);
+        QTimer::singleShot(50, [entry] {
+            if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget()))
+                for (QAction *action : menu->actions())
+                    if (action->text() == entry)
+                        action->trigger();
+            if (QWidget *popup = QApplication::activePopupWidget())
+                popup->close();
+        });
+        emit button(bar, "scrollingCaptureButton")->customContextMenuRequested(QPoint(5, 5));
+        QCOMPARE(automatic.count() + manual.count(), 1);
+        QCOMPARE(manual.count(), entry == QStringLiteral("手动滚动截图") ? 1 : 0);
+    }
+
     QSignalSpy translate(&bar, &ScreenshotToolbar::translateClickedWithLanguage);
     button(bar, "translateButton")->click();
     QCOMPARE(translate.at(0).at(0).toString(), QStringLiteral("English"));

@@ -1,0 +1,382 @@
+// The numeric core of the scrolling capture: how far the content moved since the frame stitched
+// last (a sum-of-squares search with a robust fallback), whether that answer can be trusted, and
+// the stitch of the new rows onto the result buffer with a blended seam.
+
+#include "capture/ScrollingCapture.h"
+
+#include <QDebug>
+#include <QList>
+#include <QPainter>
+#include <QThreadPool>
+#include <QtConcurrent/QtConcurrentMap>
+
+#include <algorithm>
+#include <cstdlib>
+#include <vector>
+
+namespace {
+
+constexpr double kNoAnswer = 1e18;
+constexpr int kMinTemplateRows = 160;
+constexpr double kNotScrolledError = 30.0;
+constexpr double kPoorError = 200.0;
+constexpr double kConfidentSsd = 3.0;
+constexpr double kConfidentRobust = 1.5;
+constexpr int kCompetitorDistance = 10;
+constexpr int kMaxResultRows = 65000;
+constexpr qint64 kMaxBufferBytes = 536870912; // 512 MiB
+constexpr int kGrowthRows = 4096;
+constexpr int kBlendMinOverlap = 24;
+constexpr int kBlendHalfBand = 12;
+
+const MatchResult kNoMatch{0, kNoAnswer, kNoAnswer};
+
+} // namespace
+
+MatchResult ScrollingCapture::bestMatch(const QList<MatchResult> &results)
+{
+    if (results.isEmpty())
+        return kNoMatch;
+    MatchResult best = results.first();
+    for (const MatchResult &r : results) {
+        if (r.error < best.error)
+            best = r;
+    }
+    double competitor = kNoAnswer;
+    for (const MatchResult &r : results) {
+        if (std::abs(r.y - best.y) >= kCompetitorDistance)
+            competitor = std::min(competitor, r.error);
+    }
+    // No candidate far enough away leaves nothing to doubt the best one.
+    best.confidence = best.error > 1e-9 && competitor < kNoAnswer ? competitor / best.error : kNoAnswer;
+    return best;
+}
+
+int ScrollingCapture::templateRows(int regionHeight)
+{
+    return std::min(regionHeight, std::max(kMinTemplateRows, std::min(regionHeight / 3, regionHeight - 1)));
+}
+
+std::pair<int, int> ScrollingCapture::searchRange(int averageScroll, bool manualMode)
+{
+    if (averageScroll >= 1 && !manualMode)
+        return {std::max(1, (2 * averageScroll) / 3), (3 * averageScroll) / 2};
+    return {0, -1};
+}
+
+namespace {
+
+// Every offset from `lo` to `hi` on the global pool; the GUI thread waits for the answers.
+QList<MatchResult> searchOffsets(int lo, int hi, MatchResult (*error)(int, const QImage &, const QImage &),
+                                 const QImage &region, const QImage &templ)
+{
+    QList<int> offsets;
+    offsets.reserve(hi - lo + 1);
+    for (int k = lo; k <= hi; ++k)
+        offsets.append(k);
+    return QtConcurrent::mappedReduced<QList<MatchResult>>(
+               QThreadPool::globalInstance(), offsets,
+               [error, region, templ](int k) { return error(k, region, templ); },
+               [](QList<MatchResult> &list, const MatchResult &r) { list.append(r); }, QtConcurrent::OrderedReduce)
+        .result();
+}
+
+} // namespace
+
+MatchResult ScrollingCapture::computeSsdError(int offset, const QImage &region, const QImage &templ)
+{
+    const int width = templ.width();
+    qint64 sum = 0;
+    for (int i = 0; i < templ.height(); ++i) {
+        const uchar *r = region.constScanLine(offset + i);
+        const uchar *t = templ.constScanLine(i);
+        // A row's sum fits 32 bits up to 33025 columns (255² each); 32-bit sums let the
+        // compiler run the loop on vector registers. The total is exact, as a double sum is.
+        quint32 row = 0;
+        for (int x = 0; x < width; ++x) {
+            const int d = int(r[x]) - int(t[x]);
+            row += quint32(d * d);
+        }
+        sum += row;
+    }
+    return MatchResult{offset, double(sum), kNoAnswer};
+}
+
+MatchResult ScrollingCapture::computeRobustError(int offset, const QImage &region, const QImage &templ)
+{
+    const int width = templ.width();
+    const int rows = templ.height();
+    std::vector<double> rowErrors(size_t(rows), 0.0);
+    for (int i = 0; i < rows; ++i) {
+        const uchar *r = region.constScanLine(offset + i);
+        const uchar *t = templ.constScanLine(i);
+        qint64 row = 0;
+        for (int x = 0; x < width; x += 2)
+            row += std::abs(int(r[x]) - int(t[x]));
+        rowErrors[size_t(i)] = double(row);
+    }
+    // The worst quarter of the rows (moving content, a caret) does not count.
+    std::sort(rowErrors.begin(), rowErrors.end());
+    const int counted = std::max(1, 3 * rows / 4);
+    double sum = 0.0;
+    for (int i = 0; i < counted && i < rows; ++i)
+        sum += rowErrors[size_t(i)];
+    return MatchResult{offset, sum, kNoAnswer};
+}
+
+MatchResult ScrollingCapture::findMostSimilarRegion(const QImage &region, const QImage &templ, int lowest,
+                                                    int highest) const
+{
+    if (region.isNull() || templ.isNull())
+        return kNoMatch;
+    if (region.width() != templ.width()) {
+        qWarning() << "[ScrollingCapture] Image width mismatch:" << region.width() << "vs" << templ.width();
+        return kNoMatch;
+    }
+    if (region.height() < templ.height()) {
+        qWarning() << "[ScrollingCapture] img1 height < img2 height";
+        return kNoMatch;
+    }
+    const QImage grayRegion = region.convertToFormat(QImage::Format_Grayscale8);
+    const QImage grayTemplate = templ.convertToFormat(QImage::Format_Grayscale8);
+    const int d = region.height() - templ.height();
+    int lo = std::min(lowest, d);
+    if (lo < 1)
+        lo = 0;
+    int hi = highest >= 0 && highest < d ? highest : d;
+    if (hi < lo) {
+        lo = 0;
+        hi = d;
+    }
+    const MatchResult best = bestMatch(searchOffsets(lo, hi, &ScrollingCapture::computeSsdError, grayRegion, grayTemplate));
+    qDebug() << "[ScrollingCapture] Best match at Y=" << best.y << " with error=" << best.error
+             << " confidence=" << best.confidence << " (search range:" << lo << "-" << hi << ")";
+    return best;
+}
+
+MatchResult ScrollingCapture::findRobustMatch(const QImage &region, const QImage &templ) const
+{
+    if (region.isNull() || templ.isNull() || region.width() != templ.width() || region.height() < templ.height())
+        return kNoMatch;
+    const int d = region.height() - templ.height();
+    if (d < 1)
+        return kNoMatch;
+    return bestMatch(searchOffsets(1, d, &ScrollingCapture::computeRobustError,
+                                region.convertToFormat(QImage::Format_Grayscale8),
+                                templ.convertToFormat(QImage::Format_Grayscale8)));
+}
+
+ScrollingCapture::FrameOutcome ScrollingCapture::evaluateAndStitch()
+{
+    // 1. The changed region, once per capture (once per frame by hand).
+    if (m_firstCheck) {
+        qDebug() << "[ScrollingCapture] First check: detecting changed region";
+        const int width = std::min(m_lastFrame.width(), m_currentFrame.width());
+        const int height = std::min(m_lastFrame.height(), m_currentFrame.height());
+        int top = -1, bottom = -1, minX = 999999, maxX = -1;
+        for (int y = 0; y < height; ++y) {
+            const QRgb *a = reinterpret_cast<const QRgb *>(m_lastFrame.constScanLine(y));
+            const QRgb *b = reinterpret_cast<const QRgb *>(m_currentFrame.constScanLine(y));
+            for (int x = 0; x < width; ++x) {
+                if (a[x] == b[x])
+                    continue;
+                if (top < 0)
+                    top = y;
+                bottom = y;
+                minX = std::min(minX, x);
+                maxX = std::max(maxX, x);
+            }
+        }
+        if (top < 0) {
+            qDebug() << "[ScrollingCapture] No changes detected";
+            return FrameOutcome::NoChange;
+        }
+        m_changeTop = top;
+        m_changeBottom = bottom;
+        m_changeMinX = minX;
+        m_changeMaxX = maxX;
+        qDebug().nospace() << "[ScrollingCapture] Changed region: x[" << minX << "," << maxX << "] y[" << top << ","
+                           << bottom << "]";
+        m_firstCheck = false;
+    }
+
+    // 2. The previous frame's changed columns from the first changed row down, and the top of
+    // the new frame's changed columns as the template. A change in one column still gives a
+    // template one column wide.
+    const int top = m_changeTop;
+    const int regionHeight = m_lastFrame.height() - top;
+    const int regionWidth = m_changeMaxX - m_changeMinX + 1;
+    const QImage region = m_lastFrame.copy(m_changeMinX, top, regionWidth, regionHeight);
+    const int rows = templateRows(regionHeight);
+    const QImage templ = m_currentFrame.copy(m_changeMinX, top, regionWidth, rows);
+
+    // 5. Acceptance.
+    const auto [lowest, highest] = searchRange(m_averageScroll, m_manualMode);
+    MatchResult match = findMostSimilarRegion(region, templ, lowest, highest);
+    const double area = double(regionWidth) * rows;
+    auto normalised = [area](const MatchResult &m) { return area >= 1 ? m.error / area : kNoAnswer; };
+    double n = normalised(match);
+    if ((area < 1 || n > kPoorError) && m_averageScroll > 0) {
+        qDebug() << "[ScrollingCapture] Restricted search poor (error:" << n << "), falling back to full range";
+        match = findMostSimilarRegion(region, templ, 0, -1);
+        n = normalised(match);
+    }
+    m_lastNormalizedError = n;
+    qDebug() << "[ScrollingCapture] Match Y:" << match.y << " Error:" << match.error << " Normalized:" << n
+             << " Confidence:" << match.confidence;
+
+    bool robustTried = false;
+    MatchResult robust;
+    if (match.y == 0) {
+        if (n < kNotScrolledError)
+            return FrameOutcome::NotScrolled;
+        qDebug() << "[ScrollingCapture] SSD failed, trying robust fallback...";
+        robust = findRobustMatch(region, templ);
+        robustTried = true;
+        if (robust.y <= 0 || !(robust.confidence > kConfidentRobust)) {
+            qDebug() << "[ScrollingCapture] Robust match also failed (Y=" << robust.y << " confidence=" << robust.confidence
+                     << "). Count:" << m_failedMatchCount + 1 << "/" << kMaxFailedMatches;
+            return FrameOutcome::UnmatchedNoOffset;
+        }
+        qDebug() << "[ScrollingCapture] Robust match succeeded: Y=" << robust.y << " confidence=" << robust.confidence;
+        match = robust;
+    }
+    if (n > kPoorError) {
+        if (match.confidence > kConfidentSsd) {
+            qDebug() << "[ScrollingCapture] High error but confident match (confidence:" << match.confidence
+                     << "), accepting";
+        } else {
+            if (!robustTried)
+                robust = findRobustMatch(region, templ);
+            if (robust.y < 1 || !(robust.confidence > kConfidentRobust)) {
+                qDebug() << "[ScrollingCapture] Unreliable match, robust also failed. Count:" << m_failedMatchCount + 1
+                         << "/" << kMaxFailedMatches;
+                return FrameOutcome::UnmatchedUnreliable;
+            }
+            qDebug() << "[ScrollingCapture] SSD unreliable but robust match OK: Y=" << robust.y
+                     << " confidence=" << robust.confidence;
+            match = robust;
+        }
+    }
+
+    // 6. Where the new rows go, and the limits.
+    const int scrolled = match.y;
+    const int paintStart = m_stitchedHeight - regionHeight + scrolled;
+    const QImage newPart = m_currentFrame.copy(0, top, m_currentFrame.width(), m_currentFrame.height() - top);
+    const int newHeight = paintStart + newPart.height();
+    qDebug() << "[ScrollingCapture] Stitching: paintStart=" << paintStart << " newHeight=" << newHeight;
+    const int width = m_stitchBuffer.isNull() ? m_lastFrame.width() : m_stitchBuffer.width();
+    const qint64 bytes = qint64(width) * newHeight * 4;
+    if (newHeight > kMaxResultRows || bytes > kMaxBufferBytes) {
+        qDebug() << "[ScrollingCapture] Image too large: height=" << newHeight << " bytes=" << bytes;
+        return FrameOutcome::TooLarge;
+    }
+    if (!ensureBufferCapacity(width, newHeight)) {
+        qWarning() << "[ScrollingCapture] Memory allocation failed at height:" << newHeight
+                   << "Finishing with current result (height:" << m_stitchedHeight << ")";
+        return FrameOutcome::BufferFailed;
+    }
+
+    // 7. The seam: where old and new rows differ least, blended across a band around it.
+    const int overlap = m_stitchedHeight - paintStart;
+    int copyFrom = 0; // the first row of the new part that is copied as it is
+    if (overlap > kBlendMinOverlap && m_stitchBuffer.format() == newPart.format()) {
+        const int columns = std::min(m_stitchBuffer.width(), newPart.width());
+        int seam = overlap / 2;
+        double best = kNoAnswer;
+        for (int i = 2; i < overlap - 2; ++i) {
+            const int b = paintStart + i;
+            if (b < 0 || b >= m_stitchBuffer.height())
+                continue;
+            const QRgb *old = reinterpret_cast<const QRgb *>(m_stitchBuffer.constScanLine(b));
+            const QRgb *fresh = reinterpret_cast<const QRgb *>(newPart.constScanLine(i));
+            double s = 0.0;
+            for (int x = 0; x < columns; x += 4) {
+                const int db = qBlue(old[x]) - qBlue(fresh[x]);
+                const int dg = qGreen(old[x]) - qGreen(fresh[x]);
+                const int dr = qRed(old[x]) - qRed(fresh[x]);
+                s += double(db * db + dg * dg + dr * dr);
+            }
+            if (s < best) {
+                best = s;
+                seam = i;
+            }
+        }
+        const int bandStart = std::max(0, seam - kBlendHalfBand);
+        const int bandEnd = std::min(overlap, seam + kBlendHalfBand);
+        const float length = float(std::max(1, bandEnd - bandStart));
+        for (int j = bandStart; j < bandEnd; ++j) {
+            const int b = paintStart + j;
+            if (b < 0 || b >= m_stitchBuffer.height() || j >= newPart.height())
+                continue;
+            const float t = float(j - bandStart) / length;
+            const auto mix = [t](int o, int f) { return int(float(o) * (1.0f - t) + float(f) * t); };
+            QRgb *old = reinterpret_cast<QRgb *>(m_stitchBuffer.scanLine(b));
+            const QRgb *fresh = reinterpret_cast<const QRgb *>(newPart.constScanLine(j));
+            for (int x = 0; x < columns; ++x) {
+                old[x] = qRgba(mix(qRed(old[x]), qRed(fresh[x])), mix(qGreen(old[x]), qGreen(fresh[x])),
+                               mix(qBlue(old[x]), qBlue(fresh[x])), 255);
+            }
+        }
+        copyFrom = bandEnd;
+    }
+    if (copyFrom < newPart.height()) {
+        QPainter painter(&m_stitchBuffer);
+        painter.drawImage(QPoint(0, paintStart + copyFrom), newPart,
+                          QRect(0, copyFrom, newPart.width(), newPart.height() - copyFrom));
+    }
+
+    m_stitchedHeight = newHeight;
+    m_averageScroll = m_averageScroll < 0 ? scrolled : (scrolled + 2 * m_averageScroll) / 3;
+    return FrameOutcome::Stitched;
+}
+
+bool ScrollingCapture::ensureBufferCapacity(int width, int requiredRows)
+{
+    if (!m_stitchBuffer.isNull() && m_stitchBuffer.width() == width && m_stitchBuffer.height() >= requiredRows)
+        return true;
+    int rows = (requiredRows / kGrowthRows + 1) * kGrowthRows;
+    if (width <= 0)
+        return false;
+    if (qint64(rows) * width * 4 > kMaxBufferBytes) {
+        rows = int(kMaxBufferBytes / (qint64(width) * 4));
+        if (rows < requiredRows)
+            return false;
+    }
+    QImage grown(width, rows, QImage::Format_ARGB32);
+    if (grown.isNull()) {
+        qWarning() << "[ScrollingCapture] Failed to allocate buffer:" << width << "x" << rows;
+        return false;
+    }
+    grown.fill(Qt::transparent);
+    if (!m_stitchBuffer.isNull() && m_stitchedHeight > 0) {
+        QPainter painter(&grown);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.drawImage(QPoint(0, 0), m_stitchBuffer, QRect(0, 0, m_stitchBuffer.width(), m_stitchedHeight));
+    }
+    m_stitchBuffer = grown;
+    qDebug() << "[ScrollingCapture] Buffer resized to:" << width << "x" << rows << "(used:" << m_stitchedHeight
+             << ", required:" << requiredRows << ")";
+    return true;
+}
+
+void ScrollingCapture::captureExtraStrip(int extraLogicalHeight)
+{
+    const int height = m_devicePixelRatio > 1.0 ? int(extraLogicalHeight * m_devicePixelRatio + 0.5) : extraLogicalHeight;
+    const QRect strip(m_captureRect.x(), m_captureRect.y() + m_captureRect.height(), m_captureRect.width(), height);
+    qDebug() << "[ScrollingCapture] Capturing extra strip:" << strip;
+    QImage grab = captureScreenRect(strip);
+    if (!grab.isNull() && !m_stitchBuffer.isNull() && m_stitchedHeight > 0) {
+        if (grab.width() != m_stitchBuffer.width())
+            grab = grab.scaled(m_stitchBuffer.width(), grab.height(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        const int total = m_stitchedHeight + grab.height();
+        if (total <= kMaxResultRows && ensureBufferCapacity(m_stitchBuffer.width(), total)) {
+            QPainter painter(&m_stitchBuffer);
+            painter.drawImage(QPoint(0, m_stitchedHeight), grab);
+            painter.end();
+            m_stitchedHeight = total;
+            qDebug() << "[ScrollingCapture] Stitched extra strip, new height:" << m_stitchedHeight;
+        }
+    }
+    finishCapture();
+}

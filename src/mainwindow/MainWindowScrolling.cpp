@@ -1,0 +1,173 @@
+// Scrolling capture from the main window: one capture at a time for a rectangle the user chose,
+// its result pinned on screen and kept in the history, and the pinned result's requests (close,
+// save, copy, edit, crop).
+
+#include "mainwindow/MainWindow.h"
+
+#include "capture/ScreenshotTool.h"
+#include "capture/ScrollingCapture.h"
+#include "config/JsonConfigManager.h"
+#include "editor/ScreenshotEditWindow.h"
+#include "viewer/StickyNoteWindow.h"
+
+#include <QClipboard>
+#include <QDebug>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QScreen>
+#include <QTimer>
+
+void MainWindow::onScrollingCaptureWithRect(const QRect &rect, bool manualMode)
+{
+    qDebug() << "[MainWindow] Scrolling capture with pre-selected rect:" << rect << "manual:" << manualMode;
+    if (m_scrollingCapture && m_scrollingCapture->isCapturing()) {
+        qDebug() << "[MainWindow] Scrolling capture already in progress";
+        QMessageBox::information(this, tr("提示"), tr("滚动截图正在进行中"), QMessageBox::Ok);
+        return;
+    }
+    qDebug() << "[MainWindow] Scrolling capture initiated";
+    safeTransition(Idle, QStringLiteral("Scrolling capture from edit window"));
+    // The selector that asked for it stays hidden until the next selection: the keys it had
+    // released come back now, not only with the next capture.
+    restoreCaptureHotkeys();
+    applyGlobalEscRule();
+    hide();
+
+    QTimer::singleShot(150, this, [this, rect, manualMode] {
+        qDebug() << "[MainWindow] Creating ScrollingCapture with rect:" << rect;
+        auto *capture = new ScrollingCapture(nullptr);
+        m_scrollingCapture = capture;
+        connect(capture, &ScrollingCapture::captureFinished, this,
+                [this, rect](const QPixmap &result) { onScrollingCaptureFinished(rect, result); });
+        connect(capture, &ScrollingCapture::saveRequested, this, &MainWindow::onScrollingCaptureSaveRequested);
+        connect(capture, &ScrollingCapture::captureCancelled, this, &MainWindow::onScrollingCaptureCancelled);
+        QTimer::singleShot(100, this, [this, rect, manualMode] {
+            if (!m_scrollingCapture)
+                return;
+            qDebug() << "[MainWindow] Starting scrolling capture with rect:" << rect << "manual:" << manualMode;
+            m_scrollingCapture->startCapture(rect, manualMode);
+        });
+    });
+}
+
+void MainWindow::releaseScrollingCapture()
+{
+    if (m_scrollingCapture) {
+        m_scrollingCapture->deleteLater();
+        m_scrollingCapture = nullptr;
+    }
+}
+
+void MainWindow::onScrollingCaptureFinished(const QRect &rect, const QPixmap &result)
+{
+    qDebug() << "[MainWindow] Scrolling capture finished, result size:" << result.size();
+    releaseScrollingCapture();
+    if (result.isNull())
+        return;
+
+    QScreen *screen = QGuiApplication::screenAt(rect.center());
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    const QRect available = screen ? screen->availableGeometry() : QRect();
+    const double ratio = result.devicePixelRatio() > 0 ? result.devicePixelRatio() : 1.0;
+    const int logicalWidth = int(result.width() / ratio);
+    const int logicalHeight = int(result.height() / ratio);
+    qDebug() << "[MainWindow] Result DPR:" << ratio << "Physical size:" << result.size()
+             << "Logical size:" << QSize(logicalWidth, logicalHeight);
+
+    // Placed as if shown at most 0.8 of the screen high, centred over the captured rectangle.
+    int displayWidth = logicalWidth;
+    if (logicalHeight > 0.8 * available.height())
+        displayWidth = int(0.8 * available.height() / logicalHeight * logicalWidth);
+    const QPoint position(rect.left() + (rect.width() - displayWidth) / 2, rect.top());
+
+    auto *note = new StickyNoteWindow(result, nullptr);
+    note->setShowBorder(true);
+    note->move(position);
+    qDebug() << "[MainWindow] Sticky window created at:" << position;
+    m_screenshotTool->saveToHistoryAndGetPath(result, false);
+    qDebug() << "[MainWindow] Saved scrolling screenshot to history for OCR indexing";
+    connectScrollingNote(note, result);
+    note->show();
+}
+
+void MainWindow::onScrollingCaptureSaveRequested(const QPixmap &image)
+{
+    releaseScrollingCapture();
+    const QString path = saveScrollingImage(image);
+    if (!path.isEmpty())
+        QMessageBox::information(this, QStringLiteral("保存成功"), QStringLiteral("截图已保存到:\n%1").arg(path),
+                                 QMessageBox::Ok);
+}
+
+void MainWindow::onScrollingCaptureCancelled()
+{
+    qDebug() << "[MainWindow] Scrolling capture cancelled";
+    releaseScrollingCapture();
+}
+
+void MainWindow::connectScrollingNote(StickyNoteWindow *note, const QPixmap &result)
+{
+    // Save and copy take the image as it was captured; edit takes the note's current image.
+    connect(note, &StickyNoteWindow::closeRequested, note, [note] {
+        note->close();
+        note->deleteLater();
+    });
+    connect(note, &StickyNoteWindow::saveRequested, this, [this, result] {
+        if (!saveScrollingImage(result).isEmpty())
+            m_screenshotTool->saveToHistoryAndGetPath(result, false);
+    });
+    connect(note, &StickyNoteWindow::copyRequested, note,
+            [result] { QGuiApplication::clipboard()->setPixmap(result, QClipboard::Clipboard); });
+    connect(note, &StickyNoteWindow::editRequested, this, [this, note] { editScrollingNote(note); });
+    connect(note, &StickyNoteWindow::cropCompleted, this,
+            [this](const QPixmap &cropped, const QPoint &position, bool) {
+                m_screenshotTool->createStickyNote(cropped, position);
+            });
+}
+
+QString MainWindow::saveScrollingImage(const QPixmap &image)
+{
+    const ScreenshotTool::SaveProposal proposal = ScreenshotTool::saveProposal(QStringLiteral("Skarbo_scrolling"));
+    QString selected = proposal.selectedFilter;
+    const QString path =
+        QFileDialog::getSaveFileName(this, tr("保存滚动截图"), proposal.path, proposal.filters, &selected);
+    if (path.isEmpty())
+        return QString();
+    // The suffix chooses the writer: PDF as one page, JPEG and WEBP at "image/defaultQuality".
+    if (!ScreenshotTool::saveImageToFile(image, path)) {
+        QMessageBox::warning(this, tr("保存失败"), tr("无法保存截图到指定位置"), QMessageBox::Ok);
+        return QString();
+    }
+    JsonConfigManager::instance()->setValue(QStringLiteral("screenshot/lastSaveDirectory"),
+                                            QFileInfo(path).absolutePath());
+    return path;
+}
+
+void MainWindow::editScrollingNote(StickyNoteWindow *note)
+{
+    auto *editor = new ScreenshotEditWindow(note->getPixmap(), note->pos() + QPoint(1, 1), QRect(), 0, nullptr,
+                                            nullptr, nullptr);
+    QPointer<StickyNoteWindow> guard(note);
+    connect(editor, &ScreenshotEditWindow::saveRequested, this,
+            [this, guard](const QPixmap &image) { saveEditedPinnedImage(image, guard.data()); });
+    connect(editor, &ScreenshotEditWindow::copyRequested, m_screenshotTool, &ScreenshotTool::onStickyNoteEditorCopy);
+    connect(editor, &ScreenshotEditWindow::closeRequested, editor,
+            [editor, guard] { ScreenshotTool::onStickyNoteEditorClosed(editor, guard.data()); });
+    connect(editor, &ScreenshotEditWindow::createStickyNoteRequested, this,
+            [this, editor, guard](const QPixmap &edited) {
+                QPoint position = editor->pos();
+                if (guard) {
+                    position = guard->pos() + QPoint(20, 20);
+                    guard->close();
+                }
+                editor->deleteLater();
+                m_screenshotTool->createStickyNote(edited, position);
+            });
+    editor->show();
+    editor->raise();
+    editor->activateWindow();
+    ScreenshotTool::hideStickyNoteDuringEdit(note);
+}

@@ -1,0 +1,195 @@
+// Scrolling capture from the main window: one at a time, the result pinned over the captured
+// rectangle and kept in the history, and the pinned result's save, copy, crop and edit.
+#include "capture/CaptureHistory.h"
+#include "capture/ScrollingCapture.h"
+#include "config/JsonConfigManager.h"
+#include "editor/ScreenshotEditWindow.h"
+#include "hotkeys/GlobalHotkey.h"
+#include "mainwindow/MainWindow.h"
+#include "platform/FakeKeyGrabber.h"
+#include "platform/ScreenGrabber.h"
+#include "platform/ScrollWheel.h"
+#include "support/DialogAnswerer.h"
+#include "support/TestMain.h"
+#include "viewer/StickyNoteWindow.h"
+
+#include <QClipboard>
+#include <QDir>
+#include <QImageReader>
+#include <QPointer>
+#include <QScreen>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+using skarbo::test::DialogAnswerer;
+using skarbo::test::SeenDialog;
+
+namespace {
+
+template <typename T>
+QList<T *> visible()
+{
+    QList<T *> found;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *t = qobject_cast<T *>(w); t && t->isVisible())
+            found << t;
+    return found;
+}
+
+int historyFiles()
+{
+    return QDir(CaptureHistory::historyImageFolder()).entryList(QDir::Files).size();
+}
+
+// A desktop of two colour bands, so that a pinned copy and a crop can be told apart.
+QImage desktopImage()
+{
+    QImage image(800, 600, QImage::Format_RGB32);
+    image.fill(QColor(200, 40, 40));
+    for (int y = 300; y < 600; ++y)
+        for (int x = 0; x < 800; ++x)
+            image.setPixel(x, y, qRgb(40, 40, 200));
+    return image;
+}
+
+} // namespace
+
+class TestMainWindowScrolling : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        GlobalHotkeyFilter::instance()->setGrabber(std::make_unique<FakeKeyGrabber>());
+        ScreenGrabber::setInstance(std::make_shared<FakeScreenGrabber>(desktopImage()));
+        ScrollWheel::setFactory([] { return std::make_unique<FakeScrollWheel>(); });
+    }
+    void cleanup()
+    {
+        DialogAnswerer::cancelPending();
+        qDeleteAll(visible<StickyNoteWindow>());
+        qDeleteAll(visible<ScreenshotEditWindow>());
+        ScreenGrabber::setInstance(nullptr);
+        ScrollWheel::setFactory(nullptr);
+    }
+
+    // A second request while the first captures is refused with a message; the result is pinned
+    // over the rectangle (placed as if shown at most 0.8 of the screen high), recorded once, and
+    // the main window stays hidden.
+    void oneAtATimeAndThePinnedResult()
+    {
+        MainWindow window;
+        window.show();
+        QTest::qWait(50); // past the window's own start
+        const int history = historyFiles();
+        const QRect rect(100, 50, 300, 500);
+        window.onScrollingCaptureWithRect(rect, true);
+        QVERIFY(!window.isVisible());
+        QTRY_COMPARE(visible<ScrollingCapture>().size(), 1);
+        QPointer<ScrollingCapture> capture = visible<ScrollingCapture>().first();
+        QTRY_VERIFY(capture->isCapturing());
+
+        SeenDialog seen;
+        DialogAnswerer::answerMessageBox(QStringLiteral("OK"), &seen);
+        window.onScrollingCaptureWithRect(QRect(0, 0, 50, 50), false);
+        QVERIFY(seen.shown);
+        QCOMPARE(seen.text, QStringLiteral("滚动截图正在进行中"));
+        QVERIFY(capture->isCapturing());
+
+        QTest::keyClick(capture.data(), Qt::Key_Return);
+        QTest::keyClick(capture.data(), Qt::Key_Return);
+        QTRY_VERIFY(capture.isNull());
+        QTRY_COMPARE(visible<StickyNoteWindow>().size(), 1);
+        StickyNoteWindow *note = visible<StickyNoteWindow>().first();
+        QCOMPARE(note->getPixmap().size(), rect.size());
+        const int available = QGuiApplication::primaryScreen()->availableGeometry().height();
+        const int shownWidth = rect.height() > 0.8 * available ? int(0.8 * available / rect.height() * rect.width())
+                                                                : rect.width();
+        QCOMPARE(note->pos(), QPoint(rect.left() + (rect.width() - shownWidth) / 2, rect.top()));
+        QTRY_COMPARE(historyFiles(), history + 1);
+        QVERIFY(!window.isVisible());
+
+        // After the first has finished a new request starts normally.
+        window.onScrollingCaptureWithRect(QRect(10, 10, 60, 60), true);
+        QTRY_COMPARE(visible<ScrollingCapture>().size(), 1);
+        visible<ScrollingCapture>().first()->close();
+    }
+
+    // Copy and save take the image as captured, edit the note's current one; a crop and an
+    // edit's pin replace the note.
+    void pinnedResultRequests()
+    {
+        MainWindow window;
+        const int history = historyFiles();
+        window.onScrollingCaptureWithRect(QRect(100, 250, 200, 100), true); // half red, half blue
+        QTRY_COMPARE(visible<ScrollingCapture>().size(), 1);
+        ScrollingCapture *capture = visible<ScrollingCapture>().first();
+        QTRY_VERIFY(capture->isCapturing());
+        QTest::keyClick(capture, Qt::Key_Escape);
+        QTest::keyClick(capture, Qt::Key_Escape);
+        QTRY_COMPARE(visible<StickyNoteWindow>().size(), 1);
+        QPointer<StickyNoteWindow> note = visible<StickyNoteWindow>().first();
+        QTRY_COMPARE(historyFiles(), history + 1);
+
+        // Save: the proposed name, JPEG by an upper-case suffix, the folder remembered, one more
+        // history record.
+        QTemporaryDir dir;
+        SeenDialog seen;
+        const QString target = dir.filePath(QStringLiteral("long.JPEG"));
+        DialogAnswerer::answerFileDialog(target, &seen);
+        emit note->saveRequested();
+        QVERIFY(seen.shown);
+        // The desktop folder, or the home folder on a machine without one.
+        QString folder = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+        if (!QDir(folder).exists())
+            folder = QDir::homePath();
+        QVERIFY2(seen.proposedPath.startsWith(QDir(folder).absolutePath() + QStringLiteral("/Skarbo_scrolling_")),
+                 qPrintable(seen.proposedPath));
+        QVERIFY(seen.proposedPath.endsWith(QStringLiteral(".png")));
+        QCOMPARE(QImageReader(target).format(), QByteArray("jpeg"));
+        QCOMPARE(JsonConfigManager::instance()->value(QStringLiteral("screenshot/lastSaveDirectory")).toString(),
+                 dir.path());
+        QTRY_COMPARE(historyFiles(), history + 2);
+
+        // A write that fails: the warning, nothing recorded.
+        SeenDialog failed;
+        DialogAnswerer::answerFileDialog(dir.filePath(QStringLiteral("missing/x.png")));
+        DialogAnswerer::answerMessageBox(QStringLiteral("OK"), &failed);
+        emit note->saveRequested();
+        QTRY_VERIFY(failed.shown);
+        QCOMPARE(failed.title, QStringLiteral("保存失败"));
+        QTest::qWait(100);
+        QCOMPARE(historyFiles(), history + 2);
+
+        // Copy gives the image as captured; a crop pins the cropped image where it was reported.
+        QGuiApplication::clipboard()->clear();
+        emit note->copyRequested();
+        QCOMPARE(QGuiApplication::clipboard()->image().size(), QSize(200, 100));
+        QPixmap cropped(40, 30);
+        cropped.fill(Qt::green);
+        emit note->cropCompleted(cropped, QPoint(300, 300), false);
+        QTRY_COMPARE(visible<StickyNoteWindow>().size(), 2);
+        StickyNoteWindow *croppedNote = visible<StickyNoteWindow>().first() == note ? visible<StickyNoteWindow>().last()
+                                                                                     : visible<StickyNoteWindow>().first();
+        QCOMPARE(croppedNote->getPixmap().size(), QSize(40, 30));
+        delete croppedNote;
+
+        // Edit: an editor on the note's image, the note hidden meanwhile; its pin replaces the note.
+        emit note->editRequested();
+        QTRY_COMPARE(visible<ScreenshotEditWindow>().size(), 1);
+        ScreenshotEditWindow *editor = visible<ScreenshotEditWindow>().first();
+        QTRY_VERIFY(!note->isVisible()); // hidden while it is edited
+        QPixmap edited(200, 100);
+        edited.fill(Qt::yellow);
+        emit editor->createStickyNoteRequested(edited);
+        QTRY_VERIFY(note.isNull() || !note->isVisible());
+        bool found = false;
+        for (StickyNoteWindow *n : visible<StickyNoteWindow>())
+            found = found || n->getPixmap().toImage().pixel(5, 5) == QColor(Qt::yellow).rgb();
+        QVERIFY(found);
+    }
+};
+
+SKARBO_TEST_MAIN(TestMainWindowScrolling)
+#include "test_mainwindow_scrolling.moc"
