@@ -129,6 +129,7 @@ MainWindow::MainWindow(QWidget *parent)
 
     setupUpdateChecker();
     setupLocalServer();
+    installComponentDownloadHooks();
 
     QTimer::singleShot(8000, [] {
         // Cursor and screen are read here on the GUI thread; the query itself runs on the pool.
@@ -249,11 +250,6 @@ void MainWindow::setupScreenshotTool()
 void MainWindow::setupUpdateChecker()
 {
     m_updateChecker = new UpdateChecker(this);
-}
-
-void MainWindow::autoDownloadComponents()
-{
-    // The silent component download arrives with the component downloader.
 }
 
 void MainWindow::prewarmUIAutomation(const QPoint &cursor, double devicePixelRatio)

@@ -10,6 +10,8 @@
 #include <QSystemTrayIcon>
 #include <QWidget>
 
+#include <functional>
+
 class CameraCapture;
 class GlobalHotkey;
 class QAction;
@@ -133,7 +135,11 @@ private:
     void openDocument(const QString &relativePath, const QString &fallbackUrl);
     static void prewarmUIAutomation(const QPoint &cursor, double devicePixelRatio);
     static void warmupAIService();
+    // The silent download of missing components after start (MainWindowComponents.cpp).
     void autoDownloadComponents();
+    void autoDownloadFfmpeg();
+    void startSilentDownload(int type, const char *failureLine, const std::function<void()> &onSuccess);
+    static void installComponentDownloadHooks();
     void showAndActivate();
     void onScreenshotHotkey();
     void onAIHotkey(int action);
