@@ -1,11 +1,20 @@
 #include "ai/AIDebugLauncher.h"
 
 #include "ai/AIDialogWindow.h"
+#include "ai/SkarboAIService.h"
+#include "ai/TranslationResultWindow.h"
+#include "ai/TranslatorService.h"
+#include "config/AIServiceConfig.h"
+#include "config/JsonConfigManager.h"
+#include "ocr/OcrEngine.h"
+#include "ocr/OcrResultWindow.h"
 
 #include <QDebug>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTimer>
+
+#include <functional>
 
 namespace {
 
@@ -38,15 +47,127 @@ QPixmap grabArea(const QRect &area)
     return screen->grabWindow(0, local.x(), local.y(), local.width(), local.height());
 }
 
+// Streams a translation (or an analysis) of `text` into the window through the configured source.
+void streamInto(TranslationResultWindow *window, const QString &text, const QString &target, bool analysis)
+{
+    window->startStreamingTranslation(text);
+    if (AIServiceConfig::instance()->useCustomService()) {
+        TranslatorService *translator = TranslatorService::instance();
+        translator->disconnectResultSignals();
+        QObject::connect(translator, &TranslatorService::translationChunkReceived, window,
+                         &TranslationResultWindow::appendTranslationChunk);
+        QObject::connect(translator, &TranslatorService::translationError, window, [window](const QString &error) {
+            window->appendTranslationChunk(QStringLiteral("\n❌ ") + error);
+        });
+        if (analysis)
+            translator->analyzeContent(text);
+        else
+            translator->translate(text, target);
+        return;
+    }
+    SkarboAIService *service = SkarboAIService::instance();
+    service->disconnectResultSignals();
+    QObject::connect(service, &SkarboAIService::streamChunkReceived, window,
+                     &TranslationResultWindow::appendTranslationChunk);
+    QObject::connect(service, &SkarboAIService::llmFailed, window, [window](const QString &error) {
+        window->appendTranslationChunk(QStringLiteral("\n❌ ") + error);
+    });
+    if (analysis)
+        service->analyzeContent(text);
+    else
+        service->translate(text, target, true);
+}
+
+// The capture's lines from the local engine, then `done` with them on the GUI thread.
+void recogniseLocally(const QPixmap &capture, QObject *context, std::function<void(QList<OcrTextLine>)> done)
+{
+    if (!OcrEngine::isAvailable() || OcrEngine::instance()->isProcessing()) {
+        qWarning() << "[AIDebug] Local OCR unavailable or busy";
+        return;
+    }
+    OcrEngine *engine = OcrEngine::instance();
+    QObject::connect(engine, &OcrEngine::recognitionCompleted, context, [engine, context, done](const QList<OcrTextLine> &lines) {
+        QObject::disconnect(engine, nullptr, context, nullptr);
+        done(lines);
+    });
+    QObject::connect(engine, &OcrEngine::recognitionFailed, context, [engine, context](const QString &error) {
+        QObject::disconnect(engine, nullptr, context, nullptr);
+        qWarning() << "[AIDebug] Recognition failed:" << error;
+    });
+    engine->recognizeAsync(capture);
+}
+
+void openTranslation(const QPixmap &capture, const QRect &area, const QString &action)
+{
+    auto *window = new TranslationResultWindow(capture, area);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    const bool analysis = action == QLatin1String("analyze");
+    if (analysis)
+        window->setSectionLabels(TranslationResultWindow::tr("【识别内容】"), TranslationResultWindow::tr("【解读结果】"),
+                                 TranslationResultWindow::tr("解读中"));
+    QObject::connect(window, &TranslationResultWindow::retranslateRequested, window,
+                     [window](const QString &text, const QString &target) { streamInto(window, text, target, false); });
+    window->show();
+    const QString target =
+        JsonConfigManager::instance()->value(QStringLiteral("translation/targetLanguage"), QStringLiteral("中文")).toString();
+    recogniseLocally(capture, window, [window, action, analysis, target](const QList<OcrTextLine> &lines) {
+        const QString text = OcrEngine::mergeLinesByPosition(lines);
+        if (action != QLatin1String("translateImage")) {
+            streamInto(window, text, target, analysis);
+            return;
+        }
+        window->startStreamingTranslation(text);
+        SkarboAIService *service = SkarboAIService::instance();
+        service->disconnectResultSignals();
+        QObject::connect(service, &SkarboAIService::blockTranslationFinished, window,
+                         [window, text](const QList<OcrTextLine> &translated) {
+                             QStringList answer;
+                             for (const OcrTextLine &line : translated)
+                                 if (!line.translatedText.isEmpty())
+                                     answer << line.translatedText;
+                             window->setTranslationResult(text, answer.join(QLatin1Char('\n')));
+                             window->setTranslationOverlays(translated);
+                         });
+        QObject::connect(service, &SkarboAIService::blockTranslationFailed, window, [window](const QString &error) {
+            window->appendTranslationChunk(QStringLiteral("\n❌ ") + error);
+        });
+        service->translateBlocks(lines, target);
+    });
+}
+
+// Text recognition through the maker's service, shown in the OCR result window.
+void openCloudOcr(const QPixmap &capture, const QRect &area)
+{
+    auto *window = new OcrResultWindow(capture, area);
+    SkarboAIService *service = SkarboAIService::instance();
+    service->disconnectResultSignals();
+    QObject::connect(service, &SkarboAIService::ocrFullCompleted, window,
+                     [window](const QString &text, const QString &html, int width, int height) {
+                         window->setOcrResult(text, html, width, height);
+                         window->setServiceSource(QStringLiteral("☁️ Skarbo AI"));
+                     });
+    QObject::connect(service, &SkarboAIService::ocrLinesCompleted, window, &OcrResultWindow::setOcrLines);
+    QObject::connect(service, &SkarboAIService::ocrFailed, window, [window](const QString &error) {
+        qWarning() << "[AIDebug] Cloud OCR failed:" << error;
+        window->deleteLater();
+    });
+    service->recognizeText(capture);
+}
+
 void openWindow(const QString &action, const QRect &area)
 {
     const QPixmap capture = grabArea(area);
     if (action == QLatin1String("dialog")) {
         auto *window = new AIDialogWindow(capture, area);
         window->show();
-        return;
+    } else if (action == QLatin1String("ocr")) {
+        openCloudOcr(capture, area);
+    } else if (action == QLatin1String("translate") || action == QLatin1String("translateImage") ||
+               action == QLatin1String("analyze")) {
+        openTranslation(capture, area, action);
+    } else {
+        qWarning().noquote() << "[AIDebug] Unknown action:" << action;
     }
-    qWarning().noquote() << "[AIDebug] Unknown action:" << action;
 }
 
 } // namespace

@@ -114,6 +114,7 @@ void ImageDisplayWidget::clearHighlightRect()
 void ImageDisplayWidget::setTranslationOverlays(const QList<OcrTextLine> &lines)
 {
     m_translationLines = lines;
+    m_overlayCache.clear();
     m_overlaySizes = QList<QSizeF>(lines.size(), QSizeF(0, 0));
     m_overlayOffsets = QList<QPoint>(lines.size(), QPoint(0, 0));
     m_translationOverlayVisible = true;
@@ -321,7 +322,15 @@ void ImageDisplayWidget::paintEvent(QPaintEvent *)
     if (m_pixmap.isNull())
         return;
     const QRect image = imageRect();
-    painter.drawPixmap(image, m_pixmap);
+    const qreal ratio = devicePixelRatioF();
+    const QSize target = (QSizeF(image.size()) * ratio).toSize();
+    if (m_scaledPixmapKey != m_pixmap.cacheKey() || m_scaledPixmap.size() != target) {
+        m_scaledPixmap = m_pixmap.size() == target
+                             ? m_pixmap
+                             : m_pixmap.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        m_scaledPixmapKey = m_pixmap.cacheKey();
+    }
+    painter.drawPixmap(image, m_scaledPixmap);
     if (m_ocrOverlayVisible && !m_ocrLines.isEmpty())
         drawOcrOverlays(painter, image);
     if (m_translationOverlayVisible && !m_translationLines.isEmpty())

@@ -8,9 +8,11 @@
 #include <QPoint>
 #include <QRect>
 #include <QSizeF>
+#include <QStringList>
 #include <QTimer>
 #include <QWidget>
 
+class QFont;
 class QPainter;
 class QPainterPath;
 
@@ -74,6 +76,21 @@ public:
     static QPair<QColor, QColor> textColorsForLuminance(int luma);
     static Qt::CursorShape cursorForEdge(ResizeEdge edge);
 
+    // The inpainted part of `image` under `source`; null when there is no usable context (grey fill).
+    static QImage erasedPatch(const QImage &image, const QRect &source);
+
+    // A translation wrapped into a box at the largest pixel size whose lines all fit.
+    struct FittedText
+    {
+        int widthLimit = -1;
+        int heightLimit = -1;
+        int minPixelSize = 0;
+        int pixelSize = 0;
+        QStringList lines;
+    };
+    static FittedText fitTranslation(const QString &text, const QFont &font, int minPixelSize, int widthLimit,
+                                     int heightLimit);
+
 signals:
     void ocrTextCopied(QString text);
     void ocrLineClicked(int lineIndex);
@@ -97,6 +114,31 @@ private:
     void drawHighlightRect(QPainter &painter, const QRect &imageRect);
     void drawTranslationOverlays(QPainter &painter, const QRect &imageRect);
     static void eraseTextBackground(QPainter &painter, const QImage &image, const QRect &source, const QRect &target);
+    static void drawErasedPatch(QPainter &painter, const QImage &patch, const QRect &target);
+    // What a translated line's painting needs and keeps until the overlays, the image or the
+    // box sizes change: hovering and moving then repaint without inpainting or refitting.
+    struct OverlayCache
+    {
+        int luma = -1;
+        bool erased = false;
+        QRect erasedSource;
+        QImage erasedPatch;
+        FittedText onScreen;
+        FittedText forSaving;
+        // The on-screen halo text, drawn once per box size and colours.
+        QImage sprite;
+        QPoint spriteOffset;
+        QSize spriteBox;
+        QRgb spriteOutline = 0;
+        QRgb spriteFill = 0;
+    };
+    OverlayCache &overlayCache(int index) const;
+    const QImage &erasedPatchFor(int index, const QRect &source, QImage &image) const;
+    const FittedText &fittedFor(FittedText &slot, const QString &text, const QFont &font, int minPixelSize,
+                                int widthLimit, int heightLimit) const;
+    // One translated line in box `o`; `decorated` adds the hover, copy and resize marks.
+    void paintTranslationLine(QPainter &painter, int index, const QRect &o, const QFont &font, bool decorated,
+                              FittedText OverlayCache::*slot) const;
     // The text's halo: a stroke in the outline colour, then the fill without pen.
     static void drawHaloPath(QPainter &painter, const QPainterPath &path, const QColor &outline, const QColor &fill,
                              qreal strokeWidth);
@@ -127,4 +169,9 @@ private:
     QSizeF m_resizeStartSize;
     QPoint m_resizeStartPos;
     QPoint m_resizeStartOffset;
+    mutable QList<OverlayCache> m_overlayCache;
+    // The pixmap scaled to its place in the pane, kept until the pixmap or the place changes.
+    QPixmap m_scaledPixmap;
+    qint64 m_scaledPixmapKey = 0;
+    mutable qint64 m_overlayCachePixmap = 0;
 };

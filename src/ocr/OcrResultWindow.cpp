@@ -4,6 +4,7 @@
 #include "config/JsonConfigManager.h"
 #include "ocr/ImageDisplayWidget.h"
 #include "ocr/ResultWindowWidgets.h"
+#include "ocr/ResultImageFile.h"
 #include "ui/theme/ThemeManager.h"
 
 #include <QApplication>
@@ -18,7 +19,6 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QSplitter>
 #include <QTextBrowser>
 #include <QTextEdit>
@@ -455,25 +455,9 @@ void OcrResultWindow::onSaveImageClicked()
     if (path.isEmpty())
         return;
 
-    const QString suffix = QFileInfo(path).suffix().toLower();
-    QByteArray writer = suffix.toUpper().toLatin1();
-    int writerQuality = -1;
-    if (suffix == QLatin1String("jpg") || suffix == QLatin1String("jpeg")) {
-        writer = "JPEG";
-        writerQuality = quality;
-    } else if (suffix == QLatin1String("webp")) {
-        writer = "WEBP";
-        writerQuality = quality;
-    } else if (suffix == QLatin1String("bmp")) {
-        writer = "BMP";
-    }
-
     // Written beside the target and renamed into place, so a failed save leaves no partial file.
-    QSaveFile file(path);
-    const bool saved = !m_pixmap.isNull() && !writer.isEmpty() && file.open(QIODevice::WriteOnly) &&
-                       m_pixmap.save(&file, writer.constData(), writerQuality) && file.commit();
+    const bool saved = writeResultImage(m_pixmap, path, quality);
     if (!saved) {
-        file.cancelWriting();
         QMessageBox::warning(this, tr("保存失败"), tr("无法保存图片，请检查文件路径是否有效"), QMessageBox::Ok);
         qWarning() << "[OCR Result Window] Failed to save image to:" << path;
         return;

@@ -1,0 +1,69 @@
+// A Markdown text streamed in pieces looks like the same text set at once: headings, lists
+// across blank lines, fenced code with blank lines, indented continuations, hard breaks.
+
+#include "MarkdownStructure.h"
+#include "support/TestMain.h"
+
+#include "ai/StreamingMarkdownView.h"
+#include "ai/TranslationResultWindow.h"
+
+#include <QTextEdit>
+#include <QtTest>
+
+class StreamingMarkdownViewTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void piecesLookLikeTheWhole_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("paragraphs and breaks") << QString::fromUtf8("第一行\n第二行\n\n新段落\n\n\n再一段 **粗体**");
+        QTest::newRow("headings") << QStringLiteral("# Title\n\nText under it.\n\n## Second\n\nMore *text*.");
+        QTest::newRow("loose ordered list")
+            << QStringLiteral("Intro\n\n1. one\n\n2. two\n\n3. three\n\nAfter the list.");
+        QTest::newRow("list item continued after a blank line")
+            << QStringLiteral("- item\n\n  continued\n- next\n\nend");
+        QTest::newRow("fenced code with blank lines")
+            << QStringLiteral("Code:\n\n```\nint a;\n\nint b;\n```\n\nAfter.\n\n~~~\nx\n\n\ny\n~~~\n\nDone.");
+        QTest::newRow("indented code with a blank line") << QStringLiteral("Text\n\n    code one\n\n    code two\n\nText");
+        QTest::newRow("quote") << QStringLiteral("> quoted\n> more\n\nplain");
+    }
+    void piecesLookLikeTheWhole()
+    {
+        QFETCH(QString, text);
+        QTextDocument whole;
+        whole.setMarkdown(TranslationResultWindow::toMarkdownLineBreaks(text));
+        const QStringList expected = markdownStructure(&whole);
+
+        for (int pieceSize : {1, 3, 7}) {
+            QTextEdit edit;
+            StreamingMarkdownView view(&edit, &TranslationResultWindow::toMarkdownLineBreaks);
+            QString shown;
+            for (int i = 0; i < text.size(); i += pieceSize) {
+                shown += text.mid(i, pieceSize);
+                view.show(shown);
+            }
+            QCOMPARE(markdownStructure(edit.document()), expected);
+        }
+    }
+
+    void finishedBlocksAreKept()
+    {
+        QTextEdit edit;
+        StreamingMarkdownView view(&edit);
+        QString text = QStringLiteral("para one\n\npara two\n\n");
+        view.show(text);
+        QCOMPARE(view.finishedLength(), int(QStringLiteral("para one\n\n").size()));
+        text += QStringLiteral("three\nmore");
+        view.show(text);
+        QCOMPARE(view.finishedLength(), int(QStringLiteral("para one\n\npara two\n\n").size()));
+        // A text that does not continue the shown one is shown afresh.
+        view.show(QStringLiteral("other"));
+        QCOMPARE(view.finishedLength(), 0);
+        QCOMPARE(edit.toPlainText(), QStringLiteral("other"));
+    }
+};
+
+SKARBO_TEST_MAIN(StreamingMarkdownViewTest)
+#include "test_streaming_markdown_view.moc"
