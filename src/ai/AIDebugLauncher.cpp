@@ -6,12 +6,11 @@
 #include "ai/TranslatorService.h"
 #include "config/AIServiceConfig.h"
 #include "config/JsonConfigManager.h"
+#include "ocr/OcrDebugLauncher.h"
 #include "ocr/OcrEngine.h"
 #include "ocr/OcrResultWindow.h"
 
 #include <QDebug>
-#include <QGuiApplication>
-#include <QScreen>
 #include <QTimer>
 
 #include <functional>
@@ -23,28 +22,9 @@ bool parseRequest(const QString &value, QString *action, QRect *area)
     const int colon = value.indexOf(QLatin1Char(':'));
     if (colon <= 0)
         return false;
-    const QStringList parts = value.mid(colon + 1).split(QLatin1Char(','));
-    if (parts.size() != 4)
-        return false;
-    int v[4];
-    for (int i = 0; i < 4; ++i) {
-        bool ok = false;
-        v[i] = parts[i].trimmed().toInt(&ok);
-        if (!ok)
-            return false;
-    }
     *action = value.left(colon).trimmed();
-    *area = QRect(v[0], v[1], v[2], v[3]);
+    *area = debugAreaFromText(value.mid(colon + 1));
     return area->isValid();
-}
-
-QPixmap grabArea(const QRect &area)
-{
-    QScreen *screen = QGuiApplication::screenAt(area.center());
-    if (!screen)
-        screen = QGuiApplication::primaryScreen();
-    const QRect local = area.translated(-screen->geometry().topLeft());
-    return screen->grabWindow(0, local.x(), local.y(), local.width(), local.height());
 }
 
 // Streams a translation (or an analysis) of `text` into the window through the configured source.
@@ -156,7 +136,7 @@ void openCloudOcr(const QPixmap &capture, const QRect &area)
 
 void openWindow(const QString &action, const QRect &area)
 {
-    const QPixmap capture = grabArea(area);
+    const QPixmap capture = grabDebugArea(area);
     if (action == QLatin1String("dialog")) {
         auto *window = new AIDialogWindow(capture, area);
         window->show();

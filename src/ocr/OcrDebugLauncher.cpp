@@ -61,7 +61,12 @@ void recogniseArea(const QRect &area)
 
 QRect debugAreaFromEnvironment(const char *variable)
 {
-    const QStringList parts = qEnvironmentVariable(variable).split(QLatin1Char(','));
+    return debugAreaFromText(qEnvironmentVariable(variable));
+}
+
+QRect debugAreaFromText(const QString &text)
+{
+    const QStringList parts = text.split(QLatin1Char(','));
     if (parts.size() != 4)
         return QRect();
     int v[4];

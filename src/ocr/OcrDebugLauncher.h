@@ -13,8 +13,9 @@
 void scheduleDebugOcrFromEnvironment();
 
 // Shared by the developer switches: the area "x,y,width,height" named by the environment
-// variable (invalid when unset or malformed), and a grab of that screen area.
+// variable or text (invalid when unset or malformed), and a grab of that screen area.
 QRect debugAreaFromEnvironment(const char *variable);
+QRect debugAreaFromText(const QString &text);
 QPixmap grabDebugArea(const QRect &area);
 // Runs `action` on the area of `variable`, `variable`_DELAY milliseconds after start-up
 // (default 1000); nothing when the area is invalid.
