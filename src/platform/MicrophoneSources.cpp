@@ -1,19 +1,24 @@
 #include "platform/MicrophoneSources.h"
 
-#include <QAudioDevice>
-#include <QMediaDevices>
+#include "platform/SoundServer.h"
 
 namespace {
 
-// Qt's PulseAudio backend names each input by its source name and leaves out monitors.
+// The sound server's sources that are not monitors of an output, named as ffmpeg's "pulse"
+// input takes them.
 class PulseMicrophoneSources : public MicrophoneSources
 {
 public:
     QList<Source> microphones() const override
     {
+        QList<SoundSource> sources;
         QList<Source> list;
-        for (const QAudioDevice &device : QMediaDevices::audioInputs())
-            list.append({QString::fromUtf8(device.id()), device.description()});
+        if (!SoundServer::instance()->listSources(&sources))
+            return list;
+        for (const SoundSource &source : std::as_const(sources)) {
+            if (!source.isMonitor)
+                list.append({source.name, source.description});
+        }
         return list;
     }
 };

@@ -17,7 +17,7 @@ public:
     virtual ~MicrophoneSources() = default;
     virtual QList<Source> microphones() const = 0;
 
-    // The process-wide list (the sound server's, through Qt Multimedia), or the one a test set.
+    // The process-wide list (the sound server's), or the one a test set.
     static MicrophoneSources *instance();
     // Replaces the process-wide list (not owned); null restores the sound server's.
     static void setInstance(MicrophoneSources *sources);

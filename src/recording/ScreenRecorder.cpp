@@ -8,6 +8,7 @@
 #include "recording/CaptureWorker.h"
 #include "recording/EncodingWorker.h"
 #include "recording/RecordingCommands.h"
+#include "recording/WASAPIAudioCapture.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -100,8 +101,11 @@ ScreenRecorder::~ScreenRecorder()
         m_encodingThread->quit();
         m_encodingThread->wait(5000);
     }
+    resumeAudioCapture(); // a frozen capture process cannot read its quit command
     stopAndDeleteProcess(m_audioProcess, 2000);
     stopAndDeleteProcess(m_micProcess, 2000);
+    delete m_wasapiCapture;
+    m_wasapiCapture = nullptr;
 
     for (const QString &path : {m_tempVideoPath, m_audioTempPath, m_systemAudioTempPath, m_micAudioTempPath}) {
         if (!path.isEmpty() && QFile::exists(path))
@@ -383,6 +387,7 @@ void ScreenRecorder::resumeRecording()
         return;
     }
     resumeAudioCapture();
+    m_pauseIntervals.append({m_pauseStartMs, m_elapsedTimer.elapsed()});
     m_totalPausedMs += m_elapsedTimer.elapsed() - m_pauseStartMs;
     if (m_captureWorker)
         QMetaObject::invokeMethod(m_captureWorker, "resumeCapture", Qt::QueuedConnection);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "recording/AudioCommands.h"
 #include "recording/RecorderTypes.h"
 
 #include <QColor>
@@ -89,6 +90,11 @@ public:
 
     // Detects the audio devices once, in the background (at start-up).
     static void preDetectAudioDevicesAsync();
+    // Test seams over the process-wide device caches: forget them, and read them (the
+    // microphone, empty for "no microphone"; the tested system-sound source). The result
+    // says whether the microphone cache holds a result.
+    static void resetAudioDeviceCachesForTesting();
+    static bool audioDeviceCacheForTesting(QString *microphone, QString *systemAudio);
 
     // The encoder detection that runs when no encoder is cached (the recording settings plug
     // theirs in here). Returns the encoder name or an empty string.
@@ -148,6 +154,9 @@ private:
     void readProgress(QProcess *process);
     bool copyTemporaryVideoToOutput();
     QString keptRecordingMessage(const QString &message);
+    // After a finish: the temporary video goes once the output is saved; otherwise it is kept,
+    // and the returned error message names where.
+    QString settleTemporaryVideo(bool saved);
     void finishWithError(const QString &message);
 
     // Audio (ScreenRecorderAudio.cpp).
@@ -156,6 +165,20 @@ private:
     void pauseAudioCapture();
     void resumeAudioCapture();
     QString detectMicrophoneDevice();
+    QString detectSystemAudioDevice();
+    bool testAudioDevice(const QString &device);
+    QProcess *startAudioProcess(const QString &source, const QString &wavPath, const char *label, qint64 *delayMs);
+    void finishAudioProcess(QProcess *process, const char *label);
+
+    // Mixing the sound in (ScreenRecorderMix.cpp).
+    bool mixAudioVideoAsync();
+    bool mixDualAudioVideoAsync();
+    void onMixFinished(int exitCode, QProcess::ExitStatus status);
+    void onDualMixFinished(int exitCode, QProcess::ExitStatus status);
+    void finishMix(int exitCode, QProcess::ExitStatus status, const char *failureLine);
+    bool remuxVideoOnly();
+    AudioCommands::Cuts pauseCutsFor(const QString &audioPath) const;
+    AudioCommands::MixSettings mixSettings() const;
 
     // Input hooks (ScreenRecorderInput.cpp).
     void installInputHooks();
@@ -216,6 +239,10 @@ private:
     qint64 m_audioStartDelayMs = 0;
     qint64 m_systemAudioDelayMs = 0;
     qint64 m_micAudioDelayMs = 0;
+    // Sound files written by capture processes, which keep receiving sound while frozen.
+    QStringList m_processCapturedAudio;
+    // The pauses on the recording clock (ms).
+    AudioCommands::Cuts m_pauseIntervals;
     VideoQuality m_videoQuality = VideoQuality::Balanced;
     AudioSource m_audioSource = AudioSource::SystemAudio;
     OutputFormat m_outputFormat = OutputFormat::Mp4;

@@ -1,32 +1,508 @@
-// ScreenRecorder: sound beside the picture. Sound capture is not part of this build yet: every
-// recording is video only.
+// ScreenRecorder: sound beside the picture. System sound is recorded from the default output's
+// monitor by WASAPIAudioCapture; microphones (and system sound when that fails) by ffmpeg
+// processes reading the sound server's sources. The files are mixed in at the stop.
 #include "recording/ScreenRecorder.h"
 
+#include "config/JsonConfigManager.h"
+#include "platform/PrivateTempDir.h"
+#include "recording/AudioCommands.h"
+#include "recording/WASAPIAudioCapture.h"
+
 #include <QDebug>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFileInfo>
+#include <QLocale>
+#include <QThread>
+#include <QTimer>
+#include <QtConcurrent>
+
+#include <atomic>
+#include <csignal>
+
+namespace {
+QMutex s_detectMutex;
+std::atomic_bool s_micDetected{false};
+QString s_cachedMicDevice;
+bool s_systemAudioDetected = false;
+QString s_cachedSystemAudioDevice;
+
+const char *const kNativeMarker = "Native WASAPI Loopback";
+
+// What ffmpeg prints once its input is open and the first sound has reached the output.
+const char *const kOutputOpened = "Output #0";
+
+bool listSources(QList<SoundSource> *sources)
+{
+    return SoundServer::instance()->listSources(sources);
+}
+
+void signalProcess(QProcess *process, int signal)
+{
+    if (!process || process->state() != QProcess::Running || process->processId() <= 0)
+        return;
+    ::kill(pid_t(process->processId()), signal);
+}
+
+QString tempAudioPath(const QString &prefix, const QString &stamp)
+{
+    return PrivateTempDir::path() + QLatin1Char('/') + prefix + stamp + QStringLiteral(".wav");
+}
+} // namespace
 
 void ScreenRecorder::preDetectAudioDevicesAsync()
 {
+    if (s_micDetected)
+        return;
+    qInfo() << "[ScreenRecorder] Pre-detecting microphone devices...";
+    (void)QtConcurrent::run([] {
+        QMutexLocker lock(&s_detectMutex);
+        if (s_micDetected)
+            return;
+        QList<SoundSource> sources;
+        if (!listSources(&sources)) {
+            qInfo() << "[ScreenRecorder] Pre-detect: failed to list sound sources";
+            return;
+        }
+        const QStringList inputs = AudioCommands::inputSources(sources);
+        if (inputs.isEmpty()) {
+            qInfo() << "[ScreenRecorder] Pre-detect: no audio devices found";
+            return;
+        }
+        qInfo() << "[ScreenRecorder] Pre-detect: found" << inputs.size() << "audio devices";
+        const bool chinese = QLocale::system().language() == QLocale::Chinese;
+        s_cachedMicDevice = AudioCommands::preDetectedMicrophone(sources, chinese, "QObject");
+        s_micDetected = true;
+        if (s_cachedMicDevice.isEmpty())
+            qInfo() << "[ScreenRecorder] Pre-detect: no microphone found";
+        else
+            qInfo() << "[ScreenRecorder] Pre-detect: cached microphone:" << s_cachedMicDevice;
+    });
 }
 
-bool ScreenRecorder::startAudioCapture()
+void ScreenRecorder::resetAudioDeviceCachesForTesting()
 {
-    qInfo() << "[ScreenRecorder] Sound capture not available, recording video only";
-    return false;
+    QMutexLocker lock(&s_detectMutex);
+    s_micDetected = false;
+    s_cachedMicDevice.clear();
+    s_systemAudioDetected = false;
+    s_cachedSystemAudioDevice.clear();
 }
 
-void ScreenRecorder::stopAudioCapture()
+bool ScreenRecorder::audioDeviceCacheForTesting(QString *microphone, QString *systemAudio)
 {
-}
-
-void ScreenRecorder::pauseAudioCapture()
-{
-}
-
-void ScreenRecorder::resumeAudioCapture()
-{
+    QMutexLocker lock(&s_detectMutex);
+    if (microphone)
+        *microphone = s_cachedMicDevice;
+    if (systemAudio)
+        *systemAudio = s_systemAudioDetected ? s_cachedSystemAudioDevice : QString();
+    return s_micDetected;
 }
 
 QString ScreenRecorder::detectMicrophoneDevice()
 {
+    m_micPermissionDenied = false;
+    m_micPermissionDeniedDevice.clear();
+    {
+        QMutexLocker lock(&s_detectMutex);
+        if (s_micDetected) {
+            qInfo() << "[ScreenRecorder] Using cached microphone device:" << s_cachedMicDevice;
+            if (!s_cachedMicDevice.isEmpty()) {
+                m_audioDevice = s_cachedMicDevice;
+                m_audioDeviceType = 1;
+            } else {
+                m_audioDeviceType = 2;
+            }
+            return s_cachedMicDevice;
+        }
+    }
+    qInfo() << "[ScreenRecorder] Detecting microphone devices (first time)...";
+    QList<SoundSource> sources;
+    if (!listSources(&sources))
+        qInfo() << "[ScreenRecorder] Failed to list sound sources";
+    QStringList candidates;
+    if (!AudioCommands::inputSources(sources).isEmpty()) {
+        candidates = AudioCommands::microphoneCandidates(sources, AudioCommands::microphoneKeywords(),
+                                                         AudioCommands::exclusionKeywords());
+        if (candidates.isEmpty())
+            candidates = AudioCommands::inputSources(sources);
+    } else {
+        candidates = AudioCommands::fallbackMicrophones();
+    }
+    for (const QString &name : std::as_const(candidates)) {
+        qInfo() << "[ScreenRecorder]   Testing:" << name;
+        if (testAudioDevice(name)) {
+            qInfo() << "[ScreenRecorder] ✓ Found microphone device:" << name;
+            m_audioDevice = name;
+            m_audioInputFormat = QStringLiteral("pulse");
+            m_audioDeviceType = 1;
+            QMutexLocker lock(&s_detectMutex);
+            s_cachedMicDevice = name;
+            s_micDetected = true;
+            return name;
+        }
+    }
+    const QString unverified = candidates.value(0);
+    qWarning() << "[ScreenRecorder] ⚠ Using unverified microphone device:" << unverified;
+    m_audioDevice = unverified;
+    m_audioInputFormat = QStringLiteral("pulse");
+    m_audioDeviceType = unverified.isEmpty() ? 2 : 1;
+    return unverified;
+}
+
+QString ScreenRecorder::detectSystemAudioDevice()
+{
+    if (s_systemAudioDetected) {
+        qInfo() << "[ScreenRecorder] Using cached system audio device:" << s_cachedSystemAudioDevice;
+        m_audioDevice = s_cachedSystemAudioDevice;
+        m_audioDeviceType = 0;
+        return s_cachedSystemAudioDevice;
+    }
+    qInfo() << "[ScreenRecorder] Detecting system audio devices (first time)...";
+    QList<SoundSource> sources;
+    if (!listSources(&sources))
+        qInfo() << "[ScreenRecorder] Failed to list sound sources";
+    SoundServer::DefaultOutput output;
+    const QString defaultMonitor = SoundServer::instance()->defaultOutput(&output) ? output.monitorSource : QString();
+    if (!defaultMonitor.isEmpty())
+        qInfo() << "[ScreenRecorder] Found potential playback device:" << output.description;
+    const QStringList candidates =
+        AudioCommands::systemAudioCandidates(sources, defaultMonitor, AudioCommands::playbackKeywords());
+    for (const QString &name : candidates) {
+        qInfo() << "[ScreenRecorder] Testing loopback from:" << name;
+        if (testAudioDevice(name)) {
+            qInfo() << "[ScreenRecorder] ✓ Found system audio device:" << name;
+            m_audioDevice = name;
+            m_audioInputFormat = QStringLiteral("pulse");
+            m_audioDeviceType = 0;
+            s_cachedSystemAudioDevice = name;
+            s_systemAudioDetected = true;
+            return name;
+        }
+    }
+    qInfo() << "[ScreenRecorder] ✗ No system audio device available";
+    m_audioDevice.clear();
+    m_audioDeviceType = 2;
     return QString();
+}
+
+bool ScreenRecorder::testAudioDevice(const QString &device)
+{
+    QProcess process;
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(findExecutable(QStringLiteral("ffmpeg")), AudioCommands::deviceTestArguments(device),
+                  QIODevice::ReadWrite);
+    if (!process.waitForStarted(1500)) {
+        qWarning() << "[ScreenRecorder] Device" << device << "failed to start";
+        qWarning() << "[ScreenRecorder] Error:" << process.errorString();
+        return false;
+    }
+    process.closeWriteChannel();
+    // ffmpeg's pulse input takes longer to open than a Windows device: a busy machine needs
+    // more than 2 s for a 0.2 s test.
+    if (!process.waitForFinished(5000)) {
+        qInfo() << "[ScreenRecorder] Device" << device << "timeout";
+        process.kill();
+        process.waitForFinished(200);
+        return false;
+    }
+    const int exitCode = process.exitCode();
+    const bool normal = process.exitStatus() == QProcess::NormalExit;
+    const QString output = QString::fromUtf8(process.readAll());
+    const bool permission = output.contains(QLatin1String("Access denied"), Qt::CaseInsensitive)
+                            || output.contains(QLatin1String("Access is denied"), Qt::CaseInsensitive)
+                            || output.contains(QLatin1String("Permission denied"), Qt::CaseInsensitive);
+    const bool errorWords = permission || output.contains(QLatin1String("Cannot open"), Qt::CaseInsensitive)
+                            || output.contains(QLatin1String("Device not found"), Qt::CaseInsensitive)
+                            || output.contains(QLatin1String("No such entity"), Qt::CaseInsensitive);
+    if (permission) {
+        m_micPermissionDenied = true;
+        if (m_micPermissionDeniedDevice.isEmpty())
+            m_micPermissionDeniedDevice = device;
+    }
+    if (exitCode == 0 && normal && !errorWords) {
+        qInfo() << "[ScreenRecorder] Device" << device << "test passed ✓";
+        return true;
+    }
+    qInfo() << "[ScreenRecorder] Device" << device << "test failed:";
+    qInfo() << "[ScreenRecorder]   Exit code:" << exitCode;
+    qInfo() << "[ScreenRecorder]   Exit status:" << (normal ? "Normal" : "Crashed");
+    if (!output.isEmpty())
+        qInfo().noquote() << "[ScreenRecorder]   Output:" << output.trimmed();
+    if (errorWords)
+        qInfo() << "[ScreenRecorder]   Error detected in output";
+    if (permission)
+        qWarning() << "[ScreenRecorder]   ⚠ 可能的权限问题";
+    return false;
+}
+
+// Starts one ffmpeg capture of `source` into `wavPath`; null when it does not start. The start
+// delay is taken once ffmpeg reports its output open (its first sound arrived), or after 3 s.
+QProcess *ScreenRecorder::startAudioProcess(const QString &source, const QString &wavPath, const char *label,
+                                            qint64 *delayMs)
+{
+    auto *process = new QProcess(this);
+    process->setProcessChannelMode(QProcess::MergedChannels);
+    const QString program = findExecutable(QStringLiteral("ffmpeg"));
+    const QStringList args = AudioCommands::captureArguments(source, wavPath);
+    qInfo().noquote() << "[ScreenRecorder] FFmpeg" << label << "command:" << program << args.join(QLatin1Char(' '));
+    process->start(program, args, QIODevice::ReadWrite);
+    if (!process->waitForStarted(2000)) {
+        qWarning() << "[ScreenRecorder] ✗ Failed to start audio capture!";
+        qWarning() << "[ScreenRecorder] Error:" << process->errorString();
+        delete process;
+        return nullptr;
+    }
+    QElapsedTimer wait;
+    wait.start();
+    QByteArray output;
+    while (!output.contains(kOutputOpened) && wait.elapsed() < 3000 && process->state() == QProcess::Running) {
+        if (process->waitForReadyRead(int(3000 - wait.elapsed())))
+            output += process->readAll();
+    }
+    if (output.contains(kOutputOpened))
+        qInfo().noquote() << "[ScreenRecorder] FFmpeg" << label << "init output:" << QString::fromLocal8Bit(output).left(300);
+    else
+        qInfo() << "[ScreenRecorder] ⚠ FFmpeg" << label << "init timeout, using process start time";
+    *delayMs = m_elapsedTimer.elapsed();
+    m_processCapturedAudio << wavPath;
+    return process;
+}
+
+bool ScreenRecorder::startAudioCapture()
+{
+    qInfo() << "[ScreenRecorder] ===== startAudioCapture() called =====";
+    qInfo() << "[ScreenRecorder] m_audioSource:" << int(m_audioSource);
+    m_processCapturedAudio.clear();
+
+    if (m_audioSource == AudioSource::SystemAndMicrophone) {
+        qInfo() << "[ScreenRecorder] === 双音频模式：系统声音 + 麦克风 ===";
+        const QString stamp = JsonConfigManager::makeTimestamp(QStringLiteral("video"));
+        m_systemAudioTempPath = tempAudioPath(QStringLiteral("Skarbo_audio_system_"), stamp);
+        m_micAudioTempPath = tempAudioPath(QStringLiteral("Skarbo_audio_mic_"), stamp);
+        qInfo() << "[ScreenRecorder] System audio temp file:" << m_systemAudioTempPath;
+        qInfo() << "[ScreenRecorder] Microphone temp file:" << m_micAudioTempPath;
+
+        bool systemStarted = false;
+        qInfo() << "[ScreenRecorder] [1/2] Starting system audio capture...";
+        if (WASAPIAudioCapture::isAvailable()) {
+            m_wasapiCapture = new WASAPIAudioCapture(this);
+            if (m_wasapiCapture->startCapture(m_systemAudioTempPath)) {
+                m_systemAudioDelayMs = m_elapsedTimer.elapsed();
+                qInfo() << "[ScreenRecorder] ✓ System audio (WASAPI) started, delay:" << m_systemAudioDelayMs << "ms";
+                m_usingWasapi = true;
+                systemStarted = true;
+            } else {
+                qWarning() << "[ScreenRecorder] ✗ System audio (WASAPI) failed";
+                delete m_wasapiCapture;
+                m_wasapiCapture = nullptr;
+            }
+        } else {
+            qWarning() << "[ScreenRecorder] ✗ WASAPI not available for system audio";
+        }
+
+        bool micStarted = false;
+        qInfo() << "[ScreenRecorder] [2/2] Starting microphone capture...";
+        m_micDevice = detectMicrophoneDevice();
+        if (m_micDevice.isEmpty()) {
+            qWarning() << "[ScreenRecorder] ✗ No microphone device detected";
+            qWarning() << "[ScreenRecorder] 💡 提示：请检查系统声音设置中的输入设备，并确认 Skarbo 可以访问麦克风";
+        } else {
+            m_micProcess = startAudioProcess(m_micDevice, m_micAudioTempPath, "mic", &m_micAudioDelayMs);
+            if (m_micProcess) {
+                qInfo() << "[ScreenRecorder] ✓ Microphone capture started, delay:" << m_micAudioDelayMs << "ms";
+                micStarted = true;
+            } else {
+                qWarning() << "[ScreenRecorder] ✗ Microphone capture failed to start";
+            }
+        }
+
+        if (systemStarted && micStarted) {
+            qInfo() << "[ScreenRecorder] ✓✓ 双音频捕获成功启动";
+            m_audioDeviceType = 0;
+            return true;
+        }
+        if (systemStarted) {
+            qWarning() << "[ScreenRecorder] ⚠ 仅系统声音可用，麦克风不可用";
+            qWarning() << "[ScreenRecorder] 💡 提示：若需录制麦克风，请确认 Skarbo 可以访问麦克风";
+            m_audioSource = AudioSource::SystemAudio;
+            m_audioTempPath = m_systemAudioTempPath;
+            m_audioStartDelayMs = m_systemAudioDelayMs;
+            return true;
+        }
+        if (micStarted) {
+            qWarning() << "[ScreenRecorder] ⚠ 仅麦克风可用，系统声音不可用";
+            m_audioSource = AudioSource::Microphone;
+            m_audioTempPath = m_micAudioTempPath;
+            m_audioStartDelayMs = m_micAudioDelayMs;
+            return true;
+        }
+        qWarning() << "[ScreenRecorder] ✗✗ 双音频捕获失败，将录制无声视频";
+        return false;
+    }
+
+    m_audioTempPath = tempAudioPath(QStringLiteral("Skarbo_audio_"), JsonConfigManager::makeTimestamp(QStringLiteral("image")));
+    qInfo() << "[ScreenRecorder] Audio temp file:" << m_audioTempPath;
+
+    if (m_audioSource == AudioSource::SystemAudio) {
+        qInfo() << "[ScreenRecorder] === 尝试原生 WASAPI Loopback ===";
+        if (WASAPIAudioCapture::isAvailable()) {
+            qInfo() << "[ScreenRecorder] ✓ Native WASAPI available, using it";
+            m_wasapiCapture = new WASAPIAudioCapture(this);
+            if (m_wasapiCapture->startCapture(m_audioTempPath)) {
+                m_audioStartDelayMs = m_elapsedTimer.elapsed();
+                qInfo() << "[ScreenRecorder] ✓ Native WASAPI capture started, delay:" << m_audioStartDelayMs << "ms";
+                m_usingWasapi = true;
+                m_audioDevice = QString::fromLatin1(kNativeMarker);
+                m_audioDeviceType = 0;
+                qInfo() << "[ScreenRecorder] ===== Audio capture started (Native WASAPI) =====";
+                return true;
+            }
+            qWarning() << "[ScreenRecorder] ✗ Native WASAPI failed to start";
+            delete m_wasapiCapture;
+            m_wasapiCapture = nullptr;
+        } else {
+            qInfo() << "[ScreenRecorder] Native WASAPI not available, trying FFmpeg...";
+        }
+    }
+
+    qInfo() << "[ScreenRecorder] === 使用 FFmpeg 音频捕获 ===";
+    qInfo() << "[ScreenRecorder] m_audioDevice (cached):" << m_audioDevice;
+    if (m_audioDevice.isEmpty() || m_audioDevice == QLatin1String(kNativeMarker)) {
+        qInfo() << "[ScreenRecorder] Audio device not detected yet, detecting now...";
+        qInfo() << "[ScreenRecorder] User selected audio source:" << int(m_audioSource);
+        QString device;
+        if (m_audioSource == AudioSource::SystemAudio)
+            device = detectSystemAudioDevice();
+        else if (m_audioSource == AudioSource::Microphone)
+            device = detectMicrophoneDevice();
+        else
+            qInfo() << "[ScreenRecorder] User selected no audio (None)";
+        m_audioDevice = device;
+        qInfo() << "[ScreenRecorder] Detection result:" << m_audioDevice;
+    }
+    if (m_audioDevice.isEmpty()) {
+        qWarning() << "[ScreenRecorder] ✗ No audio device available!";
+        qWarning() << "[ScreenRecorder] Recording video only (no audio)";
+        if (m_audioSource == AudioSource::Microphone && m_micPermissionDenied) {
+            emit recordingError(tr("未获得麦克风权限，无法录制麦克风声音。\n\n请在系统的声音设置中确认输入设备可用，"
+                                   "并允许 Skarbo 或 ffmpeg 访问麦克风。\n\n修改后请重启应用再试。"));
+        }
+        return false;
+    }
+    qInfo() << "[ScreenRecorder] Using FFmpeg audio device:" << m_audioDevice;
+    m_usingWasapi = false;
+    if (m_audioSource != AudioSource::SystemAudio && m_audioSource != AudioSource::Microphone)
+        m_audioDeviceType = 2;
+    m_audioProcess = startAudioProcess(m_audioDevice, m_audioTempPath, "audio", &m_audioStartDelayMs);
+    if (!m_audioProcess)
+        return false;
+    qInfo() << "[ScreenRecorder] ✓ Audio capture process started (PID:" << m_audioProcess->processId()
+            << "), delay:" << m_audioStartDelayMs << "ms";
+    qInfo() << "[ScreenRecorder] ✓ Audio will be saved to:" << m_audioTempPath;
+    qInfo() << "[ScreenRecorder] ===== Audio capture started successfully =====";
+    return true;
+}
+
+// Ends one ffmpeg capture: continued if frozen, asked to quit, then terminated, then killed.
+void ScreenRecorder::finishAudioProcess(QProcess *process, const char *label)
+{
+    qInfo() << "[ScreenRecorder] Stopping" << label << "capture (PID:" << process->processId() << ")";
+    signalProcess(process, SIGCONT);
+    if (process->state() == QProcess::Running) {
+        const QString before = QString::fromUtf8(process->readAll());
+        if (!before.isEmpty())
+            qInfo().noquote() << "[ScreenRecorder] FFmpeg output before stop:" << before.left(500);
+    }
+    process->write("q\n");
+    process->closeWriteChannel();
+    if (process->waitForFinished(5000)) {
+        qInfo() << "[ScreenRecorder] ✓" << label << "process exited gracefully";
+    } else {
+        qWarning() << "[ScreenRecorder]" << label << "process did not respond to 'q', sending terminate...";
+        process->terminate();
+        if (!process->waitForFinished(3000)) {
+            qWarning() << "[ScreenRecorder]" << label << "process still running, forcing kill";
+            process->kill();
+            process->waitForFinished(2000);
+        }
+    }
+    qInfo() << "[ScreenRecorder] Exit code:" << process->exitCode();
+}
+
+void ScreenRecorder::stopAudioCapture()
+{
+    if (m_usingWasapi && m_wasapiCapture) {
+        qInfo() << "[ScreenRecorder] Stopping native WASAPI capture...";
+        const bool running = m_wasapiCapture->isCapturing();
+        m_wasapiCapture->stopCapture();
+        if (running) {
+            // captureStopped comes through a queued call that this loop delivers.
+            QEventLoop loop;
+            connect(m_wasapiCapture, &WASAPIAudioCapture::captureStopped, &loop, &QEventLoop::quit);
+            QTimer::singleShot(3000, &loop, &QEventLoop::quit);
+            if (m_wasapiCapture->isCapturing())
+                loop.exec();
+        }
+        qInfo() << "[ScreenRecorder] Native WASAPI capture stopped";
+        m_usingWasapi = false;
+        // The file starts with the first sound, which comes a moment after the start call.
+        const qint64 late = m_wasapiCapture->firstSoundDelayMs();
+        if (late > 0) {
+            qInfo() << "[ScreenRecorder] First system sound arrived" << late << "ms after the capture start";
+            if (!m_audioTempPath.isEmpty() && !m_processCapturedAudio.contains(m_audioTempPath))
+                m_audioStartDelayMs += late;
+            if (!m_systemAudioTempPath.isEmpty())
+                m_systemAudioDelayMs += late;
+        }
+        if (!m_micProcess)
+            return;
+        qInfo() << "[ScreenRecorder] Dual audio mode: continuing to stop mic process...";
+    }
+    if (!m_audioProcess && !m_micProcess) {
+        qInfo() << "[ScreenRecorder] stopAudioCapture: no FFmpeg process to stop";
+        return;
+    }
+    if (m_audioProcess) {
+        finishAudioProcess(m_audioProcess, "audio");
+        const QFileInfo file(m_audioTempPath);
+        if (file.exists()) {
+            qInfo() << "[ScreenRecorder] ✓ Audio file saved:" << m_audioTempPath << "(" << file.size() / 1024.0 << "KB)";
+            if (file.size() < 1024)
+                qWarning() << "[ScreenRecorder] ⚠ Audio file very small, may be invalid";
+        } else {
+            qWarning() << "[ScreenRecorder] ✗ Audio file not found:" << m_audioTempPath;
+            m_hasAudio = false;
+        }
+    }
+    if (m_micProcess) {
+        finishAudioProcess(m_micProcess, "microphone");
+        const QFileInfo file(m_micAudioTempPath);
+        if (m_micAudioTempPath.isEmpty() || !file.exists()) {
+            qWarning() << "[ScreenRecorder] ✗ Microphone audio file not found!";
+        } else {
+            qInfo() << "[ScreenRecorder] ✓ Microphone audio file saved:" << m_micAudioTempPath;
+            qInfo() << "[ScreenRecorder] ✓ File size:" << file.size() << "bytes (" << file.size() / 1024.0 << "KB)";
+        }
+        qInfo() << "[ScreenRecorder] Microphone capture stopped";
+    }
+    qInfo() << "[ScreenRecorder] Audio capture stopped, m_hasAudio =" << m_hasAudio;
+}
+
+void ScreenRecorder::pauseAudioCapture()
+{
+    if (m_usingWasapi && m_wasapiCapture)
+        m_wasapiCapture->pauseCapture();
+    // A frozen ffmpeg reads nothing; the sound server keeps what arrives meanwhile, and the
+    // mix cuts that stretch out again.
+    signalProcess(m_audioProcess, SIGSTOP);
+    signalProcess(m_micProcess, SIGSTOP);
+}
+
+void ScreenRecorder::resumeAudioCapture()
+{
+    if (m_usingWasapi && m_wasapiCapture)
+        m_wasapiCapture->resumeCapture();
+    signalProcess(m_audioProcess, SIGCONT);
+    signalProcess(m_micProcess, SIGCONT);
 }

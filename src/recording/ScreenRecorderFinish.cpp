@@ -53,8 +53,10 @@ void ScreenRecorder::stopRecording()
     }
 
     const qint64 elapsed = m_elapsedTimer.isValid() ? m_elapsedTimer.elapsed() : 0;
-    if (m_state == RecorderState::Paused && m_pauseStartMs > 0)
+    if (m_state == RecorderState::Paused && m_pauseStartMs > 0) {
         m_totalPausedMs += elapsed - m_pauseStartMs;
+        m_pauseIntervals.append({m_pauseStartMs, elapsed});
+    }
     const qint64 active = elapsed - m_totalPausedMs;
     m_actualFps = (active < 1 || m_framesSent < 1) ? double(m_effectiveFrameRate) : m_framesSent * 1000.0 / double(active);
     m_recordedDurationMs = active;
@@ -88,12 +90,23 @@ void ScreenRecorder::stopRecording()
         return;
     }
 
-    if (m_micInEncoder)
+    const bool soundToMix = m_hasAudio
+                            && ((!m_audioTempPath.isEmpty() && QFile::exists(m_audioTempPath))
+                                || (!m_systemAudioTempPath.isEmpty() && QFile::exists(m_systemAudioTempPath)
+                                    && !m_micAudioTempPath.isEmpty() && QFile::exists(m_micAudioTempPath)));
+    if (m_micInEncoder) {
         finishByMove();
-    else if (m_outputFormat == OutputFormat::Gif)
+    } else if (m_outputFormat == OutputFormat::Gif) {
         startGifConversion();
-    else
+    } else if (soundToMix) {
+        if (!mixAudioVideoAsync()) {
+            qWarning() << "[ScreenRecorder] ➤ Failed to start async mixing";
+            m_isStopping = false;
+            emit recordingError(tr("视频处理失败"));
+        }
+    } else {
         startRemux();
+    }
 }
 
 bool ScreenRecorder::mergeSegments()
@@ -197,6 +210,15 @@ QString ScreenRecorder::keptRecordingMessage(const QString &message)
     qWarning() << "[ScreenRecorder] Recording kept at" << kept;
     m_tempVideoPath.clear(); // never removed by the destructor
     return message + tr("\n\n已录制的视频保存在：\n%1").arg(QDir::toNativeSeparators(kept));
+}
+
+QString ScreenRecorder::settleTemporaryVideo(bool saved)
+{
+    if (!saved)
+        return keptRecordingMessage(tr("视频处理失败"));
+    if (QFile::exists(m_tempVideoPath))
+        QFile::remove(m_tempVideoPath);
+    return QString();
 }
 
 void ScreenRecorder::finishWithError(const QString &message)
@@ -323,13 +345,7 @@ void ScreenRecorder::onRemuxFinished(int exitCode, QProcess::ExitStatus status)
         ok = copyTemporaryVideoToOutput();
     }
     emit audioVideoMixingProgress(ok ? 100 : -1, ok ? tr("处理完成") : tr("处理失败"));
-    QString errorMessage;
-    if (ok) {
-        if (QFile::exists(m_tempVideoPath))
-            QFile::remove(m_tempVideoPath);
-    } else {
-        errorMessage = keptRecordingMessage(tr("视频处理失败"));
-    }
+    const QString errorMessage = settleTemporaryVideo(ok);
     removeSegmentDir();
     releaseFinishingProcess(m_mixProcess);
     m_isStopping = false;

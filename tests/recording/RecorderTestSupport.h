@@ -38,6 +38,27 @@ public:
     }
     QString segmentDir() const { return m_r->m_segmentDir; }
 
+    bool testAudioDevice(const QString &device) { return m_r->testAudioDevice(device); }
+    QString detectMicrophone() { return m_r->detectMicrophoneDevice(); }
+    QString detectSystemAudio() { return m_r->detectSystemAudioDevice(); }
+    // Puts the recorder where a stop leaves it before the sound is mixed in, then mixes.
+    bool mix(const QString &video, const QString &output, const QString &audio, const QString &system = QString(),
+             const QString &mic = QString())
+    {
+        m_r->m_tempVideoPath = video;
+        m_r->m_outputPath = output;
+        m_r->m_audioTempPath = audio;
+        m_r->m_systemAudioTempPath = system;
+        m_r->m_micAudioTempPath = mic;
+        m_r->m_hasAudio = true;
+        m_r->m_state = RecorderState::Stopped;
+        m_r->m_isStopping = true;
+        m_r->m_encoderInputFps = 15;
+        m_r->m_actualFps = 15.0;
+        m_r->m_recordedDurationMs = 3000;
+        return m_r->mixAudioVideoAsync();
+    }
+
 private:
     ScreenRecorder *m_r;
 };

@@ -1,0 +1,180 @@
+// ScreenRecorder: putting the recorded sound beside the video at the stop. A mix that fails
+// never costs the recording: the video alone is saved instead, and when even that fails the
+// temporary video is kept and named.
+#include "recording/ScreenRecorder.h"
+
+#include "capture/RegionSelector.h"
+#include "recording/AudioCommands.h"
+#include "recording/MediaProbe.h"
+
+#include <QDebug>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+// A sound file smaller than this holds no sound worth mixing.
+constexpr qint64 kMinAudioBytes = 1024;
+
+bool usableAudio(const QString &path)
+{
+    return !path.isEmpty() && QFileInfo(path).isFile() && QFileInfo(path).size() >= kMinAudioBytes;
+}
+
+// ffmpeg's result counts when the output is a readable media file with a video stream.
+bool outputIsVideo(const QString &path)
+{
+    if (!QFileInfo(path).isFile() || QFileInfo(path).size() <= 0)
+        return false;
+    const MediaProbe::Result probe = MediaProbe::probeVideo(path);
+    return probe == MediaProbe::Result::Valid || probe == MediaProbe::Result::Unknown;
+}
+} // namespace
+
+AudioCommands::Cuts ScreenRecorder::pauseCutsFor(const QString &audioPath) const
+{
+    // Only a capture process kept receiving sound while frozen; the loopback capture dropped it.
+    if (!m_processCapturedAudio.contains(audioPath))
+        return {};
+    return m_pauseIntervals;
+}
+
+AudioCommands::MixSettings ScreenRecorder::mixSettings() const
+{
+    AudioCommands::MixSettings s;
+    s.videoPath = m_tempVideoPath;
+    s.outputPath = m_outputPath;
+    s.scale = AudioCommands::timestampScale(m_encoderInputFps, m_actualFps);
+    s.lowSpec = isLowSpecModeEnabled();
+    return s;
+}
+
+bool ScreenRecorder::mixAudioVideoAsync()
+{
+    const bool systemUsable = usableAudio(m_systemAudioTempPath);
+    const bool micUsable = usableAudio(m_micAudioTempPath);
+    if (systemUsable && micUsable)
+        return mixDualAudioVideoAsync();
+    if (systemUsable || micUsable) {
+        qWarning() << "[ScreenRecorder] ⚠️ Dual audio invalid/empty, fallback to single audio mix";
+        m_audioTempPath = systemUsable ? m_systemAudioTempPath : m_micAudioTempPath;
+        m_audioStartDelayMs = systemUsable ? m_systemAudioDelayMs : m_micAudioDelayMs;
+    } else if (!m_systemAudioTempPath.isEmpty() || !m_micAudioTempPath.isEmpty()) {
+        qWarning() << "[ScreenRecorder] ⚠️ Dual audio files empty, fallback to video-only output";
+        return remuxVideoOnly();
+    }
+    if (!QFileInfo(m_tempVideoPath).isFile()) {
+        qWarning() << "[ScreenRecorder] Video file does not exist";
+        return false;
+    }
+    if (!QFileInfo(m_audioTempPath).isFile()) {
+        qWarning() << "[ScreenRecorder] Audio file does not exist, will use video-only output";
+        return remuxVideoOnly();
+    }
+    const qint64 size = QFileInfo(m_audioTempPath).size();
+    if (size < kMinAudioBytes) {
+        qWarning() << "[ScreenRecorder] ⚠️ Audio file is too small (" << size << "bytes), likely empty or corrupted";
+        qWarning() << "[ScreenRecorder] ⚠️ Skipping audio mixing, will use video-only output";
+        return remuxVideoOnly();
+    }
+    AudioCommands::MixInput audio{m_audioTempPath, m_audioStartDelayMs, pauseCutsFor(m_audioTempPath)};
+    if (startFinishingProcess(m_mixProcess, AudioCommands::singleMixArguments(mixSettings(), audio),
+                              &ScreenRecorder::onMixFinished)) {
+        emit audioVideoMixingProgress(0, tr("正在处理音视频..."));
+        return true;
+    }
+    qWarning() << "[ScreenRecorder] Failed to start FFmpeg for mixing";
+    return remuxVideoOnly();
+}
+
+bool ScreenRecorder::mixDualAudioVideoAsync()
+{
+    if (!QFileInfo(m_tempVideoPath).isFile()) {
+        qWarning() << "[ScreenRecorder] Video file does not exist";
+        return false;
+    }
+    AudioCommands::MixInput system{m_systemAudioTempPath, m_systemAudioDelayMs, pauseCutsFor(m_systemAudioTempPath)};
+    AudioCommands::MixInput mic{m_micAudioTempPath, m_micAudioDelayMs, pauseCutsFor(m_micAudioTempPath)};
+    if (startFinishingProcess(m_mixProcess,
+                              AudioCommands::dualMixArguments(mixSettings(), system, mic, m_systemVolume, m_micVolume),
+                              &ScreenRecorder::onDualMixFinished)) {
+        emit audioVideoMixingProgress(0, tr("正在处理双音频混合..."));
+        return true;
+    }
+    qWarning() << "[ScreenRecorder] Failed to start FFmpeg for dual audio mixing";
+    return remuxVideoOnly();
+}
+
+void ScreenRecorder::onMixFinished(int exitCode, QProcess::ExitStatus status)
+{
+    finishMix(exitCode, status, "[ScreenRecorder] Mixing failed. stderr:");
+}
+
+void ScreenRecorder::onDualMixFinished(int exitCode, QProcess::ExitStatus status)
+{
+    finishMix(exitCode, status, "[ScreenRecorder] Dual audio mixing failed. stderr:");
+}
+
+void ScreenRecorder::finishMix(int exitCode, QProcess::ExitStatus status, const char *failureLine)
+{
+    QProcess *process = m_mixProcess;
+    bool ok = false;
+    if (exitCode != 0 || status != QProcess::NormalExit) {
+        if (process)
+            readProgress(process);
+        qWarning().noquote() << failureLine
+                             << (process ? QString::fromLocal8Bit(process->property("stderrTail").toByteArray()) : QString());
+    } else if (!QFileInfo(m_outputPath).isFile()) {
+        qWarning() << "[ScreenRecorder] ✗ Output file not created";
+    } else if (!outputIsVideo(m_outputPath)) {
+        qWarning() << "[ScreenRecorder] ✗ Output file is not a readable video:" << m_outputPath;
+    } else {
+        ok = true;
+    }
+    releaseFinishingProcess(m_mixProcess);
+    if (!ok) {
+        // The sound is lost, the picture is not: save the video alone.
+        qWarning() << "[ScreenRecorder] Mixing failed, saving the video without sound";
+        remuxVideoOnly();
+        return;
+    }
+    emit audioVideoMixingProgress(100, tr("处理完成"));
+    if (QFile::exists(m_tempVideoPath))
+        QFile::remove(m_tempVideoPath);
+    removeTemporaryAudio();
+    removeSegmentDir();
+    m_isStopping = false;
+    emit recordingStopped(m_outputPath);
+}
+
+bool ScreenRecorder::remuxVideoOnly()
+{
+    bool ok = false;
+    if (QFile::exists(m_outputPath))
+        QFile::remove(m_outputPath);
+    QProcess ffmpeg;
+    ffmpeg.start(findExecutable(QStringLiteral("ffmpeg")), AudioCommands::videoOnlyRemuxArguments(m_tempVideoPath, m_outputPath));
+    if (!ffmpeg.waitForStarted(3000)) {
+        qWarning() << "[ScreenRecorder] Failed to start FFmpeg for remux, fallback to copy";
+        ok = copyTemporaryVideoToOutput();
+    } else if (!ffmpeg.waitForFinished(20000)) {
+        qWarning() << "[ScreenRecorder] Remux timeout, fallback to copy";
+        ffmpeg.kill();
+        ffmpeg.waitForFinished(2000);
+        ok = copyTemporaryVideoToOutput();
+    } else if (ffmpeg.exitStatus() != QProcess::NormalExit || ffmpeg.exitCode() != 0) {
+        qWarning().noquote() << "[ScreenRecorder] Remux failed, stderr:" << QString::fromLocal8Bit(ffmpeg.readAllStandardError());
+        ok = copyTemporaryVideoToOutput();
+    } else {
+        ok = outputIsVideo(m_outputPath) || copyTemporaryVideoToOutput();
+    }
+    const QString errorMessage = settleTemporaryVideo(ok);
+    removeTemporaryAudio();
+    removeSegmentDir();
+    emit audioVideoMixingProgress(ok ? 100 : -1, ok ? tr("视频处理完成") : tr("视频处理失败"));
+    m_isStopping = false;
+    if (ok)
+        emit recordingStopped(m_outputPath);
+    else
+        emit recordingError(errorMessage);
+    return true;
+}

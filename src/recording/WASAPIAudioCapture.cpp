@@ -1,0 +1,260 @@
+#include "recording/WASAPIAudioCapture.h"
+
+#include "platform/SoundServer.h"
+#include "recording/WavFileWriter.h"
+
+#include <QDebug>
+#include <QElapsedTimer>
+
+#include <chrono>
+#include <cmath>
+#include <vector>
+
+namespace {
+const char *kBanner = "[WASAPI] ========================================";
+// Each read of the capture loop holds about this much sound.
+constexpr int kReadMs = 10;
+// The server's fragments: shorter ones lose sound when the machine is busy.
+constexpr int kFragmentMs = 50;
+
+qint64 steadyMs()
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+} // namespace
+
+qint64 WASAPIAudioCapture::firstSoundDelayMs() const
+{
+    const qint64 at = m_firstSoundAt;
+    return at == 0 ? -1 : qMax<qint64>(0, at - m_startedAt);
+}
+
+WASAPIAudioCapture::WASAPIAudioCapture(QObject *parent) : QObject(parent)
+{
+    qDebug() << "[WASAPI] WASAPIAudioCapture created";
+}
+
+WASAPIAudioCapture::~WASAPIAudioCapture()
+{
+    stopCapture();
+    if (m_loopbackThread) {
+        // The finished handler can no longer run: release the ended thread here.
+        delete m_loopbackThread;
+        m_loopbackThread = nullptr;
+    }
+    qDebug() << "[WASAPI] WASAPIAudioCapture destroyed";
+}
+
+QString WASAPIAudioCapture::getDefaultPlaybackDevice()
+{
+    qDebug() << "[WASAPI] getDefaultPlaybackDevice() called";
+    SoundServer::DefaultOutput output;
+    if (!SoundServer::instance()->defaultOutput(&output)) {
+        qWarning() << "[WASAPI] Failed to get default audio endpoint";
+        return QString();
+    }
+    qDebug() << "[WASAPI] Device name:" << output.description;
+    return output.description;
+}
+
+bool WASAPIAudioCapture::isAvailable()
+{
+    const QString name = getDefaultPlaybackDevice();
+    if (name.isEmpty()) {
+        qDebug() << "[WASAPI] ✗ Not available (no default playback device)";
+        return false;
+    }
+    qDebug() << "[WASAPI] ✓ Available, default device:" << name;
+    return true;
+}
+
+bool WASAPIAudioCapture::startCapture(const QString &wavPath)
+{
+    if (m_isCapturing) {
+        qWarning() << "[WASAPI] Already capturing";
+        return false;
+    }
+    qDebug() << kBanner;
+    qDebug() << "[WASAPI] Starting audio capture";
+    qDebug() << "[WASAPI] Output path:" << wavPath;
+    qDebug() << "[WASAPI] Main thread ID:" << QThread::currentThreadId();
+    qDebug() << kBanner;
+    m_wavPath = wavPath;
+    m_firstSoundAt = 0;
+    m_startedAt = steadyMs();
+    m_loopbackThread = new CaptureThread(wavPath, &m_firstSoundAt);
+    connect(m_loopbackThread, &QThread::finished, this, &WASAPIAudioCapture::onThreadFinished);
+    m_loopbackThread->start(QThread::InheritPriority);
+    m_isCapturing = true;
+    qDebug() << "[WASAPI] Capture thread started successfully";
+    emit captureStarted();
+    return true;
+}
+
+void WASAPIAudioCapture::onThreadFinished()
+{
+    qDebug() << "[WASAPI] Thread finished signal received in main thread";
+    m_isCapturing = false;
+    emit captureStopped();
+    if (m_loopbackThread) {
+        m_loopbackThread->deleteLater();
+        m_loopbackThread = nullptr;
+    }
+}
+
+void WASAPIAudioCapture::stopCapture()
+{
+    if (!m_isCapturing || !m_loopbackThread) {
+        qDebug() << "[WASAPI] stopCapture called but not capturing";
+        return;
+    }
+    qDebug() << kBanner;
+    qDebug() << "[WASAPI] Stopping audio capture...";
+    qDebug() << "[WASAPI] Main thread ID:" << QThread::currentThreadId();
+    m_loopbackThread->m_shouldStop = true;
+    qDebug() << "[WASAPI] Waiting for capture thread to finish...";
+    if (m_loopbackThread->wait(3000)) {
+        qDebug() << "[WASAPI] Thread finished gracefully";
+    } else {
+        qWarning() << "[WASAPI] Thread still running after 3s, terminating...";
+        m_loopbackThread->terminate();
+        m_loopbackThread->wait();
+        qWarning() << "[WASAPI] Thread terminated forcefully";
+    }
+    qDebug() << "[WASAPI] Audio capture stopped";
+    qDebug() << kBanner;
+}
+
+void WASAPIAudioCapture::pauseCapture()
+{
+    if (!m_isCapturing || !m_loopbackThread)
+        return;
+    m_loopbackThread->m_isPaused = true;
+    qDebug() << "[WASAPI] Capture paused";
+}
+
+void WASAPIAudioCapture::resumeCapture()
+{
+    if (!m_isCapturing || !m_loopbackThread)
+        return;
+    m_loopbackThread->m_isPaused = false;
+    qDebug() << "[WASAPI] Capture resumed";
+}
+
+void WASAPIAudioCapture::CaptureThread::run()
+{
+    qDebug() << kBanner;
+    qDebug() << "[WASAPI] Capture thread started";
+    qDebug() << "[WASAPI] Thread ID:" << QThread::currentThreadId();
+    qDebug() << "[WASAPI] Output path:" << m_wavPath;
+    qDebug() << kBanner;
+    if (capture())
+        qDebug() << "[WASAPI] ✓ Capture completed successfully";
+    else
+        qWarning() << "[WASAPI] ✗ Capture failed";
+    qDebug() << kBanner;
+    qDebug() << "[WASAPI] Capture thread finished";
+    qDebug() << "[WASAPI] Thread ID:" << QThread::currentThreadId();
+    qDebug() << kBanner;
+}
+
+bool WASAPIAudioCapture::CaptureThread::capture()
+{
+    std::shared_ptr<SoundServer> server = SoundServer::instance();
+    SoundServer::DefaultOutput output;
+    if (!server->defaultOutput(&output)) {
+        qWarning() << "[WASAPI] Failed to get default audio endpoint";
+        return false;
+    }
+    qDebug() << "[WASAPI] Using device:" << output.description << "(" << output.monitorSource << ")";
+    const SoundStreamFormat format = output.format;
+    const int blockAlign = format.bytesPerFrame();
+    qDebug() << "[WASAPI] ========== Audio Format Details ==========";
+    qDebug() << "[WASAPI]   Channels:" << format.channels;
+    qDebug() << "[WASAPI]   Sample Rate:" << format.sampleRate << "Hz";
+    qDebug() << "[WASAPI]   Bits Per Sample:" << 32;
+    qDebug() << "[WASAPI]   Block Align:" << blockAlign << "bytes";
+    qDebug() << "[WASAPI]   → IEEE Float format (directly)";
+
+    QString error;
+    std::unique_ptr<SoundInputStream> stream = server->openCapture(output.monitorSource, format, kFragmentMs, &error);
+    if (!stream) {
+        qWarning() << "[WASAPI] Failed to initialize audio client:" << error;
+        return false;
+    }
+    qDebug() << "[WASAPI] Audio client initialized successfully";
+
+    WavFileWriter wav;
+    if (!wav.open(m_wavPath, WavFileWriter::IeeeFloat, format.channels, format.sampleRate, 32)) {
+        qWarning() << "[WASAPI] Failed to open output file:" << m_wavPath;
+        return false;
+    }
+    qDebug() << "[WASAPI] WAV header: using IEEE Float (32-bit) format";
+    qDebug() << "[WASAPI] ✓ Audio capture started (Loopback mode)";
+    qDebug() << "[WASAPI] Starting capture loop...";
+
+    const int framesPerRead = qMax(1, format.sampleRate * kReadMs / 1000);
+    std::vector<char> buffer(size_t(framesPerRead) * size_t(blockAlign));
+    quint64 frames = 0;
+    quint32 packets = 0;
+    quint32 errors = 0;
+    quint64 analysed = 0;
+    double amplitudeSum = 0.0;
+    double peak = 0.0;
+    bool writeFailed = false;
+    QElapsedTimer clock;
+    clock.start();
+    while (!m_shouldStop) {
+        if (!stream->read(buffer.data(), int(buffer.size()))) {
+            ++errors;
+            qWarning() << "[WASAPI] GetBuffer failed";
+            if (errors > 10)
+                break;
+            QThread::msleep(kReadMs);
+            continue;
+        }
+        // The first read returns once its 10 ms have arrived: the sound began that much earlier.
+        if (*m_firstSoundAt == 0)
+            *m_firstSoundAt = steadyMs() - kReadMs;
+        // While paused the sound is read and dropped, so the file holds only the unpaused sound.
+        if (m_isPaused)
+            continue;
+        const auto *samples = reinterpret_cast<const float *>(buffer.data());
+        const size_t count = size_t(framesPerRead) * size_t(format.channels);
+        for (size_t i = 0; i < count; ++i) {
+            const double a = std::fabs(double(samples[i]));
+            amplitudeSum += a;
+            peak = std::max(peak, a);
+        }
+        analysed += count;
+        if (!wav.write(buffer.data(), qint64(buffer.size()))) {
+            qWarning() << "[WASAPI] Failed to write to" << m_wavPath << wav.errorString();
+            writeFailed = true;
+            break;
+        }
+        ++packets;
+        frames += quint64(framesPerRead);
+    }
+    const qint64 duration = clock.elapsed();
+    qDebug() << "[WASAPI] ========== Capture Statistics ==========";
+    qDebug() << "[WASAPI]   Capture Duration:" << duration << "ms";
+    qDebug() << "[WASAPI]   Total Frames:" << frames;
+    qDebug() << "[WASAPI]   Total Bytes:" << wav.dataBytes();
+    qDebug() << "[WASAPI]   Normal Packets:" << packets;
+    qDebug() << "[WASAPI]   Error Count:" << errors;
+    if (analysed > 0) {
+        const double average = amplitudeSum / double(analysed);
+        qDebug() << "[WASAPI]   Max Amplitude:" << QString::number(peak, 'f', 4);
+        qDebug() << "[WASAPI]   Avg Amplitude:" << QString::number(average, 'f', 4);
+        if (peak > 1.0)
+            qWarning() << "[WASAPI]   ⚠️ CLIPPING DETECTED! Max amplitude exceeds 1.0";
+        if (average < 0.001)
+            qWarning() << "[WASAPI]   ⚠️ Very low audio level detected";
+    }
+    qDebug() << "[WASAPI] Capture stopped, total frames:" << frames << "total bytes:" << wav.dataBytes();
+    const bool finished = wav.finish();
+    if (finished)
+        qDebug() << "[WASAPI] ✓ WAV file saved:" << m_wavPath;
+    return finished && !writeFailed;
+}

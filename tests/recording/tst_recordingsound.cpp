@@ -1,0 +1,301 @@
+// Recordings with sound, against a private PulseAudio server that plays a 440 Hz tone on the
+// default output (system sound) and a 1000 Hz tone into the microphone, with the real ffmpeg.
+#include "PulseTestServer.h"
+#include "RecorderTestSupport.h"
+#include "support/TestMain.h"
+
+#include "platform/GlobalInputHooks.h"
+#include "platform/ScreenGrabber.h"
+#include "platform/SoundServer.h"
+#include "recording/WASAPIAudioCapture.h"
+
+#include <QDir>
+#include <QPainter>
+#include <QSignalSpy>
+#include <QtEndian>
+
+using namespace recordertest;
+using namespace soundtest;
+
+namespace {
+constexpr int kSystemTone = 440;
+constexpr int kMicTone = 1000;
+// A tone counts as present above this level and absent below the lower one (ffmpeg's sine
+// source plays at 1/8 of full scale, which measures about 0.17 through a recording; silence
+// and the other tone stay under 0.01).
+constexpr double kPresent = 0.05;
+constexpr double kAbsent = 0.02;
+
+QString describeLevels(const QVector<float> &samples)
+{
+    return QStringLiteral("440 Hz %1, 1000 Hz %2, %3 s")
+        .arg(toneLevel(samples, kSystemTone))
+        .arg(toneLevel(samples, kMicTone))
+        .arg(samples.size() / 16000.0);
+}
+
+bool makeClip(const QString &path, double seconds)
+{
+    QProcess p;
+    p.start(QStringLiteral("ffmpeg"), {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-f"),
+                                       QStringLiteral("lavfi"), QStringLiteral("-i"),
+                                       QStringLiteral("testsrc=size=320x240:rate=15"), QStringLiteral("-t"),
+                                       QString::number(seconds), QStringLiteral("-c:v"), QStringLiteral("libx264"),
+                                       QStringLiteral("-pix_fmt"), QStringLiteral("yuv420p"), QStringLiteral("-y"), path});
+    return p.waitForFinished(60000) && p.exitCode() == 0;
+}
+
+void writeFile(const QString &path, const QByteArray &data)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(data);
+}
+} // namespace
+
+class RecordingSoundTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void devicesAreListedTestedAndCached();
+    void loopbackWritesFloatWavWithoutThePause();
+    void recordingCarriesTheChosenSound_data();
+    void recordingCarriesTheChosenSound();
+    void pauseCutsTheSoundOfThePause();
+    void soundThatCannotBeMixedLeavesTheVideo_data();
+    void soundThatCannotBeMixedLeavesTheVideo();
+
+private:
+    std::unique_ptr<ScreenRecorder> makeRecorder(int source, const QString &name)
+    {
+        auto recorder = std::make_unique<ScreenRecorder>();
+        recorder->setRecordingArea(QRect(40, 40, 320, 240));
+        recorder->setFrameRate(15);
+        recorder->setVideoQuality(1);
+        recorder->setAudioSource(source);
+        recorder->setOutputFormat(0);
+        recorder->setVolumes(100, 100);
+        recorder->setOutputPath(m_out + QLatin1Char('/') + name);
+        return recorder;
+    }
+    static QString finish(ScreenRecorder *recorder)
+    {
+        QSignalSpy stopped(recorder, &ScreenRecorder::recordingStopped);
+        QSignalSpy errors(recorder, &ScreenRecorder::recordingError);
+        recorder->stopRecording();
+        for (int i = 0; i < 1200 && stopped.isEmpty() && errors.isEmpty(); ++i)
+            QTest::qWait(100);
+        if (!errors.isEmpty())
+            qWarning() << "recording error:" << errors.first().at(0).toString();
+        return stopped.isEmpty() ? QString() : stopped.first().at(0).toString();
+    }
+
+    PulseTestServer m_pulse;
+    QString m_out;
+};
+
+void RecordingSoundTest::initTestCase()
+{
+    QVERIFY2(m_pulse.start(), "PulseAudio could not be started");
+    QVERIFY(m_pulse.playTone(QStringLiteral("skarbo_speakers"), kSystemTone));
+    QVERIFY(m_pulse.playTone(QStringLiteral("skarbo_micfeed"), kMicTone));
+    QImage desktop(800, 600, QImage::Format_RGB32);
+    desktop.fill(QColor(30, 60, 200));
+    ScreenGrabber::setInstance(std::make_shared<FakeScreenGrabber>(desktop));
+    GlobalInputHooks::setFactory([] { return std::make_unique<FakeInputHooks>(); });
+    m_out = QDir::tempPath() + QStringLiteral("/out");
+    QDir().mkpath(m_out);
+}
+
+void RecordingSoundTest::devicesAreListedTestedAndCached()
+{
+    QList<SoundSource> sources;
+    QVERIFY(SoundServer::instance()->listSources(&sources));
+    bool micListed = false;
+    bool monitorListed = false;
+    for (const SoundSource &s : std::as_const(sources)) {
+        micListed |= s.name == QLatin1String("skarbo_mic") && !s.isMonitor;
+        monitorListed |= s.name == QLatin1String("skarbo_speakers.monitor") && s.isMonitor;
+    }
+    QVERIFY(micListed && monitorListed);
+    SoundServer::DefaultOutput output;
+    QVERIFY(SoundServer::instance()->defaultOutput(&output));
+    QCOMPARE(output.monitorSource, QStringLiteral("skarbo_speakers.monitor"));
+    QCOMPARE(output.format.sampleRate, 48000);
+    QCOMPARE(WASAPIAudioCapture::getDefaultPlaybackDevice(), QStringLiteral("Speakers"));
+
+    ScreenRecorder recorder;
+    ScreenRecorderTestAccess access(&recorder);
+    QVERIFY(access.testAudioDevice(QStringLiteral("skarbo_mic")));
+    QVERIFY(!access.testAudioDevice(QStringLiteral("no_such_source")));
+
+    // A fresh detection tests and caches; the background detection finds the cache filled.
+    ScreenRecorder::resetAudioDeviceCachesForTesting();
+    QCOMPARE(access.detectSystemAudio(), QStringLiteral("skarbo_speakers.monitor"));
+    ScreenRecorder::preDetectAudioDevicesAsync();
+    QString mic, system;
+    QTRY_VERIFY_WITH_TIMEOUT(ScreenRecorder::audioDeviceCacheForTesting(&mic, &system), 15000);
+    QCOMPARE(mic, QStringLiteral("skarbo_mic"));
+    QCOMPARE(system, QStringLiteral("skarbo_speakers.monitor"));
+    QCOMPARE(access.detectMicrophone(), QStringLiteral("skarbo_mic"));
+}
+
+void RecordingSoundTest::loopbackWritesFloatWavWithoutThePause()
+{
+    const QString wav = m_out + QStringLiteral("/loopback.wav");
+    WASAPIAudioCapture capture;
+    QSignalSpy stopped(&capture, &WASAPIAudioCapture::captureStopped);
+    QVERIFY(capture.startCapture(wav));
+    QVERIFY(!capture.startCapture(wav)); // already capturing
+    QTest::qWait(1000);
+    capture.pauseCapture();
+    QTest::qWait(1500);
+    capture.resumeCapture();
+    QTest::qWait(1000);
+    capture.stopCapture();
+    QTRY_COMPARE_WITH_TIMEOUT(stopped.count(), 1, 5000);
+    QVERIFY(!capture.isCapturing());
+
+    QFile file(wav);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray data = file.readAll();
+    QVERIFY(data.size() > 44);
+    const char *h = data.constData();
+    QCOMPARE(qFromLittleEndian<quint16>(h + 20), quint16(3)); // IEEE float
+    QCOMPARE(qFromLittleEndian<quint16>(h + 22), quint16(2));
+    QCOMPARE(qFromLittleEndian<quint32>(h + 24), 48000u);
+    QCOMPARE(qFromLittleEndian<quint16>(h + 32), quint16(8));
+    QCOMPARE(qFromLittleEndian<quint16>(h + 34), quint16(32));
+    QCOMPARE(qint64(qFromLittleEndian<quint32>(h + 40)), qint64(data.size() - 44)); // fixed at the stop
+    QCOMPARE(qint64(qFromLittleEndian<quint32>(h + 4)), qint64(data.size() - 8));
+    // At most 2 s captured of 3.5 s: the paused 1.5 s are not in the file (less when the
+    // stream took a moment to open).
+    const double seconds = double(data.size() - 44) / (48000.0 * 8);
+    QVERIFY2(seconds > 0.5 && seconds < 2.4, qPrintable(QString::number(seconds)));
+    const QVector<float> samples = decodeAudio(wav);
+    QVERIFY2(toneLevel(samples, kSystemTone) > kPresent, qPrintable(describeLevels(samples)));
+    QVERIFY2(toneLevel(samples, kMicTone) < kAbsent, qPrintable(describeLevels(samples)));
+}
+
+void RecordingSoundTest::recordingCarriesTheChosenSound_data()
+{
+    QTest::addColumn<int>("source");
+    QTest::addColumn<bool>("systemTone");
+    QTest::addColumn<bool>("micTone");
+    // The encoder that records the microphone itself ends with the shorter of its inputs, and
+    // its sound input opens late on a busy machine: that video may come out shorter.
+    QTest::addColumn<double>("shortestVideo");
+    QTest::newRow("system sound") << 1 << true << false << 3.0;
+    QTest::newRow("microphone (inside the encoder)") << 2 << false << true << 1.0;
+    QTest::newRow("both") << 3 << true << true << 3.0;
+}
+
+void RecordingSoundTest::recordingCarriesTheChosenSound()
+{
+    QFETCH(int, source);
+    QFETCH(bool, systemTone);
+    QFETCH(bool, micTone);
+    QFETCH(double, shortestVideo);
+    auto recorder = makeRecorder(source, QStringLiteral("sound%1.mp4").arg(source));
+    QVERIFY(recorder->startRecording());
+    QTest::qWait(4000);
+    const double active = recorder->recordingDuration() / 1000.0;
+    const QString file = finish(recorder.get());
+    QVERIFY(!file.isEmpty());
+    QCOMPARE(streamCodec(file, QStringLiteral("a:0")), QStringLiteral("aac"));
+    // The picture covers the recorded time and the sound ends with it.
+    const double video = streamEnd(file, QStringLiteral("v:0"));
+    const double audio = streamEnd(file, QStringLiteral("a:0"));
+    QVERIFY2(video > qMin(shortestVideo, active - 0.5) && video < active + 0.5 && qAbs(video - audio) <= 0.2,
+             qPrintable(QStringLiteral("%1 s recorded; video ends at %2 s, audio at %3 s").arg(active).arg(video).arg(audio)));
+    // A capture process starts late on a busy machine: its tone is looked for in the last second.
+    const QVector<float> samples = decodeAudio(file);
+    const int lastSecond = qMax(0, samples.size() - 17600);
+    const QString levels = describeLevels(samples);
+    QVERIFY2((toneLevel(samples, kSystemTone, 16000, lastSecond, 16000) > kPresent) == systemTone, qPrintable(levels));
+    QVERIFY2((toneLevel(samples, kSystemTone) < kAbsent) == !systemTone, qPrintable(levels));
+    QVERIFY2((toneLevel(samples, kMicTone, 16000, lastSecond, 16000) > kPresent) == micTone, qPrintable(levels));
+    QVERIFY2((toneLevel(samples, kMicTone) < kAbsent) == !micTone, qPrintable(levels));
+    // Nothing of the recording stays behind in the temporary folder.
+    QCOMPARE(QDir(QDir::tempPath()).entryList({QStringLiteral("Skarbo_audio_*")}, QDir::Files, QDir::Name).size(), 0);
+}
+
+void RecordingSoundTest::pauseCutsTheSoundOfThePause()
+{
+    // The microphone hears its tone only while the recording is paused.
+    QVERIFY(PulseTestServer::pactl({QStringLiteral("set-source-mute"), QStringLiteral("skarbo_mic"), QStringLiteral("1")}));
+    auto recorder = makeRecorder(3, QStringLiteral("paused.mp4"));
+    QVERIFY(recorder->startRecording());
+    QTest::qWait(1500);
+    recorder->pauseRecording();
+    QTest::qWait(400);
+    QVERIFY(PulseTestServer::pactl({QStringLiteral("set-source-mute"), QStringLiteral("skarbo_mic"), QStringLiteral("0")}));
+    QTest::qWait(1500);
+    QVERIFY(PulseTestServer::pactl({QStringLiteral("set-source-mute"), QStringLiteral("skarbo_mic"), QStringLiteral("1")}));
+    QTest::qWait(400);
+    recorder->resumeRecording();
+    QTest::qWait(1500);
+    const double active = recorder->recordingDuration() / 1000.0;
+    const QString file = finish(recorder.get());
+    QVERIFY(PulseTestServer::pactl({QStringLiteral("set-source-mute"), QStringLiteral("skarbo_mic"), QStringLiteral("0")}));
+    QVERIFY(!file.isEmpty());
+    // The pause is in neither the picture nor the sound.
+    const double video = streamEnd(file, QStringLiteral("v:0"));
+    const double audio = streamEnd(file, QStringLiteral("a:0"));
+    QVERIFY2(qAbs(video - active) < 0.5 && qAbs(video - audio) <= 0.2,
+             qPrintable(QStringLiteral("%1 s recorded; video ends at %2 s, audio at %3 s").arg(active).arg(video).arg(audio)));
+    // The system sound is there; the microphone's tone, heard only during the pause, is not.
+    const QVector<float> samples = decodeAudio(file);
+    QVERIFY2(toneLevel(samples, kSystemTone) > kAbsent, qPrintable(describeLevels(samples)));
+    QVERIFY2(toneLevel(samples, kMicTone) < kAbsent, qPrintable(describeLevels(samples)));
+}
+
+void RecordingSoundTest::soundThatCannotBeMixedLeavesTheVideo_data()
+{
+    QTest::addColumn<QByteArray>("audio");   // "" for no file at all
+    QTest::addColumn<bool>("videoReadable");
+    QTest::newRow("empty sound file") << QByteArray(500, '\0') << true;
+    QTest::newRow("missing sound file") << QByteArray() << true;
+    QTest::newRow("mix fails on a broken sound file") << QByteArray(4000, 'x') << true;
+    QTest::newRow("nothing readable: the video is kept") << QByteArray(4000, 'x') << false;
+}
+
+void RecordingSoundTest::soundThatCannotBeMixedLeavesTheVideo()
+{
+    QFETCH(QByteArray, audio);
+    QFETCH(bool, videoReadable);
+    const QString video = QDir::tempPath() + QStringLiteral("/Skarbo_temp_video.mp4");
+    const QString wav = QDir::tempPath() + QStringLiteral("/Skarbo_audio_test.wav");
+    const QString output = m_out + QStringLiteral("/mixed.mp4");
+    QFile::remove(output);
+    if (videoReadable)
+        QVERIFY(makeClip(video, 2.0));
+    else
+        writeFile(video, QByteArray(20000, 'v'));
+    QFile::remove(wav);
+    if (!audio.isEmpty())
+        writeFile(wav, audio);
+
+    ScreenRecorder recorder;
+    QSignalSpy stopped(&recorder, &ScreenRecorder::recordingStopped);
+    QSignalSpy errors(&recorder, &ScreenRecorder::recordingError);
+    QVERIFY(ScreenRecorderTestAccess(&recorder).mix(video, output, wav));
+    QTRY_VERIFY_WITH_TIMEOUT(stopped.count() + errors.count() == 1, 60000);
+    if (videoReadable) {
+        QCOMPARE(stopped.count(), 1);
+        QCOMPARE(probe(output).codec, QStringLiteral("h264"));
+        QCOMPARE(streamCodec(output, QStringLiteral("a:0")), QString());
+        QVERIFY(!QFile::exists(video));
+    } else {
+        // Neither a mix nor a copy gives a readable file: the recording stays where it is named.
+        QCOMPARE(errors.count(), 1);
+        const QString message = errors.first().at(0).toString();
+        const QString kept = message.section(QLatin1Char('\n'), -1).trimmed();
+        QVERIFY2(QFileInfo(kept).isFile() && QFileInfo(kept).size() == 20000, qPrintable(message));
+        QVERIFY(!QFile::exists(output));
+    }
+}
+
+SKARBO_TEST_MAIN(RecordingSoundTest)
+#include "tst_recordingsound.moc"
