@@ -13,6 +13,7 @@
 
 #include <QComboBox>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QLabel>
@@ -320,7 +321,11 @@ private slots:
         QString chosen;
         answerer.setOtherModalHandler([&chosen](QWidget *modal) {
             if (auto *dialog = qobject_cast<QFileDialog *>(modal)) {
-                dialog->selectFile(chosen);
+                // Typed into the name field: selectFile leaves a focused field as it is.
+                if (auto *nameEdit = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
+                    nameEdit->setText(chosen);
+                else
+                    dialog->selectFile(chosen);
                 QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
             }
         });

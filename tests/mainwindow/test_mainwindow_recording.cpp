@@ -13,6 +13,7 @@
 #include "recording/RecordingFinishedDialog.h"
 #include "recording/ScreenRecorder.h"
 #include "support/RealPointer.h"
+#include "support/DialogAnswerer.h"
 #include "support/TestMain.h"
 
 #include <QApplication>
@@ -46,20 +47,19 @@ void setConfig(const char *key, const QVariant &value)
     JsonConfigManager::instance()->setValue(QLatin1String(key), value);
 }
 
-// Accepts the save dialog that the main window opens with `path` once it shows.
-void saveWhenAsked(MainWindow &window, const QString &path)
+// Types `path` into the save dialog's name field and accepts it once the dialog shows.
+void saveWhenAsked(const QString &path)
 {
-    auto *timer = new QTimer(&window);
-    QObject::connect(timer, &QTimer::timeout, [timer, &window, path] {
-        auto *dialog = window.findChild<QFileDialog *>();
-        if (!dialog || !dialog->isVisible())
-            return;
-        timer->stop();
-        timer->deleteLater();
-        dialog->selectFile(path);
-        static_cast<QDialog *>(dialog)->accept();
-    });
-    timer->start(50);
+    skarbo::test::DialogAnswerer::answerFileDialog(path);
+}
+
+// Waits until `count` more frames than now have gone to the encoder: a busy machine grabs
+// fewer frames per second, so the tests wait on frames rather than on time.
+bool framesMore(const QPointer<ScreenRecorder> &recorder, int count)
+{
+    const int target = recorder->framesSent() + count;
+    return QTest::qWaitFor([&] { return !recorder || recorder->framesSent() >= target; }, 60000) && recorder
+        && recorder->framesSent() >= target;
 }
 
 double durationOf(const QString &file)
@@ -127,22 +127,21 @@ private slots:
         QVERIFY(Access::countdown(window));
         QCOMPARE(window.appState(), int(MainWindow::Idle));
         QVERIFY(!Access::recorder(window));
-        QTRY_COMPARE_WITH_TIMEOUT(window.appState(), int(MainWindow::Recording), 6000);
+        QTRY_COMPARE_WITH_TIMEOUT(window.appState(), int(MainWindow::Recording), 30000);
         QPointer<ScreenRecorder> recorder = Access::recorder(window);
         QVERIFY(recorder);
-        QTRY_COMPARE(recorder->state(), RecorderState::Recording);
-        QTest::qWait(800);
+        QTRY_COMPARE_WITH_TIMEOUT(recorder->state(), RecorderState::Recording, 30000);
+        QVERIFY(framesMore(recorder, 6));
         QVERIFY(press(kF4));
         QCOMPARE(recorder->state(), RecorderState::Paused);
         QVERIFY(press(kF4));
         QCOMPARE(recorder->state(), RecorderState::Recording);
-        QTest::qWait(800);
+        QVERIFY(framesMore(recorder, 6));
         const QString target = m_out + QStringLiteral("/fullscreen");
-        saveWhenAsked(window, target);
+        saveWhenAsked(target);
         QVERIFY(press(kF3));
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(target + QStringLiteral(".mp4")), 60000);
-        // 1.6 s were recorded; a busy machine grabs fewer full-screen frames and only shortens it.
-        QVERIFY(durationOf(target + QStringLiteral(".mp4")) > 0.2);
+        QVERIFY(durationOf(target + QStringLiteral(".mp4")) > 0.6); // 12 frames or more at 15 fps
         QCOMPARE(states, QList<int>({MainWindow::Recording, MainWindow::Stopping, MainWindow::Idle}));
         QTRY_VERIFY(!recorder);
         closeFinishedDialogs();
@@ -167,18 +166,18 @@ private slots:
         QVERIFY(recorder);
         QCOMPARE(recorder->state(), RecorderState::Idle); // the countdown runs
         QVERIFY(Access::border(window));
-        QTRY_COMPARE_WITH_TIMEOUT(recorder->state(), RecorderState::Recording, 6000);
+        QTRY_COMPARE_WITH_TIMEOUT(recorder->state(), RecorderState::Recording, 30000);
         QVERIFY(qobject_cast<RecordingBorderWindow *>(Access::border(window).data())->isRecordingActive());
         QLabel *status = selector->recordingBar()->findChild<QLabel *>();
-        QTest::qWait(600);
+        QVERIFY(framesMore(recorder, 6));
         QVERIFY(press(kF4));
-        QTRY_VERIFY_WITH_TIMEOUT(status->text().contains(QStringLiteral("已暂停")), 1500);
+        QTRY_VERIFY_WITH_TIMEOUT(status->text().contains(QStringLiteral("已暂停")), 30000);
         QVERIFY(press(kF4));
-        QTRY_VERIFY_WITH_TIMEOUT(status->text().contains(QStringLiteral("录制中")), 1500);
-        QTest::qWait(600);
+        QTRY_VERIFY_WITH_TIMEOUT(status->text().contains(QStringLiteral("录制中")), 30000);
+        QVERIFY(framesMore(recorder, 6));
 
         const QString target = m_out + QStringLiteral("/region.mp4");
-        saveWhenAsked(window, target);
+        saveWhenAsked(target);
         QPushButton *stop = nullptr;
         for (QPushButton *b : selector->recordingBar()->findChildren<QPushButton *>())
             if (b->property("action").toString() == QLatin1String("stop_record"))
@@ -187,8 +186,8 @@ private slots:
         stop->click();
         QCOMPARE(window.appState(), int(MainWindow::Stopping));
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(target), 60000);
-        QTRY_COMPARE(window.appState(), int(MainWindow::Idle));
-        QVERIFY(durationOf(target) > 0.2); // shorter only on a busy machine
+        QTRY_COMPARE_WITH_TIMEOUT(window.appState(), int(MainWindow::Idle), 30000);
+        QVERIFY(durationOf(target) > 0.6);
         QCOMPARE(states, QList<int>({MainWindow::SelectingRegion, MainWindow::Recording, MainWindow::Stopping,
                                      MainWindow::Idle}));
         QTRY_VERIFY(!selector);
@@ -211,30 +210,21 @@ private slots:
         QPointer<RecorderControlWindow> control = qobject_cast<RecorderControlWindow *>(Access::control(window).data());
         QVERIFY(control);
         QPointer<ScreenRecorder> recorder = Access::recorder(window);
-        QTRY_COMPARE_WITH_TIMEOUT(recorder->state(), RecorderState::Recording, 5000);
+        QVERIFY(recorder);
+        QTRY_COMPARE_WITH_TIMEOUT(recorder->state(), RecorderState::Recording, 30000);
         QTest::qWait(300); // the selector's own cancellation must not end the recording
         QCOMPARE(window.appState(), int(MainWindow::Recording));
-        QTest::qWait(1000);
+        QVERIFY(framesMore(recorder, 12));
 
         const QString target = m_out + QStringLiteral("/toolbar.mp4");
-        auto *timer = new QTimer(this);
-        connect(timer, &QTimer::timeout, [timer, target] {
-            auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
-            if (!dialog)
-                return;
-            timer->stop();
-            timer->deleteLater();
-            dialog->selectFile(target);
-            static_cast<QDialog *>(dialog)->accept();
-        });
-        timer->start(50);
+        saveWhenAsked(target);
         control->stopButton()->click();
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(target), 60000);
         closeFinishedDialogs();
         QTRY_VERIFY(!control);
         QCOMPARE(window.appState(), int(MainWindow::Idle));
         QTRY_VERIFY(!recorder);
-        QVERIFY(durationOf(target) > 0.2); // shorter only on a busy machine
+        QVERIFY(durationOf(target) > 0.6);
     }
 
     // A second press of the record key during a countdown closes it; it never starts a

@@ -1,11 +1,13 @@
 // Whole recordings with the real ffmpeg over a fake desktop: outputs, pause, a dying encoder,
 // the pointer, click rings and key captions in the frames.
 #include "RecorderTestSupport.h"
+#include "support/DialogAnswerer.h"
 #include "support/TestMain.h"
 
 #include "config/JsonConfigManager.h"
 #include "platform/GlobalInputHooks.h"
 #include "platform/DesktopFiles.h"
+#include "platform/PrivateTempDir.h"
 #include "platform/ScreenGrabber.h"
 #include "recording/RecorderControlWindow.h"
 #include "recording/RecordingFinishedDialog.h"
@@ -52,6 +54,14 @@ qint64 ffmpegChild()
     return 0;
 }
 
+// The number of segment files the encoder has opened in its newest segment folder.
+int segmentFiles()
+{
+    const QFileInfoList dirs = QDir(PrivateTempDir::path())
+                                   .entryInfoList({QStringLiteral("Skarbo_segments_*")}, QDir::Dirs, QDir::Time);
+    return dirs.isEmpty() ? 0 : int(QDir(dirs.first().filePath()).entryList({QStringLiteral("segment_*")}, QDir::Files).size());
+}
+
 int blackPixels(const QImage &image, const QRect &area)
 {
     int n = 0;
@@ -76,12 +86,10 @@ void answerModal(std::function<void(T *)> act)
     timer->start(50);
 }
 
+// Types `path` into the next file dialog's name field and accepts it.
 void saveAs(const QString &path)
 {
-    answerModal<QFileDialog>([path](QFileDialog *dialog) {
-        dialog->selectFile(path);
-        static_cast<QDialog *>(dialog)->accept(); // QFileDialog's own accept, through the public base
-    });
+    skarbo::test::DialogAnswerer::answerFileDialog(path);
 }
 
 } // namespace
@@ -165,12 +173,24 @@ void ScreenRecorderTest::mkvCarriesPointerClickRingAndKeyCaption()
     QCOMPARE(recorder->state(), RecorderState::Recording);
     QVERIFY(!recorder->startRecording()); // a second start changes nothing
     QVERIFY(m_hooks && m_hooks->mouseInstalled() && m_hooks->keyboardInstalled());
-    QTest::qWait(700);
-    // Root pixels equal logical ones at ratio 1: the ring centres on (300, 250) of the desktop.
-    m_hooks->pressButton(GlobalInputHooks::ButtonPress{1, QPoint(300, 250)});
-    m_hooks->pressButton(GlobalInputHooks::ButtonPress{2, QPoint(300, 250)}); // middle: nothing
-    m_hooks->pressKey(GlobalInputHooks::KeyPress{quint32('s'), 39, true, true, false});
-    QTest::qWait(1300);
+    QTRY_VERIFY_WITH_TIMEOUT(recorder->framesSent() >= 8, 60000);
+    // Root pixels equal logical ones at ratio 1: the ring centres on (380, 140) of the desktop,
+    // in the frame's top right corner, clear of the stacked captions at the bottom.
+    m_hooks->pressButton(GlobalInputHooks::ButtonPress{2, QPoint(380, 140)}); // middle: nothing
+    // A ring shows for half a second and a caption fades: clicking and pressing every 80 ms keeps
+    // both fresh in every frame, however long a busy machine leaves between the frames that
+    // reach the encoder.
+    QTimer presses;
+    connect(&presses, &QTimer::timeout, this, [this] {
+        if (!m_hooks)
+            return;
+        m_hooks->pressButton(GlobalInputHooks::ButtonPress{1, QPoint(380, 140)});
+        m_hooks->pressKey(GlobalInputHooks::KeyPress{quint32('s'), 39, true, true, false});
+    });
+    presses.start(80);
+    const int framesAtPress = recorder->framesSent();
+    QTRY_VERIFY_WITH_TIMEOUT(recorder->framesSent() >= framesAtPress + 20, 60000);
+    presses.stop();
     const QString file = finish(recorder.get());
     QCOMPARE(file, m_out + QStringLiteral("/clip.mkv"));
     QVERIFY(!m_hooks);
@@ -185,15 +205,20 @@ void ScreenRecorderTest::mkvCarriesPointerClickRingAndKeyCaption()
     QVERIFY(near(first.pixelColor(52, 52), QColor(255, 0, 255), 40)); // pointer: (150,150)-(2,2)-(100,100)
     bool ring = false;
     bool caption = false;
-    for (int n = 3; n < 30 && !(ring && caption); ++n) {
+    for (int n = 3; n < 45 && !(ring && caption); ++n) {
         const QImage f = frameAt(file, n, info.size);
         if (f.isNull())
             break;
-        // A ring around (200, 150) of the frame: yellow somewhere on a radius up to 30.
-        for (int dx = 3; dx <= 30 && !ring; ++dx) {
-            const QColor c = f.pixelColor(200 + dx, 150);
-            ring = c.green() > 165 && c.red() > 220 && c.blue() < 100;
-        }
+        // A ring around (280, 40) of the frame: yellow over the orange within its largest radius.
+        // (Its exact geometry is the overlay's own test; a busy machine only thins out the frames
+        // that show it.)
+        int yellow = 0;
+        for (int y = 8; y <= 72; ++y)
+            for (int x = 248; x <= 312; ++x) {
+                const QColor c = f.pixelColor(x, y);
+                yellow += c.green() > 158 && c.red() > 220 && c.blue() < 100 ? 1 : 0;
+            }
+        ring = ring || yellow >= 4;
         caption = caption || blackPixels(f, QRect(0, 184, 320, 48)) > 300;
     }
     QVERIFY(ring);
@@ -206,7 +231,7 @@ void ScreenRecorderTest::gifOutput()
     QSignalSpy gifStarted(recorder.get(), &ScreenRecorder::gifConversionStarted);
     QSignalSpy progress(recorder.get(), &ScreenRecorder::audioVideoMixingProgress);
     QVERIFY(recorder->startRecording());
-    QTest::qWait(1500);
+    QTRY_VERIFY_WITH_TIMEOUT(recorder->framesSent() >= 15, 60000);
     const QString file = finish(recorder.get());
     QCOMPARE(file, m_out + QStringLiteral("/anim.gif"));
     QCOMPARE(gifStarted.count(), 1);
@@ -224,23 +249,27 @@ void ScreenRecorderTest::pauseLeavesTheGapOut()
     QSignalSpy paused(recorder.get(), &ScreenRecorder::recordingPaused);
     QSignalSpy resumed(recorder.get(), &ScreenRecorder::recordingResumed);
     QVERIFY(recorder->startRecording());
-    QTest::qWait(1300);
+    QTRY_VERIFY_WITH_TIMEOUT(recorder->framesSent() >= 20, 60000);
     recorder->pauseRecording();
     QCOMPARE(paused.count(), 1);
     const qint64 atPause = recorder->recordingDuration();
+    const int framesAtPause = recorder->framesSent();
     QTest::qWait(1500);
     QCOMPARE(recorder->recordingDuration(), atPause);
+    QCOMPARE(recorder->framesSent(), framesAtPause); // nothing reaches the encoder while paused
     recorder->resumeRecording();
     recorder->resumeRecording(); // already recording: nothing
     QCOMPARE(resumed.count(), 1);
-    QTest::qWait(1300);
+    QTRY_VERIFY_WITH_TIMEOUT(recorder->framesSent() >= framesAtPause + 20, 60000);
     QVERIFY(recorder->recordingDuration() >= atPause + 1000);
     const QString file = finish(recorder.get());
     QCOMPARE(file, m_out + QStringLiteral("/paused.mp4"));
     const MediaInfo info = probe(file);
-    // About 2.6 s recorded over 4.1 s of wall time (frames lost to a busy machine only
-    // shorten it; a pause that kept capturing would make it 4 s).
-    QVERIFY2(info.duration > 1.0 && info.duration < 3.3, qPrintable(QString::number(info.duration)));
+    // The frames sent before and after the pause, at 15 fps; a pause that kept capturing would
+    // add its 1.5 s.
+    const double sent = recorder->framesSent() / 15.0;
+    QVERIFY2(info.duration > 2.4 && info.duration < sent + 0.4,
+             qPrintable(QStringLiteral("%1 s for %2 s of frames").arg(info.duration).arg(sent)));
     QCOMPARE(recorder->state(), RecorderState::Stopped);
     QCOMPARE(recorder->recordingDuration(), 0);
 }
@@ -253,7 +282,8 @@ void ScreenRecorderTest::dyingEncoderKeepsWhatWasRecorded()
     QSignalSpy stopped(recorder.get(), &ScreenRecorder::recordingStopped);
     QSignalSpy errors(recorder.get(), &ScreenRecorder::recordingError);
     QVERIFY(recorder->startRecording());
-    QTest::qWait(2600);
+    // Once the second segment is open the first is complete; a busy machine takes longer to get there.
+    QTRY_VERIFY_WITH_TIMEOUT(segmentFiles() >= 2, 60000);
     const qint64 pid = ffmpegChild();
     QVERIFY(pid > 0);
     ::kill(pid_t(pid), SIGKILL);
@@ -290,7 +320,7 @@ void ScreenRecorderTest::controlBarSavesThroughItsDialogs()
     QCOMPARE(recorder->state(), RecorderState::Recording);
     QVERIFY(recorder->outputPath().contains(QStringLiteral("/Skarbo_temp_")));
     QTRY_VERIFY(bar->stopButton()->isEnabled());
-    QTest::qWait(1200);
+    QTRY_VERIFY_WITH_TIMEOUT(recorder->framesSent() >= 12, 60000);
     bar->pauseButton()->click();
     QCOMPARE(recorder->state(), RecorderState::Paused);
     QCOMPARE(bar->pauseButton()->text(), QStringLiteral("恢复"));
@@ -325,7 +355,7 @@ void ScreenRecorderTest::closingTheBarWhileRecordingStillOffersToSave()
     bar->setAttribute(Qt::WA_DeleteOnClose);
     bar->show();
     bar->startRecordingIfIdle();
-    QTest::qWait(1200);
+    QTRY_VERIFY_WITH_TIMEOUT(recorder->framesSent() >= 12, 60000);
     answerModal<QMessageBox>([](QMessageBox *box) { box->button(QMessageBox::Yes)->click(); });
     const QString target = m_out + QStringLiteral("/after-close.mp4");
     saveAs(target);
