@@ -13,6 +13,7 @@
 #include "mainwindow/UpdateChecker.h"
 #include "platform/InstanceChannel.h"
 #include "recording/ScreenRecorder.h"
+#include "settings/RecordingSettingsWidget.h"
 #include "settings/UnifiedSettingsDialog.h"
 
 #include <QApplication>
@@ -104,6 +105,11 @@ MainWindow::MainWindow(QWidget *parent)
 
     setupUI();
     setupScreenshotTool();
+    // A recording without a cached encoder finds one as the recording settings page does.
+    ScreenRecorder::setEncoderDetector([] {
+        RecordingSettingsWidget page;
+        return page.autoDetectEncoder(true);
+    });
 
     if (QScreen *primary = QGuiApplication::primaryScreen()) {
         const QRect screen = primary->geometry();

@@ -107,6 +107,7 @@ private slots:
         setConfig("recorder/showHotkeyHint", false);
         setConfig("recorder/preferHardwareEncoding", false); // no full-screen warning box
         setConfig("recorder/showMouseClicks", false);
+        setConfig("recorder/cachedEncoder", QStringLiteral("libx264")); // no encoder detection first
     }
 
     void init()
