@@ -55,7 +55,7 @@ QString CaptureHistory::historyImageFolder()
 QString CaptureHistory::historyFileName()
 {
     JsonConfigManager *config = JsonConfigManager::instance();
-    QString prefix = config->value(QStringLiteral("image/fileNamePrefix"), QString()).toString().trimmed();
+    QString prefix = JsonConfigManager::fileNamePrefix(QStringLiteral("image"));
     if (prefix.isEmpty())
         prefix = QStringLiteral("Skarbo_screenshot");
     const QString separator = config->value(QStringLiteral("image/dateTimeSeparator"), QStringLiteral("_")).toString();

@@ -53,7 +53,7 @@ ScreenshotTool::SaveProposal ScreenshotTool::saveProposal(const QString &default
     if (!QDir(folder).exists())
         folder = QDir::homePath();
     const QString format = config()->value(QStringLiteral("image/defaultFormat"), QStringLiteral("png")).toString();
-    QString prefix = config()->value(QStringLiteral("image/fileNamePrefix"), QString()).toString().trimmed();
+    QString prefix = JsonConfigManager::fileNamePrefix(QStringLiteral("image"));
     if (prefix.isEmpty())
         prefix = defaultPrefix;
     const QString separator = config()->value(QStringLiteral("image/dateTimeSeparator"), QStringLiteral("_")).toString();

@@ -367,6 +367,26 @@ QString JsonConfigManager::makeTimestamp(const QString &section)
     return QDateTime::currentDateTime().toString(format);
 }
 
+bool JsonConfigManager::isSafeFileNamePrefix(const QString &prefix)
+{
+    if (prefix.startsWith(QLatin1Char('.')))
+        return false;
+    for (const QChar c : prefix) {
+        if (c.unicode() < 0x20 || c.unicode() == 0x7f || QStringLiteral("/\\:*?\"<>|").contains(c))
+            return false;
+    }
+    return true;
+}
+
+QString JsonConfigManager::fileNamePrefix(const QString &section, const QString &defaultValue)
+{
+    const QString prefix = instance()->value(section + QStringLiteral("/fileNamePrefix"), defaultValue).toString().trimmed();
+    if (isSafeFileNamePrefix(prefix))
+        return prefix;
+    qWarning() << "[JsonConfigManager] Ignoring a file-name prefix that names another folder:" << prefix;
+    return QString();
+}
+
 QString JsonConfigManager::defaultHistoryFolder()
 {
     return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) + QStringLiteral("/ScreenshotHistory");

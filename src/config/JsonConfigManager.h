@@ -28,6 +28,12 @@ public:
     bool saveCredentials();
 
     static QString makeTimestamp(const QString &section);
+    // Whether a stored file-name prefix can only name a file inside the chosen folder: no
+    // folder separators, none of :*?"<>|, no control characters, no leading dot.
+    static bool isSafeFileNamePrefix(const QString &prefix);
+    // "<section>/fileNamePrefix", trimmed; empty when unset or unsafe (callers then use their
+    // own default prefix).
+    static QString fileNamePrefix(const QString &section, const QString &defaultValue = QString());
     static QString defaultHistoryFolder();
 
     static QJsonObject defaultConfig();

@@ -65,7 +65,7 @@ QString offeredFolder()
 QString offeredName(const QString &extension, const QString &fallbackPrefix)
 {
     JsonConfigManager *config = JsonConfigManager::instance();
-    QString prefix = config->value(QStringLiteral("video/fileNamePrefix"), QStringLiteral("Skarbo_录屏")).toString().trimmed();
+    QString prefix = JsonConfigManager::fileNamePrefix(QStringLiteral("video"), QStringLiteral("Skarbo_录屏"));
     if (prefix.isEmpty())
         prefix = fallbackPrefix;
     const QString stamp = JsonConfigManager::makeTimestamp(QStringLiteral("video"));

@@ -476,6 +476,7 @@ void ScreenshotSettingsWidget::onWatermarkColorClicked()
         m_watermarkColor = color;
         updateColorButton();
         qDebug() << "[ScreenshotSettings] Watermark color selected (non-modal):" << color.name(QColor::HexArgb);
+        emit watermarkColorSelected();
     });
     dialog->show();
     dialog->raise();

@@ -34,6 +34,10 @@ public:
     // The colour button's style for a watermark colour.
     static QString colorButtonStyle(const QColor &color);
 
+signals:
+    // A colour was chosen in the watermark colour dialog (not yet saved).
+    void watermarkColorSelected();
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 

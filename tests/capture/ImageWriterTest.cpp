@@ -234,8 +234,8 @@ private slots:
         QTest::newRow("trimmed prefix, hyphen") << " Cap " << "-" << "yyyyMMdd_HHmmss"
                                                 << "^Cap-\\d{8}_\\d{6}-\\d{3}\\.png$";
         QTest::newRow("empty date format") << "Cap" << "-" << "" << "^Cap-\\d{8}-\\d{6}-\\d{3}\\.png$";
-        QTest::newRow("slashes replaced") << "../up" << "_" << "yyyy/MM/dd"
-                                                  << "^\\.\\._up_\\d{4}_\\d{2}_\\d{2}_\\d{3}\\.png$";
+        QTest::newRow("unsafe prefix refused, slashes replaced")
+            << "../up" << "_" << "yyyy/MM/dd" << "^Skarbo_screenshot_\\d{4}_\\d{2}_\\d{2}_\\d{3}\\.png$";
         QTest::newRow("percent signs") << "%1%2" << "_" << "yyyyMMdd" << "^%1%2_\\d{8}_\\d{3}\\.png$";
     }
 
