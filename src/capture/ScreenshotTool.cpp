@@ -31,6 +31,9 @@ ScreenshotTool::ScreenshotTool(QObject *parent)
 {
     m_hdrCapturer = new HdrCapturer;
     qDebug() << "[ScreenshotTool] HDR capturer created";
+    ScreenshotEditWindow::setHistorySaver([](ScreenshotTool *tool, const QPixmap &image, bool skipOcrIndex) {
+        return tool->saveToHistoryAndGetPath(image, skipOcrIndex);
+    });
 
     QTimer::singleShot(1200, this, [] {
         HdrCapturer::prewarmHdrScreenCache();

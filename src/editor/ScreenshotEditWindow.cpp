@@ -261,6 +261,7 @@ void showTrayMessage(const QString &title, const QString &message, QSystemTrayIc
     const QWidgetList tops = QApplication::topLevelWidgets();
     for (QWidget *w : tops) {
         if (auto *tray = w->findChild<QSystemTrayIcon *>()) {
+            qInfo().noquote() << "[Tray] Message:" << title << "|" << message;
             tray->showMessage(title, message, icon, milliseconds);
             return;
         }

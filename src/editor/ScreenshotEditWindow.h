@@ -72,6 +72,11 @@ public:
     static int s_numberCounter;
 
     void markClosing() { m_isClosing = true; }
+
+    // How the capture controller keeps a capture in the history for the recognition actions
+    // (installed by the controller, which lives in a library above the editor).
+    using HistorySaver = QString (*)(ScreenshotTool *tool, const QPixmap &image, bool skipOcrIndex);
+    static void setHistorySaver(HistorySaver saver);
     bool isClosing() const { return m_isClosing; }
 
     // Entry points of the capture controller.
@@ -228,6 +233,14 @@ private:
     void paintPolylineInProgress(QPainter &p);
     void showToast(const QString &text, const QString &styleSheet, int ms);
 
+    // Recognition actions (ScreenshotEditWindowRecognition.cpp).
+    // The capture in the history with the OCR index skipped; its path, or empty. Without a
+    // capture controller the request goes out as a signal, or only a warning is logged.
+    QString keepCaptureInHistory(const QPixmap &capture, bool signalWithoutController);
+    void closeAfterRequestStarted();
+    // The local engine's checks before a recognition, each with its message box.
+    bool localOcrReady();
+
     // Input (ScreenshotEditWindowMouse.cpp, ScreenshotEditWindowKeys.cpp).
     bool hasValidSelection() const { return m_selectedIndex >= 0 && m_selectedIndex < m_drawItems.size(); }
     void raiseToolbarLater();
@@ -312,6 +325,8 @@ private:
     bool m_polylineDragging = false;
     QList<QPoint> m_polylinePoints;
     QPoint m_polylineCursor;
+
+    static HistorySaver s_historySaver;
 
     friend class ScreenshotEditWindowTestAccess;
 };

@@ -5,6 +5,7 @@
 #include "mainwindow/ComponentDownloader.h"
 #include "mainwindow/DownloadProgressDialog.h"
 #include "ocr/OcrEngine.h"
+#include "ocr/OcrModelDownload.h"
 #include "recording/ScreenRecorder.h"
 
 #include <QDebug>
@@ -29,6 +30,18 @@ void MainWindow::installComponentDownloadHooks()
             dialog->show();
             dialog->startDownload();
         });
+    OcrModelDownload::setHooks([] { return ComponentDownloader::isDownloading(ComponentDownloader::OcrModels); },
+                               [] {
+                                   auto *dialog = new DownloadProgressDialog(ComponentDownloader::OcrModels, nullptr);
+                                   dialog->setAttribute(Qt::WA_DeleteOnClose);
+                                   dialog->setBackgroundMode(true);
+                                   connect(dialog, &DownloadProgressDialog::downloadCompleted, dialog,
+                                           [] { OcrEngine::refreshModelAvailability(); });
+                                   connect(dialog, &DownloadProgressDialog::downloadCanceled, dialog,
+                                           [] { qInfo() << "[OCR] Model download cancelled"; });
+                                   dialog->show();
+                                   dialog->startDownload();
+                               });
 }
 
 void MainWindow::startSilentDownload(int type, const char *failureLine, const std::function<void()> &onSuccess)

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "ocr/OcrTextLine.h"
+
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QVariant>
+
+#include <functional>
+#include <memory>
+
+class OcrResultWindow;
+class QPixmap;
+class QWidget;
+
+// Result handling shared by the recognition actions of the editor and of the capture
+// controller. Results reach their receivers through single-shot connections whose context
+// is the result window (or, without one, the progress overlay), so a closed window drops
+// what is still on its way.
+
+// The local engine's next answer, completed or failed, to exactly one of the two handlers;
+// the other is dropped with it, so it never receives a later recognition's answer. Both
+// are dropped when `context` goes.
+void onNextLocalResult(QObject *context, std::function<void(const QList<OcrTextLine> &)> completed,
+                       std::function<void(const QString &)> failed);
+
+// After the maker's daily quota is used up: recognises the capture locally and shows the
+// result in `window`, or without a window on the clipboard with a tray message. `overlay`
+// (may be null) is closed when the answer comes.
+void fallbackToLocalOcr(const QPixmap &capture, QWidget *overlay, OcrResultWindow *window);
+
+// The tray notice of the switch to local OCR, at most once a day per service key.
+void showQuotaFallbackNotice(const QString &serviceKey);
+
+// Silent mode: the text (or "nothing recognised") on the clipboard, and a tray message.
+void reportSilentOcrSuccess(const QString &text, int milliseconds);
+// Silent mode: the failure text on the clipboard, and a tray message.
+void reportSilentOcrFailure(const QString &error);
+
+// Marks a result window as showing recognised text rather than a failure text.
+inline void markRecognised(QObject *window) { window->setProperty("_recognised", true); }
+
+void addRecognisedTextToIndex(const QString &imagePath, const QString &text);
+
+// Hands the window's text to the OCR index when the window goes, for its saved capture.
+// With `onlyRecognised`, only a window marked as showing recognised text is indexed.
+template <typename Window>
+void indexTextWhenClosed(Window *window, bool onlyRecognised)
+{
+    QObject::connect(
+        window, &Window::windowClosed, window,
+        [window, onlyRecognised](const QString &imagePath, const QString &text) {
+            if (!onlyRecognised || window->property("_recognised").toBool())
+                addRecognisedTextToIndex(imagePath, text);
+        },
+        Qt::DirectConnection);
+}

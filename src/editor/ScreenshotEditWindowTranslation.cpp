@@ -1,0 +1,121 @@
+// Translation of the capture from the editor: recognition by the user's services (Baidu OCR
+// or the local engine, then their chat service) or by the maker's service, into a
+// translation window that outlives the editor and can translate again into other languages.
+#include "editor/ScreenshotEditWindow.h"
+
+#include "ai/BaiduOcrService.h"
+#include "ai/SkarboAIService.h"
+#include "ai/TranslationResultWindow.h"
+#include "config/AIServiceConfig.h"
+#include "editor/RecognitionFlows.h"
+#include "editor/RecognitionRoutes.h"
+#include "editor/TranslationFlows.h"
+#include "ocr/OcrEngine.h"
+
+#include <QDebug>
+#include <QMessageBox>
+#include <QPointer>
+
+namespace {
+
+// Every line's text with a line break, in the order received, the whole trimmed.
+QString joinInOrder(const QList<OcrTextLine> &lines)
+{
+    QString text;
+    for (const OcrTextLine &line : lines)
+        text += line.text + QLatin1Char('\n');
+    return text.trimmed();
+}
+
+} // namespace
+
+void ScreenshotEditWindow::onTranslateClickedWithLanguage(const QString &targetLanguage)
+{
+    const RecognitionSettings settings = RecognitionSettings::current();
+    const TranslationRoute route = chooseTranslationRoute(settings);
+    if (route == TranslationRoute::NoTranslator) {
+        QMessageBox::warning(this, tr("翻译服务不可用"),
+                             tr("没有配置可用的翻译服务！\n\n请在系统托盘菜单中打开 \"AI 服务配置\"，选择 Skarbo AI 或配置自定义服务。"));
+        return;
+    }
+    if (route == TranslationRoute::NoCloudService) {
+        QMessageBox::warning(this, tr("功能不可用"),
+                             tr("当前未启用云服务，翻译功能不可用。\n\n请在系统托盘菜单中打开「AI 服务配置」，\n启用「Skarbo AI」或「自定义 AI 服务」。"));
+        return;
+    }
+    const QPixmap capture = m_screenshot.copy();
+    if (capture.isNull() || capture.width() < 2 || capture.height() < 2) {
+        qWarning() << "[Translation] Invalid screenshot for translation:" << capture.size();
+        QMessageBox::warning(this, tr("翻译失败"), tr("截图数据无效，请重新截图后再试。"));
+        return;
+    }
+
+    auto *window = new TranslationResultWindow(capture, m_captureRect);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    const QPointer<TranslationResultWindow> w = window;
+    const bool customChosen = settings.useCustomService;
+    const bool skarboChosen = settings.useSkarboAI;
+    connect(window, &TranslationResultWindow::retranslateRequested, window,
+            [w, customChosen, skarboChosen](const QString &text, const QString &language) {
+                retranslate(w, text, language, customChosen, skarboChosen);
+            });
+    window->show();
+
+    if (route == TranslationRoute::Custom) {
+        if (settings.baiduOcrEnabled) {
+            AIServiceConfig *ai = AIServiceConfig::instance();
+            auto *service = new BaiduOcrService(ai->baiduOcrApiKey(), ai->baiduOcrSecretKey(), ai->baiduOcrTokenUrl(),
+                                                ai->baiduOcrUrl(), window);
+            connect(service, &BaiduOcrService::recognitionCompleted, window,
+                    [w, targetLanguage](const QList<OcrTextLine> &lines) {
+                        translateWithCustomService(w, joinInOrder(lines), targetLanguage);
+                    });
+            connect(service, &BaiduOcrService::recognitionFailed, window, [w](const QString &error) {
+                w->setTranslationResult(QString(), tr("❌ 识别失败：") + error);
+            });
+            service->recognize(capture);
+        } else {
+            if (OcrEngine::instance()->isProcessing()) {
+                window->setTranslationResult(QString(), tr("⏳ OCR 正在处理中，请稍候重试"));
+                return;
+            }
+            onNextLocalResult(
+                window,
+                [w, targetLanguage](const QList<OcrTextLine> &lines) {
+                    translateWithCustomService(w, joinInOrder(lines), targetLanguage);
+                },
+                [w](const QString &error) { w->setTranslationResult(QString(), tr("❌ 识别失败：") + error); });
+            OcrEngine::instance()->recognizeAsync(capture);
+        }
+    } else {
+        SkarboAIService *ai = SkarboAIService::instance();
+        ai->disconnectResultSignals();
+        const bool localFallback = settings.useLocalOnly;
+        connect(
+            ai, &SkarboAIService::ocrLinesCompleted, window,
+            [w, targetLanguage](const QList<OcrTextLine> &lines) { translateRecognisedLines(w, lines, targetLanguage); },
+            Qt::SingleShotConnection);
+        connect(
+            ai, &SkarboAIService::ocrTextCompleted, window,
+            [w, targetLanguage](const QString &text) { translateRecognisedTextUnlessLinesCame(w, text, targetLanguage); },
+            Qt::SingleShotConnection);
+        connect(
+            ai, &SkarboAIService::ocrFailed, window,
+            [w](const QString &error) { w->setTranslationResult(QString(), tr("❌ 识别失败：") + error); },
+            Qt::SingleShotConnection);
+        connect(
+            ai, &SkarboAIService::ocrQuotaExceeded, window,
+            [w, capture, targetLanguage, localFallback](const QString &) {
+                if (localFallback)
+                    translateAfterQuotaFallback(w, capture, targetLanguage);
+                else
+                    w->setTranslationResult(QString(), tr("❌ 云端识别配额已用完，翻译失败，明日重置"));
+            },
+            Qt::SingleShotConnection);
+        ai->recognizeText(capture);
+    }
+    // Every route keeps the capture and indexes the recognised source text.
+    window->setImagePath(keepCaptureInHistory(capture, false));
+    indexTextWhenClosed(window, false);
+    closeAfterRequestStarted();
+}
