@@ -100,9 +100,13 @@ void StreamingMarkdownView::show(const QString &markdown)
     batch.beginEditBlock();
     removeTail();
     if (m_lastCut > m_finished) {
-        insert(markdown.mid(m_finished, m_lastCut - m_finished));
+        // Blank lines alone make no block (and would leave the throw-away paragraph behind).
+        const QString finished = markdown.mid(m_finished, m_lastCut - m_finished);
+        if (!finished.trimmed().isEmpty()) {
+            insert(finished);
+            m_tailStart = m_edit->document()->characterCount();
+        }
         m_finished = m_lastCut;
-        m_tailStart = m_edit->document()->characterCount();
     }
     const QString tail = markdown.mid(m_finished);
     if (!tail.trimmed().isEmpty())

@@ -24,6 +24,14 @@ void closeIfAny(const QPointer<QWidget> &overlay)
 
 } // namespace
 
+QString joinLineTexts(const QList<OcrTextLine> &lines)
+{
+    QString text;
+    for (const OcrTextLine &line : lines)
+        text += line.text + QLatin1Char('\n');
+    return text.trimmed();
+}
+
 void onNextLocalResult(QObject *context, std::function<void(const QList<OcrTextLine> &)> completed,
                        std::function<void(const QString &)> failed)
 {

@@ -19,6 +19,9 @@ class QWidget;
 // is the result window (or, without one, the progress overlay), so a closed window drops
 // what is still on its way.
 
+// Every line's text followed by a line break, in the order given, the whole trimmed.
+QString joinLineTexts(const QList<OcrTextLine> &lines);
+
 // The local engine's next answer, completed or failed, to exactly one of the two handlers;
 // the other is dropped with it, so it never receives a later recognition's answer. Both
 // are dropped when `context` goes.

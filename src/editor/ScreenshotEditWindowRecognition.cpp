@@ -36,15 +36,6 @@ void closeIfAny(const QPointer<OcrProgressOverlay> &overlay)
         overlay->close();
 }
 
-// Baidu's lines: each text followed by a line break, the whole trimmed.
-QString joinLines(const QList<OcrTextLine> &lines)
-{
-    QString text;
-    for (const OcrTextLine &line : lines)
-        text += line.text + QLatin1Char('\n');
-    return text.trimmed();
-}
-
 void logQuotaWarning(const QuotaInfo &info)
 {
     if (info.remaining >= 1 && info.remaining <= 5)
@@ -145,7 +136,7 @@ void ScreenshotEditWindow::onOcrClicked()
                 [w, overlay](const QList<OcrTextLine> &lines) {
                     closeIfAny(overlay);
                     markRecognised(w);
-                    w->setOcrResult(joinLines(lines));
+                    w->setOcrResult(joinLineTexts(lines));
                     w->setOcrLines(lines);
                 },
                 Qt::SingleShotConnection);
@@ -167,7 +158,7 @@ void ScreenshotEditWindow::onOcrClicked()
                 [s, overlay](const QList<OcrTextLine> &lines) {
                     closeIfAny(overlay);
                     s->deleteLater();
-                    reportSilentOcrSuccess(joinLines(lines), 2000);
+                    reportSilentOcrSuccess(joinLineTexts(lines), 2000);
                 },
                 Qt::SingleShotConnection);
             connect(
@@ -343,33 +334,27 @@ void ScreenshotEditWindow::onExtractFormulaClicked()
     auto *window = new OcrResultWindow(capture, m_captureRect);
     window->setWindowTitle(tr("LaTeX公式提取"));
     const QPointer<OcrResultWindow> w = window;
+    // Filling the window names it after the text recognition; the formula title goes back on.
+    auto answer = [w, overlay](const QString &text, bool recognised) {
+        closeIfAny(overlay);
+        if (recognised)
+            markRecognised(w);
+        w->setOcrResult(text);
+        w->setWindowTitle(tr("LaTeX公式提取"));
+        w->show();
+    };
 
     SkarboAIService *ai = SkarboAIService::instance();
     ai->disconnectResultSignals();
     connect(
-        ai, &SkarboAIService::formulaExtractCompleted, window,
-        [w, overlay](const QString &formula) {
-            closeIfAny(overlay);
-            markRecognised(w);
-            w->setOcrResult(formula);
-            w->show();
-        },
+        ai, &SkarboAIService::formulaExtractCompleted, window, [answer](const QString &formula) { answer(formula, true); },
         Qt::SingleShotConnection);
     connect(
         ai, &SkarboAIService::ocrFailed, window,
-        [w, overlay](const QString &error) {
-            closeIfAny(overlay);
-            w->setOcrResult(QStringLiteral("❌ ") + error);
-            w->show();
-        },
-        Qt::SingleShotConnection);
+        [answer](const QString &error) { answer(QStringLiteral("❌ ") + error, false); }, Qt::SingleShotConnection);
     connect(
         ai, &SkarboAIService::ocrQuotaExceeded, window,
-        [w, overlay](const QString &) {
-            closeIfAny(overlay);
-            w->setOcrResult(QStringLiteral("❌ ") + tr("今日免费额度已用完，明日重置"));
-            w->show();
-        },
+        [answer](const QString &) { answer(QStringLiteral("❌ ") + tr("今日免费额度已用完，明日重置"), false); },
         Qt::SingleShotConnection);
     connect(overlay, &OcrProgressOverlay::cancelled, window, [w] { w->deleteLater(); });
 
@@ -407,6 +392,16 @@ void ScreenshotEditWindow::onExtractTableClicked()
     window->setWindowTitle(tr("表格提取"));
     const QPointer<TableResultWindow> w = window;
 
+    // Every answer closes the overlay and shows the window with what it filled in.
+    auto answer = [w, overlay](const std::function<void(TableResultWindow *)> &fill) {
+        closeIfAny(overlay);
+        fill(w);
+        w->show();
+    };
+    auto failed = [answer](const QString &error) { answer([error](TableResultWindow *t) { t->setError(error); }); };
+    window->setImagePath(keepCaptureInHistory(capture, true));
+    indexTextWhenClosed(window, false);
+
     if (route == TableRoute::Baidu) {
         AIServiceConfig *ai = AIServiceConfig::instance();
         auto *service = new BaiduTableOcrService(ai->baiduTableApiKey(), ai->baiduTableSecretKey(),
@@ -414,58 +409,27 @@ void ScreenshotEditWindow::onExtractTableClicked()
         const QPointer<BaiduTableOcrService> s = service;
         connect(
             service, &BaiduTableOcrService::recognitionCompleted, window,
-            [w, overlay](const QJsonObject &table) {
-                closeIfAny(overlay);
-                w->setTableData(table);
-                w->show();
-            },
+            [answer](const QJsonObject &table) { answer([table](TableResultWindow *t) { t->setTableData(table); }); },
             Qt::SingleShotConnection);
-        connect(
-            service, &BaiduTableOcrService::recognitionFailed, window,
-            [w, overlay](const QString &error) {
-                closeIfAny(overlay);
-                w->setError(error);
-                w->show();
-            },
-            Qt::SingleShotConnection);
+        connect(service, &BaiduTableOcrService::recognitionFailed, window, failed, Qt::SingleShotConnection);
         connect(overlay, &OcrProgressOverlay::cancelled, window, [s, w] {
             if (s)
                 s->deleteLater();
             w->deleteLater();
         });
-        window->setImagePath(keepCaptureInHistory(capture, true));
-        indexTextWhenClosed(window, false);
         service->recognize(capture);
     } else {
         SkarboAIService *ai = SkarboAIService::instance();
         ai->disconnectResultSignals();
         connect(
             ai, &SkarboAIService::tableExtractCompleted, window,
-            [w, overlay](const QString &html) {
-                closeIfAny(overlay);
-                w->setTableHtml(html);
-                w->show();
-            },
+            [answer](const QString &html) { answer([html](TableResultWindow *t) { t->setTableHtml(html); }); },
             Qt::SingleShotConnection);
-        connect(
-            ai, &SkarboAIService::ocrFailed, window,
-            [w, overlay](const QString &error) {
-                closeIfAny(overlay);
-                w->setError(error);
-                w->show();
-            },
-            Qt::SingleShotConnection);
+        connect(ai, &SkarboAIService::ocrFailed, window, failed, Qt::SingleShotConnection);
         connect(
             ai, &SkarboAIService::ocrQuotaExceeded, window,
-            [w, overlay](const QString &) {
-                closeIfAny(overlay);
-                w->setError(tr("今日免费额度已用完，明日重置"));
-                w->show();
-            },
-            Qt::SingleShotConnection);
+            [failed](const QString &) { failed(tr("今日免费额度已用完，明日重置")); }, Qt::SingleShotConnection);
         connect(overlay, &OcrProgressOverlay::cancelled, window, [w] { w->deleteLater(); });
-        window->setImagePath(keepCaptureInHistory(capture, true));
-        indexTextWhenClosed(window, false);
         ai->extractTable(capture);
     }
     closeAfterRequestStarted();

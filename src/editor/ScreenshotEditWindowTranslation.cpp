@@ -16,19 +16,6 @@
 #include <QMessageBox>
 #include <QPointer>
 
-namespace {
-
-// Every line's text with a line break, in the order received, the whole trimmed.
-QString joinInOrder(const QList<OcrTextLine> &lines)
-{
-    QString text;
-    for (const OcrTextLine &line : lines)
-        text += line.text + QLatin1Char('\n');
-    return text.trimmed();
-}
-
-} // namespace
-
 void ScreenshotEditWindow::onTranslateClickedWithLanguage(const QString &targetLanguage)
 {
     const RecognitionSettings settings = RecognitionSettings::current();
@@ -68,7 +55,7 @@ void ScreenshotEditWindow::onTranslateClickedWithLanguage(const QString &targetL
                                                 ai->baiduOcrUrl(), window);
             connect(service, &BaiduOcrService::recognitionCompleted, window,
                     [w, targetLanguage](const QList<OcrTextLine> &lines) {
-                        translateWithCustomService(w, joinInOrder(lines), targetLanguage);
+                        translateWithCustomService(w, joinLineTexts(lines), targetLanguage);
                     });
             connect(service, &BaiduOcrService::recognitionFailed, window, [w](const QString &error) {
                 w->setTranslationResult(QString(), tr("❌ 识别失败：") + error);
@@ -82,7 +69,7 @@ void ScreenshotEditWindow::onTranslateClickedWithLanguage(const QString &targetL
             onNextLocalResult(
                 window,
                 [w, targetLanguage](const QList<OcrTextLine> &lines) {
-                    translateWithCustomService(w, joinInOrder(lines), targetLanguage);
+                    translateWithCustomService(w, joinLineTexts(lines), targetLanguage);
                 },
                 [w](const QString &error) { w->setTranslationResult(QString(), tr("❌ 识别失败：") + error); });
             OcrEngine::instance()->recognizeAsync(capture);

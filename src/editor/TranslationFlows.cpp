@@ -45,6 +45,24 @@ void streamThroughCustomService(TranslationResultWindow *window, const QString &
     translator->translate(text, targetLanguage, QStringLiteral("外文"), 0);
 }
 
+// The maker's streamed translation; when it ends the title says so, with the service's
+// label after a retranslation.
+void streamThroughSkarbo(TranslationResultWindow *window, const QString &text, const QString &targetLanguage,
+                         bool labelService)
+{
+    const QPointer<TranslationResultWindow> w = window;
+    SkarboAIService *ai = SkarboAIService::instance();
+    ai->disconnectResultSignals();
+    window->startStreamingTranslation(text);
+    QObject::connect(ai, &SkarboAIService::streamChunkReceived, window,
+                     [w](const QString &chunk) { w->appendTranslationChunk(chunk); });
+    QObject::connect(ai, &SkarboAIService::llmFailed, window, [w](const QString &error) { appendFailure(w, error); });
+    QObject::connect(ai, &SkarboAIService::llmCompleted, window, [w, labelService] {
+        w->setWindowTitle(labelService ? tr("翻译结果 | ") + w->getServiceInfoString() : tr("翻译结果"));
+    });
+    ai->translate(text, targetLanguage, true);
+}
+
 // Each line's text with a line break, the whole trimmed; blank lines left out.
 QString joinNonBlankLines(const QList<OcrTextLine> &lines)
 {
@@ -69,17 +87,7 @@ void translateWithCustomService(TranslationResultWindow *window, const QString &
 
 void translateWithSkarbo(TranslationResultWindow *window, const QString &text, const QString &targetLanguage)
 {
-    const QPointer<TranslationResultWindow> w = window;
-    SkarboAIService *ai = SkarboAIService::instance();
-    ai->disconnectResultSignals();
-    window->startStreamingTranslation(text);
-    QObject::connect(ai, &SkarboAIService::streamChunkReceived, window,
-                     [w](const QString &chunk) { w->appendTranslationChunk(chunk); });
-    QObject::connect(ai, &SkarboAIService::llmFailed, window, [w](const QString &error) { appendFailure(w, error); });
-    QObject::connect(
-        ai, &SkarboAIService::llmCompleted, window, [w] { w->setWindowTitle(tr("翻译结果")); },
-        Qt::SingleShotConnection);
-    ai->translate(text, targetLanguage, true);
+    streamThroughSkarbo(window, text, targetLanguage, false);
 }
 
 void translateRecognisedLines(TranslationResultWindow *window, const QList<OcrTextLine> &lines,
@@ -190,14 +198,5 @@ void retranslate(TranslationResultWindow *window, const QString &text, const QSt
         appendFailure(window, tr("没有配置可用的翻译服务"));
         return;
     }
-    const QPointer<TranslationResultWindow> w = window;
-    SkarboAIService *ai = SkarboAIService::instance();
-    ai->disconnectResultSignals();
-    window->startStreamingTranslation(text);
-    QObject::connect(ai, &SkarboAIService::streamChunkReceived, window,
-                     [w](const QString &chunk) { w->appendTranslationChunk(chunk); });
-    QObject::connect(ai, &SkarboAIService::llmCompleted, window,
-                     [w] { w->setWindowTitle(tr("翻译结果 | ") + w->getServiceInfoString()); });
-    QObject::connect(ai, &SkarboAIService::llmFailed, window, [w](const QString &error) { appendFailure(w, error); });
-    ai->translate(text, language, true);
+    streamThroughSkarbo(window, text, language, true);
 }

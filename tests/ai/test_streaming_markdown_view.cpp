@@ -28,6 +28,7 @@ private slots:
             << QStringLiteral("Code:\n\n```\nint a;\n\nint b;\n```\n\nAfter.\n\n~~~\nx\n\n\ny\n~~~\n\nDone.");
         QTest::newRow("indented code with a blank line") << QStringLiteral("Text\n\n    code one\n\n    code two\n\nText");
         QTest::newRow("quote") << QStringLiteral("> quoted\n> more\n\nplain");
+        QTest::newRow("leading line breaks") << QString::fromUtf8("\n第一行\n\n\n第二行");
     }
     void piecesLookLikeTheWhole()
     {

@@ -434,6 +434,7 @@ private slots:
         openEditor(textCapture(QStringLiteral("formula")))->onExtractFormulaClicked();
         QTRY_COMPARE_WITH_TIMEOUT(visibleWindows<OcrResultWindow>().size(), 1, 30000);
         QCOMPARE(visibleWindows<OcrResultWindow>().first()->ocrText(), QStringLiteral("E = mc^2"));
+        QCOMPARE(visibleWindows<OcrResultWindow>().first()->windowTitle(), QString::fromUtf8("LaTeX公式提取"));
 
         m_server.enqueue(quotaReply());
         visibleWindows<OcrResultWindow>().first()->close();
@@ -488,6 +489,28 @@ private slots:
         QCOMPARE(body.value(QStringLiteral("target_language")).toString(), QStringLiteral("English"));
         QCOMPARE(window->translatedText(), shown);
         QVERIFY(QFileInfo::exists(window->imagePath()));
+    }
+
+    // After the editor is gone the window translates again with the service chosen when it
+    // opened, even though the settings changed since; an empty language is the configured one.
+    void retranslationKeepsTheFirstChoice()
+    {
+        setServices(false, true, false);
+        m_server.enqueue(ocrReply(R"({"success":true,"text":"Drei"})"));
+        m_server.enqueue(HttpScriptedReply::stream({"data: \"Three\"\n\ndata: [DONE]\n\n"}));
+        openEditor(textCapture(QStringLiteral("again")))->onTranslateClickedWithLanguage(QStringLiteral("English"));
+        QTRY_COMPARE_WITH_TIMEOUT(visibleWindows<TranslationResultWindow>().size(), 1, 30000);
+        TranslationResultWindow *window = visibleWindows<TranslationResultWindow>().first();
+        QTRY_COMPARE_WITH_TIMEOUT(window->windowTitle(), QString::fromUtf8("翻译结果"), 30000);
+
+        setServices(false, false, false);
+        JsonConfigManager::instance()->setValue(QStringLiteral("translation/targetLanguage"), QStringLiteral("Deutsch"));
+        m_server.enqueue(HttpScriptedReply::stream({"data: \"Drei!\"\n\ndata: [DONE]\n\n"}));
+        emit window->retranslateRequested(QStringLiteral("Drei"), QString());
+        QTRY_VERIFY_WITH_TIMEOUT(window->windowTitle().startsWith(QString::fromUtf8("翻译结果 | ")), 30000);
+        QCOMPARE(window->translatedText(), QStringLiteral("Drei!"));
+        const QJsonObject body = QJsonDocument::fromJson(m_server.requests.last().body).object();
+        QCOMPARE(body.value(QStringLiteral("target_language")).toString(), QStringLiteral("Deutsch"));
     }
 };
 
