@@ -507,8 +507,8 @@ private slots:
         JsonConfigManager::instance()->setValue(QStringLiteral("translation/targetLanguage"), QStringLiteral("Deutsch"));
         m_server.enqueue(HttpScriptedReply::stream({"data: \"Drei!\"\n\ndata: [DONE]\n\n"}));
         emit window->retranslateRequested(QStringLiteral("Drei"), QString());
+        QTRY_COMPARE_WITH_TIMEOUT(window->translatedText(), QStringLiteral("Drei!"), 30000);
         QTRY_VERIFY_WITH_TIMEOUT(window->windowTitle().startsWith(QString::fromUtf8("翻译结果 | ")), 30000);
-        QCOMPARE(window->translatedText(), QStringLiteral("Drei!"));
         const QJsonObject body = QJsonDocument::fromJson(m_server.requests.last().body).object();
         QCOMPARE(body.value(QStringLiteral("target_language")).toString(), QStringLiteral("Deutsch"));
     }
