@@ -8,6 +8,7 @@
 #include "mainwindow/MainWindow.h"
 #include "platform/FakeKeyGrabber.h"
 #include "recording/ScreenRecorder.h"
+#include "support/LocalHttpServer.h"
 #include "support/RealPointer.h"
 #include "support/TestMain.h"
 
@@ -59,6 +60,7 @@ class TestMainWindowCapture : public QObject
 
 private:
     FakeKeyGrabber *m_fake = nullptr;
+    skarbo::test::LocalHttpServer m_aiServer;
 
     bool press(const Combination &key) { return m_fake->press(key.first, key.second); }
     bool allGrabbed(const QList<Combination> &keys, bool grabbed) const
@@ -87,6 +89,9 @@ private slots:
     {
         if (QGuiApplication::platformName() != QLatin1String("xcb"))
             QSKIP("needs an X server");
+        // Recognition actions on an editor reach the maker's service here, never the real one.
+        QVERIFY(m_aiServer.listen());
+        qputenv("SKARBO_AI_BASE_URL", m_aiServer.url(QStringLiteral("/ai")).toUtf8());
     }
 
     void init()
@@ -222,11 +227,19 @@ private slots:
         QPointer<ScreenshotEditWindow> editor = tool->editWindow();
 
         letGuardExpire();
-        QVERIFY(press({0x54, kCtrl})); // translate runs on the editor
+        QVERIFY(press({0x54, kCtrl})); // translate runs on the editor, which hands over to its window
         QVERIFY(!tool->regionSelector());
         QCOMPARE(tool->pendingAIAction(), 0);
+        QTRY_VERIFY(!editor);
         QCOMPARE(window.appState(), int(MainWindow::Idle));
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            if (w->inherits("TranslationResultWindow"))
+                w->close();
+        }
 
+        tool->showEditWindow(image, QPoint(100, 100), 0);
+        QTRY_VERIFY(tool->isEditWindowVisible());
+        editor = tool->editWindow();
         QSignalSpy pin(editor.data(), &ScreenshotEditWindow::createStickyNoteRequested);
         letGuardExpire();
         QVERIFY(press(kF1));
