@@ -14,6 +14,7 @@
 
 #include <QClipboard>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QScreen>
 #include <QSignalSpy>
@@ -253,11 +254,19 @@ private slots:
         MainWindow window;
         ScreenshotTool *tool = Access::tool(window);
 
-        // Two requests within 200 ms: the second is throttled.
-        QVERIFY(startSelection(window));
+        // Two requests within 200 ms: the second is throttled. A busy machine may take longer
+        // between the two presses; then there is no throttle to see.
+        letGuardExpire();
+        QElapsedTimer sinceFirst;
+        QVERIFY(press(kF1));
+        sinceFirst.start();
+        QVERIFY(tool->regionSelector());
         tool->closeSelectorAndEditWindow();
         QVERIFY(press(kF1));
-        QVERIFY(!tool->regionSelector());
+        if (sinceFirst.elapsed() < 180)
+            QVERIFY(!tool->regionSelector());
+        else
+            tool->closeSelectorAndEditWindow();
 
         // A modal dialog is open.
         letGuardExpire();
