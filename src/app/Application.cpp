@@ -80,6 +80,7 @@ int runImageViewer(QApplication &app, const QString &imagePath, const QByteArray
     qInstallMessageHandler(messageHandler);
     registerExitShutdown(false);
     QApplication::setWindowIcon(QIcon(QString::fromLatin1(kAppIcon)));
+    MainWindow::installComponentDownloadHooks();
 
     // Read through the operating system's name of the file, which need not be valid UTF-8.
     bool readable = false;

@@ -56,6 +56,9 @@ public:
     bool needsGlobalEsc() const;
     void updateButtonStates();
     static QString stateToString(AppState state);
+    // Gives the recorder and local recognition the component downloader (also without a main
+    // window, in image-viewer mode).
+    static void installComponentDownloadHooks();
 
     // The tray menu (null when the desktop has no system tray).
     QSystemTrayIcon *trayIcon() const { return m_trayIcon; }
@@ -139,7 +142,6 @@ private:
     void autoDownloadComponents();
     void autoDownloadFfmpeg();
     void startSilentDownload(int type, const char *failureLine, const std::function<void()> &onSuccess);
-    static void installComponentDownloadHooks();
     void showAndActivate();
     void onScreenshotHotkey();
     void onAIHotkey(int action);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "annotation/AnnotationTypes.h"
+#include "ocr/OcrTextLine.h"
 
 #include <QColor>
 #include <QFont>
@@ -108,6 +109,17 @@ public:
     // The folder filters of browsing, in order.
     static const QStringList &folderFilters();
 
+    // A byte count as "%1 B", "%1 KB" (one decimal) or "%1 MB" (two decimals).
+    static QString formatByteSize(qint64 bytes);
+    // Four picked corners as top-left, top-right, bottom-right, bottom-left: the two highest are
+    // the top pair; within a pair the one further left comes first.
+    static QList<QPointF> orderRectifyCorners(const QList<QPointF> &points);
+    // The upright size of ordered corners: the mean lengths of opposite sides, rounded.
+    static QSize rectifiedSize(const QList<QPointF> &corners);
+    // Samples the quadrilateral of ordered corners into an upright image (nearest pixel; what
+    // falls outside the source stays transparent).
+    static QImage warpQuadrilateral(const QImage &source, const QList<QPointF> &corners, int width, int height);
+
 protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
@@ -132,6 +144,8 @@ private slots:
     void onApplyAdjust();
     void onCancelAdjust();
     void onCompressSave();
+    void onOcrCompleted(QList<OcrTextLine> results);
+    void onOcrFailed(QString error);
     void onRotateClicked();
     void onApplyCrop();
     void onCancelCrop();
@@ -158,6 +172,8 @@ private:
     void buildMainToolbar();
     void buildCropToolbar();
     void buildRectifyPanel();
+    // Back to no mode: corners dropped, the main toolbar shown.
+    void leaveRectifyMode();
     void buildAdjustPanel();
     void connectControls();
     void buildStylePopover();
@@ -236,7 +252,8 @@ private:
     // them); a playing animation stops first, keeping its frame.
     void recordImageUndoStep(bool withItems = false);
     int undoImageCount() const;
-    // Moves every annotation through the transform (points; texts keep their box size).
+    // Moves every annotation through the transform (points; texts keep their box size under a
+    // turn); a scaling scales widths and text sizes too.
     void transformItems(const QTransform &transform);
 
     // Geometry and painting of annotations.
@@ -259,10 +276,20 @@ private:
     void rotateImage(int degrees);
 
     // Rectification.
+    // The corner within 15 pixels of a window point, or -1.
+    int rectifyCornerAt(const QPoint &pos) const;
     void rectifyPress(const QPoint &pos);
     void rectifyMove(const QPoint &pos);
     void rectifyRelease(const QPoint &pos);
     void paintRectifyCorners(QPainter &painter) const;
+
+    // Output.
+    // The shown image with its annotations drawn in.
+    QImage renderedImage() const;
+    QString proposedSavePath() const;
+    // Writes the rendered image in the format of the path's suffix; on failure the reason.
+    bool writeEditedImage(const QString &path, QString *failure);
+    void markEditsSaved();
 
     // Saving of the edited image; true only when a file was written.
     bool saveEditedImage();

@@ -17,6 +17,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cmath>
 
 void ImageViewerWindow::onAnnotateToolClicked(int id)
 {
@@ -325,7 +326,18 @@ void ImageViewerWindow::onUndoClicked()
 void ImageViewerWindow::transformItems(const QTransform &transform)
 {
     const bool turns = !qFuzzyIsNull(transform.m12()) || !qFuzzyIsNull(transform.m21());
+    // A scaling makes strokes, markers and texts larger or smaller in proportion.
+    const double factor = std::sqrt(std::abs(transform.determinant()));
+    const bool scales = std::abs(factor - 1.0) > 1e-6;
     for (DrawItem &item : m_drawItems) {
+        if (scales) {
+            item.thickness = std::max(1, int(std::lround(item.thickness * factor)));
+            if (item.toolType == int(ToolType::Text)) {
+                const double points = item.font.pointSizeF() > 0 ? item.font.pointSizeF() : item.thickness;
+                item.font.setPointSize(std::max(1, int(std::lround(points * factor))));
+                item.thickness = item.font.pointSize();
+            }
+        }
         if (item.toolType == int(ToolType::Text) && turns) {
             // Texts cannot turn: their box keeps its size around its moved centre.
             const QRectF box = item.box();

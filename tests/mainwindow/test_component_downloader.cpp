@@ -5,6 +5,7 @@
 #include "mainwindow/DownloadProgressDialog.h"
 #include "mainwindow/MainWindow.h"
 #include "ocr/OcrEngine.h"
+#include "ocr/OcrModelDownload.h"
 #include "platform/FakeKeyGrabber.h"
 #include "platform/PrivateTempDir.h"
 #include "support/LocalHttpServer.h"
@@ -568,6 +569,31 @@ private slots:
         QCOMPARE(ok.titles, QStringList{"下载失败"});
         QVERIFY(ok.texts.value(0).startsWith("视频编码组件 下载失败：\n所有下载源均失败 (2/2)"));
         QVERIFY(ok.texts.value(0).endsWith("\n\n请检查网络连接后重试。"));
+    }
+
+    // The background download that local recognition offers: a non-modal dialog, and the engine
+    // sees the new models as soon as they are in place.
+    void recognitionModelHook()
+    {
+        MainWindow::installComponentDownloadHooks();
+        OcrEngine::refreshModelAvailability();
+        QVERIFY(!OcrEngine::isAvailable());
+        m_server.enqueue(slowArchive(600));
+        BoxAnswerer ok(QMessageBox::Ok);
+        QVERIFY(OcrModelDownload::startInBackground());
+        QVERIFY(OcrModelDownload::isDownloading());
+        QPointer<DownloadProgressDialog> dialog;
+        for (QWidget *top : QApplication::topLevelWidgets()) {
+            if (auto *found = qobject_cast<DownloadProgressDialog *>(top))
+                dialog = found;
+        }
+        QVERIFY(dialog && dialog->isVisible() && !dialog->isModal());
+        QTRY_VERIFY_WITH_TIMEOUT(dialog.isNull(), 10000);
+        QCOMPARE(ok.titles, QStringList{"下载完成"});
+        QVERIFY(!OcrModelDownload::isDownloading());
+        QVERIFY(OcrEngine::isAvailable());
+        QCOMPARE(OcrEngine::getUnavailableReason(), QString());
+        OcrModelDownload::setHooks({}, {});
     }
 
     // --- the silent chain at start ---

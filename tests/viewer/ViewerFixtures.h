@@ -3,6 +3,7 @@
 #include "ViewerTestAccess.h"
 
 #include <QImage>
+#include <QPainter>
 #include <QPixmap>
 #include <QTest>
 
@@ -34,4 +35,19 @@ inline std::unique_ptr<ImageViewerWindow> makeViewer(const QSize &imageSize, con
 inline std::unique_ptr<ImageViewerWindow> openViewer(const QString &path, const QSize &windowSize = QSize(1000, 800))
 {
     return settle(std::make_unique<ImageViewerWindow>(QPixmap(path), path), windowSize);
+}
+
+// Four quadrants of different colours, so that a resample, a turn or a crop shows where each
+// part went.
+inline QImage quadrants(const QSize &size)
+{
+    QImage image(size, QImage::Format_ARGB32);
+    QPainter p(&image);
+    const int w = size.width() / 2;
+    const int h = size.height() / 2;
+    p.fillRect(0, 0, w, h, Qt::red);
+    p.fillRect(w, 0, size.width() - w, h, Qt::green);
+    p.fillRect(0, h, w, size.height() - h, Qt::blue);
+    p.fillRect(w, h, size.width() - w, size.height() - h, Qt::yellow);
+    return image;
 }

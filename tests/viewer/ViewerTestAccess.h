@@ -5,6 +5,11 @@
 #include "annotation/EditableTextBox.h"
 
 #include <QButtonGroup>
+#include <QCheckBox>
+#include <QDoubleSpinBox>
+#include <QLabel>
+#include <QSlider>
+#include <QSpinBox>
 #include <QComboBox>
 #include <QFutureWatcher>
 #include <QPushButton>
@@ -110,6 +115,26 @@ public:
     QRect handleRect(const ImageViewerWindow::DrawItem &item, int h) const { return w->handleRect(item, h); }
     int itemHandleAt(const ImageViewerWindow::DrawItem &item, const QPoint &p) const { return w->itemHandleAt(item, p); }
     int cropHandleAt(const QPoint &p) const { return w->cropHandleAt(p); }
+    void save() { w->onSaveClicked(); }
+    void print() { w->onPrintClicked(); }
+    void ocr() { w->onOcrClicked(); }
+    bool &annotationsChanged() { return w->m_annotationsChanged; }
+    static QString formatByteSize(qint64 bytes) { return ImageViewerWindow::formatByteSize(bytes); }
+    static QList<QPointF> orderRectifyCorners(const QList<QPointF> &p) { return ImageViewerWindow::orderRectifyCorners(p); }
+    static QSize rectifiedSize(const QList<QPointF> &c) { return ImageViewerWindow::rectifiedSize(c); }
+
+    // Controls of the panels.
+    QSpinBox *widthBox() const { return w->m_widthSpinBox; }
+    QSpinBox *heightBox() const { return w->m_heightSpinBox; }
+    QDoubleSpinBox *scaleBox() const { return w->m_scaleSpinBox; }
+    QSlider *qualitySlider() const { return w->m_qualitySlider; }
+    QLabel *adjustInfo() const { return w->m_adjustInfoLabel; }
+    QCheckBox *keepAspect() const { return w->m_keepAspectCheckBox; }
+    QPushButton *applyAdjustButton() const { return w->m_applyAdjustButton; }
+    QPushButton *compressSaveButton() const { return w->m_compressSaveButton; }
+    QLabel *rectifyProgress() const { return w->m_rectifyProgressLabel; }
+    QPushButton *applyRectifyButton() const { return w->m_applyRectifyButton; }
+    QPushButton *ocrButton() const { return w->m_ocrButton; }
 
     // Waits until no neighbour is being decoded any more.
     bool waitForPreloads(int ms = 5000)

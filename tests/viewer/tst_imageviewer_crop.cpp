@@ -32,20 +32,6 @@ QPointF handlePoint(const QRectF &r, int code)
     }
 }
 
-// Four quadrants of different colours, so that a turn or a crop shows where each part went.
-QImage quadrants(const QSize &size)
-{
-    QImage image(size, QImage::Format_ARGB32);
-    QPainter p(&image);
-    const int w = size.width() / 2;
-    const int h = size.height() / 2;
-    p.fillRect(0, 0, w, h, Qt::red);
-    p.fillRect(w, 0, size.width() - w, h, Qt::green);
-    p.fillRect(0, h, w, size.height() - h, Qt::blue);
-    p.fillRect(w, h, size.width() - w, size.height() - h, Qt::yellow);
-    return image;
-}
-
 } // namespace
 
 class TestImageViewerCrop : public QObject
