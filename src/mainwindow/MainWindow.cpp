@@ -256,6 +256,8 @@ void MainWindow::setupScreenshotTool()
 void MainWindow::setupUpdateChecker()
 {
     m_updateChecker = new UpdateChecker(this);
+    m_updateChecker->setCurrentVersion(QCoreApplication::applicationVersion());
+    m_updateChecker->startAutoCheck(24);
 }
 
 void MainWindow::prewarmUIAutomation(const QPoint &cursor, double devicePixelRatio)
@@ -327,6 +329,12 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
     auto *child = qobject_cast<QWidget *>(watched);
     if (child && child != this) {
         switch (event->type()) {
+        case QEvent::DragEnter:
+        case QEvent::DragMove:
+        case QEvent::Drop:
+            if (handleChildDrop(event))
+                return true;
+            break;
         case QEvent::MouseButtonPress: {
             auto *mouse = static_cast<QMouseEvent *>(event);
             if (mouse->button() == Qt::LeftButton) {
@@ -540,9 +548,4 @@ void MainWindow::onAIServiceSettings()
 }
 
 // --- actions whose flows live in their own subsystems ----------------------------------------
-
-void MainWindow::onOpenImage()
-{
-    qInfo() << "[MainWindow] Open image or video requested";
-}
 

@@ -15,6 +15,7 @@
 class CameraCapture;
 class GlobalHotkey;
 class QAction;
+class QDialog;
 class QFileDialog;
 class QTimer;
 class QLocalServer;
@@ -69,6 +70,17 @@ public:
     static QStringList documentCandidates(const QString &relativePath, const QString &applicationDir,
                                           const QString &currentDir);
 
+    // Files (MainWindowFiles.cpp): one file in the image viewer or the video editor, or a
+    // warning why not; a file opened with its default program and put on the clipboard.
+    void openFile(const QString &path);
+    void openFileAndCopy(const QString &path, QDialog *dialog);
+    // The save dialog of an editor opened on one of the main window's pinned images.
+    void saveEditedScreenshot(const QPixmap &image, QWidget *dialogParent);
+    // The folder a file manager under the cursor shows (empty on X11), and where the
+    // clipboard command writes for it.
+    static QString explorerFolderUnderCursor();
+    static QString clipboardSavePath(const QString &folderUnderCursor);
+
 signals:
     void appStateChanged();
 
@@ -82,6 +94,9 @@ protected:
     void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
 
 public slots:
     // The screenshot road (MainWindowCapture.cpp).
@@ -132,6 +147,11 @@ private:
     void createHotkeys();
     void setupUpdateChecker();
     void setupLocalServer();
+
+    // A drag or drop on one of the strip's own widgets; true when it was a supported file.
+    bool handleChildDrop(QEvent *event);
+    void offerTrimmedVideo(const QString &trimmedPath);
+    static QString desktopFolder();
 
     void showAboutDialog();
     void showSettingsDialog();

@@ -144,12 +144,6 @@ void MainWindow::onAnnotationToolHotkey(int tool)
 }
 
 
-void MainWindow::onClipboardSaveToFolder()
-{
-    // Saving the clipboard image into a folder arrives with the clipboard commands.
-    qInfo() << "[MainWindow] Clipboard save-to-folder hotkey pressed";
-}
-
 void MainWindow::applyHotkeySettings()
 {
     const QString screenshotKey = configuredKey("hotkeys/screenshot", "F1");

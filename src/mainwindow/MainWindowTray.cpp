@@ -3,6 +3,8 @@
 #include "mainwindow/MainWindow.h"
 
 #include "config/JsonConfigManager.h"
+#include "mainwindow/UpdateChecker.h"
+#include "platform/AutoStartEntry.h"
 #include "settings/UnifiedSettingsDialog.h"
 #include "ui/language/LanguageManager.h"
 #include "ui/theme/ThemeManager.h"
@@ -57,12 +59,6 @@ QIcon iconFromPixmap(const QPixmap &pixmap, std::initializer_list<int> sizes, Qt
     for (int size : sizes)
         icon.addPixmap(pixmap.scaled(size, size, Qt::IgnoreAspectRatio, mode));
     return icon;
-}
-
-QString autoStartFile()
-{
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-           QStringLiteral("/autostart/Skarbo.desktop");
 }
 
 } // namespace
@@ -298,14 +294,23 @@ void MainWindow::onAutoStartToggled(bool checked)
 
 bool MainWindow::isAutoStartEnabled() const
 {
-    return QFileInfo::exists(autoStartFile());
+    return AutoStartEntry::instance()->isEnabled();
 }
 
 bool MainWindow::setAutoStart(bool enabled)
 {
-    // The automatic start arrives with its own change; until then the entry shows the real state.
-    qInfo() << "[MainWindow] Automatic start change requested:" << enabled;
-    return false;
+    AutoStartEntry *entry = AutoStartEntry::instance();
+    const QString executable = QCoreApplication::applicationFilePath();
+    if (!entry->setEnabled(enabled, executable)) {
+        qWarning() << (enabled ? "[AutoStart] ❌ Failed to write autostart entry!" : "[AutoStart] ❌ Failed to remove autostart entry!")
+                   << entry->location();
+        return false;
+    }
+    if (enabled)
+        qDebug() << "[AutoStart] ✅ Autostart entry created:" << entry->location() << "for" << executable;
+    else
+        qDebug() << "[AutoStart] ✅ Autostart entry removed";
+    return true;
 }
 
 void MainWindow::onTrayMenuThemeToggled(bool checked)
@@ -392,5 +397,10 @@ void MainWindow::onClearHistory()
 
 void MainWindow::onCheckUpdate()
 {
-    qInfo() << "[MainWindow] Update check requested";
+    if (m_updateChecker) {
+        qDebug() << "[MainWindow] Checking for updates";
+        m_updateChecker->checkForUpdates();
+    } else {
+        qDebug() << "[MainWindow] Update checker not available";
+    }
 }

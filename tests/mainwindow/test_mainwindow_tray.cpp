@@ -2,6 +2,7 @@
 #include "config/JsonConfigManager.h"
 #include "hotkeys/GlobalHotkey.h"
 #include "mainwindow/MainWindow.h"
+#include "platform/AutoStartEntry.h"
 #include "platform/FakeKeyGrabber.h"
 #include "support/TestMain.h"
 #include "ui/language/LanguageManager.h"
@@ -13,6 +14,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 namespace {
@@ -192,6 +194,39 @@ private slots:
         QVERIFY(stop->isVisible() && stop->isEnabled());
         QVERIFY(!findAction(menu, QStringLiteral("📂 Open history folder"))->isEnabled());
         QVERIFY(!findAction(menu, QStringLiteral("Check for updates"))->isEnabled());
+    }
+
+    void autoStartEntrySwitchesAndSpringsBack()
+    {
+        const QString entry = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+                              QStringLiteral("/autostart/Skarbo.desktop");
+        MainWindow window;
+        QAction *autoStart = findAction(window.trayMenu(), QStringLiteral("开机自动启动"));
+        QVERIFY(autoStart && autoStart->isCheckable() && !autoStart->isChecked());
+
+        autoStart->trigger();
+        QTRY_VERIFY(autoStart->isEnabled());
+        QVERIFY(autoStart->isChecked());
+        QFile file(entry);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(file.readAll().contains(
+            "Exec=\"" + QCoreApplication::applicationFilePath().toUtf8() + "\" --autostart\n"));
+        file.close();
+
+        // A change that fails leaves the entry where it was, and the menu springs back.
+        FakeAutoStartEntry failing(true);
+        failing.failChanges = true;
+        AutoStartEntry::setInstance(&failing);
+        autoStart->trigger();
+        QVERIFY(!autoStart->isChecked());
+        QTRY_VERIFY(autoStart->isEnabled());
+        QVERIFY(autoStart->isChecked());
+        AutoStartEntry::setInstance(nullptr);
+
+        autoStart->trigger();
+        QTRY_VERIFY(autoStart->isEnabled());
+        QVERIFY(!autoStart->isChecked());
+        QVERIFY(!QFile::exists(entry));
     }
 
     void themeEntrySwitchesAndRenames()

@@ -33,6 +33,11 @@ public:
         qputenv("XDG_CONFIG_HOME", (m_root + QStringLiteral("/config")).toLocal8Bit());
         qputenv("XDG_RUNTIME_DIR", (m_root + QStringLiteral("/runtime")).toLocal8Bit());
         qputenv("TMPDIR", (m_root + QStringLiteral("/tmp")).toLocal8Bit());
+        // Network peers of tests live on 127.0.0.1: the release manifest never comes from a mirror.
+        for (const char *name : {"SKARBO_UPDATE_MANIFEST_GITEE", "SKARBO_UPDATE_MANIFEST_GITHUB"}) {
+            if (!qEnvironmentVariableIsSet(name))
+                qputenv(name, "http://127.0.0.1:9/latest.json");
+        }
     }
     ~IsolatedProfile()
     {

@@ -1,0 +1,315 @@
+// The update checker against a manifest server on 127.0.0.1 serving both mirror paths.
+#include "mainwindow/UpdateChecker.h"
+#include "support/LocalHttpServer.h"
+#include "support/TestMain.h"
+
+#include <QDesktopServices>
+#include <QDialog>
+#include <QLabel>
+#include <QPushButton>
+#include <QSettings>
+#include <QSignalSpy>
+
+using skarbo::test::HttpRequestRecord;
+using skarbo::test::HttpScriptedReply;
+using skarbo::test::LocalHttpServer;
+
+namespace {
+
+const char *const kGiteePath = "/gitee/skarbo/raw/main/latest.json";
+const char *const kGithubPath = "/github/skarbo/main/latest.json";
+
+// Collects the addresses the program hands to the desktop.
+class OpenedUrls : public QObject
+{
+    Q_OBJECT
+public:
+    OpenedUrls()
+    {
+        for (const char *scheme : {"https", "http", "file"})
+            QDesktopServices::setUrlHandler(QLatin1String(scheme), this, "open");
+    }
+    ~OpenedUrls() override
+    {
+        for (const char *scheme : {"https", "http", "file"})
+            QDesktopServices::unsetUrlHandler(QLatin1String(scheme));
+    }
+    QList<QUrl> urls;
+public slots:
+    void open(const QUrl &url) { urls.append(url); }
+};
+
+QByteArray manifest(const QByteArray &version, const QByteArray &downloads, const QByteArray &releaseUrls = "{}",
+                    const QByteArray &notes = "")
+{
+    return "{\"version\":\"" + version + "\",\"releaseNotes\":\"" + notes + "\",\"releaseUrls\":" + releaseUrls +
+           ",\"downloads\":" + downloads + "}";
+}
+
+const QByteArray kPortable = "\"portable_7z\":{\"name\":\"P\",\"description\":\"d\",\"size\":\"42 MB\","
+                             "\"github\":\"https://github.example/p.7z\",\"gitee\":\"https://gitee.example/p.7z\"}";
+
+// Runs `action` on the next modal dialog, from the event loop.
+void onNextDialog(std::function<void(QDialog *)> action)
+{
+    auto *timer = new QTimer;
+    timer->setInterval(20);
+    QObject::connect(timer, &QTimer::timeout, [timer, action] {
+        if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
+            timer->deleteLater();
+            action(dialog);
+        }
+    });
+    timer->start();
+}
+
+} // namespace
+
+class TestUpdateChecker : public QObject
+{
+    Q_OBJECT
+
+private:
+    LocalHttpServer m_server;
+    QByteArray m_giteeReply;
+    QByteArray m_githubReply;
+    int m_giteeStatus = 200;
+    int m_githubStatus = 200;
+
+    void serve(int giteeStatus, const QByteArray &gitee, int githubStatus, const QByteArray &github)
+    {
+        m_giteeStatus = giteeStatus;
+        m_giteeReply = gitee;
+        m_githubStatus = githubStatus;
+        m_githubReply = github;
+        m_server.requests.clear();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_server.listen());
+        m_server.setHandler([this](const HttpRequestRecord &request) {
+            if (request.path() == kGiteePath)
+                return HttpScriptedReply::json(m_giteeStatus, m_giteeReply);
+            if (request.path() == kGithubPath)
+                return HttpScriptedReply::json(m_githubStatus, m_githubReply);
+            return HttpScriptedReply::json(404, "{}");
+        });
+        qputenv("SKARBO_UPDATE_MANIFEST_GITEE", m_server.url(QLatin1String(kGiteePath)).toUtf8());
+        qputenv("SKARBO_UPDATE_MANIFEST_GITHUB", m_server.url(QLatin1String(kGithubPath)).toUtf8());
+    }
+
+    void init() { QSettings(QStringLiteral("Skarbo"), QStringLiteral("UpdateChecker")).clear(); }
+
+    void versionsCompare_data()
+    {
+        QTest::addColumn<QString>("a");
+        QTest::addColumn<QString>("b");
+        QTest::addColumn<int>("result");
+        QTest::newRow("patch newer") << "1.13.10" << "1.13.9" << 1;
+        QTest::newRow("missing part is 0") << "1.2" << "1.2.0" << 0;
+        QTest::newRow("numeric, not text") << "1.2" << "1.10" << -1;
+        QTest::newRow("non-number part is 0") << "2.0-beta" << "2.0" << 0;
+        QTest::newRow("major decides") << "2.0" << "1.99.99" << 1;
+        QTest::newRow("empty part") << "1..3" << "1.0.2" << 1;
+    }
+
+    void versionsCompare()
+    {
+        QFETCH(QString, a);
+        QFETCH(QString, b);
+        QFETCH(int, result);
+        QCOMPARE(UpdateChecker::compareVersions(a, b), result);
+        QCOMPARE(UpdateChecker::compareVersions(b, a), -result);
+    }
+
+    void openableAddresses_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<bool>("openable");
+        QTest::newRow("https") << "https://gitee.example/p.7z" << true;
+        QTest::newRow("http") << "http://gitee.example/p.7z" << false;
+        QTest::newRow("file") << "file:///etc/passwd" << false;
+        QTest::newRow("script") << "javascript:alert(1)" << false;
+        QTest::newRow("no host") << "https:///p.7z" << false;
+        QTest::newRow("empty") << "" << false;
+    }
+
+    void openableAddresses()
+    {
+        QFETCH(QString, address);
+        QFETCH(bool, openable);
+        QCOMPARE(UpdateChecker::isOpenableAddress(address), openable);
+    }
+
+    void failuresTryBothMirrorsInOrder_data()
+    {
+        QTest::addColumn<int>("giteeStatus");
+        QTest::addColumn<QByteArray>("gitee");
+        QTest::addColumn<int>("githubStatus");
+        QTest::addColumn<QByteArray>("github");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("error, then invalid JSON") << 500 << QByteArray("{}") << 200 << QByteArray("{nope")
+                                                  << QStringLiteral("所有更新源的数据格式均无效");
+        QTest::newRow("HTML, then missing fields") << 200 << QByteArray("<html></html>") << 200
+                                                   << QByteArray("{\"version\":\"9.0\",\"downloads\":{}}")
+                                                   << QStringLiteral("所有更新源的数据格式均无效");
+        QTest::newRow("invalid, then not found") << 200 << QByteArray("[1,2]") << 404 << QByteArray("{}")
+                                                 << QStringLiteral("所有更新源均无法访问。最后尝试的错误: ");
+    }
+
+    void failuresTryBothMirrorsInOrder()
+    {
+        QFETCH(int, giteeStatus);
+        QFETCH(QByteArray, gitee);
+        QFETCH(int, githubStatus);
+        QFETCH(QByteArray, github);
+        QFETCH(QString, message);
+        serve(giteeStatus, gitee, githubStatus, github);
+        UpdateChecker checker;
+        checker.setCurrentVersion(QStringLiteral("1.13.10"));
+        QSignalSpy failed(&checker, &UpdateChecker::checkFailed);
+        QSignalSpy finished(&checker, &UpdateChecker::checkFinished);
+        checker.checkForUpdates();
+        QTRY_COMPARE(failed.count(), 1);
+        QVERIFY(failed.at(0).at(0).toString().startsWith(message));
+        QCOMPARE(finished.count(), 1);
+        QCOMPARE(m_server.requests.size(), 2);
+        QCOMPARE(m_server.requests.at(0).path(), QByteArray(kGiteePath));
+        QCOMPARE(m_server.requests.at(1).path(), QByteArray(kGithubPath));
+        QCOMPARE(m_server.requests.at(0).header("User-Agent"), QByteArray("Skarbo-UpdateChecker/1.0"));
+        // A failed check is not remembered as a check.
+        QVERIFY(!QSettings(QStringLiteral("Skarbo"), QStringLiteral("UpdateChecker")).contains(QStringLiteral("lastCheckTime")));
+        QVERIFY(!checker.isChecking());
+    }
+
+    void sameVersionIsNoUpdateButCounts()
+    {
+        serve(200, manifest("1.13.10", "{" + kPortable + "}"), 200, "{}");
+        UpdateChecker checker;
+        checker.setCurrentVersion(QStringLiteral("1.13.10"));
+        const QDateTime now(QDate(2026, 3, 1), QTime(9, 30));
+        checker.setClock([now] { return now; });
+        QSignalSpy none(&checker, &UpdateChecker::noUpdateAvailable);
+        QSignalSpy available(&checker, &UpdateChecker::updateAvailable);
+        QSignalSpy started(&checker, &UpdateChecker::checkStarted);
+        checker.checkForUpdates();
+        // A second request during the check is dropped.
+        checker.checkForUpdates();
+        QTRY_COMPARE(none.count(), 1);
+        QCOMPARE(available.count(), 0);
+        QCOMPARE(started.count(), 1);
+        QCOMPARE(m_server.requests.size(), 1);
+        QCOMPARE(QSettings(QStringLiteral("Skarbo"), QStringLiteral("UpdateChecker")).value(QStringLiteral("lastCheckTime")).toDateTime(),
+                 now);
+    }
+
+    void newerVersionOffersOnlyHttpsAddressesOfTheServingMirror()
+    {
+        // Gitee answers with a web page, GitHub with the manifest: GitHub's links are offered.
+        const QByteArray downloads = "{" + kPortable +
+                                     ",\"setup\":{\"name\":\"S\",\"size\":\"50 MB\",\"github\":\"http://github.example/s.exe\","
+                                     "\"gitee\":\"https://gitee.example/s.exe\"},"
+                                     "\"other\":{\"name\":\"O\",\"github\":\"https://github.example/o\"}}";
+        serve(200, "<html>login</html>", 200,
+              manifest("1.14.0", downloads, "{\"github\":\"file:///etc/passwd\",\"gitee\":\"https://gitee.example/rel\"}",
+                       "<b>Faster</b> capture"));
+        UpdateChecker checker;
+        checker.setCurrentVersion(QStringLiteral("1.13.10"));
+        QSignalSpy available(&checker, &UpdateChecker::updateAvailable);
+        OpenedUrls opened;
+        QStringList buttons;
+        QString source, notes, info;
+        int notesFormat = -1;
+        onNextDialog([&](QDialog *dialog) {
+            for (QPushButton *button : dialog->findChildren<QPushButton *>()) {
+                if (!button->objectName().isEmpty())
+                    buttons << button->objectName() + QLatin1Char('=') + button->text();
+            }
+            source = dialog->findChild<QLabel *>(QStringLiteral("downloadSource"))->text();
+            auto *notesLabel = dialog->findChild<QLabel *>(QStringLiteral("releaseNotes"));
+            notes = notesLabel->text();
+            notesFormat = notesLabel->textFormat();
+            info = dialog->findChild<QLabel *>(QStringLiteral("whitelistInfo"))->text();
+            dialog->findChild<QPushButton *>(QStringLiteral("portable_7z"))->click();
+        });
+        checker.checkForUpdates();
+        QTRY_COMPARE(available.count(), 1);
+        QTRY_COMPARE(opened.urls.size(), 1);
+
+        QCOMPARE(available.at(0).at(0).toString(), QStringLiteral("1.14.0"));
+        const auto options = available.at(0).at(1).value<QMap<QString, DownloadOption>>();
+        QCOMPARE(options.keys(), (QStringList{"other", "portable_7z", "setup"}));
+        QCOMPARE(source, QStringLiteral("🚀 下载源：GitHub"));
+        // The http installer and the file release page get no button.
+        QCOMPARE(buttons, (QStringList{QStringLiteral("portable_7z=📦 便携版 (42 MB)"), QStringLiteral("copyWhitelistInfo=复制"),
+                                       QStringLiteral("later=稍后再说")}));
+        QCOMPARE(notes, QStringLiteral("<b>Faster</b> capture"));
+        QCOMPARE(notesFormat, int(Qt::PlainText));
+        QVERIFY2(info.endsWith(QStringLiteral("下载地址：https://gitee.com/skarbo/skarbo/releases")), qPrintable(info));
+        QCOMPARE(opened.urls, QList<QUrl>{QUrl(QStringLiteral("https://github.example/p.7z"))});
+        QCOMPARE(checker.preferredRepo(), QStringLiteral("github"));
+        QCOMPARE(QSettings(QStringLiteral("Skarbo"), QStringLiteral("UpdateChecker")).value(QStringLiteral("preferredRepo")).toString(),
+                 QStringLiteral("github"));
+    }
+
+    void releasePageOfTheGiteeMirror()
+    {
+        serve(200, manifest("2.0", "{\"setup\":{\"size\":\"50 MB\",\"gitee\":\"https://gitee.example/s.exe\"}}",
+                            "{\"github\":\"https://github.example/rel\",\"gitee\":\"https://gitee.example/rel\"}"),
+              200, "{}");
+        UpdateChecker checker;
+        checker.setCurrentVersion(QStringLiteral("1.13.10"));
+        OpenedUrls opened;
+        QString source;
+        bool portable = true;
+        onNextDialog([&](QDialog *dialog) {
+            source = dialog->findChild<QLabel *>(QStringLiteral("downloadSource"))->text();
+            portable = dialog->findChild<QPushButton *>(QStringLiteral("portable_7z")) != nullptr;
+            dialog->findChild<QPushButton *>(QStringLiteral("releasePage"))->click();
+        });
+        checker.checkForUpdates();
+        QTRY_COMPARE(opened.urls, QList<QUrl>{QUrl(QStringLiteral("https://gitee.example/rel"))});
+        QCOMPARE(source, QStringLiteral("🚀 下载源：Gitee（国内推荐）"));
+        QVERIFY(!portable);
+    }
+
+    void scheduleLooksAtTheLastCheck_data()
+    {
+        QTest::addColumn<int>("hoursAgo");
+        QTest::addColumn<bool>("checks");
+        QTest::newRow("never") << -1 << true;
+        QTest::newRow("23 hours") << 23 << false;
+        QTest::newRow("24 hours") << 24 << true;
+        QTest::newRow("in the future") << -48 << false;
+    }
+
+    void scheduleLooksAtTheLastCheck()
+    {
+        QFETCH(int, hoursAgo);
+        QFETCH(bool, checks);
+        const QDateTime now(QDate(2026, 3, 1), QTime(9, 30));
+        const QDateTime last = hoursAgo == -1 ? QDateTime() : now.addSecs(-qint64(hoursAgo) * 3600 - 59);
+        QCOMPARE(UpdateChecker::isCheckDue(last, now, 24), checks);
+
+        serve(200, manifest("1.13.10", "{" + kPortable + "}"), 200, "{}");
+        if (last.isValid())
+            QSettings(QStringLiteral("Skarbo"), QStringLiteral("UpdateChecker")).setValue(QStringLiteral("lastCheckTime"), last);
+        UpdateChecker checker;
+        checker.setCurrentVersion(QStringLiteral("1.13.10"));
+        checker.setClock([now] { return now; });
+        checker.setStartDelay(0);
+        QSignalSpy finished(&checker, &UpdateChecker::checkFinished);
+        checker.startAutoCheck(24);
+        if (checks) {
+            QTRY_COMPARE(finished.count(), 1);
+        } else {
+            QTest::qWait(300);
+            QCOMPARE(m_server.requests.size(), 0);
+        }
+    }
+};
+
+SKARBO_TEST_MAIN(TestUpdateChecker)
+#include "test_update_checker.moc"
