@@ -190,8 +190,6 @@ private:
     void editScrollingNote(StickyNoteWindow *note);
     // The "保存滚动截图" dialog; the path written, empty when cancelled or failed.
     QString saveScrollingImage(const QPixmap &image);
-    // The save dialog of an editor opened on a pinned image of the main window.
-    void saveEditedPinnedImage(const QPixmap &image, QWidget *dialogParent);
 
     // Starting a recording (MainWindowRecording.cpp).
     struct RecordingSettings

@@ -255,12 +255,3 @@ void MainWindow::onDelayedCapture()
     m_savedWindowPos = pos();
     m_screenshotTool->startRegionSelection(0);
 }
-
-// --- requests whose flows arrive with their own subsystems -----------------------------------
-
-void MainWindow::saveEditedPinnedImage(const QPixmap &image, QWidget *dialogParent)
-{
-    // The screenshot save dialog arrives with the clipboard commands.
-    Q_UNUSED(dialogParent)
-    qInfo() << "[MainWindow] Save of an edited pinned image requested, size:" << image.size();
-}

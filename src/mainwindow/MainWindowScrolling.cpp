@@ -152,7 +152,7 @@ void MainWindow::editScrollingNote(StickyNoteWindow *note)
                                             nullptr, nullptr);
     QPointer<StickyNoteWindow> guard(note);
     connect(editor, &ScreenshotEditWindow::saveRequested, this,
-            [this, guard](const QPixmap &image) { saveEditedPinnedImage(image, guard.data()); });
+            [this, guard](const QPixmap &image) { saveEditedScreenshot(image, guard.data()); });
     connect(editor, &ScreenshotEditWindow::copyRequested, m_screenshotTool, &ScreenshotTool::onStickyNoteEditorCopy);
     connect(editor, &ScreenshotEditWindow::closeRequested, editor,
             [editor, guard] { ScreenshotTool::onStickyNoteEditorClosed(editor, guard.data()); });
