@@ -59,6 +59,8 @@ AIDialogWindow::AIDialogWindow(const QPixmap &image, const QRect &captureArea, Q
     updateTheme();
     loadPromptTemplates();
     showScreenshotPreview();
+    // The user types the question right away: the input, not the model list, takes the keys.
+    m_inputEdit->setFocus();
 
     connect(ThemeManager::instance(), &ThemeManager::themeChanged, this, &AIDialogWindow::updateTheme);
 

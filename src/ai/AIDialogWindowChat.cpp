@@ -70,8 +70,8 @@ void AIDialogWindow::showScreenshotPreview()
 {
     const ViewColours c = viewColours();
     showHtml(QStringLiteral("<div style='text-align: center; padding: 20px;'><p style='color: %2; font-size: 11pt; "
-                            "margin-bottom: 10px;'>%6</p><img src='%1' style='max-width: 400px; max-height: 400px; "
-                            "border-radius: 8px; border: 2px solid %3; box-shadow: 0 2px 8px %4;' /><p style='color: %5; "
+                            "margin-bottom: 10px;'>%6</p><p><img src='%1' style='max-width: 400px; max-height: 400px; "
+                            "border-radius: 8px; border: 2px solid %3; box-shadow: 0 2px 8px %4;' /></p><p style='color: %5; "
                             "font-size: 10pt; margin-top: 10px;'>%7</p></div>")
                  .arg(ConversationView::thumbnailUrl(), c.caption, c.imageBorder, c.shadow, c.hint,
                       tr("📷 当前截图："), tr("输入问题后发送，开始与 AI 对话")),

@@ -23,6 +23,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSplitter>
+#include <QTextBlock>
 #include <QTextEdit>
 #include <QtTest>
 
@@ -533,6 +534,22 @@ private slots:
         QCOMPARE(combo->itemText(2), QStringLiteral("t21"));
     }
 
+    void previewPutsTheCaptionAboveTheCapture()
+    {
+        AIDialogWindow window(capture(), QRect());
+        int captionBlock = -1;
+        int imageBlock = -1;
+        for (QTextBlock block = window.m_replyView->document()->begin(); block.isValid(); block = block.next()) {
+            if (block.text().contains(QString::fromUtf8("当前截图")))
+                captionBlock = block.blockNumber();
+            for (auto it = block.begin(); !it.atEnd(); ++it)
+                if (it.fragment().charFormat().isImageFormat())
+                    imageBlock = block.blockNumber();
+        }
+        QVERIFY(captionBlock >= 0);
+        QVERIFY2(imageBlock > captionBlock, "the capture shares the caption's line");
+    }
+
     void keys()
     {
         configure(true, false, {});
@@ -541,7 +558,10 @@ private slots:
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window));
         QTextEdit *edit = input(window);
-        edit->setFocus();
+        // The question can be typed at once: the input, not the model list, holds the keys.
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(edit));
         QTest::keyClick(edit, Qt::Key_Return); // empty: a line break
         QCOMPARE(edit->toPlainText(), QStringLiteral("\n"));
         edit->clear();
