@@ -1,6 +1,8 @@
 #include "ai/AIDebugLauncher.h"
 
 #include "ai/AIDialogWindow.h"
+#include "ai/AIServiceSettingsDialog.h"
+#include "ai/AIServiceSettingsWidget.h"
 #include "ai/SkarboAIService.h"
 #include "ai/TranslationResultWindow.h"
 #include "ai/TranslatorService.h"
@@ -11,11 +13,50 @@
 #include "ocr/OcrResultWindow.h"
 
 #include <QDebug>
+#include <QHBoxLayout>
+#include <QPushButton>
 #include <QTimer>
+#include <QVBoxLayout>
 
 #include <functional>
 
 namespace {
+
+// The AI settings, which need no screen area: the stand-alone dialog, run as its callers run
+// it, or the settings page in a small window with the buttons its host dialog would give it.
+bool openSettings(const QString &action)
+{
+    if (action == QLatin1String("settings")) {
+        AIServiceSettingsDialog dialog;
+        const bool saved = dialog.exec() == QDialog::Accepted;
+        qInfo() << "[AIDebug] AI service settings" << (saved ? "saved" : "cancelled");
+        return true;
+    }
+    if (action != QLatin1String("settingsPage"))
+        return false;
+    auto *host = new QWidget;
+    host->setAttribute(Qt::WA_DeleteOnClose);
+    host->setWindowTitle(QStringLiteral("AI 服务配置 (page)"));
+    host->resize(720, 760);
+    auto *layout = new QVBoxLayout(host);
+    auto *page = new AIServiceSettingsWidget(host);
+    layout->addWidget(page);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    auto *reload = new QPushButton(QStringLiteral("Reload"), host);
+    auto *apply = new QPushButton(QStringLiteral("Apply"), host);
+    buttons->addWidget(reload);
+    buttons->addWidget(apply);
+    layout->addLayout(buttons);
+    QObject::connect(reload, &QPushButton::clicked, page, &AIServiceSettingsWidget::loadSettings);
+    QObject::connect(apply, &QPushButton::clicked, page, [page] {
+        const bool saved = page->saveSettings();
+        AIServiceConfig::instance()->reload();
+        qInfo() << "[AIDebug] AI settings page" << (saved ? "saved" : "could not be saved");
+    });
+    host->show();
+    return true;
+}
 
 bool parseRequest(const QString &value, QString *action, QRect *area)
 {
@@ -136,6 +177,8 @@ void openCloudOcr(const QPixmap &capture, const QRect &area)
 
 void openWindow(const QString &action, const QRect &area)
 {
+    if (openSettings(action))
+        return;
     const QPixmap capture = grabDebugArea(area);
     if (action == QLatin1String("dialog")) {
         auto *window = new AIDialogWindow(capture, area);
@@ -155,10 +198,18 @@ void openWindow(const QString &action, const QRect &area)
 void scheduleDebugAIFromEnvironment()
 {
     const QStringList requests = qEnvironmentVariable("SKARBO_DEBUG_AI").split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    QList<QPair<QString, QRect>> windows;
     for (const QString &request : requests) {
-        QString action;
+        QString action = request.trimmed();
         QRect area;
-        if (parseRequest(request, &action, &area))
-            QTimer::singleShot(2000, [action, area] { openWindow(action, area); });
+        if (action == QLatin1String("settings") || action == QLatin1String("settingsPage") || parseRequest(request, &action, &area))
+            windows.append({action, area});
     }
+    if (windows.isEmpty())
+        return;
+    // In the given order: a request after "settings" opens once that dialog has closed.
+    QTimer::singleShot(2000, [windows] {
+        for (const auto &[action, area] : windows)
+            openWindow(action, area);
+    });
 }

@@ -14,7 +14,9 @@ QString orDefault(const QString &stored, const char *path)
     return stored.isEmpty() ? AIServiceConfig::baiduApiBase() + QLatin1String(path) : stored;
 }
 
-LLMServiceConfig serviceFromJson(const QJsonObject &o)
+} // namespace
+
+LLMServiceConfig LLMServiceConfig::fromJson(const QJsonObject &o)
 {
     LLMServiceConfig s;
     s.id = o.value(QStringLiteral("id")).toString();
@@ -29,7 +31,17 @@ LLMServiceConfig serviceFromJson(const QJsonObject &o)
     return s;
 }
 
-} // namespace
+QJsonObject LLMServiceConfig::toJson() const
+{
+    return QJsonObject{{QStringLiteral("id"), id},
+                       {QStringLiteral("name"), name},
+                       {QStringLiteral("enabled"), enabled},
+                       {QStringLiteral("capability"),
+                        capability == TextOnly ? QStringLiteral("textonly") : QStringLiteral("multimodal")},
+                       {QStringLiteral("apiKey"), apiKey},
+                       {QStringLiteral("baseUrl"), baseUrl},
+                       {QStringLiteral("model"), model}};
+}
 
 AIServiceConfig *AIServiceConfig::instance()
 {
@@ -58,7 +70,7 @@ void AIServiceConfig::load()
     const QJsonArray services =
         QJsonValue::fromVariant(store->credentialValue(QStringLiteral("llmServices"), QJsonArray())).toArray();
     for (const QJsonValue &v : services)
-        m_llmServices.append(serviceFromJson(v.toObject()));
+        m_llmServices.append(LLMServiceConfig::fromJson(v.toObject()));
 
     auto text = [store](const char *key) { return store->credentialValue(QLatin1String(key), QString()).toString(); };
     m_baiduOcrEnabled = store->credentialValue(QStringLiteral("baiduOcr/enabled"), false).toBool();

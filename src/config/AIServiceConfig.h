@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QJsonObject>
 #include <QList>
 #include <QString>
 
@@ -16,6 +17,12 @@ struct LLMServiceConfig
     QString apiKey;
     QString baseUrl;
     QString model;
+
+    // From a stored object: "capability" "textonly" is text-only, anything else multimodal;
+    // a missing "enabled" is false, a missing text empty.
+    static LLMServiceConfig fromJson(const QJsonObject &object);
+    // The stored object with its seven members.
+    QJsonObject toJson() const;
 };
 
 // The in-memory view of the AI service settings: the service source flags and the

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "ai/ServiceConnectionTester.h"
+#include "config/AIServiceConfig.h"
+
+#include <QList>
+#include <QString>
+
+class QCheckBox;
+class QGroupBox;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QSpinBox;
+class QWidget;
+
+// Pieces that the stand-alone AI service dialog and the AI settings page both show.
+namespace AISettingsParts {
+
+// One Baidu credentials group: enable box, API key, secret key, token and service addresses,
+// and its connection test. Both keys are masked. `prefix` is "baiduOcr" or "baiduTable".
+struct BaiduGroup
+{
+    QGroupBox *box = nullptr;
+    QCheckBox *enable = nullptr;
+    QLineEdit *apiKey = nullptr;
+    QLineEdit *secretKey = nullptr;
+    QLineEdit *tokenUrl = nullptr;
+    QLineEdit *serviceUrl = nullptr;
+    QPushButton *testButton = nullptr;
+    QString prefix;
+
+    ServiceConnectionTester::BaiduGroup forTest() const { return {apiKey, secretKey, tokenUrl, testButton}; }
+    // From and into "ai_credentials.json" (in memory), texts as typed.
+    void load() const;
+    void store() const;
+};
+
+struct BaiduGroupTexts
+{
+    QString title;
+    QString enableText;
+    QString colon; // ":" in the dialog, "：" on the page
+    QString serviceLabel;
+    const char *servicePath;
+    int testButtonMaxWidth;
+};
+BaiduGroup buildBaiduGroup(QWidget *parent, const QString &prefix, const BaiduGroupTexts &texts);
+
+// The image-translation options: erase box, offset label and spin box, in a row that is
+// visible exactly while `imageMode` is checked.
+struct ImageOptions
+{
+    QWidget *row = nullptr;
+    QCheckBox *eraseBackground = nullptr;
+    QSpinBox *offset = nullptr;
+};
+ImageOptions buildImageOptions(QWidget *parent, QRadioButton *imageMode);
+QString offsetSpinStyle();
+
+// "literal", "localization" or "free" after the checked style radio, and back.
+QString styleKey(const QRadioButton *literal, const QRadioButton *localization);
+void checkStyle(const QString &key, QRadioButton *literal, QRadioButton *free, QRadioButton *localization);
+
+// The stored services, each with an id that no other has: a missing, empty or repeated id
+// is replaced by a fresh one, so that every service keeps its own row.
+QList<LLMServiceConfig> loadStoredServices();
+QString newServiceId();
+
+} // namespace AISettingsParts
