@@ -3,7 +3,6 @@
 #include "ai/LLMServiceWidget.h"
 #include "ui/theme/ThemeManager.h"
 
-#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDebug>
@@ -181,16 +180,7 @@ QWidget *AIServiceSettingsDialog::buildTranslationGroup(QWidget *parent)
     row1->addWidget(m_targetLanguageCombo);
     row1->addSpacing(15);
     row1->addWidget(new QLabel(tr("风格:"), group));
-    m_styleLiteral = new QRadioButton(tr("直译"), group);
-    m_styleLiteral->setToolTip(tr("逐字逐句翻译，保持原文结构"));
-    m_styleFree = new QRadioButton(tr("意译"), group);
-    m_styleFree->setToolTip(tr("根据语境灵活翻译，更符合目标语言习惯（推荐）"));
-    m_styleFree->setChecked(true);
-    m_styleLocalization = new QRadioButton(tr("本地化"), group);
-    m_styleLocalization->setToolTip(tr("文化适配翻译，转换习语和文化特定表达"));
-    row1->addWidget(m_styleLiteral);
-    row1->addWidget(m_styleFree);
-    row1->addWidget(m_styleLocalization);
+    m_style = AISettingsParts::addStyleRadios(group, row1);
     row1->addSpacing(15);
     m_keepFormatCheck = new QCheckBox(tr("保持格式"), group);
     m_keepFormatCheck->setToolTip(tr("尽可能保留原文的换行、段落和排版格式"));
@@ -199,26 +189,17 @@ QWidget *AIServiceSettingsDialog::buildTranslationGroup(QWidget *parent)
     row1->addStretch();
     layout->addLayout(row1);
 
-    // The mode buttons sit in a widget of their own, so that they don't exclude the style buttons.
+    // The mode buttons sit in a widget of their own, apart from the style buttons.
     auto *modeRow = new QWidget(group);
     auto *row2 = new QHBoxLayout(modeRow);
     row2->setContentsMargins(0, 0, 0, 0);
     row2->setSpacing(10);
     row2->addWidget(new QLabel(tr("翻译模式:"), modeRow));
-    m_modeText = new QRadioButton(tr("文本翻译"), modeRow);
-    m_modeText->setToolTip(tr("译文显示在文本面板中，通顺自然"));
-    m_modeText->setChecked(true);
-    m_modeImage = new QRadioButton(tr("图片翻译"), modeRow);
-    m_modeImage->setToolTip(tr("译文直接叠加到原图上，方便对照"));
-    auto *modeGroup = new QButtonGroup(this);
-    modeGroup->addButton(m_modeText, 0);
-    modeGroup->addButton(m_modeImage, 1);
-    row2->addWidget(m_modeText);
-    row2->addWidget(m_modeImage);
+    m_mode = AISettingsParts::addModeRadios(modeRow, row2);
     row2->addStretch();
     layout->addWidget(modeRow);
 
-    m_imageOptions = AISettingsParts::buildImageOptions(group, m_modeImage);
+    m_imageOptions = AISettingsParts::buildImageOptions(group, m_mode.image);
     layout->addWidget(m_imageOptions.row);
     return group;
 }

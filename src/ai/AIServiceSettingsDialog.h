@@ -66,12 +66,9 @@ private:
     AISettingsParts::BaiduGroup m_baiduOcr;
     AISettingsParts::BaiduGroup m_baiduTable;
     QComboBox *m_targetLanguageCombo = nullptr;
-    QRadioButton *m_styleLiteral = nullptr;
-    QRadioButton *m_styleFree = nullptr;
-    QRadioButton *m_styleLocalization = nullptr;
+    AISettingsParts::StyleRadios m_style;
     QCheckBox *m_keepFormatCheck = nullptr;
-    QRadioButton *m_modeText = nullptr;
-    QRadioButton *m_modeImage = nullptr;
+    AISettingsParts::ModeRadios m_mode;
     AISettingsParts::ImageOptions m_imageOptions;
     QPushButton *m_saveButton = nullptr;
     QPushButton *m_cancelButton = nullptr;

@@ -39,13 +39,10 @@ void AIServiceSettingsDialog::loadSettings()
 
         m_targetLanguageCombo->setCurrentText(
             store()->value(QStringLiteral("translation/targetLanguage"), QStringLiteral("中文")).toString());
-        AISettingsParts::checkStyle(store()->value(QStringLiteral("translation/style"), QStringLiteral("free")).toString(),
-                                    m_styleLiteral, m_styleFree, m_styleLocalization);
+        m_style.check(store()->value(QStringLiteral("translation/style"), QStringLiteral("free")).toString());
         m_keepFormatCheck->setChecked(store()->value(QStringLiteral("translation/keepFormat"), true).toBool());
-        if (store()->value(QStringLiteral("translation/mode"), QStringLiteral("text")).toString() == QLatin1String("image"))
-            m_modeImage->setChecked(true);
-        else
-            m_modeText->setChecked(true);
+        const bool image = store()->value(QStringLiteral("translation/mode"), QStringLiteral("text")).toString() == QLatin1String("image");
+        (image ? m_mode.image : m_mode.text)->setChecked(true);
         m_imageOptions.eraseBackground->setChecked(
             store()->value(QStringLiteral("translation/imageEraseBackground"), false).toBool());
         m_imageOptions.offset->setValue(store()->value(QStringLiteral("translation/imageOverlayOffsetY"), 0).toInt());
@@ -119,9 +116,9 @@ bool AIServiceSettingsDialog::saveSettings(QString *error)
     m_baiduTable.store();
 
     store()->setValue(QStringLiteral("translation/targetLanguage"), m_targetLanguageCombo->currentText());
-    store()->setValue(QStringLiteral("translation/style"), AISettingsParts::styleKey(m_styleLiteral, m_styleLocalization));
+    store()->setValue(QStringLiteral("translation/style"), m_style.key());
     store()->setValue(QStringLiteral("translation/keepFormat"), m_keepFormatCheck->isChecked());
-    store()->setValue(QStringLiteral("translation/mode"), m_modeImage->isChecked() ? QStringLiteral("image") : QStringLiteral("text"));
+    store()->setValue(QStringLiteral("translation/mode"), m_mode.image->isChecked() ? QStringLiteral("image") : QStringLiteral("text"));
     store()->setValue(QStringLiteral("translation/imageEraseBackground"), m_imageOptions.eraseBackground->isChecked());
     store()->setValue(QStringLiteral("translation/imageOverlayOffsetY"), m_imageOptions.offset->value());
 

@@ -116,16 +116,7 @@ void AIServiceSettingsWidget::setupUi()
     auto *styleLayout = new QHBoxLayout(styleRow);
     styleLayout->setContentsMargins(0, 0, 0, 0);
     styleLayout->addWidget(new QLabel(tr("翻译风格："), styleRow));
-    m_styleLiteral = new QRadioButton(tr("直译"), styleRow);
-    m_styleLiteral->setToolTip(tr("逐字逐句翻译，保持原文结构"));
-    m_styleFree = new QRadioButton(tr("意译"), styleRow);
-    m_styleFree->setToolTip(tr("根据语境灵活翻译，更符合目标语言习惯（推荐）"));
-    m_styleFree->setChecked(true);
-    m_styleLocalization = new QRadioButton(tr("本地化"), styleRow);
-    m_styleLocalization->setToolTip(tr("文化适配翻译，转换习语和文化特定表达"));
-    styleLayout->addWidget(m_styleLiteral);
-    styleLayout->addWidget(m_styleFree);
-    styleLayout->addWidget(m_styleLocalization);
+    m_style = AISettingsParts::addStyleRadios(styleRow, styleLayout);
     styleLayout->addStretch();
     translationLayout->addWidget(styleRow);
 
@@ -133,19 +124,10 @@ void AIServiceSettingsWidget::setupUi()
     auto *modeLayout = new QHBoxLayout(modeRow);
     modeLayout->setContentsMargins(0, 0, 0, 0);
     modeLayout->addWidget(new QLabel(tr("翻译模式："), modeRow));
-    m_modeText = new QRadioButton(tr("文本翻译"), modeRow);
-    m_modeText->setToolTip(tr("译文显示在文本面板中，通顺自然"));
-    m_modeText->setChecked(true);
-    m_modeImage = new QRadioButton(tr("图片翻译"), modeRow);
-    m_modeImage->setToolTip(tr("译文直接叠加到原图上，方便对照"));
-    auto *modeButtons = new QButtonGroup(this);
-    modeButtons->addButton(m_modeText, 0);
-    modeButtons->addButton(m_modeImage, 1);
-    modeLayout->addWidget(m_modeText);
-    modeLayout->addWidget(m_modeImage);
+    m_mode = AISettingsParts::addModeRadios(modeRow, modeLayout);
     modeLayout->addStretch();
     translationLayout->addWidget(modeRow);
-    m_imageOptions = AISettingsParts::buildImageOptions(translationGroup, m_modeImage);
+    m_imageOptions = AISettingsParts::buildImageOptions(translationGroup, m_mode.image);
     translationLayout->addWidget(m_imageOptions.row);
     layout->addWidget(translationGroup);
 
@@ -189,11 +171,9 @@ void AIServiceSettingsWidget::loadSettings()
         Qt::MatchExactly | Qt::MatchCaseSensitive);
     if (language >= 0)
         m_targetLanguageCombo->setCurrentIndex(language);
-    AISettingsParts::checkStyle(store()->value(QStringLiteral("translation/style"), QStringLiteral("free")).toString(), m_styleLiteral,
-                                m_styleFree, m_styleLocalization);
-    (store()->value(QStringLiteral("translation/mode"), QStringLiteral("text")).toString() == QLatin1String("image") ? m_modeImage
-                                                                                                                  : m_modeText)
-        ->setChecked(true);
+    m_style.check(store()->value(QStringLiteral("translation/style"), QStringLiteral("free")).toString());
+    const bool image = store()->value(QStringLiteral("translation/mode"), QStringLiteral("text")).toString() == QLatin1String("image");
+    (image ? m_mode.image : m_mode.text)->setChecked(true);
     m_imageOptions.eraseBackground->setChecked(store()->value(QStringLiteral("translation/imageEraseBackground"), false).toBool());
     m_imageOptions.offset->setValue(store()->value(QStringLiteral("translation/imageOverlayOffsetY"), 0).toInt());
 
@@ -251,8 +231,8 @@ bool AIServiceSettingsWidget::saveSettings()
     store()->setValue(QStringLiteral("ocr/defaultAlwaysOnTop"), m_alwaysOnTop->isChecked());
     qDebug() << "[AIServiceSettings] OCR default always on top:" << m_alwaysOnTop->isChecked();
     store()->setValue(QStringLiteral("translation/targetLanguage"), m_targetLanguageCombo->currentText());
-    store()->setValue(QStringLiteral("translation/style"), AISettingsParts::styleKey(m_styleLiteral, m_styleLocalization));
-    store()->setValue(QStringLiteral("translation/mode"), m_modeImage->isChecked() ? QStringLiteral("image") : QStringLiteral("text"));
+    store()->setValue(QStringLiteral("translation/style"), m_style.key());
+    store()->setValue(QStringLiteral("translation/mode"), m_mode.image->isChecked() ? QStringLiteral("image") : QStringLiteral("text"));
     store()->setValue(QStringLiteral("translation/imageEraseBackground"), m_imageOptions.eraseBackground->isChecked());
     store()->setValue(QStringLiteral("translation/imageOverlayOffsetY"), m_imageOptions.offset->value());
     store()->setValue(QStringLiteral("aiServices/useSkabroAI"), m_skarboCheck->isChecked());

@@ -63,11 +63,8 @@ private:
     QRadioButton *m_copyToClipboard = nullptr;
     QCheckBox *m_alwaysOnTop = nullptr;
     QComboBox *m_targetLanguageCombo = nullptr;
-    QRadioButton *m_styleLiteral = nullptr;
-    QRadioButton *m_styleFree = nullptr;
-    QRadioButton *m_styleLocalization = nullptr;
-    QRadioButton *m_modeText = nullptr;
-    QRadioButton *m_modeImage = nullptr;
+    AISettingsParts::StyleRadios m_style;
+    AISettingsParts::ModeRadios m_mode;
     AISettingsParts::ImageOptions m_imageOptions;
     ServiceConnectionTester *m_tester = nullptr;
     // The theme that the offset box was last styled for; -1 before the first paint.

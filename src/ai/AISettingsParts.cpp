@@ -3,6 +3,7 @@
 #include "config/JsonConfigManager.h"
 #include "ui/theme/ThemeManager.h"
 
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QFormLayout>
@@ -124,7 +125,22 @@ ImageOptions buildImageOptions(QWidget *parent, QRadioButton *imageMode)
     return options;
 }
 
-QString styleKey(const QRadioButton *literal, const QRadioButton *localization)
+StyleRadios addStyleRadios(QWidget *parent, QBoxLayout *layout)
+{
+    StyleRadios radios;
+    radios.literal = new QRadioButton(tr("直译"), parent);
+    radios.literal->setToolTip(tr("逐字逐句翻译，保持原文结构"));
+    radios.free = new QRadioButton(tr("意译"), parent);
+    radios.free->setToolTip(tr("根据语境灵活翻译，更符合目标语言习惯（推荐）"));
+    radios.free->setChecked(true);
+    radios.localization = new QRadioButton(tr("本地化"), parent);
+    radios.localization->setToolTip(tr("文化适配翻译，转换习语和文化特定表达"));
+    for (QRadioButton *radio : {radios.literal, radios.free, radios.localization})
+        layout->addWidget(radio);
+    return radios;
+}
+
+QString StyleRadios::key() const
 {
     if (literal->isChecked())
         return QStringLiteral("literal");
@@ -133,7 +149,7 @@ QString styleKey(const QRadioButton *literal, const QRadioButton *localization)
     return QStringLiteral("free");
 }
 
-void checkStyle(const QString &key, QRadioButton *literal, QRadioButton *free, QRadioButton *localization)
+void StyleRadios::check(const QString &key) const
 {
     if (key == QLatin1String("literal"))
         literal->setChecked(true);
@@ -141,6 +157,22 @@ void checkStyle(const QString &key, QRadioButton *literal, QRadioButton *free, Q
         localization->setChecked(true);
     else
         free->setChecked(true);
+}
+
+ModeRadios addModeRadios(QWidget *parent, QBoxLayout *layout)
+{
+    ModeRadios radios;
+    radios.text = new QRadioButton(tr("文本翻译"), parent);
+    radios.text->setToolTip(tr("译文显示在文本面板中，通顺自然"));
+    radios.text->setChecked(true);
+    radios.image = new QRadioButton(tr("图片翻译"), parent);
+    radios.image->setToolTip(tr("译文直接叠加到原图上，方便对照"));
+    auto *group = new QButtonGroup(parent);
+    group->addButton(radios.text, 0);
+    group->addButton(radios.image, 1);
+    layout->addWidget(radios.text);
+    layout->addWidget(radios.image);
+    return radios;
 }
 
 QString newServiceId()

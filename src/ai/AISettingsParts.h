@@ -6,6 +6,7 @@
 #include <QList>
 #include <QString>
 
+class QBoxLayout;
 class QCheckBox;
 class QGroupBox;
 class QLineEdit;
@@ -58,9 +59,27 @@ struct ImageOptions
 ImageOptions buildImageOptions(QWidget *parent, QRadioButton *imageMode);
 QString offsetSpinStyle();
 
-// "literal", "localization" or "free" after the checked style radio, and back.
-QString styleKey(const QRadioButton *literal, const QRadioButton *localization);
-void checkStyle(const QString &key, QRadioButton *literal, QRadioButton *free, QRadioButton *localization);
+// The translation style buttons ("直译", "意译" checked, "本地化"), added to `layout`; they
+// exclude each other as siblings of `parent`.
+struct StyleRadios
+{
+    QRadioButton *literal = nullptr;
+    QRadioButton *free = nullptr;
+    QRadioButton *localization = nullptr;
+
+    // "literal", "localization" or "free" after the checked button, and back.
+    QString key() const;
+    void check(const QString &key) const;
+};
+StyleRadios addStyleRadios(QWidget *parent, QBoxLayout *layout);
+
+// The translation mode buttons ("文本翻译" checked, "图片翻译") in a button group of `parent`.
+struct ModeRadios
+{
+    QRadioButton *text = nullptr;
+    QRadioButton *image = nullptr;
+};
+ModeRadios addModeRadios(QWidget *parent, QBoxLayout *layout);
 
 // The stored services, each with an id that no other has: a missing, empty or repeated id
 // is replaced by a fresh one, so that every service keeps its own row.

@@ -415,9 +415,9 @@ private slots:
         dialog.show();
         // A first start: the maker's service and local only.
         QVERIFY(dialog.m_skarboPanel->isVisible() && dialog.m_localPanel->isVisible() && !dialog.m_customPanel->isVisible());
-        QVERIFY(dialog.m_styleFree->isChecked() && dialog.m_modeText->isChecked() && dialog.m_keepFormatCheck->isChecked());
+        QVERIFY(dialog.m_style.free->isChecked() && dialog.m_mode.text->isChecked() && dialog.m_keepFormatCheck->isChecked());
         QVERIFY(!dialog.m_imageOptions.row->isVisible());
-        dialog.m_modeImage->setChecked(true);
+        dialog.m_mode.image->setChecked(true);
         QVERIFY(dialog.m_imageOptions.row->isVisible());
         dialog.m_customCheck->setChecked(true);
         dialog.m_skarboCheck->setChecked(false);
@@ -536,7 +536,7 @@ private slots:
         QCOMPARE(dialog.m_serviceWidgets.size(), 5);
         QVERIFY(dialog.m_customCheck->isChecked() && dialog.m_skarboCheck->isChecked() && !dialog.m_localCheck->isChecked());
         QCOMPARE(dialog.m_targetLanguageCombo->currentText(), QString::fromUtf8("中文"));
-        QVERIFY(dialog.m_styleLiteral->isChecked() && dialog.m_modeText->isChecked());
+        QVERIFY(dialog.m_style.literal->isChecked() && dialog.m_mode.text->isChecked());
         QCOMPARE(dialog.m_imageOptions.offset->value(), 200);
         QCOMPARE(dialog.m_baiduTable.secretKey->text(), QStringLiteral("table-secret-99"));
         dialog.m_saveButton->click();
