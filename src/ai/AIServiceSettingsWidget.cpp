@@ -206,6 +206,7 @@ void AIServiceSettingsWidget::addRow(const LLMServiceConfig &config)
     connect(row, &LLMServiceWidget::selectionChanged, this, &AIServiceSettingsWidget::onLLMServiceSelectionChanged);
     m_rowsLayout->addWidget(row);
     m_rows.append(row);
+    emit serviceRowAdded(row);
 }
 
 void AIServiceSettingsWidget::removeRow(LLMServiceWidget *row)
@@ -299,6 +300,7 @@ void AIServiceSettingsWidget::onDeleteLLMService(const QString &serviceId)
         if (row->getConfig().id == serviceId) {
             m_rows.removeOne(row);
             removeRow(row);
+            emit serviceRowRemoved();
             qDebug().noquote() << "[AIServiceSettingsWidget] Deleted LLM service:" << serviceId;
             return;
         }

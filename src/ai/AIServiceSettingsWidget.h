@@ -30,6 +30,12 @@ public:
     // Writes every value into both files; false when either file could not be written.
     bool saveSettings();
 
+signals:
+    // A service row was added (by the user or by loading) or deleted. A host that tracks edits
+    // watches the new row's fields, and counts either as an edit.
+    void serviceRowAdded(QWidget *row);
+    void serviceRowRemoved();
+
 public slots:
     void onServiceSourceChanged();
     void onAddLLMService();

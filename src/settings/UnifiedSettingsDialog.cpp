@@ -1,5 +1,6 @@
 #include "settings/UnifiedSettingsDialog.h"
 
+#include "ai/AIServiceSettingsWidget.h"
 #include "config/AIServiceConfig.h"
 #include "config/JsonConfigManager.h"
 #include "settings/GeneralSettingsWidget.h"
@@ -12,6 +13,7 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDebug>
 #include <QDoubleSpinBox>
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -28,22 +30,6 @@
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QVBoxLayout>
-
-namespace {
-
-// A page whose own widget is not built yet.
-QWidget *plainPage(const QString &text)
-{
-    auto *page = new QWidget;
-    auto *layout = new QVBoxLayout(page);
-    auto *label = new QLabel(text, page);
-    label->setAlignment(Qt::AlignCenter);
-    label->setWordWrap(true);
-    layout->addWidget(label);
-    return page;
-}
-
-} // namespace
 
 UnifiedSettingsDialog::UnifiedSettingsDialog(QWidget *parent) : QDialog(parent)
 {
@@ -184,7 +170,14 @@ void UnifiedSettingsDialog::ensurePage(int index)
         created = m_savePage = new SaveSettingsWidget(nullptr);
         break;
     case 5:
-        created = m_aiPage = plainPage(tr("AI 服务配置请使用托盘菜单中的 AI 服务设置。"));
+        m_aiPage = new AIServiceSettingsWidget(nullptr);
+        // Service rows come and go after the page was built: their fields are edits too.
+        connect(m_aiPage, &AIServiceSettingsWidget::serviceRowAdded, this, [this](QWidget *row) {
+            connectChangeTracking(row);
+            markModified();
+        });
+        connect(m_aiPage, &AIServiceSettingsWidget::serviceRowRemoved, this, &UnifiedSettingsDialog::markModified);
+        created = m_aiPage;
         break;
     }
     QWidget *placeholder = m_stackedWidget->widget(index);
@@ -270,6 +263,8 @@ void UnifiedSettingsDialog::loadSettings()
         m_hotkeyPage->loadSettings();
     if (m_savePage)
         m_savePage->loadSettings();
+    if (m_aiPage)
+        m_aiPage->loadSettings();
     m_modified = false;
     m_loading = false;
 }
@@ -288,6 +283,8 @@ void UnifiedSettingsDialog::applySettings()
     }
     if (m_savePage)
         m_savePage->saveSettings();
+    if (m_aiPage && !m_aiPage->saveSettings())
+        qWarning() << "[UnifiedSettingsDialog] The AI service settings could not be written";
     JsonConfigManager::instance()->save();
     JsonConfigManager::instance()->saveCredentials();
     AIServiceConfig::instance()->reload();

@@ -2,6 +2,7 @@
 
 #include <QDialog>
 
+class AIServiceSettingsWidget;
 class GeneralSettingsWidget;
 class HotkeySettingsWidget;
 class QListWidget;
@@ -64,8 +65,7 @@ private:
     RecordingSettingsWidget *m_recordingPage = nullptr;
     HotkeySettingsWidget *m_hotkeyPage = nullptr;
     SaveSettingsWidget *m_savePage = nullptr;
-    // A plain page until the AI services page exists.
-    QWidget *m_aiPage = nullptr;
+    AIServiceSettingsWidget *m_aiPage = nullptr;
     QWidget *m_buttonBar = nullptr;
     QPushButton *m_applyButton = nullptr;
     QPushButton *m_okButton = nullptr;

@@ -10,6 +10,7 @@
 #include "ai/LLMServiceWidget.h"
 #include "config/AIServiceConfig.h"
 #include "config/JsonConfigManager.h"
+#include "settings/UnifiedSettingsDialog.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -34,6 +35,14 @@
 using namespace skarbo::test;
 
 Q_DECLARE_METATYPE(LLMServiceConfig)
+
+class UnifiedSettingsDialogTestAccess
+{
+public:
+    static QPushButton *apply(UnifiedSettingsDialog &d) { return d.m_applyButton; }
+    static QPushButton *ok(UnifiedSettingsDialog &d) { return d.m_okButton; }
+    static AIServiceSettingsWidget *aiPage(UnifiedSettingsDialog &d) { return d.m_aiPage; }
+};
 
 namespace {
 
@@ -667,6 +676,25 @@ private slots:
         QCOMPARE(page.m_rows.size(), 2);
         page.loadSettings();
         QCOMPARE(page.m_rows.size(), 3);
+    }
+
+    void settingsDialogSavesServicesAddedOnItsPage()
+    {
+        using Access = UnifiedSettingsDialogTestAccess;
+        UnifiedSettingsDialog dialog;
+        dialog.show();
+        AIServiceSettingsWidget *page = Access::aiPage(dialog);
+        QVERIFY(page);
+        // Adding a service is an edit, and so is typing into the row it made.
+        page->onAddLLMService();
+        Access::apply(dialog)->click();
+        QCOMPARE(store()->credentialValue(QStringLiteral("llmServices")).toJsonArray().size(), 1);
+        page->m_rows.last()->m_nameEdit->setText(QStringLiteral("Typed in the centre"));
+        Access::ok(dialog)->click();
+        const QJsonArray saved = store()->credentialValue(QStringLiteral("llmServices")).toJsonArray();
+        QCOMPARE(saved.size(), 1);
+        QCOMPARE(saved[0][QStringLiteral("name")].toString(), QStringLiteral("Typed in the centre"));
+        QCOMPARE(AIServiceConfig::instance()->llmServices().value(0).name, QStringLiteral("Typed in the centre"));
     }
 };
 
