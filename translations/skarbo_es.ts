@@ -29,7 +29,7 @@
     </message>
     <message>
         <source>管理</source>
-        <translation>Gestionar</translation>
+        <translation>Gestión</translation>
     </message>
     <message>
         <source>保存</source>
@@ -632,7 +632,7 @@ Intro para enviar, Mayús+Intro para nueva línea</translation>
     </message>
     <message>
         <source>文本翻译</source>
-        <translation>Traducción de texto</translation>
+        <translation>Texto</translation>
     </message>
     <message>
         <source>译文显示在文本面板中，通顺自然</source>
@@ -640,7 +640,7 @@ Intro para enviar, Mayús+Intro para nueva línea</translation>
     </message>
     <message>
         <source>图片翻译</source>
-        <translation>Traducción de imagen</translation>
+        <translation>Imagen</translation>
     </message>
     <message>
         <source>译文直接叠加到原图上，方便对照</source>
@@ -1612,7 +1612,7 @@ Actual: %1/4</translation>
     </message>
     <message>
         <source>测试连接</source>
-        <translation>Probar conexión</translation>
+        <translation>Probar</translation>
     </message>
     <message>
         <source>删除</source>
@@ -2246,7 +2246,7 @@ Visite:</translation>
     </message>
     <message>
         <source>停止</source>
-        <translation>Detener</translation>
+        <translation>Parar</translation>
     </message>
     <message>
         <source>画笔工具</source>
@@ -2342,7 +2342,7 @@ Los FPS adaptativos ya se ajustaron, pero un ajuste manual funciona mejor</trans
     </message>
     <message>
         <source>恢复</source>
-        <translation>Reanudar</translation>
+        <translation>Seguir</translation>
     </message>
     <message>
         <source>录制错误</source>
@@ -2672,7 +2672,7 @@ Disponibles: %1</translation>
     </message>
     <message>
         <source>💡 提示：15fps适合大多数场景，音视频自动同步保证流畅</source>
-        <translation>💡 Consejo: 15fps sirve para la mayoría de casos; audio y vídeo se sincronizan automáticamente</translation>
+        <translation>💡 15fps sirve para casi todo; audio y vídeo sincronizados</translation>
     </message>
     <message>
         <source>禁用自适应帧率（强制保持设定帧率）</source>
@@ -2688,7 +2688,7 @@ Recomendado: actívela en equipos potentes para unos FPS estables.</translation>
     </message>
     <message>
         <source>优先使用硬件编码（推荐，降低CPU占用）</source>
-        <translation>Preferir codificación por hardware (recomendado, menos uso de CPU)</translation>
+        <translation>Codificación por hardware (recomendado, menos CPU)</translation>
     </message>
     <message>
         <source>如遇花屏/黑屏/启动失败，可关闭后使用兼容模式（CPU编码）</source>
@@ -2696,7 +2696,7 @@ Recomendado: actívela en equipos potentes para unos FPS estables.</translation>
     </message>
     <message>
         <source>🔍 检测可用编码器</source>
-        <translation>🔍 Detectar codificadores disponibles</translation>
+        <translation>🔍 Detectar codificadores</translation>
     </message>
     <message>
         <source>录制效果</source>
@@ -2762,11 +2762,11 @@ Recomendado: actívela en equipos potentes para unos FPS estables.</translation>
     </message>
     <message>
         <source>🔍 检测摄像头</source>
-        <translation>🔍 Detectar cámaras</translation>
+        <translation>🔍 Detectar</translation>
     </message>
     <message>
         <source>👁️ 预览摄像头</source>
-        <translation>👁️ Vista previa de la cámara</translation>
+        <translation>👁️ Vista previa</translation>
     </message>
     <message>
         <source>🔉 音量控制</source>
@@ -2782,7 +2782,7 @@ Recomendado: actívela en equipos potentes para unos FPS estables.</translation>
     </message>
     <message>
         <source>未检测（点击按钮检测可用编码器）</source>
-        <translation>Sin detectar (pulse el botón para detectar codificadores)</translation>
+        <translation>Sin detectar (pulse el botón)</translation>
     </message>
 </context>
 <context>
@@ -3633,7 +3633,7 @@ para extraer su texto e indexarlo.</translation>
     </message>
     <message>
         <source>裁剪容差：</source>
-        <translation>Tolerancia de recorte:</translation>
+        <translation>Tolerancia:</translation>
     </message>
     <message>
         <source>裁剪纯色边框时的颜色容差
@@ -3643,7 +3643,7 @@ Cuanto mayor el valor, más amplio el recorte</translation>
     </message>
     <message>
         <source>裁剪边距：</source>
-        <translation>Margen de recorte:</translation>
+        <translation>Margen:</translation>
     </message>
     <message>
         <source>裁剪后在内容周围保留的边距</source>
@@ -3659,7 +3659,7 @@ Cuanto mayor el valor, más amplio el recorte</translation>
     </message>
     <message>
         <source>水印文字：</source>
-        <translation>Texto de la marca de agua:</translation>
+        <translation>Texto:</translation>
     </message>
     <message>
         <source>点击选择水印颜色（支持透明度）</source>
@@ -3667,7 +3667,7 @@ Cuanto mayor el valor, más amplio el recorte</translation>
     </message>
     <message>
         <source>字号：</source>
-        <translation>Tamaño de fuente:</translation>
+        <translation>Tamaño:</translation>
     </message>
     <message>
         <source>颜色：</source>
@@ -3703,7 +3703,7 @@ Cuanto mayor el valor, más amplio el recorte</translation>
     </message>
     <message>
         <source>平铺间距：</source>
-        <translation>Espaciado:</translation>
+        <translation>Espacio:</translation>
     </message>
     <message>
         <source>同时添加日期时间</source>
@@ -3711,7 +3711,7 @@ Cuanto mayor el valor, más amplio el recorte</translation>
     </message>
     <message>
         <source>时间格式：</source>
-        <translation>Formato de hora:</translation>
+        <translation>Formato:</translation>
     </message>
     <message>
         <source>工具栏按钮</source>
@@ -5693,7 +5693,7 @@ Mueva el ratón sobre la línea de tiempo para ver los fotogramas </translation>
     </message>
     <message>
         <source>🎤 录音设备:</source>
-        <translation>🎤 Micrófono:</translation>
+        <translation>🎤 Micro:</translation>
     </message>
     <message>
         <source>🔊 监控:</source>

@@ -33,7 +33,7 @@
     </message>
     <message>
         <source>保存</source>
-        <translation>Enregistrer</translation>
+        <translation>Ajouter</translation>
     </message>
     <message>
         <source>📋 模板:</source>
@@ -632,7 +632,7 @@ Entrée pour envoyer, Maj+Entrée pour un saut de ligne</translation>
     </message>
     <message>
         <source>文本翻译</source>
-        <translation>Traduction de texte</translation>
+        <translation>Texte</translation>
     </message>
     <message>
         <source>译文显示在文本面板中，通顺自然</source>
@@ -640,7 +640,7 @@ Entrée pour envoyer, Maj+Entrée pour un saut de ligne</translation>
     </message>
     <message>
         <source>图片翻译</source>
-        <translation>Traduction d’image</translation>
+        <translation>Image</translation>
     </message>
     <message>
         <source>译文直接叠加到原图上，方便对照</source>
@@ -1612,11 +1612,11 @@ Actuel : %1/4</translation>
     </message>
     <message>
         <source>测试连接</source>
-        <translation>Tester la connexion</translation>
+        <translation>Tester</translation>
     </message>
     <message>
         <source>删除</source>
-        <translation>Supprimer</translation>
+        <translation>Retirer</translation>
     </message>
     <message>
         <source>服务名称，如：DeepSeek、通义千问</source>
@@ -2246,7 +2246,7 @@ Voir :</translation>
     </message>
     <message>
         <source>停止</source>
-        <translation>Arrêter</translation>
+        <translation>Stop</translation>
     </message>
     <message>
         <source>画笔工具</source>
@@ -2342,7 +2342,7 @@ La fréquence adaptative s’est ajustée, mais un réglage manuel est plus effi
     </message>
     <message>
         <source>恢复</source>
-        <translation>Reprendre</translation>
+        <translation>Reprise</translation>
     </message>
     <message>
         <source>录制错误</source>
@@ -2672,11 +2672,11 @@ Disponibles : %1</translation>
     </message>
     <message>
         <source>💡 提示：15fps适合大多数场景，音视频自动同步保证流畅</source>
-        <translation>💡 Astuce : 15fps convient à la plupart des cas ; son et image sont synchronisés automatiquement</translation>
+        <translation>💡 15fps convient à la plupart des usages, avec son synchronisé</translation>
     </message>
     <message>
         <source>禁用自适应帧率（强制保持设定帧率）</source>
-        <translation>Désactiver la fréquence adaptative (imposer la fréquence choisie)</translation>
+        <translation>Fréquence fixe (sans adaptation automatique)</translation>
     </message>
     <message>
         <source>默认情况下，如果系统性能不足，会自动降低帧率以保证录制流畅。
@@ -2688,7 +2688,7 @@ Conseillé : à activer sur une machine puissante pour une fréquence stable.</t
     </message>
     <message>
         <source>优先使用硬件编码（推荐，降低CPU占用）</source>
-        <translation>Préférer l’encodage matériel (recommandé, moins de charge processeur)</translation>
+        <translation>Encodage matériel de préférence (recommandé, moins de CPU)</translation>
     </message>
     <message>
         <source>如遇花屏/黑屏/启动失败，可关闭后使用兼容模式（CPU编码）</source>
@@ -2696,7 +2696,7 @@ Conseillé : à activer sur une machine puissante pour une fréquence stable.</t
     </message>
     <message>
         <source>🔍 检测可用编码器</source>
-        <translation>🔍 Détecter les encodeurs disponibles</translation>
+        <translation>🔍 Détecter les encodeurs</translation>
     </message>
     <message>
         <source>录制效果</source>
@@ -2762,11 +2762,11 @@ Conseillé : à activer sur une machine puissante pour une fréquence stable.</t
     </message>
     <message>
         <source>🔍 检测摄像头</source>
-        <translation>🔍 Détecter les caméras</translation>
+        <translation>🔍 Détecter</translation>
     </message>
     <message>
         <source>👁️ 预览摄像头</source>
-        <translation>👁️ Aperçu de la caméra</translation>
+        <translation>👁️ Aperçu</translation>
     </message>
     <message>
         <source>🔉 音量控制</source>
@@ -2782,7 +2782,7 @@ Conseillé : à activer sur une machine puissante pour une fréquence stable.</t
     </message>
     <message>
         <source>未检测（点击按钮检测可用编码器）</source>
-        <translation>Non détecté (cliquez sur le bouton pour détecter les encodeurs)</translation>
+        <translation>Non détecté (cliquez sur le bouton)</translation>
     </message>
 </context>
 <context>
@@ -3633,7 +3633,7 @@ pour extraire son texte et l’indexer.</translation>
     </message>
     <message>
         <source>裁剪容差：</source>
-        <translation>Tolérance de rognage :</translation>
+        <translation>Tolérance :</translation>
     </message>
     <message>
         <source>裁剪纯色边框时的颜色容差
@@ -3643,7 +3643,7 @@ Plus la valeur est haute, plus le rognage est large</translation>
     </message>
     <message>
         <source>裁剪边距：</source>
-        <translation>Marge de rognage :</translation>
+        <translation>Marge :</translation>
     </message>
     <message>
         <source>裁剪后在内容周围保留的边距</source>
@@ -3659,7 +3659,7 @@ Plus la valeur est haute, plus le rognage est large</translation>
     </message>
     <message>
         <source>水印文字：</source>
-        <translation>Texte du filigrane :</translation>
+        <translation>Texte :</translation>
     </message>
     <message>
         <source>点击选择水印颜色（支持透明度）</source>
@@ -3667,7 +3667,7 @@ Plus la valeur est haute, plus le rognage est large</translation>
     </message>
     <message>
         <source>字号：</source>
-        <translation>Taille de police :</translation>
+        <translation>Taille :</translation>
     </message>
     <message>
         <source>颜色：</source>
@@ -3703,7 +3703,7 @@ Plus la valeur est haute, plus le rognage est large</translation>
     </message>
     <message>
         <source>平铺间距：</source>
-        <translation>Espacement :</translation>
+        <translation>Écart :</translation>
     </message>
     <message>
         <source>同时添加日期时间</source>
@@ -3711,7 +3711,7 @@ Plus la valeur est haute, plus le rognage est large</translation>
     </message>
     <message>
         <source>时间格式：</source>
-        <translation>Format de l’heure :</translation>
+        <translation>Format :</translation>
     </message>
     <message>
         <source>工具栏按钮</source>
