@@ -450,7 +450,7 @@ Entrée pour envoyer, Maj+Entrée pour un saut de ligne</translation>
     </message>
     <message>
         <source>保存失败</source>
-        <translation>Échec de l’enregistrement</translation>
+        <translation>Échec de la sauvegarde</translation>
     </message>
     <message>
         <source>无法写入 %1</source>
@@ -1303,7 +1303,7 @@ Taille estimée : %3
     </message>
     <message>
         <source>保存失败</source>
-        <translation>Échec de l’enregistrement</translation>
+        <translation>Échec de la sauvegarde</translation>
     </message>
     <message>
         <source>保存成功</source>
@@ -1353,7 +1353,7 @@ La réduire automatiquement à 256×256 ?
     </message>
     <message>
         <source>用户取消保存</source>
-        <translation>Enregistrement annulé par l’utilisateur</translation>
+        <translation>Sauvegarde annulée par l’utilisateur</translation>
     </message>
     <message>
         <source>保存 ICO 文件失败。
@@ -1362,7 +1362,7 @@ La réduire automatiquement à 256×256 ?
 1. Qt ICO 插件未安装
 2. 磁盘空间不足
 3. 没有写入权限</source>
-        <translation>Échec de l’enregistrement du fichier ICO.
+        <translation>Échec de la sauvegarde du fichier ICO.
 
 Causes possibles :
 1. module ICO de Qt non installé
@@ -1376,7 +1376,7 @@ Causes possibles :
 1. 该格式不支持
 2. 磁盘空间不足
 3. 没有写入权限</source>
-        <translation>Échec de l’enregistrement de l’image.
+        <translation>Échec de la sauvegarde de l’image.
 
 Causes possibles :
 1. format non pris en charge
@@ -1871,7 +1871,7 @@ Les enregistrements non sauvegardés seront perdus !</translation>
     </message>
     <message>
         <source>保存失败</source>
-        <translation>Échec de l’enregistrement</translation>
+        <translation>Échec de la sauvegarde</translation>
     </message>
     <message>
         <source>无法保存剪贴板图片到：
@@ -2068,7 +2068,7 @@ Voir :</translation>
     </message>
     <message>
         <source>保存失败</source>
-        <translation>Échec de l’enregistrement</translation>
+        <translation>Échec de la sauvegarde</translation>
     </message>
     <message>
         <source>无法保存图片，请检查文件路径是否有效</source>
@@ -2374,7 +2374,7 @@ La fréquence adaptative s’est ajustée, mais un réglage manuel est plus effi
     </message>
     <message>
         <source>保存失败</source>
-        <translation>Échec de l’enregistrement</translation>
+        <translation>Échec de la sauvegarde</translation>
     </message>
     <message>
         <source>无法保存文件到：
@@ -2932,7 +2932,7 @@ Conseillé : à activer sur une machine puissante pour une fréquence stable.</t
     </message>
     <message>
         <source>图片保存设置</source>
-        <translation>Enregistrement des images</translation>
+        <translation>Fichiers image</translation>
     </message>
     <message>
         <source>PNG 图片 (*.png)</source>
@@ -2976,7 +2976,7 @@ Conseillé : à activer sur une machine puissante pour une fréquence stable.</t
     </message>
     <message>
         <source>📁 视频保存设置</source>
-        <translation>📁 Enregistrement des vidéos</translation>
+        <translation>📁 Fichiers vidéo</translation>
     </message>
     <message>
         <source>Skarbo_录屏</source>
@@ -3569,7 +3569,7 @@ La couleur relevée s’affiche en haut à gauche de la capture.</translation>
     </message>
     <message>
         <source>截图保存提示窗口</source>
-        <translation>Avis d’enregistrement de capture</translation>
+        <translation>Avis de capture enregistrée</translation>
     </message>
     <message>
         <source>启用后，截图保存成功时显示系统通知</source>
@@ -3868,7 +3868,7 @@ Enregistrer, Copier et Fermer restent toujours visibles.</translation>
     </message>
     <message>
         <source>保存截图失败！</source>
-        <translation>Échec de l’enregistrement de la capture !</translation>
+        <translation>Échec de la sauvegarde de la capture !</translation>
     </message>
     <message>
         <source>截图已保存</source>
@@ -4608,7 +4608,7 @@ La configuration est valide et utilisable.</translation>
     </message>
     <message>
         <source>保存失败</source>
-        <translation>Échec de l’enregistrement</translation>
+        <translation>Échec de la sauvegarde</translation>
     </message>
     <message>
         <source>无法保存图片</source>
@@ -4968,7 +4968,7 @@ Donne brièvement ton avis ou des actions à mener.
     </message>
     <message>
         <source>💾 保存设置</source>
-        <translation>💾 Enregistrement des fichiers</translation>
+        <translation>💾 Fichiers</translation>
     </message>
     <message>
         <source>🤖 AI 服务配置</source>
@@ -5927,11 +5927,11 @@ Emplacement : %2</translation>
     </message>
     <message>
         <source>保存超时</source>
-        <translation>Délai d’enregistrement dépassé</translation>
+        <translation>Délai de sauvegarde dépassé</translation>
     </message>
     <message>
         <source>保存失败</source>
-        <translation>Échec de l’enregistrement</translation>
+        <translation>Échec de la sauvegarde</translation>
     </message>
     <message>
         <source>删除段覆盖了整个视频！没有内容可以保留。</source>
@@ -5967,7 +5967,7 @@ Emplacement : %2</translation>
     </message>
     <message>
         <source>保存完成</source>
-        <translation>Enregistrement terminé</translation>
+        <translation>Sauvegarde terminée</translation>
     </message>
     <message>
         <source>✅ 已保存裁剪</source>
