@@ -706,7 +706,7 @@ Compruebe:
     <name>CountdownWindow</name>
     <message>
         <source>即将开始录制...</source>
-        <translation>La grabación va a empezar...</translation>
+        <translation>Empezando a grabar...</translation>
     </message>
 </context>
 <context>

@@ -706,7 +706,7 @@ Vérifiez :
     <name>CountdownWindow</name>
     <message>
         <source>即将开始录制...</source>
-        <translation>L’enregistrement va commencer...</translation>
+        <translation>Prêt à enregistrer...</translation>
     </message>
 </context>
 <context>
