@@ -2660,7 +2660,7 @@ Available: %1</translation>
     </message>
     <message>
         <source>15 fps（✨视频推荐，清晰流畅）</source>
-        <translation>15 fps (✨recommended for video, sharp and smooth)</translation>
+        <translation>15 fps (✨recommended, sharp and smooth)</translation>
     </message>
     <message>
         <source>20 fps（更流畅）</source>
@@ -2676,7 +2676,7 @@ Available: %1</translation>
     </message>
     <message>
         <source>禁用自适应帧率（强制保持设定帧率）</source>
-        <translation>Disable adaptive frame rate (always keep the set frame rate)</translation>
+        <translation>Keep the set frame rate (no adaptive lowering)</translation>
     </message>
     <message>
         <source>默认情况下，如果系统性能不足，会自动降低帧率以保证录制流畅。
@@ -2688,7 +2688,7 @@ Recommended: enable it on fast computers for a steady frame rate.</translation>
     </message>
     <message>
         <source>优先使用硬件编码（推荐，降低CPU占用）</source>
-        <translation>Prefer hardware encoding (recommended, lower CPU use)</translation>
+        <translation>Prefer hardware encoding (lower CPU use)</translation>
     </message>
     <message>
         <source>如遇花屏/黑屏/启动失败，可关闭后使用兼容模式（CPU编码）</source>
@@ -2716,15 +2716,15 @@ Recommended: enable it on fast computers for a steady frame rate.</translation>
     </message>
     <message>
         <source>录制时显示键盘按键（底部居中大字显示）</source>
-        <translation>Show key presses while recording (large text at the bottom center)</translation>
+        <translation>Show key presses (large, bottom center)</translation>
     </message>
     <message>
         <source>全屏录制时显示快捷键提示窗口</source>
-        <translation>Show the hotkey hint window during full-screen recording</translation>
+        <translation>Hotkey hint window in full-screen recording</translation>
     </message>
     <message>
         <source>全屏录制时显示控制工具栏（不被录入）</source>
-        <translation>Show the control toolbar during full-screen recording (not recorded)</translation>
+        <translation>Control bar in full-screen recording (not recorded)</translation>
     </message>
     <message>
         <source>📸 录制时截图</source>
@@ -2762,11 +2762,11 @@ Recommended: enable it on fast computers for a steady frame rate.</translation>
     </message>
     <message>
         <source>🔍 检测摄像头</source>
-        <translation>🔍 Detect cameras</translation>
+        <translation>🔍 Cameras</translation>
     </message>
     <message>
         <source>👁️ 预览摄像头</source>
-        <translation>👁️ Preview camera</translation>
+        <translation>👁️ Preview</translation>
     </message>
     <message>
         <source>🔉 音量控制</source>
@@ -2782,7 +2782,7 @@ Recommended: enable it on fast computers for a steady frame rate.</translation>
     </message>
     <message>
         <source>未检测（点击按钮检测可用编码器）</source>
-        <translation>Not detected (click the button to find available encoders)</translation>
+        <translation>Not detected (click the button)</translation>
     </message>
 </context>
 <context>
@@ -3601,7 +3601,7 @@ Double-click the slider to restore the default</translation>
     </message>
     <message>
         <source>隐藏贴图边框（不显示蓝色发光边框）</source>
-        <translation>Hide the pin border (no blue glowing border)</translation>
+        <translation>Hide the blue pin border</translation>
     </message>
     <message>
         <source>启用后，创建的贴图窗口将不显示蓝色发光边框效果。</source>
@@ -3633,7 +3633,7 @@ and the text in it is indexed.</translation>
     </message>
     <message>
         <source>裁剪容差：</source>
-        <translation>Crop tolerance:</translation>
+        <translation>Tolerance:</translation>
     </message>
     <message>
         <source>裁剪纯色边框时的颜色容差
@@ -3643,7 +3643,7 @@ Larger values crop more loosely</translation>
     </message>
     <message>
         <source>裁剪边距：</source>
-        <translation>Crop margin:</translation>
+        <translation>Margin:</translation>
     </message>
     <message>
         <source>裁剪后在内容周围保留的边距</source>
@@ -3659,7 +3659,7 @@ Larger values crop more loosely</translation>
     </message>
     <message>
         <source>水印文字：</source>
-        <translation>Watermark text:</translation>
+        <translation>Text:</translation>
     </message>
     <message>
         <source>点击选择水印颜色（支持透明度）</source>
@@ -3703,15 +3703,15 @@ Larger values crop more loosely</translation>
     </message>
     <message>
         <source>平铺间距：</source>
-        <translation>Tile spacing:</translation>
+        <translation>Spacing:</translation>
     </message>
     <message>
         <source>同时添加日期时间</source>
-        <translation>Also add date and time</translation>
+        <translation>Date and time</translation>
     </message>
     <message>
         <source>时间格式：</source>
-        <translation>Time format:</translation>
+        <translation>Format:</translation>
     </message>
     <message>
         <source>工具栏按钮</source>
@@ -3777,11 +3777,11 @@ Save, Copy and Close are always shown.</translation>
     </message>
     <message>
         <source>滚动截图</source>
-        <translation>Scrolling screenshot</translation>
+        <translation>Scrolling</translation>
     </message>
     <message>
         <source>二维码识别</source>
-        <translation>QR code recognition</translation>
+        <translation>QR codes</translation>
     </message>
     <message>
         <source>AI下拉菜单</source>
@@ -3797,11 +3797,11 @@ Save, Copy and Close are always shown.</translation>
     </message>
     <message>
         <source>AI功能独立按钮（勾选后直接显示在工具栏上）：</source>
-        <translation>Separate AI buttons (checked ones appear on the toolbar):</translation>
+        <translation>Separate AI buttons on the toolbar:</translation>
     </message>
     <message>
         <source>文字识别</source>
-        <translation>Text recognition</translation>
+        <translation>Text (OCR)</translation>
     </message>
     <message>
         <source>翻译</source>

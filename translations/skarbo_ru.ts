@@ -2660,7 +2660,7 @@ ICO 图标最大支持 256×256 像素。
     </message>
     <message>
         <source>15 fps（✨视频推荐，清晰流畅）</source>
-        <translation>15 fps (✨рекомендуется для видео, чётко и плавно)</translation>
+        <translation>15 fps (✨рекомендуется, чётко и плавно)</translation>
     </message>
     <message>
         <source>20 fps（更流畅）</source>
@@ -2676,7 +2676,7 @@ ICO 图标最大支持 256×256 像素。
     </message>
     <message>
         <source>禁用自适应帧率（强制保持设定帧率）</source>
-        <translation>Отключить адаптивную частоту кадров (всегда держать заданную)</translation>
+        <translation>Держать заданную частоту кадров (без адаптации)</translation>
     </message>
     <message>
         <source>默认情况下，如果系统性能不足，会自动降低帧率以保证录制流畅。
@@ -2688,7 +2688,7 @@ ICO 图标最大支持 256×256 像素。
     </message>
     <message>
         <source>优先使用硬件编码（推荐，降低CPU占用）</source>
-        <translation>Предпочитать аппаратное кодирование (рекомендуется, меньше нагрузка на CPU)</translation>
+        <translation>Предпочитать аппаратное кодирование (разгружает CPU)</translation>
     </message>
     <message>
         <source>如遇花屏/黑屏/启动失败，可关闭后使用兼容模式（CPU编码）</source>
@@ -2716,15 +2716,15 @@ ICO 图标最大支持 256×256 像素。
     </message>
     <message>
         <source>录制时显示键盘按键（底部居中大字显示）</source>
-        <translation>Показывать нажатые клавиши при записи (крупно внизу по центру)</translation>
+        <translation>Показывать нажатые клавиши (крупно внизу)</translation>
     </message>
     <message>
         <source>全屏录制时显示快捷键提示窗口</source>
-        <translation>Показывать окно подсказки горячих клавиш при записи всего экрана</translation>
+        <translation>Подсказка горячих клавиш при записи всего экрана</translation>
     </message>
     <message>
         <source>全屏录制时显示控制工具栏（不被录入）</source>
-        <translation>Показывать панель управления при записи всего экрана (не попадает в запись)</translation>
+        <translation>Панель управления при записи экрана (не в кадре)</translation>
     </message>
     <message>
         <source>📸 录制时截图</source>
@@ -2762,11 +2762,11 @@ ICO 图标最大支持 256×256 像素。
     </message>
     <message>
         <source>🔍 检测摄像头</source>
-        <translation>🔍 Найти камеры</translation>
+        <translation>🔍 Камеры</translation>
     </message>
     <message>
         <source>👁️ 预览摄像头</source>
-        <translation>👁️ Предпросмотр камеры</translation>
+        <translation>👁️ Просмотр</translation>
     </message>
     <message>
         <source>🔉 音量控制</source>
@@ -2782,7 +2782,7 @@ ICO 图标最大支持 256×256 像素。
     </message>
     <message>
         <source>未检测（点击按钮检测可用编码器）</source>
-        <translation>Не проверено (нажмите кнопку, чтобы найти кодировщики)</translation>
+        <translation>Не проверено (нажмите кнопку)</translation>
     </message>
 </context>
 <context>
@@ -3601,7 +3601,7 @@ ICO 图标最大支持 256×256 像素。
     </message>
     <message>
         <source>隐藏贴图边框（不显示蓝色发光边框）</source>
-        <translation>Скрывать рамку закреплённых изображений (без синего свечения)</translation>
+        <translation>Скрывать синюю рамку закреплённых изображений</translation>
     </message>
     <message>
         <source>启用后，创建的贴图窗口将不显示蓝色发光边框效果。</source>
@@ -3633,7 +3633,7 @@ ICO 图标最大支持 256×256 像素。
     </message>
     <message>
         <source>裁剪容差：</source>
-        <translation>Допуск обрезки:</translation>
+        <translation>Допуск:</translation>
     </message>
     <message>
         <source>裁剪纯色边框时的颜色容差
@@ -3643,7 +3643,7 @@ ICO 图标最大支持 256×256 像素。
     </message>
     <message>
         <source>裁剪边距：</source>
-        <translation>Отступ обрезки:</translation>
+        <translation>Отступ:</translation>
     </message>
     <message>
         <source>裁剪后在内容周围保留的边距</source>
@@ -3659,7 +3659,7 @@ ICO 图标最大支持 256×256 像素。
     </message>
     <message>
         <source>水印文字：</source>
-        <translation>Текст водяного знака:</translation>
+        <translation>Текст:</translation>
     </message>
     <message>
         <source>点击选择水印颜色（支持透明度）</source>
@@ -3667,7 +3667,7 @@ ICO 图标最大支持 256×256 像素。
     </message>
     <message>
         <source>字号：</source>
-        <translation>Размер шрифта:</translation>
+        <translation>Размер:</translation>
     </message>
     <message>
         <source>颜色：</source>
@@ -3695,7 +3695,7 @@ ICO 图标最大支持 256×256 像素。
     </message>
     <message>
         <source>位置：</source>
-        <translation>Положение:</translation>
+        <translation>Позиция:</translation>
     </message>
     <message>
         <source>边距：</source>
@@ -3703,15 +3703,15 @@ ICO 图标最大支持 256×256 像素。
     </message>
     <message>
         <source>平铺间距：</source>
-        <translation>Шаг мозаики:</translation>
+        <translation>Шаг:</translation>
     </message>
     <message>
         <source>同时添加日期时间</source>
-        <translation>Добавлять дату и время</translation>
+        <translation>Дата и время</translation>
     </message>
     <message>
         <source>时间格式：</source>
-        <translation>Формат времени:</translation>
+        <translation>Формат:</translation>
     </message>
     <message>
         <source>工具栏按钮</source>
@@ -3777,11 +3777,11 @@ ICO 图标最大支持 256×256 像素。
     </message>
     <message>
         <source>滚动截图</source>
-        <translation>Прокручиваемый снимок</translation>
+        <translation>Прокрутка</translation>
     </message>
     <message>
         <source>二维码识别</source>
-        <translation>Распознавание QR-кодов</translation>
+        <translation>QR-коды</translation>
     </message>
     <message>
         <source>AI下拉菜单</source>
@@ -3797,11 +3797,11 @@ ICO 图标最大支持 256×256 像素。
     </message>
     <message>
         <source>AI功能独立按钮（勾选后直接显示在工具栏上）：</source>
-        <translation>Отдельные кнопки AI (отмеченные видны на панели инструментов):</translation>
+        <translation>Отдельные кнопки AI на панели:</translation>
     </message>
     <message>
         <source>文字识别</source>
-        <translation>Распознавание текста</translation>
+        <translation>Текст (OCR)</translation>
     </message>
     <message>
         <source>翻译</source>
