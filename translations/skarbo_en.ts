@@ -255,11 +255,11 @@ Enter to send, Shift+Enter for a new line</translation>
     </message>
     <message>
         <source>✓ 全选</source>
-        <translation>✓ Select all</translation>
+        <translation>✓ All</translation>
     </message>
     <message>
         <source>⇄ 反选</source>
-        <translation>⇄ Invert selection</translation>
+        <translation>⇄ Invert</translation>
     </message>
     <message>
         <source>🗑️ 删除选中</source>
@@ -588,7 +588,7 @@ Enter to send, Shift+Enter for a new line</translation>
     </message>
     <message>
         <source>测试连接</source>
-        <translation>Test connection</translation>
+        <translation>Test</translation>
     </message>
     <message>
         <source>抹除原文背景</source>
@@ -632,7 +632,7 @@ Enter to send, Shift+Enter for a new line</translation>
     </message>
     <message>
         <source>文本翻译</source>
-        <translation>Text translation</translation>
+        <translation>Text</translation>
     </message>
     <message>
         <source>译文显示在文本面板中，通顺自然</source>
@@ -640,7 +640,7 @@ Enter to send, Shift+Enter for a new line</translation>
     </message>
     <message>
         <source>图片翻译</source>
-        <translation>Image translation</translation>
+        <translation>Image</translation>
     </message>
     <message>
         <source>译文直接叠加到原图上，方便对照</source>
@@ -786,7 +786,7 @@ Please check your network connection and try again.</translation>
     </message>
     <message>
         <source>恢复默认</source>
-        <translation>Restore defaults</translation>
+        <translation>Defaults</translation>
     </message>
     <message>
         <source>恢复为应用程序默认图标</source>
@@ -941,7 +941,7 @@ Please check your network connection and try again.</translation>
     </message>
     <message>
         <source>恢复默认</source>
-        <translation>Restore defaults</translation>
+        <translation>Defaults</translation>
     </message>
     <message>
         <source>清除此快捷键（禁用快捷键）</source>
@@ -1612,7 +1612,7 @@ Now: %1/4</translation>
     </message>
     <message>
         <source>测试连接</source>
-        <translation>Test connection</translation>
+        <translation>Test</translation>
     </message>
     <message>
         <source>删除</source>
@@ -2672,7 +2672,7 @@ Available: %1</translation>
     </message>
     <message>
         <source>💡 提示：15fps适合大多数场景，音视频自动同步保证流畅</source>
-        <translation>💡 Tip: 15fps suits most uses; audio and video are synchronized automatically</translation>
+        <translation>💡 15fps suits most uses; audio and video stay in sync</translation>
     </message>
     <message>
         <source>禁用自适应帧率（强制保持设定帧率）</source>
@@ -4112,7 +4112,7 @@ Unchecked: watermark hidden</translation>
     </message>
     <message>
         <source>测试连接</source>
-        <translation>Test connection</translation>
+        <translation>Test</translation>
     </message>
     <message>
         <source>测试失败</source>
@@ -4988,7 +4988,7 @@ Briefly give insights or suggested actions.
     </message>
     <message>
         <source>恢复默认</source>
-        <translation>Restore defaults</translation>
+        <translation>Defaults</translation>
     </message>
     <message>
         <source>确定要恢复所有快捷键为默认设置吗？
@@ -5693,7 +5693,7 @@ Move the mouse over the timeline to see video frames </translation>
     </message>
     <message>
         <source>🎤 录音设备:</source>
-        <translation>🎤 Recording device:</translation>
+        <translation>🎤 Device:</translation>
     </message>
     <message>
         <source>🔊 监控:</source>

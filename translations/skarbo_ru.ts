@@ -29,11 +29,11 @@
     </message>
     <message>
         <source>管理</source>
-        <translation>Управление</translation>
+        <translation>Правка</translation>
     </message>
     <message>
         <source>保存</source>
-        <translation>Сохранить</translation>
+        <translation>Сохр.</translation>
     </message>
     <message>
         <source>📋 模板:</source>
@@ -255,11 +255,11 @@ Enter — отправить, Shift+Enter — новая строка</translati
     </message>
     <message>
         <source>✓ 全选</source>
-        <translation>✓ Выбрать все</translation>
+        <translation>✓ Все</translation>
     </message>
     <message>
         <source>⇄ 反选</source>
-        <translation>⇄ Инвертировать</translation>
+        <translation>⇄ Инверсия</translation>
     </message>
     <message>
         <source>🗑️ 删除选中</source>
@@ -366,7 +366,7 @@ Enter — отправить, Shift+Enter — новая строка</translati
     </message>
     <message>
         <source>+ 添加服务</source>
-        <translation>+ Добавить сервис</translation>
+        <translation>+ Добавить</translation>
     </message>
     <message>
         <source>暂无配置，点击「+ 添加服务」添加您的大模型服务</source>
@@ -553,7 +553,7 @@ Enter — отправить, Shift+Enter — новая строка</translati
     </message>
     <message>
         <source>+ 添加服务</source>
-        <translation>+ Добавить сервис</translation>
+        <translation>+ Добавить</translation>
     </message>
     <message>
         <source>百度 OCR</source>
@@ -588,7 +588,7 @@ Enter — отправить, Shift+Enter — новая строка</translati
     </message>
     <message>
         <source>测试连接</source>
-        <translation>Проверить соединение</translation>
+        <translation>Проверить</translation>
     </message>
     <message>
         <source>抹除原文背景</source>
@@ -632,7 +632,7 @@ Enter — отправить, Shift+Enter — новая строка</translati
     </message>
     <message>
         <source>文本翻译</source>
-        <translation>Перевод текста</translation>
+        <translation>Текст</translation>
     </message>
     <message>
         <source>译文显示在文本面板中，通顺自然</source>
@@ -640,7 +640,7 @@ Enter — отправить, Shift+Enter — новая строка</translati
     </message>
     <message>
         <source>图片翻译</source>
-        <translation>Перевод изображения</translation>
+        <translation>Изображение</translation>
     </message>
     <message>
         <source>译文直接叠加到原图上，方便对照</source>
@@ -1608,11 +1608,11 @@ ICO 图标最大支持 256×256 像素。
     </message>
     <message>
         <source>编辑</source>
-        <translation>Изменить</translation>
+        <translation>Правка</translation>
     </message>
     <message>
         <source>测试连接</source>
-        <translation>Проверить соединение</translation>
+        <translation>Проверить</translation>
     </message>
     <message>
         <source>删除</source>
@@ -2342,7 +2342,7 @@ ICO 图标最大支持 256×256 像素。
     </message>
     <message>
         <source>恢复</source>
-        <translation>Продолжить</translation>
+        <translation>Пуск</translation>
     </message>
     <message>
         <source>录制错误</source>
@@ -2604,7 +2604,7 @@ ICO 图标最大支持 256×256 像素。
     </message>
     <message>
         <source>不限制</source>
-        <translation>Без ограничений</translation>
+        <translation>Без лимита</translation>
     </message>
     <message>
         <source>(0 = 不限制，原始尺寸)</source>
@@ -2672,7 +2672,7 @@ ICO 图标最大支持 256×256 像素。
     </message>
     <message>
         <source>💡 提示：15fps适合大多数场景，音视频自动同步保证流畅</source>
-        <translation>💡 Совет: 15fps подходит в большинстве случаев; звук и видео синхронизируются автоматически</translation>
+        <translation>💡 15fps подходит почти всегда; звук и видео синхронны</translation>
     </message>
     <message>
         <source>禁用自适应帧率（强制保持设定帧率）</source>
@@ -3699,7 +3699,7 @@ ICO 图标最大支持 256×256 像素。
     </message>
     <message>
         <source>边距：</source>
-        <translation>Отступ:</translation>
+        <translation>Поле:</translation>
     </message>
     <message>
         <source>平铺间距：</source>
@@ -4112,7 +4112,7 @@ ICO 图标最大支持 256×256 像素。
     </message>
     <message>
         <source>测试连接</source>
-        <translation>Проверить соединение</translation>
+        <translation>Проверить</translation>
     </message>
     <message>
         <source>测试失败</source>
@@ -4976,7 +4976,7 @@ Base URL: %3
     </message>
     <message>
         <source>应用</source>
-        <translation>Применить</translation>
+        <translation>Принять</translation>
     </message>
     <message>
         <source>确定</source>
@@ -5055,7 +5055,7 @@ Base URL: %3
     </message>
     <message>
         <source>复制</source>
-        <translation>Копировать</translation>
+        <translation>Копир.</translation>
     </message>
     <message>
         <source>✓ 已复制</source>
@@ -5693,11 +5693,11 @@ Base URL: %3
     </message>
     <message>
         <source>🎤 录音设备:</source>
-        <translation>🎤 Устройство записи:</translation>
+        <translation>🎤 Микрофон:</translation>
     </message>
     <message>
         <source>🔊 监控:</source>
-        <translation>🔊 Прослушивание:</translation>
+        <translation>🔊 Слушать:</translation>
     </message>
     <message>
         <source>⚙️ 模式:</source>
@@ -5721,7 +5721,7 @@ Base URL: %3
     </message>
     <message>
         <source>📊 音量:</source>
-        <translation>📊 Громкость:</translation>
+        <translation>📊 Уровни:</translation>
     </message>
     <message>
         <source>原声</source>
@@ -5733,7 +5733,7 @@ Base URL: %3
     </message>
     <message>
         <source>🔇 选项:</source>
-        <translation>🔇 Параметры:</translation>
+        <translation>🔇 Опции:</translation>
     </message>
     <message>
         <source>配音时静音播放（防回音）</source>
