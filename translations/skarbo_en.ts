@@ -5439,11 +5439,11 @@ Move the mouse over the timeline to see video frames </translation>
     </message>
     <message>
         <source> 播放选区</source>
-        <translation> Play selection</translation>
+        <translation> Play range</translation>
     </message>
     <message>
         <source> 导出裁剪视频</source>
-        <translation> Export trimmed video</translation>
+        <translation> Export video</translation>
     </message>
     <message>
         <source>压缩设置</source>
@@ -5483,7 +5483,7 @@ Move the mouse over the timeline to see video frames </translation>
     </message>
     <message>
         <source> 导出压缩视频</source>
-        <translation> Export compressed video</translation>
+        <translation> Export video</translation>
     </message>
     <message>
         <source>变速设置</source>
@@ -5533,7 +5533,7 @@ Move the mouse over the timeline to see video frames </translation>
     </message>
     <message>
         <source> 导出变速视频</source>
-        <translation> Export speed-changed video</translation>
+        <translation> Export video</translation>
     </message>
     <message>
         <source>🎬 目标格式</source>
@@ -5621,7 +5621,7 @@ Move the mouse over the timeline to see video frames </translation>
     </message>
     <message>
         <source> 导出转换文件</source>
-        <translation> Export converted file</translation>
+        <translation> Export file</translation>
     </message>
     <message>
         <source>✂️ 切分设置</source>
@@ -5681,7 +5681,7 @@ Move the mouse over the timeline to see video frames </translation>
     </message>
     <message>
         <source> 开始切分</source>
-        <translation> Start splitting</translation>
+        <translation> Split</translation>
     </message>
     <message>
         <source>📹 视频预览</source>
@@ -5753,7 +5753,7 @@ Move the mouse over the timeline to see video frames </translation>
     </message>
     <message>
         <source> 开始配音</source>
-        <translation> Start voice-over</translation>
+        <translation> Voice-over</translation>
     </message>
     <message>
         <source>视频从头播放，同时录制麦克风
@@ -5775,7 +5775,7 @@ It is mixed when playback ends, or click [Stop] to finish early</translation>
     </message>
     <message>
         <source> 停止播放</source>
-        <translation> Stop playback</translation>
+        <translation> Stop</translation>
     </message>
     <message>
         <source>✂️ 编辑视频</source>

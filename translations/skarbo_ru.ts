@@ -5397,7 +5397,7 @@ Base URL: %3
     </message>
     <message>
         <source> 裁剪...</source>
-        <translation> Обрезка...</translation>
+        <translation> Обрезать...</translation>
     </message>
     <message>
         <source>🎬
@@ -5439,11 +5439,11 @@ Base URL: %3
     </message>
     <message>
         <source> 播放选区</source>
-        <translation> Воспроизвести выделенное</translation>
+        <translation> Просмотр</translation>
     </message>
     <message>
         <source> 导出裁剪视频</source>
-        <translation> Экспорт обрезанного видео</translation>
+        <translation> Сохранить</translation>
     </message>
     <message>
         <source>压缩设置</source>
@@ -5483,7 +5483,7 @@ Base URL: %3
     </message>
     <message>
         <source> 导出压缩视频</source>
-        <translation> Экспорт сжатого видео</translation>
+        <translation> Экспорт видео</translation>
     </message>
     <message>
         <source>变速设置</source>
@@ -5533,7 +5533,7 @@ Base URL: %3
     </message>
     <message>
         <source> 导出变速视频</source>
-        <translation> Экспорт видео с новой скоростью</translation>
+        <translation> Экспорт видео</translation>
     </message>
     <message>
         <source>🎬 目标格式</source>
@@ -5621,7 +5621,7 @@ Base URL: %3
     </message>
     <message>
         <source> 导出转换文件</source>
-        <translation> Экспорт преобразованного файла</translation>
+        <translation> Экспорт файла</translation>
     </message>
     <message>
         <source>✂️ 切分设置</source>
@@ -5681,7 +5681,7 @@ Base URL: %3
     </message>
     <message>
         <source> 开始切分</source>
-        <translation> Начать нарезку</translation>
+        <translation> Нарезать</translation>
     </message>
     <message>
         <source>📹 视频预览</source>
@@ -5753,7 +5753,7 @@ Base URL: %3
     </message>
     <message>
         <source> 开始配音</source>
-        <translation> Начать озвучку</translation>
+        <translation> Озвучить</translation>
     </message>
     <message>
         <source>视频从头播放，同时录制麦克风
@@ -5775,7 +5775,7 @@ Base URL: %3
     </message>
     <message>
         <source> 停止播放</source>
-        <translation> Остановить воспроизведение</translation>
+        <translation> Стоп</translation>
     </message>
     <message>
         <source>✂️ 编辑视频</source>
