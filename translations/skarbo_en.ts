@@ -706,7 +706,7 @@ Please check:
     <name>CountdownWindow</name>
     <message>
         <source>即将开始录制...</source>
-        <translation>Recording starts soon...</translation>
+        <translation>Starting soon...</translation>
     </message>
 </context>
 <context>

@@ -706,7 +706,7 @@ Enter — отправить, Shift+Enter — новая строка</translati
     <name>CountdownWindow</name>
     <message>
         <source>即将开始录制...</source>
-        <translation>Запись скоро начнётся...</translation>
+        <translation>Скоро запись...</translation>
     </message>
 </context>
 <context>
