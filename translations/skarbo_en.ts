@@ -1535,7 +1535,7 @@ You can keep using other features during the download; you&apos;ll be notified w
     </message>
     <message>
         <source>OCR 识别失败：</source>
-        <translation>OCR failed:</translation>
+        <translation>OCR failed: </translation>
     </message>
     <message>
         <source>❌ 错误信息已复制到剪贴板</source>
@@ -3316,7 +3316,7 @@ You can keep using other features during the download; you&apos;ll be notified w
     </message>
     <message>
         <source>❌ 识别失败：</source>
-        <translation>❌ Recognition failed:</translation>
+        <translation>❌ Recognition failed: </translation>
     </message>
     <message>
         <source>❌ 云端识别配额已用完，明日重置</source>

@@ -1535,7 +1535,7 @@ ICO 图标最大支持 256×256 像素。
     </message>
     <message>
         <source>OCR 识别失败：</source>
-        <translation>Ошибка OCR:</translation>
+        <translation>Ошибка OCR: </translation>
     </message>
     <message>
         <source>❌ 错误信息已复制到剪贴板</source>
@@ -3316,7 +3316,7 @@ ICO 图标最大支持 256×256 像素。
     </message>
     <message>
         <source>❌ 识别失败：</source>
-        <translation>❌ Ошибка распознавания:</translation>
+        <translation>❌ Ошибка распознавания: </translation>
     </message>
     <message>
         <source>❌ 云端识别配额已用完，明日重置</source>
