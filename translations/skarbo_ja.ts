@@ -632,7 +632,7 @@ Enter で送信、Shift+Enter で改行</translation>
     </message>
     <message>
         <source>文本翻译</source>
-        <translation>テキスト翻訳</translation>
+        <translation>テキスト</translation>
     </message>
     <message>
         <source>译文显示在文本面板中，通顺自然</source>
@@ -640,7 +640,7 @@ Enter で送信、Shift+Enter で改行</translation>
     </message>
     <message>
         <source>图片翻译</source>
-        <translation>画像翻訳</translation>
+        <translation>画像</translation>
     </message>
     <message>
         <source>译文直接叠加到原图上，方便对照</source>
@@ -706,7 +706,7 @@ Enter で送信、Shift+Enter で改行</translation>
     <name>CountdownWindow</name>
     <message>
         <source>即将开始录制...</source>
-        <translation>まもなく録画を開始します...</translation>
+        <translation>まもなく録画開始...</translation>
     </message>
 </context>
 <context>
@@ -2672,11 +2672,11 @@ Visual C++ Redistributable が不足している可能性があります
     </message>
     <message>
         <source>💡 提示：15fps适合大多数场景，音视频自动同步保证流畅</source>
-        <translation>💡 ヒント：ほとんどの場面では 15fps で十分です。音声と映像は自動で同期されます</translation>
+        <translation>💡 ヒント：通常は 15fps で十分、音声も自動で同期</translation>
     </message>
     <message>
         <source>禁用自适应帧率（强制保持设定帧率）</source>
-        <translation>フレームレートの自動調整を無効にする（設定値を強制的に維持）</translation>
+        <translation>フレームレートを固定（自動調整しない）</translation>
     </message>
     <message>
         <source>默认情况下，如果系统性能不足，会自动降低帧率以保证录制流畅。
@@ -2688,7 +2688,7 @@ Visual C++ Redistributable が不足している可能性があります
     </message>
     <message>
         <source>优先使用硬件编码（推荐，降低CPU占用）</source>
-        <translation>ハードウェアエンコードを優先（おすすめ、CPU 負荷を軽減）</translation>
+        <translation>ハードウェアエンコード優先（おすすめ、CPU 負荷減）</translation>
     </message>
     <message>
         <source>如遇花屏/黑屏/启动失败，可关闭后使用兼容模式（CPU编码）</source>
@@ -2696,7 +2696,7 @@ Visual C++ Redistributable が不足している可能性があります
     </message>
     <message>
         <source>🔍 检测可用编码器</source>
-        <translation>🔍 利用可能なエンコーダーを検出</translation>
+        <translation>🔍 エンコーダーを検出</translation>
     </message>
     <message>
         <source>录制效果</source>
@@ -2766,7 +2766,7 @@ Visual C++ Redistributable が不足している可能性があります
     </message>
     <message>
         <source>👁️ 预览摄像头</source>
-        <translation>👁️ カメラをプレビュー</translation>
+        <translation>👁️ プレビュー</translation>
     </message>
     <message>
         <source>🔉 音量控制</source>
@@ -2782,7 +2782,7 @@ Visual C++ Redistributable が不足している可能性があります
     </message>
     <message>
         <source>未检测（点击按钮检测可用编码器）</source>
-        <translation>未検出（ボタンをクリックして利用可能なエンコーダーを検出）</translation>
+        <translation>未検出（ボタンで検出）</translation>
     </message>
 </context>
 <context>
@@ -3569,7 +3569,7 @@ Visual C++ Redistributable が不足している可能性があります
     </message>
     <message>
         <source>截图保存提示窗口</source>
-        <translation>スクリーンショット保存の通知</translation>
+        <translation>保存時の通知</translation>
     </message>
     <message>
         <source>启用后，截图保存成功时显示系统通知</source>
@@ -3633,7 +3633,7 @@ Visual C++ Redistributable が不足している可能性があります
     </message>
     <message>
         <source>裁剪容差：</source>
-        <translation>切り抜きの許容差：</translation>
+        <translation>許容差：</translation>
     </message>
     <message>
         <source>裁剪纯色边框时的颜色容差
@@ -3643,7 +3643,7 @@ Visual C++ Redistributable が不足している可能性があります
     </message>
     <message>
         <source>裁剪边距：</source>
-        <translation>切り抜きの余白：</translation>
+        <translation>余白：</translation>
     </message>
     <message>
         <source>裁剪后在内容周围保留的边距</source>
@@ -3659,7 +3659,7 @@ Visual C++ Redistributable が不足している可能性があります
     </message>
     <message>
         <source>水印文字：</source>
-        <translation>透かしの文字：</translation>
+        <translation>テキスト：</translation>
     </message>
     <message>
         <source>点击选择水印颜色（支持透明度）</source>
@@ -3667,7 +3667,7 @@ Visual C++ Redistributable が不足している可能性があります
     </message>
     <message>
         <source>字号：</source>
-        <translation>文字サイズ：</translation>
+        <translation>サイズ：</translation>
     </message>
     <message>
         <source>颜色：</source>
@@ -3703,7 +3703,7 @@ Visual C++ Redistributable が不足している可能性があります
     </message>
     <message>
         <source>平铺间距：</source>
-        <translation>タイル間隔：</translation>
+        <translation>間隔：</translation>
     </message>
     <message>
         <source>同时添加日期时间</source>
@@ -3711,7 +3711,7 @@ Visual C++ Redistributable が不足している可能性があります
     </message>
     <message>
         <source>时间格式：</source>
-        <translation>時刻の形式：</translation>
+        <translation>形式：</translation>
     </message>
     <message>
         <source>工具栏按钮</source>

@@ -632,7 +632,7 @@ Enter 보내기, Shift+Enter 줄바꿈</translation>
     </message>
     <message>
         <source>文本翻译</source>
-        <translation>텍스트 번역</translation>
+        <translation>텍스트</translation>
     </message>
     <message>
         <source>译文显示在文本面板中，通顺自然</source>
@@ -640,7 +640,7 @@ Enter 보내기, Shift+Enter 줄바꿈</translation>
     </message>
     <message>
         <source>图片翻译</source>
-        <translation>이미지 번역</translation>
+        <translation>이미지</translation>
     </message>
     <message>
         <source>译文直接叠加到原图上，方便对照</source>
@@ -706,7 +706,7 @@ Enter 보내기, Shift+Enter 줄바꿈</translation>
     <name>CountdownWindow</name>
     <message>
         <source>即将开始录制...</source>
-        <translation>곧 녹화를 시작합니다...</translation>
+        <translation>곧 녹화 시작...</translation>
     </message>
 </context>
 <context>
@@ -2672,11 +2672,11 @@ Visual C++ Redistributable이 없을 수 있습니다
     </message>
     <message>
         <source>💡 提示：15fps适合大多数场景，音视频自动同步保证流畅</source>
-        <translation>💡 팁: 대부분의 상황에는 15fps가 적합하며, 오디오와 영상이 자동으로 동기화됩니다</translation>
+        <translation>💡 팁: 대부분 15fps면 충분, 오디오 자동 동기화</translation>
     </message>
     <message>
         <source>禁用自适应帧率（强制保持设定帧率）</source>
-        <translation>적응형 프레임 속도 사용 안 함(설정한 프레임 속도 강제 유지)</translation>
+        <translation>프레임 속도 고정(자동 조정 안 함)</translation>
     </message>
     <message>
         <source>默认情况下，如果系统性能不足，会自动降低帧率以保证录制流畅。
@@ -2688,7 +2688,7 @@ Visual C++ Redistributable이 없을 수 있습니다
     </message>
     <message>
         <source>优先使用硬件编码（推荐，降低CPU占用）</source>
-        <translation>하드웨어 인코딩 우선 사용(추천, CPU 사용량 감소)</translation>
+        <translation>하드웨어 인코딩 우선(추천, CPU 부담 감소)</translation>
     </message>
     <message>
         <source>如遇花屏/黑屏/启动失败，可关闭后使用兼容模式（CPU编码）</source>
@@ -2696,7 +2696,7 @@ Visual C++ Redistributable이 없을 수 있습니다
     </message>
     <message>
         <source>🔍 检测可用编码器</source>
-        <translation>🔍 사용 가능한 인코더 감지</translation>
+        <translation>🔍 인코더 감지</translation>
     </message>
     <message>
         <source>录制效果</source>
@@ -2766,7 +2766,7 @@ Visual C++ Redistributable이 없을 수 있습니다
     </message>
     <message>
         <source>👁️ 预览摄像头</source>
-        <translation>👁️ 카메라 미리 보기</translation>
+        <translation>👁️ 미리 보기</translation>
     </message>
     <message>
         <source>🔉 音量控制</source>
@@ -2782,7 +2782,7 @@ Visual C++ Redistributable이 없을 수 있습니다
     </message>
     <message>
         <source>未检测（点击按钮检测可用编码器）</source>
-        <translation>감지 안 됨(버튼을 눌러 사용 가능한 인코더 감지)</translation>
+        <translation>감지 안 됨(버튼으로 감지)</translation>
     </message>
 </context>
 <context>
@@ -3569,7 +3569,7 @@ Visual C++ Redistributable이 없을 수 있습니다
     </message>
     <message>
         <source>截图保存提示窗口</source>
-        <translation>스크린샷 저장 알림</translation>
+        <translation>저장 알림</translation>
     </message>
     <message>
         <source>启用后，截图保存成功时显示系统通知</source>
@@ -3633,7 +3633,7 @@ Visual C++ Redistributable이 없을 수 있습니다
     </message>
     <message>
         <source>裁剪容差：</source>
-        <translation>자르기 허용 오차:</translation>
+        <translation>허용 오차:</translation>
     </message>
     <message>
         <source>裁剪纯色边框时的颜色容差
@@ -3643,7 +3643,7 @@ Visual C++ Redistributable이 없을 수 있습니다
     </message>
     <message>
         <source>裁剪边距：</source>
-        <translation>자르기 여백:</translation>
+        <translation>여백:</translation>
     </message>
     <message>
         <source>裁剪后在内容周围保留的边距</source>
@@ -3659,7 +3659,7 @@ Visual C++ Redistributable이 없을 수 있습니다
     </message>
     <message>
         <source>水印文字：</source>
-        <translation>워터마크 텍스트:</translation>
+        <translation>텍스트:</translation>
     </message>
     <message>
         <source>点击选择水印颜色（支持透明度）</source>
@@ -3667,7 +3667,7 @@ Visual C++ Redistributable이 없을 수 있습니다
     </message>
     <message>
         <source>字号：</source>
-        <translation>글자 크기:</translation>
+        <translation>크기:</translation>
     </message>
     <message>
         <source>颜色：</source>
@@ -3703,7 +3703,7 @@ Visual C++ Redistributable이 없을 수 있습니다
     </message>
     <message>
         <source>平铺间距：</source>
-        <translation>바둑판 간격:</translation>
+        <translation>간격:</translation>
     </message>
     <message>
         <source>同时添加日期时间</source>
@@ -3711,7 +3711,7 @@ Visual C++ Redistributable이 없을 수 있습니다
     </message>
     <message>
         <source>时间格式：</source>
-        <translation>시간 형식:</translation>
+        <translation>형식:</translation>
     </message>
     <message>
         <source>工具栏按钮</source>
