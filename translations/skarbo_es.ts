@@ -255,7 +255,7 @@ Intro para enviar, Mayús+Intro para nueva línea</translation>
     </message>
     <message>
         <source>✓ 全选</source>
-        <translation>✓ Seleccionar todo</translation>
+        <translation>✓ Todo</translation>
     </message>
     <message>
         <source>⇄ 反选</source>
@@ -588,7 +588,7 @@ Intro para enviar, Mayús+Intro para nueva línea</translation>
     </message>
     <message>
         <source>测试连接</source>
-        <translation>Probar conexión</translation>
+        <translation>Probar</translation>
     </message>
     <message>
         <source>抹除原文背景</source>
@@ -1535,7 +1535,7 @@ Puede seguir usando otras funciones durante la descarga; se le avisará al termi
     </message>
     <message>
         <source>OCR 识别失败：</source>
-        <translation>Error de reconocimiento OCR:</translation>
+        <translation>Error de reconocimiento OCR: </translation>
     </message>
     <message>
         <source>❌ 错误信息已复制到剪贴板</source>
@@ -2660,7 +2660,7 @@ Disponibles: %1</translation>
     </message>
     <message>
         <source>15 fps（✨视频推荐，清晰流畅）</source>
-        <translation>15 fps (✨recomendado para vídeo, nítido y fluido)</translation>
+        <translation>15 fps (✨recomendado, nítido y fluido)</translation>
     </message>
     <message>
         <source>20 fps（更流畅）</source>
@@ -2716,7 +2716,7 @@ Recomendado: actívela en equipos potentes para unos FPS estables.</translation>
     </message>
     <message>
         <source>录制时显示键盘按键（底部居中大字显示）</source>
-        <translation>Mostrar las teclas pulsadas (grandes, abajo en el centro)</translation>
+        <translation>Teclas pulsadas (grandes, abajo)</translation>
     </message>
     <message>
         <source>全屏录制时显示快捷键提示窗口</source>
@@ -2724,7 +2724,7 @@ Recomendado: actívela en equipos potentes para unos FPS estables.</translation>
     </message>
     <message>
         <source>全屏录制时显示控制工具栏（不被录入）</source>
-        <translation>Mostrar la barra de control en pantalla completa (no se graba)</translation>
+        <translation>Barra de control a pantalla completa (no se graba)</translation>
     </message>
     <message>
         <source>📸 录制时截图</source>
@@ -3316,7 +3316,7 @@ Puede seguir usando otras funciones durante la descarga; se le avisará al termi
     </message>
     <message>
         <source>❌ 识别失败：</source>
-        <translation>❌ Error de reconocimiento:</translation>
+        <translation>❌ Error de reconocimiento: </translation>
     </message>
     <message>
         <source>❌ 云端识别配额已用完，明日重置</source>
@@ -3707,7 +3707,7 @@ Cuanto mayor el valor, más amplio el recorte</translation>
     </message>
     <message>
         <source>同时添加日期时间</source>
-        <translation>Añadir también fecha y hora</translation>
+        <translation>Fecha y hora</translation>
     </message>
     <message>
         <source>时间格式：</source>
@@ -3773,15 +3773,15 @@ Guardar, Copiar y Cerrar se muestran siempre.</translation>
     </message>
     <message>
         <source>裁剪边框</source>
-        <translation>Recortar bordes</translation>
+        <translation>Recorte</translation>
     </message>
     <message>
         <source>滚动截图</source>
-        <translation>Captura con desplazamiento</translation>
+        <translation>Desplazamiento</translation>
     </message>
     <message>
         <source>二维码识别</source>
-        <translation>Reconocimiento de código QR</translation>
+        <translation>Códigos QR</translation>
     </message>
     <message>
         <source>AI下拉菜单</source>
@@ -3797,11 +3797,11 @@ Guardar, Copiar y Cerrar se muestran siempre.</translation>
     </message>
     <message>
         <source>AI功能独立按钮（勾选后直接显示在工具栏上）：</source>
-        <translation>Botones de IA independientes (se muestran en la barra):</translation>
+        <translation>Botones de IA en la barra:</translation>
     </message>
     <message>
         <source>文字识别</source>
-        <translation>Reconocimiento de texto</translation>
+        <translation>Texto (OCR)</translation>
     </message>
     <message>
         <source>翻译</source>
@@ -3809,7 +3809,7 @@ Guardar, Copiar y Cerrar se muestran siempre.</translation>
     </message>
     <message>
         <source>提取表格</source>
-        <translation>Extraer tabla</translation>
+        <translation>Tabla</translation>
     </message>
     <message>
         <source>LaTeX公式</source>
@@ -4112,7 +4112,7 @@ Desmarcado: se oculta</translation>
     </message>
     <message>
         <source>测试连接</source>
-        <translation>Probar conexión</translation>
+        <translation>Probar</translation>
     </message>
     <message>
         <source>测试失败</source>
@@ -5439,11 +5439,11 @@ Mueva el ratón sobre la línea de tiempo para ver los fotogramas </translation>
     </message>
     <message>
         <source> 播放选区</source>
-        <translation> Reproducir selección</translation>
+        <translation> Reproducir</translation>
     </message>
     <message>
         <source> 导出裁剪视频</source>
-        <translation> Exportar vídeo recortado</translation>
+        <translation> Exportar vídeo</translation>
     </message>
     <message>
         <source>压缩设置</source>
@@ -5483,7 +5483,7 @@ Mueva el ratón sobre la línea de tiempo para ver los fotogramas </translation>
     </message>
     <message>
         <source> 导出压缩视频</source>
-        <translation> Exportar vídeo comprimido</translation>
+        <translation> Exportar vídeo</translation>
     </message>
     <message>
         <source>变速设置</source>
@@ -5533,7 +5533,7 @@ Mueva el ratón sobre la línea de tiempo para ver los fotogramas </translation>
     </message>
     <message>
         <source> 导出变速视频</source>
-        <translation> Exportar vídeo con velocidad cambiada</translation>
+        <translation> Exportar vídeo</translation>
     </message>
     <message>
         <source>🎬 目标格式</source>
@@ -5621,7 +5621,7 @@ Mueva el ratón sobre la línea de tiempo para ver los fotogramas </translation>
     </message>
     <message>
         <source> 导出转换文件</source>
-        <translation> Exportar archivo convertido</translation>
+        <translation> Exportar archivo</translation>
     </message>
     <message>
         <source>✂️ 切分设置</source>
@@ -5753,7 +5753,7 @@ Mueva el ratón sobre la línea de tiempo para ver los fotogramas </translation>
     </message>
     <message>
         <source> 开始配音</source>
-        <translation> Iniciar doblaje</translation>
+        <translation> Doblar</translation>
     </message>
     <message>
         <source>视频从头播放，同时录制麦克风
@@ -5775,7 +5775,7 @@ Al terminar se combina automáticamente, o pulse [Detener] para acabar antes</tr
     </message>
     <message>
         <source> 停止播放</source>
-        <translation> Detener reproducción</translation>
+        <translation> Detener</translation>
     </message>
     <message>
         <source>✂️ 编辑视频</source>

@@ -255,7 +255,7 @@ Entrée pour envoyer, Maj+Entrée pour un saut de ligne</translation>
     </message>
     <message>
         <source>✓ 全选</source>
-        <translation>✓ Tout sélectionner</translation>
+        <translation>✓ Tout</translation>
     </message>
     <message>
         <source>⇄ 反选</source>
@@ -588,7 +588,7 @@ Entrée pour envoyer, Maj+Entrée pour un saut de ligne</translation>
     </message>
     <message>
         <source>测试连接</source>
-        <translation>Tester la connexion</translation>
+        <translation>Tester</translation>
     </message>
     <message>
         <source>抹除原文背景</source>
@@ -1535,7 +1535,7 @@ Les autres fonctions restent disponibles pendant le téléchargement ; vous sere
     </message>
     <message>
         <source>OCR 识别失败：</source>
-        <translation>Échec de la reconnaissance OCR :</translation>
+        <translation>Échec de la reconnaissance OCR : </translation>
     </message>
     <message>
         <source>❌ 错误信息已复制到剪贴板</source>
@@ -2660,7 +2660,7 @@ Disponibles : %1</translation>
     </message>
     <message>
         <source>15 fps（✨视频推荐，清晰流畅）</source>
-        <translation>15 fps (✨conseillé pour la vidéo, net et fluide)</translation>
+        <translation>15 fps (✨conseillé, net et fluide)</translation>
     </message>
     <message>
         <source>20 fps（更流畅）</source>
@@ -2716,7 +2716,7 @@ Conseillé : à activer sur une machine puissante pour une fréquence stable.</t
     </message>
     <message>
         <source>录制时显示键盘按键（底部居中大字显示）</source>
-        <translation>Afficher les touches du clavier (en grand, en bas au centre)</translation>
+        <translation>Touches du clavier (en grand, en bas)</translation>
     </message>
     <message>
         <source>全屏录制时显示快捷键提示窗口</source>
@@ -2724,7 +2724,7 @@ Conseillé : à activer sur une machine puissante pour une fréquence stable.</t
     </message>
     <message>
         <source>全屏录制时显示控制工具栏（不被录入）</source>
-        <translation>Afficher la barre de contrôle en plein écran (non enregistrée)</translation>
+        <translation>Barre de contrôle en plein écran (non enregistrée)</translation>
     </message>
     <message>
         <source>📸 录制时截图</source>
@@ -3316,7 +3316,7 @@ Les autres fonctions restent disponibles pendant le téléchargement ; vous sere
     </message>
     <message>
         <source>❌ 识别失败：</source>
-        <translation>❌ Échec de la reconnaissance :</translation>
+        <translation>❌ Échec de la reconnaissance : </translation>
     </message>
     <message>
         <source>❌ 云端识别配额已用完，明日重置</source>
@@ -3707,7 +3707,7 @@ Plus la valeur est haute, plus le rognage est large</translation>
     </message>
     <message>
         <source>同时添加日期时间</source>
-        <translation>Ajouter aussi la date et l’heure</translation>
+        <translation>Date et heure</translation>
     </message>
     <message>
         <source>时间格式：</source>
@@ -3773,15 +3773,15 @@ Enregistrer, Copier et Fermer restent toujours visibles.</translation>
     </message>
     <message>
         <source>裁剪边框</source>
-        <translation>Rogner les bords</translation>
+        <translation>Rognage</translation>
     </message>
     <message>
         <source>滚动截图</source>
-        <translation>Capture défilante</translation>
+        <translation>Défilement</translation>
     </message>
     <message>
         <source>二维码识别</source>
-        <translation>Reconnaissance de QR code</translation>
+        <translation>Codes QR</translation>
     </message>
     <message>
         <source>AI下拉菜单</source>
@@ -3797,11 +3797,11 @@ Enregistrer, Copier et Fermer restent toujours visibles.</translation>
     </message>
     <message>
         <source>AI功能独立按钮（勾选后直接显示在工具栏上）：</source>
-        <translation>Boutons d’IA séparés (affichés directement dans la barre d’outils) :</translation>
+        <translation>Boutons d’IA dans la barre d’outils :</translation>
     </message>
     <message>
         <source>文字识别</source>
-        <translation>Reconnaissance de texte</translation>
+        <translation>Texte (OCR)</translation>
     </message>
     <message>
         <source>翻译</source>
@@ -3809,7 +3809,7 @@ Enregistrer, Copier et Fermer restent toujours visibles.</translation>
     </message>
     <message>
         <source>提取表格</source>
-        <translation>Extraire un tableau</translation>
+        <translation>Tableau</translation>
     </message>
     <message>
         <source>LaTeX公式</source>
@@ -4108,11 +4108,11 @@ Décoché : filigrane masqué</translation>
     <name>ServiceConnectionTester</name>
     <message>
         <source>测试中...</source>
-        <translation>Test en cours...</translation>
+        <translation>Test...</translation>
     </message>
     <message>
         <source>测试连接</source>
-        <translation>Tester la connexion</translation>
+        <translation>Tester</translation>
     </message>
     <message>
         <source>测试失败</source>
@@ -5439,11 +5439,11 @@ Passez la souris sur la timeline pour voir les images </translation>
     </message>
     <message>
         <source> 播放选区</source>
-        <translation> Lire la sélection</translation>
+        <translation> Lecture</translation>
     </message>
     <message>
         <source> 导出裁剪视频</source>
-        <translation> Exporter la vidéo découpée</translation>
+        <translation> Exporter</translation>
     </message>
     <message>
         <source>压缩设置</source>
@@ -5483,7 +5483,7 @@ Passez la souris sur la timeline pour voir les images </translation>
     </message>
     <message>
         <source> 导出压缩视频</source>
-        <translation> Exporter la vidéo compressée</translation>
+        <translation> Exporter la vidéo</translation>
     </message>
     <message>
         <source>变速设置</source>
@@ -5533,7 +5533,7 @@ Passez la souris sur la timeline pour voir les images </translation>
     </message>
     <message>
         <source> 导出变速视频</source>
-        <translation> Exporter la vidéo accélérée/ralentie</translation>
+        <translation> Exporter la vidéo</translation>
     </message>
     <message>
         <source>🎬 目标格式</source>
@@ -5621,7 +5621,7 @@ Passez la souris sur la timeline pour voir les images </translation>
     </message>
     <message>
         <source> 导出转换文件</source>
-        <translation> Exporter le fichier converti</translation>
+        <translation> Exporter le fichier</translation>
     </message>
     <message>
         <source>✂️ 切分设置</source>
@@ -5753,7 +5753,7 @@ Passez la souris sur la timeline pour voir les images </translation>
     </message>
     <message>
         <source> 开始配音</source>
-        <translation> Démarrer le doublage</translation>
+        <translation> Doubler</translation>
     </message>
     <message>
         <source>视频从头播放，同时录制麦克风
@@ -5775,7 +5775,7 @@ Le mixage se fait à la fin de la lecture, ou cliquez sur [Arrêter] pour finir 
     </message>
     <message>
         <source> 停止播放</source>
-        <translation> Arrêter la lecture</translation>
+        <translation> Arrêter</translation>
     </message>
     <message>
         <source>✂️ 编辑视频</source>
