@@ -5621,7 +5621,7 @@ Passez la souris sur la timeline pour voir les images </translation>
     </message>
     <message>
         <source> 导出转换文件</source>
-        <translation> Exporter le fichier</translation>
+        <translation> Exporter</translation>
     </message>
     <message>
         <source>✂️ 切分设置</source>
