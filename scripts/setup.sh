@@ -12,7 +12,7 @@ PACKAGES=(
   libxcb-shm0-dev libxcb-randr0-dev libxcb-record0-dev libxtst-dev libxi-dev libatspi2.0-dev libpulse-dev
   ffmpeg gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-libav libarchive-tools
   fonts-wqy-microhei fonts-noto-color-emoji xvfb xauth xdotool x11-utils xclip imagemagick trayer openbox pulseaudio
-  qrencode sqlite3 ccache ninja-build cmake g++ pkg-config
+  qrencode sqlite3 ccache ninja-build cmake g++ pkg-config at-spi2-core dbus-daemon dbus-bin
 )
 
 # npm fetches the packs below; a machine without Node.js gets Debian's.

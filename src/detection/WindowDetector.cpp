@@ -1,6 +1,9 @@
 #include "detection/WindowDetector.h"
 
 #include "detection/ElementBackend.h"
+#include "detection/FrameworkProfiler.h"
+#include "detection/UIAExecutor.h"
+#include "detection/UiaSafetyChecks.h"
 #include "platform/WindowTree.h"
 
 #include <QCoreApplication>
@@ -11,6 +14,7 @@
 #include <QMutex>
 #include <QMutexLocker>
 #include <QScreen>
+#include <QElapsedTimer>
 #include <QThreadPool>
 
 #include <algorithm>
@@ -42,6 +46,9 @@ qint64 now()
     QMutexLocker lock(&s_hooksMutex);
     return s_clock ? s_clock() : QDateTime::currentMSecsSinceEpoch();
 }
+
+// An element query that answered nothing this close to the executor's time-out timed out.
+constexpr qint64 kTimeoutMarginMs = 100;
 
 qint64 ownPid()
 {
@@ -79,11 +86,16 @@ bool cancelled(const WindowDetector::CancelFlag &cancel)
 
 } // namespace
 
+qint64 detectionNow()
+{
+    return now();
+}
+
 std::shared_ptr<ElementBackend> ElementBackend::instance()
 {
     QMutexLocker lock(&s_backendMutex);
     if (!s_elementBackend)
-        s_elementBackend = std::make_shared<NullElementBackend>();
+        s_elementBackend = std::make_shared<AccessibleElementBackend>();
     return s_elementBackend;
 }
 
@@ -233,22 +245,52 @@ QList<WindowInfo> WindowDetector::getHierarchyAt(const QPoint &point, double dpr
         qDebug() << "[WindowDetector] Target window belongs to current process, skipping UI Automation";
         return result;
     }
+    if (uiaSafetySkip(w.id, w.pid, tree->text(w.id).className, now())) {
+        qDebug() << "[WindowDetector] UIA safety check failed, degrading to WindowOnly for this window";
+        return result;
+    }
     if (stale())
         return {};
+
+    DetectionStrategy strategy;
+    try {
+        FrameworkProfiler &profiler = FrameworkProfiler::instance();
+        strategy = profiler.getStrategy(profiler.identify(w.id));
+    } catch (...) {
+        qDebug() << "[WindowDetector] Exception during framework identification, using default strategy";
+    }
+
     if (mode == UIDetectionMode::Hybrid && result.isEmpty())
         return result;
+    if (stale())
+        return {};
     const quint64 target = path.isEmpty() ? w.id : path.last().id;
     if (!tree->exists(w.id) || !tree->exists(target))
         return result;
 
+    // Other programs are asked on the accessibility worker alone; the newest query runs first.
     QList<UiElement> elements;
+    UIAExecutor &executor = UIAExecutor::instance();
+    QElapsedTimer elapsed;
+    elapsed.start();
     try {
-        elements = ElementBackend::instance()->elementsAt(target, w.id, p, cancel);
+        const std::shared_ptr<ElementBackend> backend = ElementBackend::instance();
+        const quint64 top = w.id;
+        elements = executor.runSyncFor<QList<UiElement>>(
+            [backend, target, top, p, strategy, cancel] { return backend->elementsAt(target, top, p, strategy, cancel); },
+            UIATaskPriority::High);
     } catch (const std::exception &e) {
         qWarning() << "[WindowDetector] Exception in CollectUIAutomationElementsFromWindow:" << e.what();
+        uiaRecordFailure(w.pid, now());
         return result;
     } catch (...) {
         qWarning() << "[WindowDetector] Unknown exception in CollectUIAutomationElementsFromWindow";
+        uiaRecordFailure(w.pid, now());
+        return result;
+    }
+    if (elements.isEmpty() && elapsed.elapsed() >= executor.timeout().count() - kTimeoutMarginMs) {
+        qWarning() << "[WindowDetector] UIA call likely timed out, recording failure for target window";
+        uiaRecordFailure(w.pid, now());
         return result;
     }
     if (stale())

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QPoint>
 #include <QRect>
+#include <QString>
 
 #include <atomic>
 #include <functional>
@@ -33,6 +34,15 @@ public:
     // builds, queued on `pool` (or built here without one).
     static void PrecacheAll(double dpr, quint64 selectorWindow, const QPoint &cursor, QThreadPool *pool);
 
+    // Safety checks before asking another program for its UI elements: true when the
+    // window must be left to its native windows (vanished, elevated, blacklisted, or two
+    // failures of its process within five minutes).
+    static bool shouldSkipUIAutomation(quint64 window);
+    // Counts one failed or timed-out element query against the window's process.
+    static void recordUiaFailure(quint64 window);
+    // The name of a control type id ("Button", "Edit", ...), else "Type<id>".
+    static QString controlTypeName(int controlType);
+
     // Drops stale entries of the element-tree cache. Safe at any time on the GUI thread.
     static void cleanupExpiredWPFCache();
 
@@ -53,4 +63,5 @@ public:
     static void setClockForTesting(std::function<qint64()> clock);
     static void setOwnProcessIdForTesting(qint64 pid);
     static void clearRecentWindowsForTesting();
+    static void clearUiaFailuresForTesting();
 };

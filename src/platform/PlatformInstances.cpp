@@ -38,6 +38,16 @@ void ScreenGrabber::setInstance(std::shared_ptr<ScreenGrabber> grabber)
 
 WindowTree::~WindowTree() = default;
 
+qint64 WindowTree::processId(quint64 window)
+{
+    const QList<TopLevelWindow> tops = topLevelWindows();
+    for (const TopLevelWindow &t : tops) {
+        if (t.id == window)
+            return t.pid;
+    }
+    return 0;
+}
+
 std::shared_ptr<WindowTree> WindowTree::instance()
 {
     QMutexLocker lock(&s_instanceMutex);

@@ -43,6 +43,8 @@ public:
     virtual QList<ChildWindow> children(quint64 window) = 0;
     virtual WindowText text(quint64 window) = 0;
     virtual bool exists(quint64 window) = 0;
+    // The process of a top-level window; 0 when unknown.
+    virtual qint64 processId(quint64 window);
 
     static std::shared_ptr<WindowTree> instance();
     static void setInstance(std::shared_ptr<WindowTree> tree);

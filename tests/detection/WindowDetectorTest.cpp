@@ -15,7 +15,8 @@ constexpr qint64 kOtherPid = 777;
 class FakeElementBackend : public ElementBackend
 {
 public:
-    QList<UiElement> elementsAt(quint64, quint64, const QPoint &, const std::shared_ptr<std::atomic<bool>> &) override
+    QList<UiElement> elementsAt(quint64, quint64, const QPoint &, const DetectionStrategy &,
+                                const std::shared_ptr<std::atomic<bool>> &) override
     {
         ++calls;
         return elements;
@@ -95,8 +96,8 @@ private slots:
         QVERIFY(WindowDetector::getHierarchyAt(QPoint(140, 170), 1.0, 0, UIDetectionMode::None, {}).isEmpty());
         QCOMPARE(WindowDetector::lastActivityTime(), before); // mode None touches no record
 
-        m_elements->elements = {UiElement{QRect(132, 162, 20, 10), "icon", "Image"},
-                                UiElement{QRect(130, 160, 80, 30), "OK", "PushButton"}}; // same as the button window
+        m_elements->elements = {UiElement{QRect(132, 162, 20, 10), "icon", "Image", "Type50006"},
+                                UiElement{QRect(130, 160, 80, 30), "OK", "PushButton", "Button"}}; // same as the button window
         const QList<WindowInfo> element =
             WindowDetector::getHierarchyAt(QPoint(140, 170), 1.0, 0, UIDetectionMode::ElementOnly, {});
         QCOMPARE(WindowDetector::lastActivityTime(), m_now);
@@ -116,7 +117,7 @@ private slots:
     {
         m_tree->clear();
         m_tree->add({30, 0, QRect(50, 50, 2, 200), {}, kOtherPid, "sliver", ""});
-        m_elements->elements = {UiElement{QRect(50, 50, 2, 20), "e", "E"}};
+        m_elements->elements = {UiElement{QRect(50, 50, 2, 20), "e", "E", "Pane"}};
         QVERIFY(WindowDetector::getHierarchyAt(QPoint(51, 60), 1.0, 0, UIDetectionMode::Hybrid, {}).isEmpty());
         QCOMPARE(m_elements->calls, 0);
         QCOMPARE(WindowDetector::getHierarchyAt(QPoint(51, 60), 1.0, 0, UIDetectionMode::ElementOnly, {}).size(), 1);

@@ -1,0 +1,146 @@
+#include "support/AccessibilityBus.h"
+#include "support/TestMain.h"
+
+#include "detection/UIAExecutor.h"
+#include "detection/WindowDetector.h"
+#include "platform/AccessibleElements.h"
+#include "platform/WindowTree.h"
+
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QScopeGuard>
+
+namespace {
+
+using skarbo::test::AccessibilityBus;
+
+struct Probe
+{
+    QString backend;
+    QRect rect;
+    QString name;
+    QString controlType;
+    QList<QString> chainTypes; // from the element outwards
+    QRect outermost;
+    qint64 pid = 0;
+};
+
+// The element at a point and its parents, asked on the accessibility worker.
+Probe probeAt(const QPoint &p)
+{
+    return UIAExecutor::instance().runSyncFor<Probe>(
+        [p] {
+            Probe probe;
+            AccessibleElements *source = GetCachedAutomation();
+            if (!source)
+                return probe;
+            probe.backend = source->backendName();
+            AccessibleHandle element = source->elementAt(p, 0);
+            if (!element)
+                return probe;
+            source->extents(element, &probe.rect);
+            probe.name = source->name(element);
+            probe.controlType = WindowDetector::controlTypeName(source->controlType(element));
+            probe.pid = source->processId(element);
+            for (int i = 0; element && i < 20; ++i) {
+                probe.chainTypes.append(WindowDetector::controlTypeName(source->controlType(element)));
+                source->extents(element, &probe.outermost);
+                element = source->parent(element);
+            }
+            return probe;
+        },
+        UIATaskPriority::High);
+}
+
+} // namespace
+
+class AccessibleElementsX11Test : public QObject
+{
+    Q_OBJECT
+private slots:
+    // Runs first: without an accessibility bus the null source is chosen, quickly.
+    void withoutBusNoElements()
+    {
+        qunsetenv("DBUS_SESSION_BUS_ADDRESS");
+        qunsetenv("AT_SPI_BUS_ADDRESS");
+        qunsetenv("XDG_RUNTIME_DIR");
+        QElapsedTimer timer;
+        timer.start();
+        const Probe probe = probeAt(QPoint(300, 300));
+        // Well below the worker's 4000 ms: nothing waited for a bus.
+        QVERIFY2(timer.elapsed() < 3000, qPrintable(QString::number(timer.elapsed())));
+        QCOMPARE(probe.backend, QStringLiteral("null"));
+        QVERIFY(probe.rect.isNull());
+        ResetCachedAutomation();
+    }
+
+    void elementsOfAQtProgram()
+    {
+        AccessibilityBus bus;
+        QVERIFY(bus.ready());
+        QProcess fixture;
+        fixture.setProcessEnvironment(AccessibilityBus::accessibleEnvironment());
+        fixture.start(QStringLiteral(SKARBO_ACCESSIBLE_FIXTURE), {QStringLiteral("200"), QStringLiteral("150")});
+        QVERIFY(fixture.waitForStarted(10000));
+        const auto stopFixture = qScopeGuard([&fixture] {
+            fixture.kill();
+            fixture.waitForFinished(5000);
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(fixture.canReadLine(), 30000);
+        const quint64 windowId = fixture.readLine().trimmed().split(' ').last().toULongLong();
+        QVERIFY(windowId != 0);
+
+        const QRect window(200, 150, 640, 420);
+        struct Case
+        {
+            QPoint point;
+            QRect rect;
+            QString name;
+            QString type;
+        };
+        const QList<Case> cases{
+            {QPoint(260, 190), QRect(220, 170, 120, 36), "Press", "Button"},
+            {QPoint(450, 185), QRect(360, 170, 200, 30), "Query", "Edit"},
+        };
+        Probe probe;
+        QTRY_VERIFY_WITH_TIMEOUT((probe = probeAt(cases.first().point)).rect == cases.first().rect, 30000);
+        QCOMPARE(probe.backend, QStringLiteral("AT-SPI2"));
+        for (const Case &c : cases) {
+            probe = probeAt(c.point);
+            QCOMPARE(probe.rect, c.rect);
+            QCOMPARE(probe.name, c.name);
+            QCOMPARE(probe.controlType, c.type);
+            // The chain of parents ends at the window.
+            QCOMPARE(probe.chainTypes.last(), QStringLiteral("Window"));
+            QCOMPARE(probe.outermost, window);
+            QCOMPARE(probe.pid, fixture.processId());
+        }
+        // The list: the element at a point inside it, or inside one of its items.
+        probe = probeAt(QPoint(230, 330));
+        QVERIFY(probe.chainTypes.contains(QStringLiteral("List")));
+        QVERIFY(QRect(220, 230, 240, 150).contains(probe.rect));
+
+        // The owning X11 window: the top-level window of the element's process around it.
+        const QList<TopLevelWindow> tops = WindowTree::instance()->topLevelWindows();
+        const auto owner = std::find_if(tops.cbegin(), tops.cend(), [&](const TopLevelWindow &t) {
+            return t.pid == probe.pid && t.clientRect.contains(probe.rect);
+        });
+        QVERIFY(owner != tops.cend());
+        QCOMPARE(owner->id, windowId);
+
+        // Through the hierarchy query: the button, then the window.
+        const QList<WindowInfo> hierarchy =
+            WindowDetector::getHierarchyAt(QPoint(260, 190), 1.0, 0, UIDetectionMode::ElementOnly, {});
+        QVERIFY(hierarchy.size() >= 2);
+        QVERIFY(hierarchy.first().isUIElement);
+        QCOMPARE(hierarchy.first().rect, QRect(220, 170, 120, 36));
+        QCOMPARE(hierarchy.first().title, QStringLiteral("Press"));
+        QCOMPARE(hierarchy.last().rect, window);
+        QCOMPARE(hierarchy.last().hwnd, windowId);
+
+        ResetCachedAutomation();
+    }
+};
+
+SKARBO_TEST_MAIN(AccessibleElementsX11Test)
+#include "AccessibleElementsX11Test.moc"
