@@ -5466,11 +5466,11 @@ API の設定が正しいか確認してください。</translation>
     </message>
     <message>
         <source> 播放选区</source>
-        <translation> 選択範囲を再生</translation>
+        <translation> 範囲再生</translation>
     </message>
     <message>
         <source> 导出裁剪视频</source>
-        <translation> トリミングした動画をエクスポート</translation>
+        <translation> エクスポート</translation>
     </message>
     <message>
         <source>压缩设置</source>
@@ -5510,7 +5510,7 @@ API の設定が正しいか確認してください。</translation>
     </message>
     <message>
         <source> 导出压缩视频</source>
-        <translation> 圧縮した動画をエクスポート</translation>
+        <translation> エクスポート</translation>
     </message>
     <message>
         <source>变速设置</source>
@@ -5560,7 +5560,7 @@ API の設定が正しいか確認してください。</translation>
     </message>
     <message>
         <source> 导出变速视频</source>
-        <translation> 速度変更した動画をエクスポート</translation>
+        <translation> エクスポート</translation>
     </message>
     <message>
         <source>🎬 目标格式</source>
@@ -5648,7 +5648,7 @@ API の設定が正しいか確認してください。</translation>
     </message>
     <message>
         <source> 导出转换文件</source>
-        <translation> 変換したファイルをエクスポート</translation>
+        <translation> エクスポート</translation>
     </message>
     <message>
         <source>✂️ 切分设置</source>
@@ -5720,7 +5720,7 @@ API の設定が正しいか確認してください。</translation>
     </message>
     <message>
         <source>🎤 录音设备:</source>
-        <translation>🎤 録音デバイス:</translation>
+        <translation>🎤 マイク:</translation>
     </message>
     <message>
         <source>🔊 监控:</source>

@@ -5466,11 +5466,11 @@ API 설정이 올바른지 확인하세요.</translation>
     </message>
     <message>
         <source> 播放选区</source>
-        <translation> 선택 구간 재생</translation>
+        <translation> 구간 재생</translation>
     </message>
     <message>
         <source> 导出裁剪视频</source>
-        <translation> 자른 동영상 내보내기</translation>
+        <translation> 내보내기</translation>
     </message>
     <message>
         <source>压缩设置</source>
@@ -5510,7 +5510,7 @@ API 설정이 올바른지 확인하세요.</translation>
     </message>
     <message>
         <source> 导出压缩视频</source>
-        <translation> 압축한 동영상 내보내기</translation>
+        <translation> 내보내기</translation>
     </message>
     <message>
         <source>变速设置</source>
@@ -5560,7 +5560,7 @@ API 설정이 올바른지 확인하세요.</translation>
     </message>
     <message>
         <source> 导出变速视频</source>
-        <translation> 속도 변경 동영상 내보내기</translation>
+        <translation> 내보내기</translation>
     </message>
     <message>
         <source>🎬 目标格式</source>
@@ -5648,7 +5648,7 @@ API 설정이 올바른지 확인하세요.</translation>
     </message>
     <message>
         <source> 导出转换文件</source>
-        <translation> 변환 파일 내보내기</translation>
+        <translation> 내보내기</translation>
     </message>
     <message>
         <source>✂️ 切分设置</source>
@@ -5720,7 +5720,7 @@ API 설정이 올바른지 확인하세요.</translation>
     </message>
     <message>
         <source>🎤 录音设备:</source>
-        <translation>🎤 녹음 장치:</translation>
+        <translation>🎤 마이크:</translation>
     </message>
     <message>
         <source>🔊 监控:</source>
