@@ -255,7 +255,7 @@ Enter で送信、Shift+Enter で改行</translation>
     </message>
     <message>
         <source>✓ 全选</source>
-        <translation>✓ すべて選択</translation>
+        <translation>✓ 全選択</translation>
     </message>
     <message>
         <source>⇄ 反选</source>
@@ -3800,11 +3800,11 @@ Visual C++ Redistributable が不足している可能性があります
     </message>
     <message>
         <source>裁剪边框</source>
-        <translation>枠を切り抜き</translation>
+        <translation>枠切り抜き</translation>
     </message>
     <message>
         <source>滚动截图</source>
-        <translation>スクロールスクリーンショット</translation>
+        <translation>スクロール</translation>
     </message>
     <message>
         <source>二维码识别</source>
@@ -3812,7 +3812,7 @@ Visual C++ Redistributable が不足している可能性があります
     </message>
     <message>
         <source>AI下拉菜单</source>
-        <translation>AI ドロップダウンメニュー</translation>
+        <translation>AI メニュー</translation>
     </message>
     <message>
         <source>水印</source>

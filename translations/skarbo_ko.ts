@@ -255,7 +255,7 @@ Enter 보내기, Shift+Enter 줄바꿈</translation>
     </message>
     <message>
         <source>✓ 全选</source>
-        <translation>✓ 모두 선택</translation>
+        <translation>✓ 전체</translation>
     </message>
     <message>
         <source>⇄ 反选</source>
@@ -3812,7 +3812,7 @@ Visual C++ Redistributable이 없을 수 있습니다
     </message>
     <message>
         <source>AI下拉菜单</source>
-        <translation>AI 드롭다운 메뉴</translation>
+        <translation>AI 메뉴</translation>
     </message>
     <message>
         <source>水印</source>
