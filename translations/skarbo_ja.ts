@@ -5400,7 +5400,7 @@ API の設定が正しいか確認してください。</translation>
     </message>
     <message>
         <source>✂️ 裁剪</source>
-        <translation>✂️ 切り抜き</translation>
+        <translation>✂️ トリミング</translation>
     </message>
     <message>
         <source>🗜️ 压缩</source>
