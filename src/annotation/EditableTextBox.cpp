@@ -333,7 +333,7 @@ void EditableTextBox::wheelEvent(QWheelEvent *event)
     m_edit->setFont(font);
     adjustToContent();
 
-    m_hintLabel->setText(QStringLiteral("字体: %1pt").arg(next));
+    m_hintLabel->setText(tr("字体: %1pt").arg(next));
     m_hintLabel->adjustSize();
     m_hintLabel->move(width() - m_hintLabel->width() - 20, height() - m_hintLabel->height() - 20);
     m_hintLabel->show();

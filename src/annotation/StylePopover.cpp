@@ -164,9 +164,10 @@ QPixmap opacity(int percent)
 const QVector<StylePopover::Preset> &StylePopover::presetColors()
 {
     static const QVector<Preset> presets = {
-        {QColor(255, 0, 0), "红"},      {QColor(245, 158, 11), "橙"},  {QColor(255, 255, 0), "黄"},
-        {QColor(16, 185, 129), "绿"},   {QColor(59, 130, 246), "蓝"},  {QColor(216, 70, 239), "品红"},
-        {QColor(251, 113, 133), "浅粉"}, {QColor(33, 33, 33), "深灰"},
+        {QColor(255, 0, 0), QT_TR_NOOP("红")},         {QColor(245, 158, 11), QT_TR_NOOP("橙")},
+        {QColor(255, 255, 0), QT_TR_NOOP("黄")},       {QColor(16, 185, 129), QT_TR_NOOP("绿")},
+        {QColor(59, 130, 246), QT_TR_NOOP("蓝")},      {QColor(216, 70, 239), QT_TR_NOOP("品红")},
+        {QColor(251, 113, 133), QT_TR_NOOP("浅粉")},   {QColor(33, 33, 33), QT_TR_NOOP("深灰")},
     };
     return presets;
 }
@@ -225,13 +226,13 @@ StylePopover::StylePopover(QWidget *parent)
     m_thicknessGroup = new QButtonGroup(this);
     m_thicknessGroup->setExclusive(true);
     const int dots[3] = {6, 10, 14};
-    const char *thicknessTips[3] = {"细", "中", "粗"};
+    const char *thicknessTips[3] = {QT_TR_NOOP("细"), QT_TR_NOOP("中"), QT_TR_NOOP("粗")};
     for (int i = 0; i < 3; ++i) {
         const int d = dots[i];
         auto *b = new QPushButton(m_thicknessWrap);
         b->setCheckable(true);
         b->setFixedSize(d, d);
-        b->setToolTip(QString::fromUtf8(thicknessTips[i]));
+        b->setToolTip(tr(thicknessTips[i]));
         b->setStyleSheet(QStringLiteral("QPushButton{background:%1;border:none;border-radius:%4px;}"
                                         "QPushButton:checked{background:%2;}QPushButton:hover{background:%3;}")
                              .arg(secondary.name(), text.name(), accent.name())
@@ -245,9 +246,9 @@ StylePopover::StylePopover(QWidget *parent)
     // Mosaic mode.
     m_mosaicWrap = makeRow(row, 4, false);
     m_mosaicGroup = new QButtonGroup(this);
-    m_mosaicGroup->addButton(makeStyleButton(StylePopoverIcons::mosaicBrush(), QStringLiteral("马赛克：刷子")),
+    m_mosaicGroup->addButton(makeStyleButton(StylePopoverIcons::mosaicBrush(), tr("马赛克：刷子")),
                              int(MosaicMode::Brush));
-    m_mosaicGroup->addButton(makeStyleButton(StylePopoverIcons::mosaicRectangle(), QStringLiteral("马赛克：矩形区域")),
+    m_mosaicGroup->addButton(makeStyleButton(StylePopoverIcons::mosaicRectangle(), tr("马赛克：矩形区域")),
                              int(MosaicMode::Rectangle));
     for (QAbstractButton *b : m_mosaicGroup->buttons()) {
         b->setParent(m_mosaicWrap);
@@ -266,7 +267,7 @@ StylePopover::StylePopover(QWidget *parent)
         auto *b = new QPushButton(m_colorWrap);
         b->setCheckable(true);
         b->setFixedSize(16, 16);
-        b->setToolTip(QString::fromUtf8(presets[i].tooltip));
+        b->setToolTip(tr(presets[i].tooltip));
         b->setStyleSheet(QString::fromLatin1(kSwatchStyle).arg(presets[i].color.name()));
         m_colorGroup->addButton(b, i + 1);
         row->addWidget(b);
@@ -274,7 +275,7 @@ StylePopover::StylePopover(QWidget *parent)
     m_colorGroup->button(1)->setChecked(true);
     m_customColorButton = new QPushButton(m_colorWrap);
     m_customColorButton->setFixedSize(16, 16);
-    m_customColorButton->setToolTip(QStringLiteral("自定义颜色..."));
+    m_customColorButton->setToolTip(tr("自定义颜色..."));
     m_customColorButton->setStyleSheet(QString::fromLatin1(kCustomButtonStyle));
     row->addWidget(m_customColorButton);
     connect(m_customColorButton, &QPushButton::clicked, this, &StylePopover::openColorPicker);
@@ -283,9 +284,9 @@ StylePopover::StylePopover(QWidget *parent)
     // Arrow style.
     m_arrowWrap = makeRow(row, 4, false);
     m_arrowGroup = new QButtonGroup(this);
-    m_arrowGroup->addButton(makeStyleButton(StylePopoverIcons::arrowClassic(), QStringLiteral("经典箭头")),
+    m_arrowGroup->addButton(makeStyleButton(StylePopoverIcons::arrowClassic(), tr("经典箭头")),
                             int(ArrowStyle::Classic));
-    m_arrowGroup->addButton(makeStyleButton(StylePopoverIcons::arrowTapered(), QStringLiteral("锥形箭头")),
+    m_arrowGroup->addButton(makeStyleButton(StylePopoverIcons::arrowTapered(), tr("锥形箭头")),
                             int(ArrowStyle::Tapered));
     for (QAbstractButton *b : m_arrowGroup->buttons()) {
         b->setParent(m_arrowWrap);
@@ -298,9 +299,9 @@ StylePopover::StylePopover(QWidget *parent)
     // Number style.
     m_numberStyleWrap = makeRow(row, 4, false);
     m_numberGroup = new QButtonGroup(this);
-    m_numberGroup->addButton(makeStyleButton(StylePopoverIcons::numberCircled(), QStringLiteral("带圆圈")),
+    m_numberGroup->addButton(makeStyleButton(StylePopoverIcons::numberCircled(), tr("带圆圈")),
                              int(NumberStyle::Circled));
-    m_numberGroup->addButton(makeStyleButton(StylePopoverIcons::numberPlain(), QStringLiteral("不带圆圈")),
+    m_numberGroup->addButton(makeStyleButton(StylePopoverIcons::numberPlain(), tr("不带圆圈")),
                              int(NumberStyle::Plain));
     for (QAbstractButton *b : m_numberGroup->buttons()) {
         b->setParent(m_numberStyleWrap);
@@ -314,9 +315,9 @@ StylePopover::StylePopover(QWidget *parent)
     m_opacityWrap = makeRow(row, 3, true);
     m_opacityGroup = new QButtonGroup(this);
     const int opacities[3] = {100, 50, 25};
-    const char *opacityTips[3] = {"不透明", "半透明", "较透明"};
+    const char *opacityTips[3] = {QT_TR_NOOP("不透明"), QT_TR_NOOP("半透明"), QT_TR_NOOP("较透明")};
     for (int i = 0; i < 3; ++i) {
-        QPushButton *b = makeStyleButton(StylePopoverIcons::opacity(opacities[i]), QString::fromUtf8(opacityTips[i]));
+        QPushButton *b = makeStyleButton(StylePopoverIcons::opacity(opacities[i]), tr(opacityTips[i]));
         b->setParent(m_opacityWrap);
         b->setStyleSheet(styleButtonSheet);
         m_opacityGroup->addButton(b, opacities[i]);
@@ -416,7 +417,7 @@ void StylePopover::openColorPicker()
 {
     auto *dialog = new QColorDialog(m_currentColor, this);
     dialog->setOption(QColorDialog::ShowAlphaChannel, true);
-    dialog->setWindowTitle(QStringLiteral("选择颜色"));
+    dialog->setWindowTitle(tr("选择颜色"));
     dialog->setModal(false);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog, &QColorDialog::colorSelected, this, [this](const QColor &c) {

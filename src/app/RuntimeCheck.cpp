@@ -38,21 +38,20 @@ QString runtimeDownloadAddress()
 
 bool showRuntimeMissingDialog(const QStringList &missing)
 {
-    auto tr = [](const char *text) { return QCoreApplication::translate("QObject", text); };
     QString list;
     for (const QString &name : missing)
         list += QStringLiteral("  • ") + name + QLatin1Char('\n');
-    const QString message = tr("<h3>检测到缺少运行时组件</h3>") + tr("<p>程序需要以下系统运行库组件：</p>")
-        + QStringLiteral("<pre>%1</pre>").arg(list.toHtmlEscaped()) + tr("<p>这可能导致程序无法正常运行或崩溃。</p>")
-        + tr("<p><b>建议立即下载并安装缺少的运行库。</b></p>") + tr("<p>安装过程只需 1-2 分钟，安装后程序将正常运行。</p>");
+    const QString message = QObject::tr("<h3>检测到缺少运行时组件</h3>") + QObject::tr("<p>程序需要以下系统运行库组件：</p>")
+        + QStringLiteral("<pre>%1</pre>").arg(list.toHtmlEscaped()) + QObject::tr("<p>这可能导致程序无法正常运行或崩溃。</p>")
+        + QObject::tr("<p><b>建议立即下载并安装缺少的运行库。</b></p>") + QObject::tr("<p>安装过程只需 1-2 分钟，安装后程序将正常运行。</p>");
 
     QMessageBox box;
     box.setIcon(QMessageBox::Warning);
-    box.setWindowTitle(tr("Skarbo - 缺少运行时组件"));
+    box.setWindowTitle(QObject::tr("Skarbo - 缺少运行时组件"));
     box.setTextFormat(Qt::RichText);
     box.setText(message);
-    QPushButton *download = box.addButton(tr("立即下载安装"), QMessageBox::AcceptRole);
-    box.addButton(tr("稍后提醒"), QMessageBox::RejectRole);
+    QPushButton *download = box.addButton(QObject::tr("立即下载安装"), QMessageBox::AcceptRole);
+    box.addButton(QObject::tr("稍后提醒"), QMessageBox::RejectRole);
     box.setDefaultButton(download);
     box.exec();
     if (box.clickedButton() != download)

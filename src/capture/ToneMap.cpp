@@ -50,7 +50,6 @@ float fallbackToneMapScale(float p95f, float mean)
 
 QPixmap fallbackToneMap(const QPixmap &input, const char *source, bool report)
 {
-    auto tr = [source](const char *text) { return QCoreApplication::translate(source, text); };
     if (report)
         qInfo().noquote() << QStringLiteral("---------- [Fallback ToneMap 诊断] (%1) ----------").arg(QLatin1String(source));
     if (input.isNull()) {
@@ -67,7 +66,7 @@ QPixmap fallbackToneMap(const QPixmap &input, const char *source, bool report)
     const qint64 total = qint64(w) * h;
     const float n = float(total);
     if (report)
-        qInfo() << "[Fallback ToneMap] 图像尺寸:" << w << "x" << h << tr("总像素:") << total << "DPR:"
+        qInfo() << "[Fallback ToneMap] 图像尺寸:" << w << "x" << h << "总像素:" << total << "DPR:"
                 << input.devicePixelRatio();
 
     int histogram[256] = {};
@@ -104,7 +103,7 @@ QPixmap fallbackToneMap(const QPixmap &input, const char *source, bool report)
     if (report) {
         qInfo() << "[Fallback ToneMap] 亮度统计:" << "mean=" << QString::number(mean, 'f', 4) << "p95=" << p95 << "("
                 << QString::number(p95f, 'f', 3) << ")" << "p99=" << p99 << "(" << QString::number(p99f, 'f', 3) << ")"
-                << tr("饱和像素(任一通道=255):") << saturated << "("
+                << "饱和像素(任一通道=255):" << saturated << "("
                 << QString::number(saturated * 100.0 / n, 'f', 1) << "%)";
         qInfo() << "[Fallback ToneMap] 高亮度分布:";
         for (int start = 200; start <= 255; start += 5) {
@@ -130,7 +129,7 @@ QPixmap fallbackToneMap(const QPixmap &input, const char *source, bool report)
     } else if (report) {
         qInfo() << "[Fallback ToneMap] p95修正未触发: p95f=" << QString::number(p95f, 'f', 3) << "targetP95="
                 << kTargetP95 << "mean=" << QString::number(mean, 'f', 3)
-                << tr("(需要 p95f>0.78 且 (mean>0.50 或 p95f>0.90))");
+                << "(需要 p95f>0.78 且 (mean>0.50 或 p95f>0.90))";
     }
     const char *capLine = nullptr;
     if (mean > 0.8f) {
@@ -153,7 +152,7 @@ QPixmap fallbackToneMap(const QPixmap &input, const char *source, bool report)
     } else if (scale >= 0.98f) {
         if (report) {
             qInfo() << "[Fallback ToneMap] ⚠️ scale=" << QString::number(scale, 'f', 4)
-                    << tr(">= 0.98 → 跳过修正! 如果画面过曝，说明fallback阈值不够激进");
+                    << ">= 0.98 → 跳过修正! 如果画面过曝，说明fallback阈值不够激进";
             qInfo() << "---------- [Fallback ToneMap] 结果: 未修正 ----------";
         }
         return input;

@@ -14,8 +14,6 @@
 
 namespace {
 
-QString tr(const char *text) { return QCoreApplication::translate("ScreenshotEditWindow", text); }
-
 void closeIfAny(const QPointer<QWidget> &overlay)
 {
     if (overlay)
@@ -61,15 +59,18 @@ void addRecognisedTextToIndex(const QString &imagePath, const QString &text)
 
 void reportSilentOcrSuccess(const QString &text, int milliseconds)
 {
-    QApplication::clipboard()->setText(text.isEmpty() ? tr("OCR 未识别到文字") : text);
-    showTrayMessage(tr("OCR 识别完成"), text.isEmpty() ? tr("未识别到文字") : tr("✅ 识别文本已复制到剪贴板"),
+    QApplication::clipboard()->setText(text.isEmpty() ? ScreenshotEditWindow::tr("OCR 未识别到文字") : text);
+    showTrayMessage(ScreenshotEditWindow::tr("OCR 识别完成"),
+                    text.isEmpty() ? ScreenshotEditWindow::tr("未识别到文字")
+                                   : ScreenshotEditWindow::tr("✅ 识别文本已复制到剪贴板"),
                     QSystemTrayIcon::Information, milliseconds);
 }
 
 void reportSilentOcrFailure(const QString &error)
 {
-    QApplication::clipboard()->setText(tr("OCR 识别失败：") + error);
-    showTrayMessage(tr("OCR 识别失败"), tr("❌ 错误信息已复制到剪贴板"), QSystemTrayIcon::Warning, 3000);
+    QApplication::clipboard()->setText(ScreenshotEditWindow::tr("OCR 识别失败：") + error);
+    showTrayMessage(ScreenshotEditWindow::tr("OCR 识别失败"), ScreenshotEditWindow::tr("❌ 错误信息已复制到剪贴板"),
+                    QSystemTrayIcon::Warning, 3000);
 }
 
 void showQuotaFallbackNotice(const QString &serviceKey)
@@ -78,7 +79,9 @@ void showQuotaFallbackNotice(const QString &serviceKey)
     if (ai->wasQuotaNoticeShownToday(serviceKey))
         return;
     ai->markQuotaNoticeShownToday(serviceKey);
-    showTrayMessage(tr("已自动切换"), tr("Skarbo AI 额度已用完，已切换到本地 OCR"), QSystemTrayIcon::Information, 3000);
+    showTrayMessage(ScreenshotEditWindow::tr("已自动切换"),
+                    ScreenshotEditWindow::tr("Skarbo AI 额度已用完，已切换到本地 OCR"), QSystemTrayIcon::Information,
+                    3000);
 }
 
 void fallbackToLocalOcr(const QPixmap &capture, QWidget *overlayWidget, OcrResultWindow *window)
@@ -89,9 +92,10 @@ void fallbackToLocalOcr(const QPixmap &capture, QWidget *overlayWidget, OcrResul
         qWarning() << "[OCR] Quota fallback impossible: local OCR unavailable or busy";
         closeIfAny(overlay);
         if (window)
-            window->setOcrResult(tr("❌ 本地 OCR 不可用，降级失败"));
+            window->setOcrResult(ScreenshotEditWindow::tr("❌ 本地 OCR 不可用，降级失败"));
         else
-            showTrayMessage(tr("降级失败"), tr("本地 OCR 不可用"), QSystemTrayIcon::Warning, 3000);
+            showTrayMessage(ScreenshotEditWindow::tr("降级失败"), ScreenshotEditWindow::tr("本地 OCR 不可用"),
+                            QSystemTrayIcon::Warning, 3000);
         return;
     }
     showQuotaFallbackNotice(QStringLiteral("ocr"));
@@ -109,7 +113,7 @@ void fallbackToLocalOcr(const QPixmap &capture, QWidget *overlayWidget, OcrResul
             },
             [w, overlay](const QString &error) {
                 closeIfAny(overlay);
-                w->setOcrResult(tr("❌ 本地 OCR 失败：") + error);
+                w->setOcrResult(ScreenshotEditWindow::tr("❌ 本地 OCR 失败：") + error);
             });
     } else {
         // Without a window the overlay is the context; with neither, the engine itself.
@@ -121,7 +125,8 @@ void fallbackToLocalOcr(const QPixmap &capture, QWidget *overlayWidget, OcrResul
             },
             [overlay](const QString &error) {
                 closeIfAny(overlay);
-                showTrayMessage(tr("OCR 识别失败"), tr("❌ ") + error, QSystemTrayIcon::Warning, 3000);
+                showTrayMessage(ScreenshotEditWindow::tr("OCR 识别失败"), ScreenshotEditWindow::tr("❌ ") + error,
+                                QSystemTrayIcon::Warning, 3000);
             });
     }
     engine->recognizeAsync(capture);

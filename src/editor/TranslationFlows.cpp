@@ -6,6 +6,7 @@
 #include "config/JsonConfigManager.h"
 #include "editor/RecognitionFlows.h"
 #include "editor/RecognitionRoutes.h"
+#include "editor/ScreenshotEditWindow.h"
 #include "ocr/OcrEngine.h"
 
 #include <QCoreApplication>
@@ -18,16 +19,14 @@
 
 namespace {
 
-QString tr(const char *text) { return QCoreApplication::translate("ScreenshotEditWindow", text); }
-
 void showNothingRecognised(TranslationResultWindow *window)
 {
-    window->setTranslationResult(QString(), tr("❌ 未识别到文字"));
+    window->setTranslationResult(QString(), ScreenshotEditWindow::tr("❌ 未识别到文字"));
 }
 
 void appendFailure(TranslationResultWindow *window, const QString &error)
 {
-    window->appendTranslationChunk(tr("\n❌ 翻译失败：") + error);
+    window->appendTranslationChunk(ScreenshotEditWindow::tr("\n❌ 翻译失败：") + error);
 }
 
 void streamThroughCustomService(TranslationResultWindow *window, const QString &text, const QString &targetLanguage)
@@ -38,7 +37,7 @@ void streamThroughCustomService(TranslationResultWindow *window, const QString &
     QObject::connect(translator, &TranslatorService::translationChunkReceived, window,
                      [w](const QString &chunk) { w->appendTranslationChunk(chunk); });
     QObject::connect(translator, &TranslatorService::translationFinished, window,
-                     [w] { w->setWindowTitle(tr("翻译结果")); });
+                     [w] { w->setWindowTitle(ScreenshotEditWindow::tr("翻译结果")); });
     QObject::connect(translator, &TranslatorService::translationError, window,
                      [w](const QString &error) { appendFailure(w, error); });
     window->startStreamingTranslation(text);
@@ -58,7 +57,8 @@ void streamThroughSkarbo(TranslationResultWindow *window, const QString &text, c
                      [w](const QString &chunk) { w->appendTranslationChunk(chunk); });
     QObject::connect(ai, &SkarboAIService::llmFailed, window, [w](const QString &error) { appendFailure(w, error); });
     QObject::connect(ai, &SkarboAIService::llmCompleted, window, [w, labelService] {
-        w->setWindowTitle(labelService ? tr("翻译结果 | ") + w->getServiceInfoString() : tr("翻译结果"));
+        w->setWindowTitle(labelService ? ScreenshotEditWindow::tr("翻译结果 | ") + w->getServiceInfoString()
+                                       : ScreenshotEditWindow::tr("翻译结果"));
     });
     ai->translate(text, targetLanguage, true);
 }
@@ -120,7 +120,7 @@ void translateRecognisedLines(TranslationResultWindow *window, const QList<OcrTe
         ai, &SkarboAIService::blockTranslationFinished, window,
         [w](const QList<OcrTextLine> &translated) {
             w->setTranslationOverlays(translated);
-            w->setWindowTitle(tr("翻译结果"));
+            w->setWindowTitle(ScreenshotEditWindow::tr("翻译结果"));
         },
         Qt::SingleShotConnection);
     QObject::connect(
@@ -148,7 +148,7 @@ void translateRecognisedTextUnlessLinesCame(TranslationResultWindow *window, con
 void translateAfterQuotaFallback(TranslationResultWindow *window, const QPixmap &capture, const QString &targetLanguage)
 {
     if (!OcrEngine::isAvailable()) {
-        window->setTranslationResult(QString(), tr("❌ OCR 额度已用完且本地 OCR 不可用"));
+        window->setTranslationResult(QString(), ScreenshotEditWindow::tr("❌ OCR 额度已用完且本地 OCR 不可用"));
         return;
     }
     showQuotaFallbackNotice(QStringLiteral("ocr"));
@@ -167,19 +167,21 @@ void translateAfterQuotaFallback(TranslationResultWindow *window, const QPixmap 
             QObject::connect(ai, &SkarboAIService::streamChunkReceived, w,
                              [w](const QString &chunk) { w->appendTranslationChunk(chunk); });
             QObject::connect(
-                ai, &SkarboAIService::llmCompleted, w, [w] { w->setWindowTitle(tr("翻译结果")); },
+                ai, &SkarboAIService::llmCompleted, w, [w] { w->setWindowTitle(ScreenshotEditWindow::tr("翻译结果")); },
                 Qt::SingleShotConnection);
             QObject::connect(ai, &SkarboAIService::llmFailed, w, [w](const QString &error) {
-                w->setWindowTitle(tr("翻译结果"));
+                w->setWindowTitle(ScreenshotEditWindow::tr("翻译结果"));
                 // The local text stays; only an exhausted quota earns the quota notice.
                 if (error == SkarboAIService::errorMessageForCode(QStringLiteral("QUOTA_EXCEEDED")))
-                    w->appendTranslationChunk(tr("\n⚠ 云端翻译配额已用完，已显示本地 OCR 识别结果，明日重置"));
+                    w->appendTranslationChunk(ScreenshotEditWindow::tr("\n⚠ 云端翻译配额已用完，已显示本地 OCR 识别结果，明日重置"));
                 else
                     appendFailure(w, error);
             });
             ai->translate(text, targetLanguage, true);
         },
-        [w](const QString &error) { w->setTranslationResult(QString(), tr("❌ 本地 OCR 失败：") + error); });
+        [w](const QString &error) {
+            w->setTranslationResult(QString(), ScreenshotEditWindow::tr("❌ 本地 OCR 失败：") + error);
+        });
     OcrEngine::instance()->recognizeAsync(capture);
 }
 
@@ -195,7 +197,7 @@ void retranslate(TranslationResultWindow *window, const QString &text, const QSt
         return;
     }
     if (!skarboChosen) {
-        appendFailure(window, tr("没有配置可用的翻译服务"));
+        appendFailure(window, ScreenshotEditWindow::tr("没有配置可用的翻译服务"));
         return;
     }
     streamThroughSkarbo(window, text, language, true);

@@ -74,16 +74,19 @@ QString RecordingHotkeyHintWindow::hintText() const
 void RecordingHotkeyHintWindow::updateHintText()
 {
     // One multi-argument pass, so that a key text holding "%2" cannot take another key's place.
+    const QStringList keys{m_record,    m_pauseResume,   m_lineTool,      m_arrowTool,
+                           m_circleTool, m_rectangleTool, m_exitAnnotation, QStringLiteral("Esc")};
+    const QStringList labels{tr("停止"), tr("暂停"), tr("直线"), tr("箭头"),
+                             tr("圆形"), tr("矩形"), tr("穿透"), tr("退出标注")};
+    const char *colours[] = {"#FFD93D", "#FFA500", "#6BCF7F", "#6BCF7F", "#6BCF7F", "#6BCF7F", "#6BCF7F", "#888888"};
     const QString item = QStringLiteral("<span style='display: inline-block; width: 2px; color: %1; font-weight: bold;'>");
-    const QString tmpl = QStringLiteral("<div style='color: #FFFFFF;'><p style='margin: 0; line-height: 1.0; font-size: 12px;'>")
-                         + item.arg(QLatin1String("#FFD93D")) + QStringLiteral("%1</span> 停止<br>")
-                         + item.arg(QLatin1String("#FFA500")) + QStringLiteral("%2</span> 暂停<br>")
-                         + item.arg(QLatin1String("#6BCF7F")) + QStringLiteral("%3</span> 直线<br>")
-                         + item.arg(QLatin1String("#6BCF7F")) + QStringLiteral("%4</span> 箭头<br>")
-                         + item.arg(QLatin1String("#6BCF7F")) + QStringLiteral("%5</span> 圆形<br>")
-                         + item.arg(QLatin1String("#6BCF7F")) + QStringLiteral("%6</span> 矩形<br>")
-                         + item.arg(QLatin1String("#6BCF7F")) + QStringLiteral("%7</span> 穿透<br>")
-                         + item.arg(QLatin1String("#888888")) + QStringLiteral("Esc</span> 退出标注</p></div>");
+    QString tmpl
+        = QStringLiteral("<div style='color: #FFFFFF;'><p style='margin: 0; line-height: 1.0; font-size: 12px;'>");
+    for (int i = 0; i < labels.size(); ++i) {
+        const QString key = i < 7 ? QStringLiteral("%") + QString::number(i + 1) : keys[i];
+        tmpl += item.arg(QLatin1String(colours[i])) + key + QStringLiteral("</span> ")
+                + labels[i].toHtmlEscaped() + (i < 7 ? QStringLiteral("<br>") : QStringLiteral("</p></div>"));
+    }
     m_label->setText(tmpl.arg(m_record, m_pauseResume, m_lineTool, m_arrowTool, m_circleTool, m_rectangleTool,
                               m_exitAnnotation));
 
@@ -92,12 +95,8 @@ void RecordingHotkeyHintWindow::updateHintText()
     font.setWeight(QFont::Bold);
     const QFontMetrics metrics(font);
     int widest = 0;
-    for (const QString &text :
-         {m_record + QStringLiteral(" 停止"), m_pauseResume + QStringLiteral(" 暂停"), m_lineTool + QStringLiteral(" 直线"),
-          m_arrowTool + QStringLiteral(" 箭头"), m_circleTool + QStringLiteral(" 圆形"),
-          m_rectangleTool + QStringLiteral(" 矩形"), m_exitAnnotation + QStringLiteral(" 穿透"),
-          QStringLiteral("Esc 退出标注")})
-        widest = qMax(widest, metrics.horizontalAdvance(text));
+    for (int i = 0; i < labels.size(); ++i)
+        widest = qMax(widest, metrics.horizontalAdvance(keys[i] + QLatin1Char(' ') + labels[i]));
     const int width = qBound(100, widest + 50, 450);
     setFixedWidth(width);
     maskUnlessComposited(this, QRegion(rect(), QRegion::Rectangle));

@@ -68,7 +68,6 @@ const QString kWhiteLabelStyle = QStringLiteral("QLabel { color: white; }");
 const QString kSpinStyle = QStringLiteral(
     "QSpinBox, QDoubleSpinBox { background: rgba(60, 60, 60, 200); color: white; "
     "border: 1px solid rgba(255,255,255,50); padding: 3px; }");
-const QString kRectifyHint = QStringLiteral("请点击图片的四个角点\n\n可以任意顺序点击\n系统会自动识别位置");
 
 // Spin boxes whose up and down buttons are at least `width` pixels wide; the text field gives
 // up the same width.
