@@ -771,6 +771,13 @@ Compruebe la conexión de red y vuelva a intentarlo.</translation>
     </message>
 </context>
 <context>
+    <name>EditableTextBox</name>
+    <message>
+        <source>字体: %1pt</source>
+        <translation>Fuente: %1pt</translation>
+    </message>
+</context>
+<context>
     <name>FrameworkProfiler</name>
     <message>
         <source>金山文档</source>
@@ -2252,6 +2259,38 @@ Visite:</translation>
         <source>保存 MP4 视频</source>
         <translation>Guardar vídeo MP4</translation>
     </message>
+    <message>
+        <source>&lt;h3&gt;检测到缺少运行时组件&lt;/h3&gt;</source>
+        <translation>&lt;h3&gt;Faltan componentes de ejecución&lt;/h3&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;程序需要以下系统运行库组件：&lt;/p&gt;</source>
+        <translation>&lt;p&gt;El programa necesita las siguientes bibliotecas del sistema:&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;这可能导致程序无法正常运行或崩溃。&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Sin ellas, el programa puede funcionar mal o cerrarse inesperadamente.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;建议立即下载并安装缺少的运行库。&lt;/b&gt;&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Se recomienda descargar e instalar ya las bibliotecas que faltan.&lt;/b&gt;&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;安装过程只需 1-2 分钟，安装后程序将正常运行。&lt;/p&gt;</source>
+        <translation>&lt;p&gt;La instalación solo tarda 1-2 minutos; después el programa funcionará con normalidad.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Skarbo - 缺少运行时组件</source>
+        <translation>Skarbo - faltan componentes de ejecución</translation>
+    </message>
+    <message>
+        <source>立即下载安装</source>
+        <translation>Descargar e instalar</translation>
+    </message>
+    <message>
+        <source>稍后提醒</source>
+        <translation>Recordármelo más tarde</translation>
+    </message>
 </context>
 <context>
     <name>RecorderControlWindow</name>
@@ -2459,6 +2498,41 @@ Compruebe que la ruta sea válida y tenga permiso de escritura.</translation>
     <message>
         <source>是否播放裁剪后的视频？</source>
         <translation>¿Reproducir el vídeo recortado?</translation>
+    </message>
+</context>
+<context>
+    <name>RecordingHotkeyHintWindow</name>
+    <message>
+        <source>停止</source>
+        <translation>Detener</translation>
+    </message>
+    <message>
+        <source>暂停</source>
+        <translation>Pausa</translation>
+    </message>
+    <message>
+        <source>直线</source>
+        <translation>Línea</translation>
+    </message>
+    <message>
+        <source>箭头</source>
+        <translation>Flecha</translation>
+    </message>
+    <message>
+        <source>圆形</source>
+        <translation>Círculo</translation>
+    </message>
+    <message>
+        <source>矩形</source>
+        <translation>Rectángulo</translation>
+    </message>
+    <message>
+        <source>穿透</source>
+        <translation>Paso del ratón</translation>
+    </message>
+    <message>
+        <source>退出标注</source>
+        <translation>Salir de la anotación</translation>
     </message>
 </context>
 <context>
@@ -3469,6 +3543,86 @@ y active «Skarbo AI» o «Servicio de IA personalizado».</translation>
         <source>❌ 云端识别配额已用完，翻译失败，明日重置</source>
         <translation>❌ Cuota de reconocimiento en la nube agotada; no se pudo traducir; se renueva mañana</translation>
     </message>
+    <message>
+        <source>OCR 未识别到文字</source>
+        <translation>El OCR no reconoció ningún texto</translation>
+    </message>
+    <message>
+        <source>OCR 识别完成</source>
+        <translation>Reconocimiento OCR completado</translation>
+    </message>
+    <message>
+        <source>未识别到文字</source>
+        <translation>No se reconoció texto</translation>
+    </message>
+    <message>
+        <source>✅ 识别文本已复制到剪贴板</source>
+        <translation>✅ Texto reconocido copiado al portapapeles</translation>
+    </message>
+    <message>
+        <source>OCR 识别失败：</source>
+        <translation>Error de reconocimiento OCR: </translation>
+    </message>
+    <message>
+        <source>❌ 错误信息已复制到剪贴板</source>
+        <translation>❌ Mensaje de error copiado al portapapeles</translation>
+    </message>
+    <message>
+        <source>已自动切换</source>
+        <translation>Cambio automático</translation>
+    </message>
+    <message>
+        <source>Skarbo AI 额度已用完，已切换到本地 OCR</source>
+        <translation>Cuota de Skarbo AI agotada; se usa el OCR local</translation>
+    </message>
+    <message>
+        <source>❌ 本地 OCR 不可用，降级失败</source>
+        <translation>❌ OCR local no disponible; no se pudo recurrir a él</translation>
+    </message>
+    <message>
+        <source>降级失败</source>
+        <translation>Sin alternativa</translation>
+    </message>
+    <message>
+        <source>本地 OCR 不可用</source>
+        <translation>OCR local no disponible</translation>
+    </message>
+    <message>
+        <source>❌ 本地 OCR 失败：</source>
+        <translation>❌ Error del OCR local: </translation>
+    </message>
+    <message>
+        <source>❌ </source>
+        <translation>❌ </translation>
+    </message>
+    <message>
+        <source>
+❌ 翻译失败：</source>
+        <translation>
+❌ Error de traducción: </translation>
+    </message>
+    <message>
+        <source>翻译结果</source>
+        <translation>Resultado de la traducción</translation>
+    </message>
+    <message>
+        <source>翻译结果 | </source>
+        <translation>Resultado de la traducción | </translation>
+    </message>
+    <message>
+        <source>❌ OCR 额度已用完且本地 OCR 不可用</source>
+        <translation>❌ Cuota de OCR agotada y OCR local no disponible</translation>
+    </message>
+    <message>
+        <source>
+⚠ 云端翻译配额已用完，已显示本地 OCR 识别结果，明日重置</source>
+        <translation>
+⚠ Cuota de traducción en la nube agotada; se muestra el resultado del OCR local; se renueva mañana</translation>
+    </message>
+    <message>
+        <source>没有配置可用的翻译服务</source>
+        <translation>No hay ningún servicio de traducción configurado</translation>
+    </message>
 </context>
 <context>
     <name>ScreenshotSettingsWidget</name>
@@ -4410,6 +4564,97 @@ La configuración es válida y se puede usar.</translation>
     <message>
         <source>❌ 关闭</source>
         <translation>❌ Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>StylePopover</name>
+    <message>
+        <source>红</source>
+        <translation>Rojo</translation>
+    </message>
+    <message>
+        <source>橙</source>
+        <translation>Naranja</translation>
+    </message>
+    <message>
+        <source>黄</source>
+        <translation>Amarillo</translation>
+    </message>
+    <message>
+        <source>绿</source>
+        <translation>Verde</translation>
+    </message>
+    <message>
+        <source>蓝</source>
+        <translation>Azul</translation>
+    </message>
+    <message>
+        <source>品红</source>
+        <translation>Magenta</translation>
+    </message>
+    <message>
+        <source>浅粉</source>
+        <translation>Rosa claro</translation>
+    </message>
+    <message>
+        <source>深灰</source>
+        <translation>Gris oscuro</translation>
+    </message>
+    <message>
+        <source>细</source>
+        <translation>Fino</translation>
+    </message>
+    <message>
+        <source>中</source>
+        <translation>Medio</translation>
+    </message>
+    <message>
+        <source>粗</source>
+        <translation>Grueso</translation>
+    </message>
+    <message>
+        <source>马赛克：刷子</source>
+        <translation>Mosaico: pincel</translation>
+    </message>
+    <message>
+        <source>马赛克：矩形区域</source>
+        <translation>Mosaico: región rectangular</translation>
+    </message>
+    <message>
+        <source>自定义颜色...</source>
+        <translation>Color personalizado...</translation>
+    </message>
+    <message>
+        <source>经典箭头</source>
+        <translation>Flecha clásica</translation>
+    </message>
+    <message>
+        <source>锥形箭头</source>
+        <translation>Flecha cónica</translation>
+    </message>
+    <message>
+        <source>带圆圈</source>
+        <translation>Con círculo</translation>
+    </message>
+    <message>
+        <source>不带圆圈</source>
+        <translation>Sin círculo</translation>
+    </message>
+    <message>
+        <source>不透明</source>
+        <translation>Opaco</translation>
+    </message>
+    <message>
+        <source>半透明</source>
+        <translation>Semitransparente</translation>
+    </message>
+    <message>
+        <source>较透明</source>
+        <translation>Más transparente</translation>
+    </message>
+    <message>
+        <source>选择颜色</source>
+        <translation>Elegir color</translation>
     </message>
 </context>
 <context>

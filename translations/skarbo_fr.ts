@@ -771,6 +771,13 @@ Vérifiez la connexion réseau et réessayez.</translation>
     </message>
 </context>
 <context>
+    <name>EditableTextBox</name>
+    <message>
+        <source>字体: %1pt</source>
+        <translation>Police : %1pt</translation>
+    </message>
+</context>
+<context>
     <name>FrameworkProfiler</name>
     <message>
         <source>金山文档</source>
@@ -2252,6 +2259,38 @@ Voir :</translation>
         <source>保存 MP4 视频</source>
         <translation>Enregistrer la vidéo MP4</translation>
     </message>
+    <message>
+        <source>&lt;h3&gt;检测到缺少运行时组件&lt;/h3&gt;</source>
+        <translation>&lt;h3&gt;Composants d’exécution manquants&lt;/h3&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;程序需要以下系统运行库组件：&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Le programme a besoin des bibliothèques système suivantes :&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;这可能导致程序无法正常运行或崩溃。&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Sans elles, le programme peut mal fonctionner ou planter.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;建议立即下载并安装缺少的运行库。&lt;/b&gt;&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Téléchargez et installez sans tarder les bibliothèques manquantes.&lt;/b&gt;&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;安装过程只需 1-2 分钟，安装后程序将正常运行。&lt;/p&gt;</source>
+        <translation>&lt;p&gt;L’installation ne prend que 1 à 2 minutes ; le programme fonctionnera ensuite normalement.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Skarbo - 缺少运行时组件</source>
+        <translation>Skarbo - composants d’exécution manquants</translation>
+    </message>
+    <message>
+        <source>立即下载安装</source>
+        <translation>Télécharger et installer</translation>
+    </message>
+    <message>
+        <source>稍后提醒</source>
+        <translation>Me le rappeler plus tard</translation>
+    </message>
 </context>
 <context>
     <name>RecorderControlWindow</name>
@@ -2459,6 +2498,41 @@ Vérifiez que le chemin est valide et accessible en écriture.</translation>
     <message>
         <source>是否播放裁剪后的视频？</source>
         <translation>Lire la vidéo découpée ?</translation>
+    </message>
+</context>
+<context>
+    <name>RecordingHotkeyHintWindow</name>
+    <message>
+        <source>停止</source>
+        <translation>Arrêter</translation>
+    </message>
+    <message>
+        <source>暂停</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>直线</source>
+        <translation>Ligne</translation>
+    </message>
+    <message>
+        <source>箭头</source>
+        <translation>Flèche</translation>
+    </message>
+    <message>
+        <source>圆形</source>
+        <translation>Cercle</translation>
+    </message>
+    <message>
+        <source>矩形</source>
+        <translation>Rectangle</translation>
+    </message>
+    <message>
+        <source>穿透</source>
+        <translation>Souris traversante</translation>
+    </message>
+    <message>
+        <source>退出标注</source>
+        <translation>Quitter l’annotation</translation>
     </message>
 </context>
 <context>
@@ -3469,6 +3543,86 @@ et activez « Skarbo AI » ou « Service d’IA personnalisé ».</translation>
         <source>❌ 云端识别配额已用完，翻译失败，明日重置</source>
         <translation>❌ Quota de reconnaissance en ligne épuisé, traduction impossible ; renouvelé demain</translation>
     </message>
+    <message>
+        <source>OCR 未识别到文字</source>
+        <translation>L’OCR n’a reconnu aucun texte</translation>
+    </message>
+    <message>
+        <source>OCR 识别完成</source>
+        <translation>Reconnaissance OCR terminée</translation>
+    </message>
+    <message>
+        <source>未识别到文字</source>
+        <translation>Aucun texte reconnu</translation>
+    </message>
+    <message>
+        <source>✅ 识别文本已复制到剪贴板</source>
+        <translation>✅ Texte reconnu copié dans le presse-papiers</translation>
+    </message>
+    <message>
+        <source>OCR 识别失败：</source>
+        <translation>Échec de la reconnaissance OCR : </translation>
+    </message>
+    <message>
+        <source>❌ 错误信息已复制到剪贴板</source>
+        <translation>❌ Message d’erreur copié dans le presse-papiers</translation>
+    </message>
+    <message>
+        <source>已自动切换</source>
+        <translation>Basculement automatique</translation>
+    </message>
+    <message>
+        <source>Skarbo AI 额度已用完，已切换到本地 OCR</source>
+        <translation>Quota Skarbo AI épuisé, passage à l’OCR local</translation>
+    </message>
+    <message>
+        <source>❌ 本地 OCR 不可用，降级失败</source>
+        <translation>❌ OCR local indisponible, repli impossible</translation>
+    </message>
+    <message>
+        <source>降级失败</source>
+        <translation>Repli impossible</translation>
+    </message>
+    <message>
+        <source>本地 OCR 不可用</source>
+        <translation>OCR local indisponible</translation>
+    </message>
+    <message>
+        <source>❌ 本地 OCR 失败：</source>
+        <translation>❌ Échec de l’OCR local : </translation>
+    </message>
+    <message>
+        <source>❌ </source>
+        <translation>❌ </translation>
+    </message>
+    <message>
+        <source>
+❌ 翻译失败：</source>
+        <translation>
+❌ Échec de la traduction : </translation>
+    </message>
+    <message>
+        <source>翻译结果</source>
+        <translation>Résultat de la traduction</translation>
+    </message>
+    <message>
+        <source>翻译结果 | </source>
+        <translation>Résultat de la traduction | </translation>
+    </message>
+    <message>
+        <source>❌ OCR 额度已用完且本地 OCR 不可用</source>
+        <translation>❌ Quota OCR épuisé et OCR local indisponible</translation>
+    </message>
+    <message>
+        <source>
+⚠ 云端翻译配额已用完，已显示本地 OCR 识别结果，明日重置</source>
+        <translation>
+⚠ Quota de traduction en ligne épuisé ; résultat de l’OCR local affiché, renouvelé demain</translation>
+    </message>
+    <message>
+        <source>没有配置可用的翻译服务</source>
+        <translation>Aucun service de traduction configuré</translation>
+    </message>
 </context>
 <context>
     <name>ScreenshotSettingsWidget</name>
@@ -4410,6 +4564,97 @@ La configuration est valide et utilisable.</translation>
     <message>
         <source>❌ 关闭</source>
         <translation>❌ Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>StylePopover</name>
+    <message>
+        <source>红</source>
+        <translation>Rouge</translation>
+    </message>
+    <message>
+        <source>橙</source>
+        <translation>Orange</translation>
+    </message>
+    <message>
+        <source>黄</source>
+        <translation>Jaune</translation>
+    </message>
+    <message>
+        <source>绿</source>
+        <translation>Vert</translation>
+    </message>
+    <message>
+        <source>蓝</source>
+        <translation>Bleu</translation>
+    </message>
+    <message>
+        <source>品红</source>
+        <translation>Magenta</translation>
+    </message>
+    <message>
+        <source>浅粉</source>
+        <translation>Rose pâle</translation>
+    </message>
+    <message>
+        <source>深灰</source>
+        <translation>Gris foncé</translation>
+    </message>
+    <message>
+        <source>细</source>
+        <translation>Fin</translation>
+    </message>
+    <message>
+        <source>中</source>
+        <translation>Moyen</translation>
+    </message>
+    <message>
+        <source>粗</source>
+        <translation>Épais</translation>
+    </message>
+    <message>
+        <source>马赛克：刷子</source>
+        <translation>Mosaïque : pinceau</translation>
+    </message>
+    <message>
+        <source>马赛克：矩形区域</source>
+        <translation>Mosaïque : zone rectangulaire</translation>
+    </message>
+    <message>
+        <source>自定义颜色...</source>
+        <translation>Couleur personnalisée...</translation>
+    </message>
+    <message>
+        <source>经典箭头</source>
+        <translation>Flèche classique</translation>
+    </message>
+    <message>
+        <source>锥形箭头</source>
+        <translation>Flèche effilée</translation>
+    </message>
+    <message>
+        <source>带圆圈</source>
+        <translation>Cerclé</translation>
+    </message>
+    <message>
+        <source>不带圆圈</source>
+        <translation>Sans cercle</translation>
+    </message>
+    <message>
+        <source>不透明</source>
+        <translation>Opaque</translation>
+    </message>
+    <message>
+        <source>半透明</source>
+        <translation>Semi-transparent</translation>
+    </message>
+    <message>
+        <source>较透明</source>
+        <translation>Très transparent</translation>
+    </message>
+    <message>
+        <source>选择颜色</source>
+        <translation>Choisir une couleur</translation>
     </message>
 </context>
 <context>
