@@ -771,6 +771,13 @@ Please check your network connection and try again.</translation>
     </message>
 </context>
 <context>
+    <name>EditableTextBox</name>
+    <message>
+        <source>字体: %1pt</source>
+        <translation>Font: %1pt</translation>
+    </message>
+</context>
+<context>
     <name>FrameworkProfiler</name>
     <message>
         <source>金山文档</source>
@@ -2252,6 +2259,38 @@ Please visit:</translation>
         <source>保存 MP4 视频</source>
         <translation>Save MP4 video</translation>
     </message>
+    <message>
+        <source>&lt;h3&gt;检测到缺少运行时组件&lt;/h3&gt;</source>
+        <translation>&lt;h3&gt;Missing runtime components&lt;/h3&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;程序需要以下系统运行库组件：&lt;/p&gt;</source>
+        <translation>&lt;p&gt;The program needs the following system runtime components:&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;这可能导致程序无法正常运行或崩溃。&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Without them the program may not work properly or may crash.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;建议立即下载并安装缺少的运行库。&lt;/b&gt;&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Download and install the missing runtime libraries now.&lt;/b&gt;&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;安装过程只需 1-2 分钟，安装后程序将正常运行。&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Installing takes only 1-2 minutes; afterwards the program runs normally.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Skarbo - 缺少运行时组件</source>
+        <translation>Skarbo - Missing runtime components</translation>
+    </message>
+    <message>
+        <source>立即下载安装</source>
+        <translation>Download and install</translation>
+    </message>
+    <message>
+        <source>稍后提醒</source>
+        <translation>Remind me later</translation>
+    </message>
 </context>
 <context>
     <name>RecorderControlWindow</name>
@@ -2459,6 +2498,41 @@ Please check that the path is valid and writable.</translation>
     <message>
         <source>是否播放裁剪后的视频？</source>
         <translation>Play the trimmed video?</translation>
+    </message>
+</context>
+<context>
+    <name>RecordingHotkeyHintWindow</name>
+    <message>
+        <source>停止</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>暂停</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>直线</source>
+        <translation>Line</translation>
+    </message>
+    <message>
+        <source>箭头</source>
+        <translation>Arrow</translation>
+    </message>
+    <message>
+        <source>圆形</source>
+        <translation>Circle</translation>
+    </message>
+    <message>
+        <source>矩形</source>
+        <translation>Rectangle</translation>
+    </message>
+    <message>
+        <source>穿透</source>
+        <translation>Click-through</translation>
+    </message>
+    <message>
+        <source>退出标注</source>
+        <translation>Exit annotation</translation>
     </message>
 </context>
 <context>
@@ -3469,6 +3543,86 @@ and enable &quot;Skarbo AI&quot; or &quot;Custom AI services&quot;.</translation
         <source>❌ 云端识别配额已用完，翻译失败，明日重置</source>
         <translation>❌ Cloud recognition quota used up, translation failed; it resets tomorrow</translation>
     </message>
+    <message>
+        <source>OCR 未识别到文字</source>
+        <translation>OCR found no text</translation>
+    </message>
+    <message>
+        <source>OCR 识别完成</source>
+        <translation>OCR complete</translation>
+    </message>
+    <message>
+        <source>未识别到文字</source>
+        <translation>No text recognized</translation>
+    </message>
+    <message>
+        <source>✅ 识别文本已复制到剪贴板</source>
+        <translation>✅ Recognized text copied to the clipboard</translation>
+    </message>
+    <message>
+        <source>OCR 识别失败：</source>
+        <translation>OCR failed: </translation>
+    </message>
+    <message>
+        <source>❌ 错误信息已复制到剪贴板</source>
+        <translation>❌ Error details copied to the clipboard</translation>
+    </message>
+    <message>
+        <source>已自动切换</source>
+        <translation>Switched automatically</translation>
+    </message>
+    <message>
+        <source>Skarbo AI 额度已用完，已切换到本地 OCR</source>
+        <translation>Skarbo AI quota used up; switched to local OCR</translation>
+    </message>
+    <message>
+        <source>❌ 本地 OCR 不可用，降级失败</source>
+        <translation>❌ Local OCR unavailable, fallback failed</translation>
+    </message>
+    <message>
+        <source>降级失败</source>
+        <translation>Fallback failed</translation>
+    </message>
+    <message>
+        <source>本地 OCR 不可用</source>
+        <translation>Local OCR unavailable</translation>
+    </message>
+    <message>
+        <source>❌ 本地 OCR 失败：</source>
+        <translation>❌ Local OCR failed: </translation>
+    </message>
+    <message>
+        <source>❌ </source>
+        <translation>❌ </translation>
+    </message>
+    <message>
+        <source>
+❌ 翻译失败：</source>
+        <translation>
+❌ Translation failed: </translation>
+    </message>
+    <message>
+        <source>翻译结果</source>
+        <translation>Translation result</translation>
+    </message>
+    <message>
+        <source>翻译结果 | </source>
+        <translation>Translation result | </translation>
+    </message>
+    <message>
+        <source>❌ OCR 额度已用完且本地 OCR 不可用</source>
+        <translation>❌ OCR quota used up and local OCR unavailable</translation>
+    </message>
+    <message>
+        <source>
+⚠ 云端翻译配额已用完，已显示本地 OCR 识别结果，明日重置</source>
+        <translation>
+⚠ Cloud translation quota used up; showing the local OCR result. It resets tomorrow</translation>
+    </message>
+    <message>
+        <source>没有配置可用的翻译服务</source>
+        <translation>No translation service is set up</translation>
+    </message>
 </context>
 <context>
     <name>ScreenshotSettingsWidget</name>
@@ -4410,6 +4564,97 @@ The settings are valid and ready to use.</translation>
     <message>
         <source>❌ 关闭</source>
         <translation>❌ Close</translation>
+    </message>
+</context>
+<context>
+    <name>StylePopover</name>
+    <message>
+        <source>红</source>
+        <translation>Red</translation>
+    </message>
+    <message>
+        <source>橙</source>
+        <translation>Orange</translation>
+    </message>
+    <message>
+        <source>黄</source>
+        <translation>Yellow</translation>
+    </message>
+    <message>
+        <source>绿</source>
+        <translation>Green</translation>
+    </message>
+    <message>
+        <source>蓝</source>
+        <translation>Blue</translation>
+    </message>
+    <message>
+        <source>品红</source>
+        <translation>Magenta</translation>
+    </message>
+    <message>
+        <source>浅粉</source>
+        <translation>Light pink</translation>
+    </message>
+    <message>
+        <source>深灰</source>
+        <translation>Dark gray</translation>
+    </message>
+    <message>
+        <source>细</source>
+        <translation>Thin</translation>
+    </message>
+    <message>
+        <source>中</source>
+        <translation>Medium</translation>
+    </message>
+    <message>
+        <source>粗</source>
+        <translation>Thick</translation>
+    </message>
+    <message>
+        <source>马赛克：刷子</source>
+        <translation>Mosaic: brush</translation>
+    </message>
+    <message>
+        <source>马赛克：矩形区域</source>
+        <translation>Mosaic: rectangle</translation>
+    </message>
+    <message>
+        <source>自定义颜色...</source>
+        <translation>Custom color...</translation>
+    </message>
+    <message>
+        <source>经典箭头</source>
+        <translation>Classic arrow</translation>
+    </message>
+    <message>
+        <source>锥形箭头</source>
+        <translation>Tapered arrow</translation>
+    </message>
+    <message>
+        <source>带圆圈</source>
+        <translation>With circle</translation>
+    </message>
+    <message>
+        <source>不带圆圈</source>
+        <translation>Without circle</translation>
+    </message>
+    <message>
+        <source>不透明</source>
+        <translation>Opaque</translation>
+    </message>
+    <message>
+        <source>半透明</source>
+        <translation>Semi-transparent</translation>
+    </message>
+    <message>
+        <source>较透明</source>
+        <translation>More transparent</translation>
+    </message>
+    <message>
+        <source>选择颜色</source>
+        <translation>Choose color</translation>
     </message>
 </context>
 <context>

@@ -771,6 +771,13 @@ Enter — отправить, Shift+Enter — новая строка</translati
     </message>
 </context>
 <context>
+    <name>EditableTextBox</name>
+    <message>
+        <source>字体: %1pt</source>
+        <translation>Шрифт: %1pt</translation>
+    </message>
+</context>
+<context>
     <name>FrameworkProfiler</name>
     <message>
         <source>金山文档</source>
@@ -2252,6 +2259,38 @@ ICO 图标最大支持 256×256 像素。
         <source>保存 MP4 视频</source>
         <translation>Сохранить видео MP4</translation>
     </message>
+    <message>
+        <source>&lt;h3&gt;检测到缺少运行时组件&lt;/h3&gt;</source>
+        <translation>&lt;h3&gt;Не хватает компонентов среды выполнения&lt;/h3&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;程序需要以下系统运行库组件：&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Программе нужны следующие системные компоненты среды выполнения:&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;这可能导致程序无法正常运行或崩溃。&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Без них программа может работать неправильно или аварийно завершаться.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;建议立即下载并安装缺少的运行库。&lt;/b&gt;&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Рекомендуем сразу загрузить и установить недостающие библиотеки.&lt;/b&gt;&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;安装过程只需 1-2 分钟，安装后程序将正常运行。&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Установка занимает 1-2 минуты, после неё программа будет работать нормально.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Skarbo - 缺少运行时组件</source>
+        <translation>Skarbo - Не хватает компонентов среды выполнения</translation>
+    </message>
+    <message>
+        <source>立即下载安装</source>
+        <translation>Загрузить и установить</translation>
+    </message>
+    <message>
+        <source>稍后提醒</source>
+        <translation>Напомнить позже</translation>
+    </message>
 </context>
 <context>
     <name>RecorderControlWindow</name>
@@ -2459,6 +2498,41 @@ ICO 图标最大支持 256×256 像素。
     <message>
         <source>是否播放裁剪后的视频？</source>
         <translation>Воспроизвести обрезанное видео?</translation>
+    </message>
+</context>
+<context>
+    <name>RecordingHotkeyHintWindow</name>
+    <message>
+        <source>停止</source>
+        <translation>Стоп</translation>
+    </message>
+    <message>
+        <source>暂停</source>
+        <translation>Пауза</translation>
+    </message>
+    <message>
+        <source>直线</source>
+        <translation>Линия</translation>
+    </message>
+    <message>
+        <source>箭头</source>
+        <translation>Стрелка</translation>
+    </message>
+    <message>
+        <source>圆形</source>
+        <translation>Круг</translation>
+    </message>
+    <message>
+        <source>矩形</source>
+        <translation>Прямоугольник</translation>
+    </message>
+    <message>
+        <source>穿透</source>
+        <translation>Сквозные щелчки</translation>
+    </message>
+    <message>
+        <source>退出标注</source>
+        <translation>Выход из аннотаций</translation>
     </message>
 </context>
 <context>
@@ -3469,6 +3543,86 @@ ICO 图标最大支持 256×256 像素。
         <source>❌ 云端识别配额已用完，翻译失败，明日重置</source>
         <translation>❌ Квота облачного распознавания исчерпана, перевод не выполнен; сбросится завтра</translation>
     </message>
+    <message>
+        <source>OCR 未识别到文字</source>
+        <translation>OCR не нашло текста</translation>
+    </message>
+    <message>
+        <source>OCR 识别完成</source>
+        <translation>OCR завершено</translation>
+    </message>
+    <message>
+        <source>未识别到文字</source>
+        <translation>Текст не распознан</translation>
+    </message>
+    <message>
+        <source>✅ 识别文本已复制到剪贴板</source>
+        <translation>✅ Распознанный текст скопирован в буфер обмена</translation>
+    </message>
+    <message>
+        <source>OCR 识别失败：</source>
+        <translation>Ошибка OCR: </translation>
+    </message>
+    <message>
+        <source>❌ 错误信息已复制到剪贴板</source>
+        <translation>❌ Сведения об ошибке скопированы в буфер обмена</translation>
+    </message>
+    <message>
+        <source>已自动切换</source>
+        <translation>Переключено автоматически</translation>
+    </message>
+    <message>
+        <source>Skarbo AI 额度已用完，已切换到本地 OCR</source>
+        <translation>Квота Skarbo AI исчерпана; выполнено переключение на локальное OCR</translation>
+    </message>
+    <message>
+        <source>❌ 本地 OCR 不可用，降级失败</source>
+        <translation>❌ Локальное OCR недоступно, переключиться не удалось</translation>
+    </message>
+    <message>
+        <source>降级失败</source>
+        <translation>Переключиться не удалось</translation>
+    </message>
+    <message>
+        <source>本地 OCR 不可用</source>
+        <translation>Локальное OCR недоступно</translation>
+    </message>
+    <message>
+        <source>❌ 本地 OCR 失败：</source>
+        <translation>❌ Ошибка локального OCR: </translation>
+    </message>
+    <message>
+        <source>❌ </source>
+        <translation>❌ </translation>
+    </message>
+    <message>
+        <source>
+❌ 翻译失败：</source>
+        <translation>
+❌ Ошибка перевода: </translation>
+    </message>
+    <message>
+        <source>翻译结果</source>
+        <translation>Результат перевода</translation>
+    </message>
+    <message>
+        <source>翻译结果 | </source>
+        <translation>Результат перевода | </translation>
+    </message>
+    <message>
+        <source>❌ OCR 额度已用完且本地 OCR 不可用</source>
+        <translation>❌ Квота OCR исчерпана, а локальное OCR недоступно</translation>
+    </message>
+    <message>
+        <source>
+⚠ 云端翻译配额已用完，已显示本地 OCR 识别结果，明日重置</source>
+        <translation>
+⚠ Квота облачного перевода исчерпана; показан результат локального OCR. Сбросится завтра</translation>
+    </message>
+    <message>
+        <source>没有配置可用的翻译服务</source>
+        <translation>Сервис перевода не настроен</translation>
+    </message>
 </context>
 <context>
     <name>ScreenshotSettingsWidget</name>
@@ -4410,6 +4564,97 @@ Base URL: %3
     <message>
         <source>❌ 关闭</source>
         <translation>❌ Закрыть</translation>
+    </message>
+</context>
+<context>
+    <name>StylePopover</name>
+    <message>
+        <source>红</source>
+        <translation>Красный</translation>
+    </message>
+    <message>
+        <source>橙</source>
+        <translation>Оранжевый</translation>
+    </message>
+    <message>
+        <source>黄</source>
+        <translation>Жёлтый</translation>
+    </message>
+    <message>
+        <source>绿</source>
+        <translation>Зелёный</translation>
+    </message>
+    <message>
+        <source>蓝</source>
+        <translation>Синий</translation>
+    </message>
+    <message>
+        <source>品红</source>
+        <translation>Пурпурный</translation>
+    </message>
+    <message>
+        <source>浅粉</source>
+        <translation>Светло-розовый</translation>
+    </message>
+    <message>
+        <source>深灰</source>
+        <translation>Тёмно-серый</translation>
+    </message>
+    <message>
+        <source>细</source>
+        <translation>Тонкая</translation>
+    </message>
+    <message>
+        <source>中</source>
+        <translation>Средняя</translation>
+    </message>
+    <message>
+        <source>粗</source>
+        <translation>Толстая</translation>
+    </message>
+    <message>
+        <source>马赛克：刷子</source>
+        <translation>Мозаика: кисть</translation>
+    </message>
+    <message>
+        <source>马赛克：矩形区域</source>
+        <translation>Мозаика: прямоугольник</translation>
+    </message>
+    <message>
+        <source>自定义颜色...</source>
+        <translation>Свой цвет...</translation>
+    </message>
+    <message>
+        <source>经典箭头</source>
+        <translation>Классическая стрелка</translation>
+    </message>
+    <message>
+        <source>锥形箭头</source>
+        <translation>Клиновидная стрелка</translation>
+    </message>
+    <message>
+        <source>带圆圈</source>
+        <translation>С кругом</translation>
+    </message>
+    <message>
+        <source>不带圆圈</source>
+        <translation>Без круга</translation>
+    </message>
+    <message>
+        <source>不透明</source>
+        <translation>Непрозрачный</translation>
+    </message>
+    <message>
+        <source>半透明</source>
+        <translation>Полупрозрачный</translation>
+    </message>
+    <message>
+        <source>较透明</source>
+        <translation>Прозрачнее</translation>
+    </message>
+    <message>
+        <source>选择颜色</source>
+        <translation>Выбор цвета</translation>
     </message>
 </context>
 <context>
