@@ -102,9 +102,10 @@ QWidget *UnifiedSettingsDialog::createButtonBar()
     const QString style = ThemeManager::instance()->dialogButtonStyleSheet();
     const auto button = [&](const QString &text, const char *styleClass) {
         auto *b = new QPushButton(text, m_buttonBar);
-        b->setFixedSize(80, 32);
-        b->setStyleSheet(style);
         b->setProperty("class", QString::fromLatin1(styleClass));
+        b->setStyleSheet(style);
+        // 80 pixels wide, or wider when a translated text needs it.
+        b->setFixedSize(qMax(80, b->sizeHint().width()), 32);
         layout->addWidget(b);
         return b;
     };
