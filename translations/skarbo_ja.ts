@@ -2309,7 +2309,7 @@ Visual C++ Redistributable が不足している可能性があります
     </message>
     <message>
         <source>确认关闭</source>
-        <translation>閉じる確認</translation>
+        <translation>閉じる前の確認</translation>
     </message>
     <message>
         <source>录制正在进行中，关闭窗口将停止录制。
