@@ -771,6 +771,13 @@ Enter で送信、Shift+Enter で改行</translation>
     </message>
 </context>
 <context>
+    <name>EditableTextBox</name>
+    <message>
+        <source>字体: %1pt</source>
+        <translation>フォント: %1pt</translation>
+    </message>
+</context>
+<context>
     <name>FrameworkProfiler</name>
     <message>
         <source>金山文档</source>
@@ -2252,6 +2259,38 @@ Visual C++ Redistributable が不足している可能性があります
         <source>保存 MP4 视频</source>
         <translation>MP4 動画を保存</translation>
     </message>
+    <message>
+        <source>&lt;h3&gt;检测到缺少运行时组件&lt;/h3&gt;</source>
+        <translation>&lt;h3&gt;必要なランタイムコンポーネントが見つかりません&lt;/h3&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;程序需要以下系统运行库组件：&lt;/p&gt;</source>
+        <translation>&lt;p&gt;このプログラムには次のシステムランタイムコンポーネントが必要です：&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;这可能导致程序无法正常运行或崩溃。&lt;/p&gt;</source>
+        <translation>&lt;p&gt;プログラムが正常に動作しない、またはクラッシュするおそれがあります。&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;建议立即下载并安装缺少的运行库。&lt;/b&gt;&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;不足しているランタイムをすぐにダウンロードしてインストールすることをおすすめします。&lt;/b&gt;&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;安装过程只需 1-2 分钟，安装后程序将正常运行。&lt;/p&gt;</source>
+        <translation>&lt;p&gt;インストールは 1〜2 分で終わり、その後プログラムは正常に動作します。&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Skarbo - 缺少运行时组件</source>
+        <translation>Skarbo - ランタイムコンポーネントが不足しています</translation>
+    </message>
+    <message>
+        <source>立即下载安装</source>
+        <translation>今すぐダウンロードしてインストール</translation>
+    </message>
+    <message>
+        <source>稍后提醒</source>
+        <translation>後で通知</translation>
+    </message>
 </context>
 <context>
     <name>RecorderControlWindow</name>
@@ -2459,6 +2498,41 @@ Visual C++ Redistributable が不足している可能性があります
     <message>
         <source>是否播放裁剪后的视频？</source>
         <translation>トリミングした動画を再生しますか？</translation>
+    </message>
+</context>
+<context>
+    <name>RecordingHotkeyHintWindow</name>
+    <message>
+        <source>停止</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>暂停</source>
+        <translation>一時停止</translation>
+    </message>
+    <message>
+        <source>直线</source>
+        <translation>直線</translation>
+    </message>
+    <message>
+        <source>箭头</source>
+        <translation>矢印</translation>
+    </message>
+    <message>
+        <source>圆形</source>
+        <translation>円</translation>
+    </message>
+    <message>
+        <source>矩形</source>
+        <translation>四角形</translation>
+    </message>
+    <message>
+        <source>穿透</source>
+        <translation>透過</translation>
+    </message>
+    <message>
+        <source>退出标注</source>
+        <translation>注釈を終了</translation>
     </message>
 </context>
 <context>
@@ -3469,6 +3543,86 @@ Visual C++ Redistributable が不足している可能性があります
         <source>❌ 云端识别配额已用完，翻译失败，明日重置</source>
         <translation>❌ クラウド認識の利用枠を使い切ったため翻訳に失敗しました。明日リセットされます</translation>
     </message>
+    <message>
+        <source>OCR 未识别到文字</source>
+        <translation>OCR で文字が認識されませんでした</translation>
+    </message>
+    <message>
+        <source>OCR 识别完成</source>
+        <translation>OCR 認識完了</translation>
+    </message>
+    <message>
+        <source>未识别到文字</source>
+        <translation>文字が認識されませんでした</translation>
+    </message>
+    <message>
+        <source>✅ 识别文本已复制到剪贴板</source>
+        <translation>✅ 認識したテキストをクリップボードにコピーしました</translation>
+    </message>
+    <message>
+        <source>OCR 识别失败：</source>
+        <translation>OCR 認識に失敗しました：</translation>
+    </message>
+    <message>
+        <source>❌ 错误信息已复制到剪贴板</source>
+        <translation>❌ エラー情報をクリップボードにコピーしました</translation>
+    </message>
+    <message>
+        <source>已自动切换</source>
+        <translation>自動で切り替えました</translation>
+    </message>
+    <message>
+        <source>Skarbo AI 额度已用完，已切换到本地 OCR</source>
+        <translation>Skarbo AI の利用枠を使い切ったため、ローカル OCR に切り替えました</translation>
+    </message>
+    <message>
+        <source>❌ 本地 OCR 不可用，降级失败</source>
+        <translation>❌ ローカル OCR を利用できないため、切り替えに失敗しました</translation>
+    </message>
+    <message>
+        <source>降级失败</source>
+        <translation>切り替えに失敗しました</translation>
+    </message>
+    <message>
+        <source>本地 OCR 不可用</source>
+        <translation>ローカル OCR を利用できません</translation>
+    </message>
+    <message>
+        <source>❌ 本地 OCR 失败：</source>
+        <translation>❌ ローカル OCR に失敗しました：</translation>
+    </message>
+    <message>
+        <source>❌ </source>
+        <translation>❌ </translation>
+    </message>
+    <message>
+        <source>
+❌ 翻译失败：</source>
+        <translation>
+❌ 翻訳に失敗しました：</translation>
+    </message>
+    <message>
+        <source>翻译结果</source>
+        <translation>翻訳結果</translation>
+    </message>
+    <message>
+        <source>翻译结果 | </source>
+        <translation>翻訳結果 | </translation>
+    </message>
+    <message>
+        <source>❌ OCR 额度已用完且本地 OCR 不可用</source>
+        <translation>❌ OCR の利用枠を使い切り、ローカル OCR も利用できません</translation>
+    </message>
+    <message>
+        <source>
+⚠ 云端翻译配额已用完，已显示本地 OCR 识别结果，明日重置</source>
+        <translation>
+⚠ クラウド翻訳の利用枠を使い切ったため、ローカル OCR の認識結果を表示しています。明日リセットされます</translation>
+    </message>
+    <message>
+        <source>没有配置可用的翻译服务</source>
+        <translation>利用できる翻訳サービスが設定されていません</translation>
+    </message>
 </context>
 <context>
     <name>ScreenshotSettingsWidget</name>
@@ -4410,6 +4564,97 @@ API の設定が正しいか確認してください。</translation>
     <message>
         <source>❌ 关闭</source>
         <translation>❌ 閉じる</translation>
+    </message>
+</context>
+<context>
+    <name>StylePopover</name>
+    <message>
+        <source>红</source>
+        <translation>赤</translation>
+    </message>
+    <message>
+        <source>橙</source>
+        <translation>オレンジ</translation>
+    </message>
+    <message>
+        <source>黄</source>
+        <translation>黄</translation>
+    </message>
+    <message>
+        <source>绿</source>
+        <translation>緑</translation>
+    </message>
+    <message>
+        <source>蓝</source>
+        <translation>青</translation>
+    </message>
+    <message>
+        <source>品红</source>
+        <translation>マゼンタ</translation>
+    </message>
+    <message>
+        <source>浅粉</source>
+        <translation>ライトピンク</translation>
+    </message>
+    <message>
+        <source>深灰</source>
+        <translation>ダークグレー</translation>
+    </message>
+    <message>
+        <source>细</source>
+        <translation>細</translation>
+    </message>
+    <message>
+        <source>中</source>
+        <translation>中</translation>
+    </message>
+    <message>
+        <source>粗</source>
+        <translation>太</translation>
+    </message>
+    <message>
+        <source>马赛克：刷子</source>
+        <translation>モザイク：ブラシ</translation>
+    </message>
+    <message>
+        <source>马赛克：矩形区域</source>
+        <translation>モザイク：四角形の範囲</translation>
+    </message>
+    <message>
+        <source>自定义颜色...</source>
+        <translation>カスタムカラー...</translation>
+    </message>
+    <message>
+        <source>经典箭头</source>
+        <translation>クラシック矢印</translation>
+    </message>
+    <message>
+        <source>锥形箭头</source>
+        <translation>テーパー矢印</translation>
+    </message>
+    <message>
+        <source>带圆圈</source>
+        <translation>円あり</translation>
+    </message>
+    <message>
+        <source>不带圆圈</source>
+        <translation>円なし</translation>
+    </message>
+    <message>
+        <source>不透明</source>
+        <translation>不透明</translation>
+    </message>
+    <message>
+        <source>半透明</source>
+        <translation>半透明</translation>
+    </message>
+    <message>
+        <source>较透明</source>
+        <translation>より透明</translation>
+    </message>
+    <message>
+        <source>选择颜色</source>
+        <translation>色を選択</translation>
     </message>
 </context>
 <context>

@@ -771,6 +771,13 @@ Enter 보내기, Shift+Enter 줄바꿈</translation>
     </message>
 </context>
 <context>
+    <name>EditableTextBox</name>
+    <message>
+        <source>字体: %1pt</source>
+        <translation>글꼴: %1pt</translation>
+    </message>
+</context>
+<context>
     <name>FrameworkProfiler</name>
     <message>
         <source>金山文档</source>
@@ -2252,6 +2259,38 @@ Visual C++ Redistributable이 없을 수 있습니다
         <source>保存 MP4 视频</source>
         <translation>MP4 동영상 저장</translation>
     </message>
+    <message>
+        <source>&lt;h3&gt;检测到缺少运行时组件&lt;/h3&gt;</source>
+        <translation>&lt;h3&gt;런타임 구성 요소가 없습니다&lt;/h3&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;程序需要以下系统运行库组件：&lt;/p&gt;</source>
+        <translation>&lt;p&gt;프로그램에 다음 시스템 런타임 구성 요소가 필요합니다:&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;这可能导致程序无法正常运行或崩溃。&lt;/p&gt;</source>
+        <translation>&lt;p&gt;프로그램이 정상적으로 실행되지 않거나 충돌할 수 있습니다.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;建议立即下载并安装缺少的运行库。&lt;/b&gt;&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;없는 런타임을 지금 다운로드하여 설치하는 것을 권장합니다.&lt;/b&gt;&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;安装过程只需 1-2 分钟，安装后程序将正常运行。&lt;/p&gt;</source>
+        <translation>&lt;p&gt;설치는 1~2분이면 끝나며, 설치 후 프로그램이 정상적으로 실행됩니다.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Skarbo - 缺少运行时组件</source>
+        <translation>Skarbo - 런타임 구성 요소 없음</translation>
+    </message>
+    <message>
+        <source>立即下载安装</source>
+        <translation>지금 다운로드하여 설치</translation>
+    </message>
+    <message>
+        <source>稍后提醒</source>
+        <translation>나중에 알림</translation>
+    </message>
 </context>
 <context>
     <name>RecorderControlWindow</name>
@@ -2459,6 +2498,41 @@ Visual C++ Redistributable이 없을 수 있습니다
     <message>
         <source>是否播放裁剪后的视频？</source>
         <translation>자른 동영상을 재생하시겠습니까?</translation>
+    </message>
+</context>
+<context>
+    <name>RecordingHotkeyHintWindow</name>
+    <message>
+        <source>停止</source>
+        <translation>중지</translation>
+    </message>
+    <message>
+        <source>暂停</source>
+        <translation>일시 중지</translation>
+    </message>
+    <message>
+        <source>直线</source>
+        <translation>직선</translation>
+    </message>
+    <message>
+        <source>箭头</source>
+        <translation>화살표</translation>
+    </message>
+    <message>
+        <source>圆形</source>
+        <translation>원</translation>
+    </message>
+    <message>
+        <source>矩形</source>
+        <translation>사각형</translation>
+    </message>
+    <message>
+        <source>穿透</source>
+        <translation>통과</translation>
+    </message>
+    <message>
+        <source>退出标注</source>
+        <translation>주석 종료</translation>
     </message>
 </context>
 <context>
@@ -3469,6 +3543,86 @@ Visual C++ Redistributable이 없을 수 있습니다
         <source>❌ 云端识别配额已用完，翻译失败，明日重置</source>
         <translation>❌ 클라우드 인식 할당량을 모두 사용해 번역에 실패했습니다. 내일 초기화됩니다</translation>
     </message>
+    <message>
+        <source>OCR 未识别到文字</source>
+        <translation>OCR에서 문자를 인식하지 못했습니다</translation>
+    </message>
+    <message>
+        <source>OCR 识别完成</source>
+        <translation>OCR 인식 완료</translation>
+    </message>
+    <message>
+        <source>未识别到文字</source>
+        <translation>인식된 문자가 없습니다</translation>
+    </message>
+    <message>
+        <source>✅ 识别文本已复制到剪贴板</source>
+        <translation>✅ 인식한 텍스트를 클립보드에 복사했습니다</translation>
+    </message>
+    <message>
+        <source>OCR 识别失败：</source>
+        <translation>OCR 인식 실패:</translation>
+    </message>
+    <message>
+        <source>❌ 错误信息已复制到剪贴板</source>
+        <translation>❌ 오류 정보를 클립보드에 복사했습니다</translation>
+    </message>
+    <message>
+        <source>已自动切换</source>
+        <translation>자동 전환됨</translation>
+    </message>
+    <message>
+        <source>Skarbo AI 额度已用完，已切换到本地 OCR</source>
+        <translation>Skarbo AI 사용량을 모두 사용하여 로컬 OCR로 전환했습니다</translation>
+    </message>
+    <message>
+        <source>❌ 本地 OCR 不可用，降级失败</source>
+        <translation>❌ 로컬 OCR을 사용할 수 없어 전환에 실패했습니다</translation>
+    </message>
+    <message>
+        <source>降级失败</source>
+        <translation>전환 실패</translation>
+    </message>
+    <message>
+        <source>本地 OCR 不可用</source>
+        <translation>로컬 OCR을 사용할 수 없음</translation>
+    </message>
+    <message>
+        <source>❌ 本地 OCR 失败：</source>
+        <translation>❌ 로컬 OCR 실패:</translation>
+    </message>
+    <message>
+        <source>❌ </source>
+        <translation>❌ </translation>
+    </message>
+    <message>
+        <source>
+❌ 翻译失败：</source>
+        <translation>
+❌ 번역 실패:</translation>
+    </message>
+    <message>
+        <source>翻译结果</source>
+        <translation>번역 결과</translation>
+    </message>
+    <message>
+        <source>翻译结果 | </source>
+        <translation>번역 결과 | </translation>
+    </message>
+    <message>
+        <source>❌ OCR 额度已用完且本地 OCR 不可用</source>
+        <translation>❌ OCR 사용량을 모두 사용했고 로컬 OCR도 사용할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>
+⚠ 云端翻译配额已用完，已显示本地 OCR 识别结果，明日重置</source>
+        <translation>
+⚠ 클라우드 번역 할당량을 모두 사용하여 로컬 OCR 인식 결과를 표시합니다. 내일 초기화됩니다</translation>
+    </message>
+    <message>
+        <source>没有配置可用的翻译服务</source>
+        <translation>사용 가능한 번역 서비스가 설정되지 않았습니다</translation>
+    </message>
 </context>
 <context>
     <name>ScreenshotSettingsWidget</name>
@@ -4410,6 +4564,97 @@ API 설정이 올바른지 확인하세요.</translation>
     <message>
         <source>❌ 关闭</source>
         <translation>❌ 닫기</translation>
+    </message>
+</context>
+<context>
+    <name>StylePopover</name>
+    <message>
+        <source>红</source>
+        <translation>빨강</translation>
+    </message>
+    <message>
+        <source>橙</source>
+        <translation>주황</translation>
+    </message>
+    <message>
+        <source>黄</source>
+        <translation>노랑</translation>
+    </message>
+    <message>
+        <source>绿</source>
+        <translation>초록</translation>
+    </message>
+    <message>
+        <source>蓝</source>
+        <translation>파랑</translation>
+    </message>
+    <message>
+        <source>品红</source>
+        <translation>자홍</translation>
+    </message>
+    <message>
+        <source>浅粉</source>
+        <translation>연분홍</translation>
+    </message>
+    <message>
+        <source>深灰</source>
+        <translation>진회색</translation>
+    </message>
+    <message>
+        <source>细</source>
+        <translation>가늘게</translation>
+    </message>
+    <message>
+        <source>中</source>
+        <translation>보통</translation>
+    </message>
+    <message>
+        <source>粗</source>
+        <translation>굵게</translation>
+    </message>
+    <message>
+        <source>马赛克：刷子</source>
+        <translation>모자이크: 브러시</translation>
+    </message>
+    <message>
+        <source>马赛克：矩形区域</source>
+        <translation>모자이크: 사각형 영역</translation>
+    </message>
+    <message>
+        <source>自定义颜色...</source>
+        <translation>사용자 지정 색...</translation>
+    </message>
+    <message>
+        <source>经典箭头</source>
+        <translation>클래식 화살표</translation>
+    </message>
+    <message>
+        <source>锥形箭头</source>
+        <translation>테이퍼 화살표</translation>
+    </message>
+    <message>
+        <source>带圆圈</source>
+        <translation>원 있음</translation>
+    </message>
+    <message>
+        <source>不带圆圈</source>
+        <translation>원 없음</translation>
+    </message>
+    <message>
+        <source>不透明</source>
+        <translation>불투명</translation>
+    </message>
+    <message>
+        <source>半透明</source>
+        <translation>반투명</translation>
+    </message>
+    <message>
+        <source>较透明</source>
+        <translation>더 투명</translation>
+    </message>
+    <message>
+        <source>选择颜色</source>
+        <translation>색 선택</translation>
     </message>
 </context>
 <context>
