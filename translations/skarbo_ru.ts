@@ -5248,7 +5248,7 @@ Base URL: %3
     </message>
     <message>
         <source>应用</source>
-        <translation>Принять</translation>
+        <translation>Применить</translation>
     </message>
     <message>
         <source>确定</source>
