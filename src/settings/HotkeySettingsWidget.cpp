@@ -104,6 +104,8 @@ void HotkeySettingsWidget::setupUi()
         box->setStyleSheet(QStringLiteral("QGroupBox { font-size: 12px; }"));
         auto *form = new QFormLayout(box);
         form->setSpacing(12);
+        // A translated label too long for one row puts its key editor below it, inside the page.
+        form->setRowWrapPolicy(QFormLayout::WrapLongRows);
         for (const auto &[index, label] : group.rows)
             form->addRow(label, createHotkeyEditor(m_rows[index]));
         content->addWidget(box);
