@@ -883,11 +883,11 @@ Compruebe la conexión de red y vuelva a intentarlo.</translation>
     </message>
     <message>
         <source>🎥 录制（开始/停止）：</source>
-        <translation>🎥 Grabación (iniciar/detener):</translation>
+        <translation>🎥 Grabar (inicio/fin):</translation>
     </message>
     <message>
         <source>⏸️ 暂停/恢复录制：</source>
-        <translation>⏸️ Pausar/reanudar grabación:</translation>
+        <translation>⏸️ Pausar/reanudar:</translation>
     </message>
     <message>
         <source>🖼️ 剪贴板贴图：</source>
@@ -919,7 +919,7 @@ Compruebe la conexión de red y vuelva a intentarlo.</translation>
     </message>
     <message>
         <source>❌ 退出标注：</source>
-        <translation>❌ Salir de la anotación:</translation>
+        <translation>❌ Fin de anotación:</translation>
     </message>
     <message>
         <source>🤖 AI功能快捷键</source>
@@ -927,7 +927,7 @@ Compruebe la conexión de red y vuelva a intentarlo.</translation>
     </message>
     <message>
         <source>📝 文字识别 (OCR)：</source>
-        <translation>📝 Reconocimiento de texto (OCR):</translation>
+        <translation>📝 Texto (OCR):</translation>
     </message>
     <message>
         <source>📊 提取表格：</source>

@@ -883,19 +883,19 @@ Vérifiez la connexion réseau et réessayez.</translation>
     </message>
     <message>
         <source>🎥 录制（开始/停止）：</source>
-        <translation>🎥 Enregistrement (démarrer/arrêter) :</translation>
+        <translation>🎥 Enregistrer/arrêter :</translation>
     </message>
     <message>
         <source>⏸️ 暂停/恢复录制：</source>
-        <translation>⏸️ Mettre en pause/reprendre :</translation>
+        <translation>⏸️ Pause/reprise :</translation>
     </message>
     <message>
         <source>🖼️ 剪贴板贴图：</source>
-        <translation>🖼️ Épingler le presse-papiers :</translation>
+        <translation>🖼️ Coller en épingle :</translation>
     </message>
     <message>
         <source>📁 保存到文件夹：</source>
-        <translation>📁 Enregistrer dans un dossier :</translation>
+        <translation>📁 Coller en fichier :</translation>
     </message>
     <message>
         <source>🎨 标注工具快捷键</source>
@@ -919,7 +919,7 @@ Vérifiez la connexion réseau et réessayez.</translation>
     </message>
     <message>
         <source>❌ 退出标注：</source>
-        <translation>❌ Quitter l’annotation :</translation>
+        <translation>❌ Fin d’annotation :</translation>
     </message>
     <message>
         <source>🤖 AI功能快捷键</source>
@@ -927,7 +927,7 @@ Vérifiez la connexion réseau et réessayez.</translation>
     </message>
     <message>
         <source>📝 文字识别 (OCR)：</source>
-        <translation>📝 Reconnaissance de texte (OCR) :</translation>
+        <translation>📝 Texte (OCR) :</translation>
     </message>
     <message>
         <source>📊 提取表格：</source>
