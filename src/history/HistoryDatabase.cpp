@@ -69,8 +69,12 @@ Filter buildFilter(const QString &entryType, const QString &dateFilter, bool fav
         f.bindings.append({QStringLiteral(":entry_type"), entryType});
     }
 
+    // Days begin at local midnight, like the browser's day headers. Yesterday is a calendar
+    // day, which is not always 24 hours long where clocks change.
     const qint64 now = QDateTime::currentSecsSinceEpoch();
-    const qint64 dayStart = now - (now % kSecondsPerDay);
+    const QDate today = QDateTime::fromSecsSinceEpoch(now).date();
+    const qint64 dayStart = QDateTime(today, QTime(0, 0)).toSecsSinceEpoch();
+    const qint64 yesterdayStart = QDateTime(today.addDays(-1), QTime(0, 0)).toSecsSinceEpoch();
     const qint64 weekAgo = now - 7 * kSecondsPerDay;
     const qint64 monthAgo = now - 30 * kSecondsPerDay;
     auto addRange = [&f](const QVariant &from, const QVariant &to) {
@@ -86,7 +90,7 @@ Filter buildFilter(const QString &entryType, const QString &dateFilter, bool fav
     if (dateFilter == QLatin1String("today"))
         addRange(dayStart, QVariant());
     else if (dateFilter == QLatin1String("yesterday"))
-        addRange(dayStart - kSecondsPerDay, dayStart);
+        addRange(yesterdayStart, dayStart);
     else if (dateFilter == QLatin1String("week"))
         addRange(weekAgo, dayStart);
     else if (dateFilter == QLatin1String("month"))

@@ -80,6 +80,12 @@ public:
     // clipboard command writes for it.
     static QString explorerFolderUnderCursor();
     static QString clipboardSavePath(const QString &folderUnderCursor);
+    // The history image folder: the configured one when it exists, else the default one;
+    // created when missing (MainWindowHistory.cpp).
+    static QString historyImageFolder();
+    // Copies the history images of `oldPath` into `newPath`, never over an existing file;
+    // true when none failed.
+    static bool migrateHistoryFiles(const QString &oldPath, const QString &newPath);
 
 signals:
     void appStateChanged();

@@ -373,28 +373,6 @@ void MainWindow::openWebsite()
 
 // --- entries whose commands arrive with their own subsystems ---------------------------------
 
-void MainWindow::onQuickBrowseHistory()
-{
-    qInfo() << "[MainWindow] Quick history browse requested";
-}
-
-void MainWindow::onOpenHistoryFolder()
-{
-    qInfo() << "[MainWindow] Open history folder requested";
-}
-
-void MainWindow::onChangeHistoryPath()
-{
-    qInfo() << "[MainWindow] Change history folder requested";
-}
-
-void MainWindow::onClearHistory()
-{
-    qInfo() << "[MainWindow] Clear history requested";
-}
-
-
-
 void MainWindow::onCheckUpdate()
 {
     if (m_updateChecker) {

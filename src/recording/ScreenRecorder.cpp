@@ -31,6 +31,13 @@ QList<ScreenRecorder *> &runningRecorders()
     return recorders;
 }
 
+// Every recorder object alive, whatever its state.
+QList<ScreenRecorder *> &liveRecorders()
+{
+    static QList<ScreenRecorder *> recorders;
+    return recorders;
+}
+
 ScreenRecorder::EncoderDetector &encoderDetector()
 {
     static ScreenRecorder::EncoderDetector detector;
@@ -64,10 +71,12 @@ ScreenRecorder::ScreenRecorder(QObject *parent) : QObject(parent)
 {
     qRegisterMetaType<MouseClickInfo>();
     qRegisterMetaType<KeyPressInfo>();
+    liveRecorders().append(this);
 }
 
 ScreenRecorder::~ScreenRecorder()
 {
+    liveRecorders().removeAll(this);
     if (m_state == RecorderState::Recording || m_state == RecorderState::Paused)
         stopRecording();
     leaveRunningRecorders();
@@ -174,6 +183,16 @@ QList<QRect> ScreenRecorder::activeRecordingAreas()
     for (ScreenRecorder *r : std::as_const(runningRecorders()))
         areas.append(r->m_recordRect);
     return areas;
+}
+
+QStringList ScreenRecorder::liveOutputPaths()
+{
+    QStringList paths;
+    for (ScreenRecorder *r : std::as_const(liveRecorders())) {
+        if (!r->m_outputPath.isEmpty())
+            paths.append(r->m_outputPath);
+    }
+    return paths;
 }
 
 void ScreenRecorder::setEncoderDetector(EncoderDetector detector)

@@ -67,6 +67,9 @@ public:
     QRect recordingArea() const { return m_recordRect; }
     // The areas of every recording that runs now (recording or paused).
     static QList<QRect> activeRecordingAreas();
+    // The output files of every recorder that exists now: running, finishing, or kept while
+    // its file waits for the user's save answer.
+    static QStringList liveOutputPaths();
     int effectiveFrameRate() const { return m_effectiveFrameRate; }
     VideoQuality videoQuality() const { return m_videoQuality; }
     QSize frameSize() const { return m_frameSize; }

@@ -273,31 +273,39 @@ private slots:
     {
         QTest::addColumn<QString>("filter");
         QTest::addColumn<QStringList>("expected");
+        const QStringList every{"today0", "now", "yest2359", "yest0", "days20", "days40"};
         QTest::newRow("today") << "today" << QStringList{"today0", "now"};
-        QTest::newRow("yesterday") << "yesterday" << QStringList{"yest2359"};
-        QTest::newRow("week") << "week" << QStringList{"yest2359"};
-        QTest::newRow("month") << "month" << QStringList{"today0", "now", "yest2359", "days20"};
+        QTest::newRow("yesterday") << "yesterday" << QStringList{"yest2359", "yest0"};
+        QTest::newRow("week") << "week" << QStringList{"yest2359", "yest0"};
+        QTest::newRow("month") << "month" << QStringList{"today0", "now", "yest2359", "yest0", "days20"};
         QTest::newRow("older") << "older" << QStringList{"days20", "days40"};
-        QTest::newRow("capitalised") << "Today" << QStringList{"today0", "now", "yest2359", "days20", "days40"};
-        QTest::newRow("all") << "all" << QStringList{"today0", "now", "yest2359", "days20", "days40"};
+        QTest::newRow("capitalised") << "Today" << every;
+        QTest::newRow("all") << "all" << every;
     }
 
+    // Days begin at local midnight; the suite also runs this under time zones east and west
+    // of UTC, where midnight UTC falls inside the local day.
     void dateFilters()
     {
         QFETCH(QString, filter);
         QFETCH(QStringList, expected);
-        qint64 now = QDateTime::currentSecsSinceEpoch();
-        if (now % kDay > kDay - 5) { // keep clear of midnight UTC
+        auto secondsToMidnight = [] {
+            const QDateTime now = QDateTime::currentDateTime();
+            return now.secsTo(QDateTime(now.date().addDays(1), QTime(0, 0)));
+        };
+        if (secondsToMidnight() < 5) // keep clear of local midnight
             QTest::qWait(6000);
-            now = QDateTime::currentSecsSinceEpoch();
-        }
-        const qint64 dayStart = now - now % kDay;
+        const qint64 now = QDateTime::currentSecsSinceEpoch();
+        const QDate today = QDate::currentDate();
+        const qint64 dayStart = QDateTime(today, QTime(0, 0)).toSecsSinceEpoch();
+        const qint64 yesterdayStart = QDateTime(today.addDays(-1), QTime(0, 0)).toSecsSinceEpoch();
         HistoryDatabase *db = openFresh();
         QVERIFY(db);
         RawDb raw(dbPath());
         raw.addRow(QStringLiteral("now"), QString(), 5, now);
         raw.addRow(QStringLiteral("today0"), QString(), 6, dayStart);
         raw.addRow(QStringLiteral("yest2359"), QString(), 4, dayStart - 1);
+        raw.addRow(QStringLiteral("yest0"), QString(), 3.5, yesterdayStart);
         raw.addRow(QStringLiteral("days20"), QString(), 3, now - 20 * kDay);
         raw.addRow(QStringLiteral("days40"), QString(), 2, now - 40 * kDay);
 

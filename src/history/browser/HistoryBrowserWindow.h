@@ -1,0 +1,97 @@
+#pragma once
+
+#include <QDialog>
+#include <QFileInfo>
+#include <QList>
+#include <QMap>
+#include <QSet>
+#include <QStringList>
+
+class HistoryListItemWidget;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QScrollArea;
+class QVBoxLayout;
+
+// The capture history as a scrolling column of cards grouped under day headers, newest first,
+// with a date filter, a favourites filter, a search of the recognised text, paging by "load
+// more", the card actions and the retention clean-up a few seconds after opening.
+class HistoryBrowserWindow : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit HistoryBrowserWindow(const QString &historyFolderPath, QWidget *parent = nullptr);
+    ~HistoryBrowserWindow() override;
+
+    // Day groups by the local modification date: "今天", "昨天", "本周", "更早".
+    static QMap<QString, QList<QFileInfo>> groupFilesByDate(const QList<QFileInfo> &files);
+    static QString formatFileSize(qint64 bytes);
+
+private:
+    friend class HistoryBrowserTestAccess;
+
+    struct PendingCard
+    {
+        QFileInfo fileInfo;
+        QVBoxLayout *groupLayout = nullptr; // null: waits for "load more"
+    };
+
+    void setupUi();
+    void updateTheme();
+    QString scrollAreaStyleSheet() const;
+    QWidget *createDateHeader(const QString &groupName, int count);
+    QVBoxLayout *insertGroup(const QString &groupName, int count);
+    void insertBeforeStretch(QWidget *widget);
+    QPushButton *createLoadMoreButton(int remaining);
+    void showEmptyState();
+    static QStringList groupOrder();
+
+    // Loading and paging.
+    void loadHistory();
+    void createNextBatch();
+    void loadMoreItems();
+    void loadVisibleThumbnails();
+    void refreshHistory();
+    void restoreScrollPosition();
+    void performSearch();
+    void clearSearch();
+
+    // Card actions.
+    void connectCard(HistoryListItemWidget *card);
+    void showContextMenu(const QString &filePath, const QPoint &globalPos);
+    void openInImageViewer(const QString &filePath);
+    void showInFolder(const QString &filePath);
+    void copyImageToClipboard(const QString &filePath);
+    void deleteHistoryItem(const QString &filePath);
+    void onFavoriteChanged(const QString &filePath, bool isFavorite);
+    void cleanExpiredFilesAsync();
+
+    QString m_historyFolderPath;
+    QScrollArea *m_scrollArea = nullptr;
+    QWidget *m_contentWidget = nullptr;
+    QVBoxLayout *m_contentLayout = nullptr;
+    QLabel *m_statusLabel = nullptr;
+    QComboBox *m_dateFilterCombo = nullptr;
+    QLineEdit *m_searchEdit = nullptr;
+    QPushButton *m_searchButton = nullptr;
+    QPushButton *m_clearSearchButton = nullptr;
+    QLabel *m_searchResultLabel = nullptr;
+    QCheckBox *m_favoritesOnlyCheck = nullptr;
+    int m_thumbnailSize = 200;
+    QList<QFileInfo> m_currentFiles;
+    QString m_dateFilter = QStringLiteral("all");
+    QString m_searchText;
+    QStringList m_searchResults;
+    bool m_showFavoritesOnly = false;
+    QSet<QString> m_favoritePaths;
+    QList<HistoryListItemWidget *> m_itemWidgets;
+    QList<PendingCard> m_pendingCards;
+    int m_pageSize = 100;
+    int m_loadedCount = 0;
+    QPushButton *m_loadMoreButton = nullptr;
+    int m_savedScrollPosition = -1;
+    bool m_cleanupInProgress = false;
+};

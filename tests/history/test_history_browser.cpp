@@ -1,0 +1,616 @@
+// The history browser: thumbnail cache, preview placement, day groups, paging, filters and
+// search, the card actions and the retention clean-up, over a seeded history database.
+#include "config/JsonConfigManager.h"
+#include "history/HistoryDatabase.h"
+#include "history/browser/HistoryBrowserWindow.h"
+#include "history/browser/HistoryListItemWidget.h"
+#include "history/browser/ImagePreviewWindow.h"
+#include "history/browser/ThumbnailCache.h"
+#include "platform/DesktopFiles.h"
+#include "support/DialogAnswerer.h"
+#include "support/TestMain.h"
+#include "viewer/ImageViewerWindow.h"
+
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDir>
+#include <QImageReader>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QProcess>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <memory>
+
+using skarbo::test::DialogAnswerer;
+using skarbo::test::SeenDialog;
+
+class HistoryBrowserTestAccess
+{
+public:
+    explicit HistoryBrowserTestAccess(HistoryBrowserWindow *window) : w(window) {}
+    QList<HistoryListItemWidget *> cards() const { return w->m_itemWidgets; }
+    QString status() const { return w->m_statusLabel->text(); }
+    QPushButton *loadMore() const { return w->m_loadMoreButton; }
+    QComboBox *dateFilter() const { return w->m_dateFilterCombo; }
+    QCheckBox *favoritesOnly() const { return w->m_favoritesOnlyCheck; }
+    QLineEdit *searchEdit() const { return w->m_searchEdit; }
+    QLabel *searchResult() const { return w->m_searchResultLabel; }
+    QPushButton *clearSearch() const { return w->m_clearSearchButton; }
+    bool settled() const { return w->m_pendingCards.isEmpty() || !w->m_pendingCards.first().groupLayout; }
+    // Texts of the labels of the content, top to bottom: day headers and the empty state.
+    QStringList contentTexts() const
+    {
+        QStringList texts;
+        QWidget *content = w->m_contentWidget;
+        for (int i = 0; i < w->m_contentLayout->count(); ++i) {
+            QWidget *item = w->m_contentLayout->itemAt(i)->widget();
+            if (!item || item->parentWidget() != content)
+                continue;
+            if (auto *label = qobject_cast<QLabel *>(item))
+                texts << label->text();
+            else if (item->findChild<QLabel *>() && !item->findChild<HistoryListItemWidget *>()
+                     && item->layout() && item->layout()->count() == 2)
+                texts << item->findChild<QLabel *>()->text();
+        }
+        return texts;
+    }
+    void runRetention() { w->cleanExpiredFilesAsync(); }
+    HistoryBrowserWindow *w;
+};
+
+class HistoryCardTestAccess
+{
+public:
+    static QLabel *dimension(HistoryListItemWidget *card) { return card->m_dimensionLabel; }
+    static QPushButton *favorite(HistoryListItemWidget *card) { return card->m_favoriteButton; }
+    static QPushButton *copy(HistoryListItemWidget *card) { return card->m_copyButton; }
+    static QPushButton *remove(HistoryListItemWidget *card) { return card->m_deleteButton; }
+    static QPushButton *preview(HistoryListItemWidget *card) { return card->m_previewButton; }
+};
+
+namespace {
+
+constexpr qint64 kDay = 86400;
+
+void writeImage(const QString &path, QSize size, QColor color = Qt::darkCyan)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(color);
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QVERIFY(image.save(path));
+}
+
+void setModified(const QString &path, const QDateTime &time)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QVERIFY(file.setFileTime(time, QFileDevice::FileModificationTime));
+}
+
+QString cacheFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + QStringLiteral("/thumbnails");
+}
+
+// A second connection to the history file, to shape rows as a test needs them.
+class RawDb
+{
+public:
+    RawDb()
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("raw"));
+        db.setDatabaseName(HistoryDatabase::instance()->databasePath());
+        db.open();
+    }
+    ~RawDb()
+    {
+        QSqlDatabase::database(QStringLiteral("raw"), false).close();
+        QSqlDatabase::removeDatabase(QStringLiteral("raw"));
+    }
+    void exec(const QString &sql, const QVariantList &values = {})
+    {
+        QSqlQuery q(QSqlDatabase::database(QStringLiteral("raw"), false));
+        q.prepare(sql);
+        for (const QVariant &value : values)
+            q.addBindValue(value);
+        QVERIFY2(q.exec(), qPrintable(sql));
+    }
+};
+
+} // namespace
+
+class TestHistoryBrowser : public QObject
+{
+    Q_OBJECT
+
+    QString m_images;
+    int m_order = 0;
+
+    // A history row for a new image file, created `ageDays` days ago; rows made later sort first.
+    QString addEntry(const QString &name, qint64 ageDays = 0, bool favorite = false, const QString &ocr = QString(),
+                     QSize size = QSize(40, 30))
+    {
+        const QString path = m_images + QLatin1Char('/') + name;
+        writeImage(path, size);
+        HistoryDatabase *db = HistoryDatabase::instance();
+        db->insertScreenshot(path, QFileInfo(path).size(), size.width(), size.height(), ocr);
+        // Rows made within one second share their sort order: give each its own.
+        RawDb raw;
+        raw.exec(QStringLiteral("UPDATE history_entry SET sort_order = ?, created_at = ? WHERE file_path = ?"),
+                 {double(++m_order), QDateTime::currentSecsSinceEpoch() - ageDays * kDay, path});
+        if (favorite)
+            db->setFavorite(path, true);
+        return path;
+    }
+
+    std::unique_ptr<HistoryBrowserWindow> openBrowser()
+    {
+        auto window = std::make_unique<HistoryBrowserWindow>(m_images);
+        window->show();
+        HistoryBrowserTestAccess access(window.get());
+        if (!QTest::qWaitFor([&] { return access.settled(); }, 30000))
+            qWarning("cards not created in time");
+        return window;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        m_images = HistoryDatabase::resolveImageFolder();
+        QDir().mkpath(m_images);
+        QVERIFY(HistoryDatabase::instance()->initialize());
+    }
+
+    void init()
+    {
+        {
+            RawDb raw;
+            raw.exec(QStringLiteral("DELETE FROM history_entry"));
+        }
+        QDir(m_images).removeRecursively();
+        QDir().mkpath(m_images);
+        JsonConfigManager::instance()->setValue(QStringLiteral("history/retentionDays"), -1);
+    }
+
+    void cleanup() { DialogAnswerer::cancelPending(); }
+
+    // Runs first: the first use of the cache schedules the removal of thumbnails older than
+    // 30 days about a second later.
+    void oldThumbnailsAreCleanedAfterFirstUse()
+    {
+        QDir().mkpath(cacheFolder());
+        const QString old = cacheFolder() + QStringLiteral("/old.jpg");
+        const QString young = cacheFolder() + QStringLiteral("/young.jpg");
+        writeImage(old, QSize(4, 4));
+        writeImage(young, QSize(4, 4));
+        setModified(old, QDateTime::currentDateTime().addDays(-31));
+        setModified(young, QDateTime::currentDateTime().addDays(-29));
+        ThumbnailCache::instance();
+        QTest::qWait(300);
+        QVERIFY(QFileInfo::exists(old)); // not at once
+        QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(old), 10000);
+        QVERIFY(QFileInfo::exists(young));
+    }
+
+    void thumbnailCache_data()
+    {
+        QTest::addColumn<QSize>("image");
+        QTest::addColumn<QSize>("thumbnail");
+        QTest::newRow("large, wider than high") << QSize(3000, 2000) << QSize(600, 400);
+        QTest::newRow("small, enlarged") << QSize(100, 50) << QSize(600, 300);
+    }
+
+    void thumbnailCache()
+    {
+        QFETCH(QSize, image);
+        QFETCH(QSize, thumbnail);
+        const QString path = m_images + QStringLiteral("/shot.png");
+        writeImage(path, image);
+        const QFileInfo file(path);
+        const QString cached = ThumbnailCache::instance()->thumbnailPath(path, file.lastModified(), 600);
+        QVERIFY(QFileInfo(cached).fileName().contains(QRegularExpression(QStringLiteral("^[0-9a-f]{32}\\.jpg$"))));
+
+        ThumbnailData data = ThumbnailCache::load(file);
+        QCOMPARE(data.thumbnail.size(), thumbnail);
+        QCOMPARE(QSize(data.imageWidth, data.imageHeight), image);
+        QImageReader reader(cached);
+        QCOMPARE(reader.format(), QByteArray("jpeg"));
+        QCOMPARE(reader.size(), thumbnail);
+
+        // An unchanged file is served from the cache ...
+        writeImage(cached, QSize(7, 5));
+        QCOMPARE(ThumbnailCache::load(QFileInfo(path)).thumbnail.size(), QSize(7, 5));
+        // ... a touched one gets a new cache file beside the old.
+        setModified(path, file.lastModified().addSecs(60));
+        const QFileInfo touched(path);
+        const QString second = ThumbnailCache::instance()->thumbnailPath(path, touched.lastModified(), 600);
+        QVERIFY(second != cached);
+        QCOMPARE(ThumbnailCache::load(touched).thumbnail.size(), thumbnail);
+        QVERIFY(QFileInfo::exists(second) && QFileInfo::exists(cached));
+    }
+
+    void cardLoadsItsThumbnailOnce()
+    {
+        const QString path = m_images + QStringLiteral("/card.png");
+        writeImage(path, QSize(1200, 300));
+        QDir(cacheFolder()).removeRecursively();
+        HistoryListItemWidget card(QFileInfo(path), 200, false);
+        card.show();
+        card.loadThumbnailAsync();
+        card.loadThumbnailAsync(); // ignored while the first runs
+        QTRY_VERIFY_WITH_TIMEOUT(card.isThumbnailLoaded(), 20000);
+        QCOMPARE(HistoryCardTestAccess::dimension(&card)->text(), QStringLiteral("📐  大小: 1200 x 300"));
+        QCOMPARE(QDir(cacheFolder()).entryList({QStringLiteral("*.jpg")}).size(), 1);
+
+        // An unreadable file keeps its placeholder and is not tried again.
+        const QString broken = m_images + QStringLiteral("/broken.png");
+        QFile file(broken);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("not an image");
+        file.close();
+        HistoryListItemWidget bad(QFileInfo(broken), 200, false);
+        bad.loadThumbnailAsync();
+        QTRY_VERIFY_WITH_TIMEOUT(bad.isThumbnailLoaded(), 20000);
+        QCOMPARE(HistoryCardTestAccess::dimension(&bad)->text(), QStringLiteral("📐  尺寸: 加载中..."));
+    }
+
+    void sizeTexts_data()
+    {
+        QTest::addColumn<qint64>("bytes");
+        QTest::addColumn<QString>("card");
+        QTest::addColumn<QString>("status");
+        QTest::newRow("1023") << qint64(1023) << "1023 B" << "1023 B";
+        QTest::newRow("1536") << qint64(1536) << "1.5 KB" << "1.5 KB";
+        QTest::newRow("1 MiB") << qint64(1048576) << "1.0 MB" << "1.0 MB";
+        QTest::newRow("3 GiB") << qint64(3) * 1024 * 1024 * 1024 << "3072.0 MB" << "3072.0 MB";
+    }
+
+    void sizeTexts()
+    {
+        QFETCH(qint64, bytes);
+        QFETCH(QString, card);
+        QFETCH(QString, status);
+        QCOMPARE(HistoryListItemWidget::sizeText(bytes), card);
+        QCOMPARE(HistoryBrowserWindow::formatFileSize(bytes), status);
+    }
+
+    void previewPlacement_data()
+    {
+        QTest::addColumn<QPoint>("center");
+        QTest::addColumn<QPoint>("expected");
+        QTest::newRow("room to the right") << QPoint(500, 500) << QPoint(620, 190);
+        QTest::newRow("right edge: to the left") << QPoint(1500, 500) << QPoint(760, 190);
+        QTest::newRow("bottom edge") << QPoint(500, 1000) << QPoint(620, 1079 - 620 - 10);
+        QTest::newRow("top edge") << QPoint(500, 100) << QPoint(620, 10);
+        QTest::newRow("right and bottom") << QPoint(1800, 1050) << QPoint(1060, 449);
+    }
+
+    void previewPlacement()
+    {
+        QFETCH(QPoint, center);
+        QFETCH(QPoint, expected);
+        QCOMPARE(ImagePreviewWindow::placement(center, QRect(0, 0, 1920, 1080), QSize(620, 620)), expected);
+    }
+
+    void previewShowsTheImageEnlarged()
+    {
+        const QString path = m_images + QStringLiteral("/small.png");
+        writeImage(path, QSize(300, 200));
+        ImagePreviewWindow preview;
+        QVERIFY(preview.showImage(path, QPoint(400, 400)));
+        QVERIFY(preview.isVisible());
+        QCOMPARE(preview.imageLabel()->pixmap().size(), QSize(600, 400));
+        ImagePreviewWindow none;
+        QVERIFY(!none.showImage(m_images + QStringLiteral("/missing.png"), QPoint(400, 400)));
+        QVERIFY(!none.isVisible());
+    }
+
+    void groupsByLocalDay()
+    {
+        const QDateTime noon(QDate::currentDate(), QTime(12, 0));
+        const QList<QPair<QString, int>> files{{"today", 0},  {"yesterday", -1}, {"days2", -2}, {"days7", -7},
+                                               {"days8", -8}, {"tomorrow", 1},   {"today2", 0}};
+        QList<QFileInfo> infos;
+        for (const auto &[name, days] : files) {
+            const QString path = m_images + QLatin1Char('/') + name + QStringLiteral(".png");
+            writeImage(path, QSize(2, 2));
+            setModified(path, noon.addDays(days));
+            infos << QFileInfo(path);
+        }
+        const auto groups = HistoryBrowserWindow::groupFilesByDate(infos);
+        auto names = [&](const QString &group) {
+            QStringList list;
+            for (const QFileInfo &info : groups.value(group))
+                list << info.baseName();
+            return list;
+        };
+        QCOMPARE(names(QStringLiteral("今天")), (QStringList{"today", "today2"}));
+        QCOMPARE(names(QStringLiteral("昨天")), QStringList{"yesterday"});
+        QCOMPARE(names(QStringLiteral("本周")), (QStringList{"days2", "days7", "tomorrow"}));
+        QCOMPARE(names(QStringLiteral("更早")), QStringList{"days8"});
+    }
+
+    // 250 captures: 100 shown, then 200, then all, each page in the database's order.
+    void pagingByLoadMore()
+    {
+        qint64 total = 0;
+        QStringList newestFirst;
+        for (int i = 0; i < 250; ++i) {
+            const QString path = addEntry(QStringLiteral("shot%1.png").arg(i, 3, 10, QLatin1Char('0')));
+            total += QFileInfo(path).size();
+            newestFirst.prepend(QFileInfo(path).fileName());
+        }
+        auto window = openBrowser();
+        HistoryBrowserTestAccess v(window.get());
+        const QString base = QStringLiteral("历史截图 (共 250 张，%1)").arg(HistoryBrowserWindow::formatFileSize(total));
+        QCOMPARE(v.status(), base + QStringLiteral(" - 已显示最近 100 张"));
+        QCOMPARE(v.cards().size(), 100);
+        QVERIFY(v.loadMore());
+        QCOMPARE(v.loadMore()->text(), QStringLiteral("📥 加载更多 (150 张)"));
+
+        v.loadMore()->click();
+        QTRY_COMPARE_WITH_TIMEOUT(v.cards().size(), 200, 30000);
+        QCOMPARE(v.status(), base + QStringLiteral(" - 已显示最近 200 张"));
+        QCOMPARE(v.loadMore()->text(), QStringLiteral("📥 加载更多 (50 张)"));
+        v.loadMore()->click();
+        QTRY_COMPARE_WITH_TIMEOUT(v.cards().size(), 250, 30000);
+        QCOMPARE(v.status(), base + QStringLiteral(" - 已显示最近 250 张"));
+        QVERIFY(!v.loadMore());
+
+        QStringList shown;
+        for (HistoryListItemWidget *card : v.cards())
+            shown << card->fileInfo().fileName();
+        QCOMPARE(shown, newestFirst);
+        // Day headers are per page: three pages, three "今天" headers.
+        QCOMPARE(v.contentTexts(), (QStringList{"  今天 (100 张)", "  今天 (100 张)", "  今天 (50 张)"}));
+        // Only cards near the viewport got a thumbnail.
+        QTRY_VERIFY(v.cards().first()->isThumbnailLoaded());
+        QVERIFY(!v.cards().last()->isThumbnailLoaded());
+    }
+
+    void filtersSearchAndEmptyStates()
+    {
+        qint64 favoriteSize = 0;
+        for (int i = 0; i < 40; ++i) {
+            const bool favorite = i % 13 == 0; // 0, 13, 26, 39
+            const QString path = addEntry(QStringLiteral("f%1.png").arg(i), i < 3 ? 0 : 10, favorite && i != 39,
+                                          i == 5 ? QStringLiteral("Quarterly report draft") : QString());
+            if (favorite && i != 39)
+                favoriteSize += QFileInfo(path).size();
+        }
+        // A row whose file went away outside the program.
+        QFile::remove(m_images + QStringLiteral("/f39.png"));
+
+        auto window = openBrowser();
+        HistoryBrowserTestAccess v(window.get());
+        QVERIFY(v.status().startsWith(QStringLiteral("历史截图 (共 39 张，")));
+        QCOMPARE(v.dateFilter()->currentData().toString(), QStringLiteral("all"));
+        QVERIFY(!v.clearSearch()->isVisible() && !v.searchResult()->isVisible());
+
+        v.favoritesOnly()->setChecked(true);
+        QTRY_VERIFY(v.settled());
+        QCOMPARE(v.status(), QStringLiteral("历史截图 (共 40 张，筛选后 3 张，%1)")
+                                 .arg(HistoryBrowserWindow::formatFileSize(favoriteSize)));
+        QTRY_COMPARE(v.cards().size(), 3);
+        v.favoritesOnly()->setChecked(false);
+
+        v.dateFilter()->setCurrentIndex(v.dateFilter()->findData(QStringLiteral("today")));
+        QTRY_COMPARE(v.cards().size(), 3);
+        QVERIFY(v.status().startsWith(QStringLiteral("历史截图 (共 40 张，筛选后 3 张，")));
+        v.favoritesOnly()->setChecked(true); // today's favourite: f0 only
+        QTRY_COMPARE(v.cards().size(), 1);
+        v.dateFilter()->setCurrentIndex(v.dateFilter()->findData(QStringLiteral("yesterday")));
+        QTRY_COMPARE(v.status(), QStringLiteral("历史截图 (共 40 张，筛选后 0 张)"));
+        QCOMPARE(v.cards().size(), 0);
+        QCOMPARE(v.contentTexts(), QStringList{"★\n\n暂无收藏的截图\n\n点击卡片上的 ☆ 按钮收藏截图"});
+        v.favoritesOnly()->setChecked(false);
+        QTRY_COMPARE(v.contentTexts(), QStringList{"📷\n\n该时间段暂无截图\n\n可选择其他时间范围"});
+        v.dateFilter()->setCurrentIndex(0);
+
+        // A keyword with blanks around it is searched without them.
+        v.searchEdit()->setText(QStringLiteral("  report "));
+        QTest::keyClick(v.searchEdit(), Qt::Key_Return);
+        QTRY_COMPARE(v.cards().size(), 1);
+        QCOMPARE(v.cards().first()->fileInfo().fileName(), QStringLiteral("f5.png"));
+        QCOMPARE(v.searchResult()->text(), QStringLiteral("🔍 找到 1 张包含 \"report\" 的截图"));
+        QVERIFY(v.searchResult()->isVisible() && v.clearSearch()->isVisible());
+
+        v.searchEdit()->setText(QStringLiteral("invoice"));
+        QTest::keyClick(v.searchEdit(), Qt::Key_Return);
+        QTRY_COMPARE(v.contentTexts(), QStringList{"🔍\n\n未找到包含 \"invoice\" 的截图\n\n请尝试其他关键词"});
+        QCOMPARE(v.searchResult()->text(), QStringLiteral("🔍 未找到包含 \"invoice\" 的截图"));
+
+        // Emptying the field by hand ends the search.
+        v.searchEdit()->clear();
+        QTRY_COMPARE(v.cards().size(), 39);
+        QVERIFY(!v.searchResult()->isVisible() && !v.clearSearch()->isVisible());
+    }
+
+    void cardActions()
+    {
+        const QString older = addEntry(QStringLiteral("older.png"), 0, false, QString(), QSize(64, 48));
+        const QString newer = addEntry(QStringLiteral("newer.png"), 0, false, QString(), QSize(80, 60));
+        auto window = openBrowser();
+        HistoryBrowserTestAccess v(window.get());
+        QCOMPARE(v.cards().size(), 2);
+        HistoryListItemWidget *first = v.cards().at(0);
+        QCOMPARE(first->fileInfo().absoluteFilePath(), newer);
+
+        // Open: a maximised viewer that belongs to the browser.
+        HistoryCardTestAccess::preview(first)->click();
+        auto *viewer = window->findChild<ImageViewerWindow *>();
+        QVERIFY(viewer && viewer->isVisible());
+        QVERIFY(viewer->windowState() & Qt::WindowMaximized);
+        delete viewer;
+
+        // Copy: PNG bytes and the image.
+        HistoryCardTestAccess::copy(first)->click();
+        const QMimeData *data = QApplication::clipboard()->mimeData();
+        QVERIFY(data->hasFormat(QStringLiteral("image/png")));
+        QCOMPARE(QImage::fromData(data->data(QStringLiteral("image/png"))).size(), QSize(80, 60));
+        QCOMPARE(qvariant_cast<QImage>(data->imageData()).size(), QSize(80, 60));
+        // Another program gets the PNG from the X clipboard while this one serves it.
+        QProcess xclip;
+        xclip.start(QStringLiteral("xclip"), {QStringLiteral("-selection"), QStringLiteral("clipboard"),
+                                              QStringLiteral("-t"), QStringLiteral("image/png"), QStringLiteral("-o")});
+        QTRY_VERIFY_WITH_TIMEOUT(xclip.state() == QProcess::NotRunning, 30000);
+        QCOMPARE(QImage::fromData(xclip.readAllStandardOutput(), "PNG").size(), QSize(80, 60));
+
+        // Favourite: stored at once.
+        HistoryCardTestAccess::favorite(first)->click();
+        QCOMPARE(HistoryCardTestAccess::favorite(first)->text(), QStringLiteral("★"));
+        QCOMPARE(HistoryDatabase::instance()->totalCount(QStringLiteral("screenshot"), QStringLiteral("all"), true,
+                                                         QString()),
+                 1);
+
+        // Delete: No keeps everything; Yes removes file, row and card and lowers the count.
+        SeenDialog asked;
+        DialogAnswerer::answerMessageBox(QStringLiteral("No"), &asked);
+        HistoryCardTestAccess::remove(first)->click();
+        QCOMPARE(asked.title, QStringLiteral("确认删除"));
+        QCOMPARE(asked.text, QStringLiteral("确定要删除这张截图吗？\nnewer.png"));
+        QVERIFY(QFileInfo::exists(newer));
+        QCOMPARE(v.cards().size(), 2);
+        const QString before = v.status();
+        DialogAnswerer::answerMessageBox(QStringLiteral("Yes"));
+        HistoryCardTestAccess::remove(first)->click();
+        QVERIFY(!QFileInfo::exists(newer));
+        QCOMPARE(v.cards().size(), 1);
+        QVERIFY2(before.startsWith(QStringLiteral("历史截图 (共 2 张，")), qPrintable(before));
+        QVERIFY2(v.status().startsWith(QStringLiteral("历史截图 (共 1 张，")), qPrintable(v.status()));
+        QCOMPARE(v.contentTexts(), QStringList{"  今天 (2 张)"}); // the header keeps its count
+        QCOMPARE(HistoryDatabase::instance()->totalCount(QStringLiteral("screenshot"), QStringLiteral("all"), false,
+                                                         QString()),
+                 1);
+        QVERIFY(QFileInfo::exists(older));
+    }
+
+    // A file the history may not delete (it lies outside the history folder) keeps its card.
+    void failedDeleteKeepsTheCard()
+    {
+        QTemporaryDir outside;
+        const QString path = outside.filePath(QStringLiteral("elsewhere.png"));
+        writeImage(path, QSize(10, 10));
+        HistoryDatabase::instance()->insertScreenshot(path, 1, 10, 10, QString());
+        RawDb().exec(QStringLiteral("UPDATE history_entry SET sort_order = 0 WHERE file_path = ?"), {path});
+        addEntry(QStringLiteral("inside.png"));
+        auto window = openBrowser();
+        HistoryBrowserTestAccess v(window.get());
+        QCOMPARE(v.cards().size(), 2);
+        HistoryListItemWidget *card = v.cards().at(1);
+        QCOMPARE(card->fileInfo().absoluteFilePath(), path);
+        const QString status = v.status();
+        DialogAnswerer::answerMessageBox(QStringLiteral("Yes"));
+        SeenDialog failure;
+        DialogAnswerer::answerMessageBox(QStringLiteral("OK"), &failure);
+        HistoryCardTestAccess::remove(card)->click();
+        QTRY_VERIFY(failure.shown);
+        QCOMPARE(failure.title, QStringLiteral("删除失败"));
+        QVERIFY(QFileInfo::exists(path));
+        QCOMPARE(v.cards().size(), 2);
+        QCOMPARE(v.status(), status);
+    }
+
+    void favouritesOnlyViewDropsAnUnmarkedCard()
+    {
+        addEntry(QStringLiteral("a.png"), 0, true);
+        addEntry(QStringLiteral("b.png"), 0, true);
+        auto window = openBrowser();
+        HistoryBrowserTestAccess v(window.get());
+        v.favoritesOnly()->setChecked(true);
+        QTRY_COMPARE(v.cards().size(), 2);
+        HistoryCardTestAccess::favorite(v.cards().first())->click();
+        QTRY_COMPARE(v.cards().size(), 1);
+        QCOMPARE(v.cards().first()->fileInfo().fileName(), QStringLiteral("a.png"));
+    }
+
+    void contextMenu_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::newRow("show in folder") << "📂 在文件夹中显示";
+        QTest::newRow("copy path") << "📋 复制路径";
+        QTest::newRow("open") << "🖼️ 打开预览";
+    }
+
+    void contextMenu()
+    {
+        QFETCH(QString, entry);
+        const QString path = addEntry(QStringLiteral("menu.png"));
+        auto window = openBrowser();
+        HistoryBrowserTestAccess v(window.get());
+        QStringList revealed;
+        DesktopFiles::setHandlerForTesting(
+            [&](const QString &action, const QString &file) { revealed << action + QLatin1Char(':') + file; });
+        QApplication::clipboard()->clear();
+        QTimer::singleShot(100, [entry] {
+            if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
+                for (QAction *action : menu->actions()) {
+                    if (action->text() == entry) {
+                        menu->setActiveAction(action);
+                        QTest::keyClick(menu, Qt::Key_Return);
+                        return;
+                    }
+                }
+            }
+        });
+        // A right press on the information column, not on the thumbnail.
+        HistoryListItemWidget *card = v.cards().first();
+        QTest::mousePress(card, Qt::RightButton, {}, QPoint(30, 30));
+        DesktopFiles::setHandlerForTesting(nullptr);
+        if (entry.startsWith(QStringLiteral("📂")))
+            QCOMPARE(revealed, QStringList{QStringLiteral("show:") + path});
+        else if (entry.startsWith(QStringLiteral("📋")))
+            QCOMPARE(QApplication::clipboard()->text(), path);
+        else
+            QVERIFY(window->findChild<ImageViewerWindow *>());
+    }
+
+    void retention_data()
+    {
+        QTest::addColumn<int>("days");
+        QTest::addColumn<QStringList>("left");
+        QTest::newRow("7 days") << 7 << QStringList{"young.png", "oldFavourite.png"};
+        QTest::newRow("0: keep") << 0 << QStringList{"young.png", "oldFavourite.png", "old.png"};
+    }
+
+    void retention()
+    {
+        QFETCH(int, days);
+        QFETCH(QStringList, left);
+        const QString old = addEntry(QStringLiteral("old.png"), 8);
+        addEntry(QStringLiteral("oldFavourite.png"), 8, true);
+        addEntry(QStringLiteral("young.png"), 1);
+        JsonConfigManager::instance()->setValue(QStringLiteral("history/retentionDays"), days);
+        auto window = openBrowser();
+        HistoryBrowserTestAccess v(window.get());
+        QCOMPARE(v.cards().size(), 3);
+        auto shown = [&] {
+            QStringList names;
+            for (HistoryListItemWidget *card : v.cards())
+                names << card->fileInfo().fileName();
+            return names;
+        };
+        if (days > 0) {
+            QTRY_COMPARE_WITH_TIMEOUT(shown(), left, 30000);
+            QVERIFY(!QFileInfo::exists(old));
+        } else {
+            QTest::qWait(5500);
+            QCOMPARE(shown(), left);
+            QVERIFY(QFileInfo::exists(old));
+        }
+    }
+};
+
+SKARBO_TEST_MAIN(TestHistoryBrowser)
+#include "test_history_browser.moc"
