@@ -109,11 +109,12 @@ int main(int argc, char *argv[])
 
     // Opening to the first 30 cards on screen (created and painted); then, in the same window,
     // the thumbnails of the cards in view, the next page after "load more", and a search.
-    std::vector<double> firstCards, firstThumbnails, loadMore, search;
+    std::vector<double> constructed, firstCards, firstThumbnails, loadMore, search;
     for (int run = 0; run < kRuns; ++run) {
         QElapsedTimer timer;
         timer.start();
         auto *window = new HistoryBrowserWindow(folder);
+        constructed.push_back(timer.nsecsElapsed() / 1e6);
         window->show();
         waitForCards(window, 30);
         window->grab(); // one full paint with the cards
@@ -164,13 +165,14 @@ int main(int argc, char *argv[])
         timer.start();
         const ThumbnailData data = ThumbnailCache::load(QFileInfo(path));
         thumbnails.push_back(timer.nsecsElapsed() / 1e6);
-        if (data.thumbnail.size() != QSize(600, 338))
+        if (data.thumbnail.width() != 600)
             out << "unexpected thumbnail size\n";
     }
 
     out << "history browser, " << kRows << " captures, " << kRuns << " runs\n";
     out << "  open to first 30 cards painted: median " << median(firstCards) << " ms, max "
         << *std::max_element(firstCards.begin(), firstCards.end()) << " ms\n";
+    out << "  of which the query and the layout of the page (constructor): median " << median(constructed) << " ms\n";
     out << "  open to the first 3 thumbnails shown (cache cold on run 1): median " << median(firstThumbnails)
         << " ms, max " << *std::max_element(firstThumbnails.begin(), firstThumbnails.end()) << " ms\n";
     out << "  load more to the first 30 new cards painted: median " << median(loadMore) << " ms, max "

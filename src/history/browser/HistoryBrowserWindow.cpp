@@ -258,13 +258,10 @@ QMap<QString, QList<QFileInfo>> HistoryBrowserWindow::groupFilesByDate(const QLi
     return groups;
 }
 
+// The status line writes sizes as the cards do.
 QString HistoryBrowserWindow::formatFileSize(qint64 bytes)
 {
-    if (bytes < 1024)
-        return QString::number(bytes) + QStringLiteral(" B");
-    if (bytes < 1048576)
-        return QString::number(bytes / 1024.0, 'f', 1) + QStringLiteral(" KB");
-    return QString::number(bytes / 1048576.0, 'f', 1) + QStringLiteral(" MB");
+    return HistoryListItemWidget::sizeText(bytes);
 }
 
 void HistoryBrowserWindow::loadHistory()
