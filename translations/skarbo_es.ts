@@ -872,6 +872,220 @@ Compruebe la conexión de red y vuelva a intentarlo.</translation>
     </message>
 </context>
 <context>
+    <name>HistoryBrowserWindow</name>
+    <message>
+        <source>今天</source>
+        <translation>Hoy</translation>
+    </message>
+    <message>
+        <source>昨天</source>
+        <translation>Ayer</translation>
+    </message>
+    <message>
+        <source>本周</source>
+        <translation>Esta semana</translation>
+    </message>
+    <message>
+        <source>更早</source>
+        <translation>Anteriores</translation>
+    </message>
+    <message>
+        <source>历史截图浏览</source>
+        <translation>Historial de capturas</translation>
+    </message>
+    <message>
+        <source>加载中...</source>
+        <translation>Cargando...</translation>
+    </message>
+    <message>
+        <source>📅 筛选:</source>
+        <translation>📅 Filtro:</translation>
+    </message>
+    <message>
+        <source>全部</source>
+        <translation>Todo</translation>
+    </message>
+    <message>
+        <source>本月</source>
+        <translation>Este mes</translation>
+    </message>
+    <message>
+        <source> 精选</source>
+        <translation> Favoritas</translation>
+    </message>
+    <message>
+        <source>仅显示收藏的截图</source>
+        <translation>Mostrar solo las capturas favoritas</translation>
+    </message>
+    <message>
+        <source>搜索截图内容 (OCR)...</source>
+        <translation>Buscar en el texto de las capturas (OCR)...</translation>
+    </message>
+    <message>
+        <source>搜索</source>
+        <translation>Buscar</translation>
+    </message>
+    <message>
+        <source>清除</source>
+        <translation>Borrar</translation>
+    </message>
+    <message>
+        <source>  %1 (%2 张)</source>
+        <translation>  %1 (%2 capturas)</translation>
+    </message>
+    <message>
+        <source>📥 加载更多 (%1 张)</source>
+        <translation>📥 Cargar más (%1 capturas)</translation>
+    </message>
+    <message>
+        <source>🔍
+
+未找到包含 &quot;%1&quot; 的截图
+
+请尝试其他关键词</source>
+        <translation>🔍
+
+Ninguna captura contiene &quot;%1&quot;
+
+Pruebe con otras palabras clave</translation>
+    </message>
+    <message>
+        <source>★
+
+暂无收藏的截图
+
+点击卡片上的 ☆ 按钮收藏截图</source>
+        <translation>★
+
+No hay capturas favoritas
+
+Pulse el botón ☆ de una tarjeta para marcarla como favorita</translation>
+    </message>
+    <message>
+        <source>📷
+
+该时间段暂无截图
+
+可选择其他时间范围</source>
+        <translation>📷
+
+No hay capturas en este periodo
+
+Elija otro periodo</translation>
+    </message>
+    <message>
+        <source>历史截图 (共 %1 张，筛选后 0 张)</source>
+        <translation>Historial de capturas (%1 en total, 0 tras filtrar)</translation>
+    </message>
+    <message>
+        <source>历史截图 (共 %1 张，%2)</source>
+        <translation>Historial de capturas (%1 en total, %2)</translation>
+    </message>
+    <message>
+        <source>历史截图 (共 %1 张，筛选后 %2 张，%3)</source>
+        <translation>Historial de capturas (%1 en total, %2 tras filtrar, %3)</translation>
+    </message>
+    <message>
+        <source> - 已显示最近 %1 张</source>
+        <translation> - mostradas las %1 más recientes</translation>
+    </message>
+    <message>
+        <source>已显示最近 \d+ 张</source>
+        <translation>mostradas las \d+ más recientes</translation>
+    </message>
+    <message>
+        <source>已显示最近 %1 张</source>
+        <translation>mostradas las %1 más recientes</translation>
+    </message>
+    <message>
+        <source>🔍 找到 %1 张包含 &quot;%2&quot; 的截图</source>
+        <translation>🔍 %1 capturas contienen &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>🔍 未找到包含 &quot;%1&quot; 的截图</source>
+        <translation>🔍 Ninguna captura contiene &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>🖼️ 打开预览</source>
+        <translation>🖼️ Abrir vista previa</translation>
+    </message>
+    <message>
+        <source>📂 在文件夹中显示</source>
+        <translation>📂 Mostrar en la carpeta</translation>
+    </message>
+    <message>
+        <source>📋 复制路径</source>
+        <translation>📋 Copiar ruta</translation>
+    </message>
+    <message>
+        <source>🗑️ 删除</source>
+        <translation>🗑️ Eliminar</translation>
+    </message>
+    <message>
+        <source>打开失败</source>
+        <translation>Error al abrir</translation>
+    </message>
+    <message>
+        <source>无法加载图片文件</source>
+        <translation>No se puede cargar el archivo de imagen</translation>
+    </message>
+    <message>
+        <source>确认删除</source>
+        <translation>Confirmar eliminación</translation>
+    </message>
+    <message>
+        <source>确定要删除这张截图吗？
+%1</source>
+        <translation>¿Eliminar esta captura?
+%1</translation>
+    </message>
+    <message>
+        <source>删除失败</source>
+        <translation>Error al eliminar</translation>
+    </message>
+    <message>
+        <source>无法删除这张截图：
+%1</source>
+        <translation>No se puede eliminar esta captura:
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryListItemWidget</name>
+    <message>
+        <source>📐  尺寸: 加载中...</source>
+        <translation>📐  Dimensiones: cargando...</translation>
+    </message>
+    <message>
+        <source>💾  大小: %1</source>
+        <translation>💾  Tamaño: %1</translation>
+    </message>
+    <message>
+        <source>预览</source>
+        <translation>Vista previa</translation>
+    </message>
+    <message>
+        <source>复制</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>取消收藏</source>
+        <translation>Quitar de favoritas</translation>
+    </message>
+    <message>
+        <source>收藏</source>
+        <translation>Marcar como favorita</translation>
+    </message>
+    <message>
+        <source>📐  大小: %1 x %2</source>
+        <translation>📐  Dimensiones: %1 x %2</translation>
+    </message>
+</context>
+<context>
     <name>HotkeySettingsWidget</name>
     <message>
         <source>⌨️ 快捷键详细设置</source>
@@ -1962,6 +2176,82 @@ Se cancelaron todas las operaciones y se restauró el estado</translation>
     <message>
         <source>保存滚动截图</source>
         <translation>Guardar captura con desplazamiento</translation>
+    </message>
+    <message>
+        <source>选择历史截图保存位置</source>
+        <translation>Elegir la ubicación del historial de capturas</translation>
+    </message>
+    <message>
+        <source>迁移历史截图</source>
+        <translation>Mover el historial de capturas</translation>
+    </message>
+    <message>
+        <source>检测到历史截图文件夹有 %1 张截图</source>
+        <translation>La carpeta del historial contiene %1 capturas</translation>
+    </message>
+    <message>
+        <source>是否迁移到新位置？</source>
+        <translation>¿Moverlas a la nueva ubicación?</translation>
+    </message>
+    <message>
+        <source>迁移</source>
+        <translation>Mover</translation>
+    </message>
+    <message>
+        <source>不迁移</source>
+        <translation>No mover</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>正在迁移历史截图...</source>
+        <translation>Moviendo el historial de capturas...</translation>
+    </message>
+    <message>
+        <source>迁移中</source>
+        <translation>Moviendo</translation>
+    </message>
+    <message>
+        <source>警告</source>
+        <translation>Advertencia</translation>
+    </message>
+    <message>
+        <source>部分文件迁移失败，请检查新位置的权限。</source>
+        <translation>Algunos archivos no se pudieron mover; compruebe los permisos de la nueva ubicación.</translation>
+    </message>
+    <message>
+        <source>历史记录为空，无需清空。</source>
+        <translation>El historial ya está vacío.</translation>
+    </message>
+    <message>
+        <source>确认清空</source>
+        <translation>Confirmar vaciado</translation>
+    </message>
+    <message>
+        <source>将删除 %1 张历史截图</source>
+        <translation>Se eliminarán %1 capturas del historial</translation>
+    </message>
+    <message>
+        <source>此操作不可恢复，确定要继续吗？</source>
+        <translation>Esta operación no se puede deshacer. ¿Continuar?</translation>
+    </message>
+    <message>
+        <source>清空</source>
+        <translation>Vaciar</translation>
+    </message>
+    <message>
+        <source>删除了 %1 张截图，%2 张删除失败。</source>
+        <translation>Se eliminaron %1 capturas; %2 no se pudieron eliminar.</translation>
+    </message>
+    <message>
+        <source>成功</source>
+        <translation>Correcto</translation>
+    </message>
+    <message>
+        <source>已清空 %1 张历史截图。</source>
+        <translation>Se vaciaron %1 capturas del historial.</translation>
     </message>
 </context>
 <context>

@@ -872,6 +872,220 @@ Vérifiez la connexion réseau et réessayez.</translation>
     </message>
 </context>
 <context>
+    <name>HistoryBrowserWindow</name>
+    <message>
+        <source>今天</source>
+        <translation>Aujourd’hui</translation>
+    </message>
+    <message>
+        <source>昨天</source>
+        <translation>Hier</translation>
+    </message>
+    <message>
+        <source>本周</source>
+        <translation>Cette semaine</translation>
+    </message>
+    <message>
+        <source>更早</source>
+        <translation>Plus ancien</translation>
+    </message>
+    <message>
+        <source>历史截图浏览</source>
+        <translation>Historique des captures</translation>
+    </message>
+    <message>
+        <source>加载中...</source>
+        <translation>Chargement...</translation>
+    </message>
+    <message>
+        <source>📅 筛选:</source>
+        <translation>📅 Filtre :</translation>
+    </message>
+    <message>
+        <source>全部</source>
+        <translation>Tout</translation>
+    </message>
+    <message>
+        <source>本月</source>
+        <translation>Ce mois-ci</translation>
+    </message>
+    <message>
+        <source> 精选</source>
+        <translation> Favoris</translation>
+    </message>
+    <message>
+        <source>仅显示收藏的截图</source>
+        <translation>Afficher seulement les captures favorites</translation>
+    </message>
+    <message>
+        <source>搜索截图内容 (OCR)...</source>
+        <translation>Rechercher dans le texte des captures (OCR)...</translation>
+    </message>
+    <message>
+        <source>搜索</source>
+        <translation>Rechercher</translation>
+    </message>
+    <message>
+        <source>清除</source>
+        <translation>Effacer</translation>
+    </message>
+    <message>
+        <source>  %1 (%2 张)</source>
+        <translation>  %1 (%2 captures)</translation>
+    </message>
+    <message>
+        <source>📥 加载更多 (%1 张)</source>
+        <translation>📥 Charger plus (%1 captures)</translation>
+    </message>
+    <message>
+        <source>🔍
+
+未找到包含 &quot;%1&quot; 的截图
+
+请尝试其他关键词</source>
+        <translation>🔍
+
+Aucune capture ne contient &quot;%1&quot;
+
+Essayez d’autres mots-clés</translation>
+    </message>
+    <message>
+        <source>★
+
+暂无收藏的截图
+
+点击卡片上的 ☆ 按钮收藏截图</source>
+        <translation>★
+
+Aucune capture favorite
+
+Cliquez sur le bouton ☆ d’une carte pour l’ajouter aux favoris</translation>
+    </message>
+    <message>
+        <source>📷
+
+该时间段暂无截图
+
+可选择其他时间范围</source>
+        <translation>📷
+
+Aucune capture sur cette période
+
+Choisissez une autre période</translation>
+    </message>
+    <message>
+        <source>历史截图 (共 %1 张，筛选后 0 张)</source>
+        <translation>Historique des captures (%1 au total, 0 après filtrage)</translation>
+    </message>
+    <message>
+        <source>历史截图 (共 %1 张，%2)</source>
+        <translation>Historique des captures (%1 au total, %2)</translation>
+    </message>
+    <message>
+        <source>历史截图 (共 %1 张，筛选后 %2 张，%3)</source>
+        <translation>Historique des captures (%1 au total, %2 après filtrage, %3)</translation>
+    </message>
+    <message>
+        <source> - 已显示最近 %1 张</source>
+        <translation> - %1 plus récentes affichées</translation>
+    </message>
+    <message>
+        <source>已显示最近 \d+ 张</source>
+        <translation>\d+ plus récentes affichées</translation>
+    </message>
+    <message>
+        <source>已显示最近 %1 张</source>
+        <translation>%1 plus récentes affichées</translation>
+    </message>
+    <message>
+        <source>🔍 找到 %1 张包含 &quot;%2&quot; 的截图</source>
+        <translation>🔍 %1 captures contiennent &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>🔍 未找到包含 &quot;%1&quot; 的截图</source>
+        <translation>🔍 Aucune capture ne contient &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>🖼️ 打开预览</source>
+        <translation>🖼️ Ouvrir l’aperçu</translation>
+    </message>
+    <message>
+        <source>📂 在文件夹中显示</source>
+        <translation>📂 Afficher dans le dossier</translation>
+    </message>
+    <message>
+        <source>📋 复制路径</source>
+        <translation>📋 Copier le chemin</translation>
+    </message>
+    <message>
+        <source>🗑️ 删除</source>
+        <translation>🗑️ Supprimer</translation>
+    </message>
+    <message>
+        <source>打开失败</source>
+        <translation>Échec de l’ouverture</translation>
+    </message>
+    <message>
+        <source>无法加载图片文件</source>
+        <translation>Impossible de charger le fichier image</translation>
+    </message>
+    <message>
+        <source>确认删除</source>
+        <translation>Confirmer la suppression</translation>
+    </message>
+    <message>
+        <source>确定要删除这张截图吗？
+%1</source>
+        <translation>Supprimer cette capture ?
+%1</translation>
+    </message>
+    <message>
+        <source>删除失败</source>
+        <translation>Échec de la suppression</translation>
+    </message>
+    <message>
+        <source>无法删除这张截图：
+%1</source>
+        <translation>Impossible de supprimer cette capture :
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryListItemWidget</name>
+    <message>
+        <source>📐  尺寸: 加载中...</source>
+        <translation>📐  Dimensions : chargement...</translation>
+    </message>
+    <message>
+        <source>💾  大小: %1</source>
+        <translation>💾  Taille : %1</translation>
+    </message>
+    <message>
+        <source>预览</source>
+        <translation>Aperçu</translation>
+    </message>
+    <message>
+        <source>复制</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>取消收藏</source>
+        <translation>Retirer des favoris</translation>
+    </message>
+    <message>
+        <source>收藏</source>
+        <translation>Ajouter aux favoris</translation>
+    </message>
+    <message>
+        <source>📐  大小: %1 x %2</source>
+        <translation>📐  Dimensions : %1 x %2</translation>
+    </message>
+</context>
+<context>
     <name>HotkeySettingsWidget</name>
     <message>
         <source>⌨️ 快捷键详细设置</source>
@@ -1962,6 +2176,82 @@ Toutes les opérations ont été interrompues, l’état est rétabli</translati
     <message>
         <source>保存滚动截图</source>
         <translation>Enregistrer la capture défilante</translation>
+    </message>
+    <message>
+        <source>选择历史截图保存位置</source>
+        <translation>Choisir l’emplacement de l’historique des captures</translation>
+    </message>
+    <message>
+        <source>迁移历史截图</source>
+        <translation>Déplacer l’historique des captures</translation>
+    </message>
+    <message>
+        <source>检测到历史截图文件夹有 %1 张截图</source>
+        <translation>Le dossier d’historique contient %1 captures</translation>
+    </message>
+    <message>
+        <source>是否迁移到新位置？</source>
+        <translation>Les déplacer vers le nouvel emplacement ?</translation>
+    </message>
+    <message>
+        <source>迁移</source>
+        <translation>Déplacer</translation>
+    </message>
+    <message>
+        <source>不迁移</source>
+        <translation>Ne pas déplacer</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>正在迁移历史截图...</source>
+        <translation>Déplacement de l’historique des captures...</translation>
+    </message>
+    <message>
+        <source>迁移中</source>
+        <translation>Déplacement</translation>
+    </message>
+    <message>
+        <source>警告</source>
+        <translation>Avertissement</translation>
+    </message>
+    <message>
+        <source>部分文件迁移失败，请检查新位置的权限。</source>
+        <translation>Certains fichiers n’ont pas pu être déplacés ; vérifiez les droits sur le nouvel emplacement.</translation>
+    </message>
+    <message>
+        <source>历史记录为空，无需清空。</source>
+        <translation>L’historique est déjà vide.</translation>
+    </message>
+    <message>
+        <source>确认清空</source>
+        <translation>Confirmer l’effacement</translation>
+    </message>
+    <message>
+        <source>将删除 %1 张历史截图</source>
+        <translation>%1 captures de l’historique vont être supprimées</translation>
+    </message>
+    <message>
+        <source>此操作不可恢复，确定要继续吗？</source>
+        <translation>Cette opération est irréversible. Continuer ?</translation>
+    </message>
+    <message>
+        <source>清空</source>
+        <translation>Effacer</translation>
+    </message>
+    <message>
+        <source>删除了 %1 张截图，%2 张删除失败。</source>
+        <translation>%1 captures supprimées, échec pour %2.</translation>
+    </message>
+    <message>
+        <source>成功</source>
+        <translation>Réussi</translation>
+    </message>
+    <message>
+        <source>已清空 %1 张历史截图。</source>
+        <translation>%1 captures de l’historique effacées.</translation>
     </message>
 </context>
 <context>
