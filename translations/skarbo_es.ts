@@ -975,27 +975,27 @@ Elija otro periodo</translation>
     </message>
     <message>
         <source>历史截图 (共 %1 张，筛选后 0 张)</source>
-        <translation>Historial de capturas (%1 en total, 0 tras filtrar)</translation>
+        <translation>%1 capturas, 0 filtradas</translation>
     </message>
     <message>
         <source>历史截图 (共 %1 张，%2)</source>
-        <translation>Historial de capturas (%1 en total, %2)</translation>
+        <translation>%1 capturas, %2</translation>
     </message>
     <message>
         <source>历史截图 (共 %1 张，筛选后 %2 张，%3)</source>
-        <translation>Historial de capturas (%1 en total, %2 tras filtrar, %3)</translation>
+        <translation>%1 capturas, %2 filtradas, %3</translation>
     </message>
     <message>
         <source> - 已显示最近 %1 张</source>
-        <translation> - mostradas las %1 más recientes</translation>
+        <translation> - %1 mostradas</translation>
     </message>
     <message>
         <source>已显示最近 \d+ 张</source>
-        <translation>mostradas las \d+ más recientes</translation>
+        <translation>\d+ mostradas</translation>
     </message>
     <message>
         <source>已显示最近 %1 张</source>
-        <translation>mostradas las %1 más recientes</translation>
+        <translation>%1 mostradas</translation>
     </message>
     <message>
         <source>🔍 找到 %1 张包含 &quot;%2&quot; 的截图</source>

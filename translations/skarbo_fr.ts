@@ -975,27 +975,27 @@ Choisissez une autre période</translation>
     </message>
     <message>
         <source>历史截图 (共 %1 张，筛选后 0 张)</source>
-        <translation>Historique des captures (%1 au total, 0 après filtrage)</translation>
+        <translation>%1 captures, 0 filtrées</translation>
     </message>
     <message>
         <source>历史截图 (共 %1 张，%2)</source>
-        <translation>Historique des captures (%1 au total, %2)</translation>
+        <translation>%1 captures, %2</translation>
     </message>
     <message>
         <source>历史截图 (共 %1 张，筛选后 %2 张，%3)</source>
-        <translation>Historique des captures (%1 au total, %2 après filtrage, %3)</translation>
+        <translation>%1 captures, %2 filtrées, %3</translation>
     </message>
     <message>
         <source> - 已显示最近 %1 张</source>
-        <translation> - %1 plus récentes affichées</translation>
+        <translation> - %1 affichées</translation>
     </message>
     <message>
         <source>已显示最近 \d+ 张</source>
-        <translation>\d+ plus récentes affichées</translation>
+        <translation>\d+ affichées</translation>
     </message>
     <message>
         <source>已显示最近 %1 张</source>
-        <translation>%1 plus récentes affichées</translation>
+        <translation>%1 affichées</translation>
     </message>
     <message>
         <source>🔍 找到 %1 张包含 &quot;%2&quot; 的截图</source>
