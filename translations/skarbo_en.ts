@@ -872,6 +872,220 @@ Please check your network connection and try again.</translation>
     </message>
 </context>
 <context>
+    <name>HistoryBrowserWindow</name>
+    <message>
+        <source>今天</source>
+        <translation>Today</translation>
+    </message>
+    <message>
+        <source>昨天</source>
+        <translation>Yesterday</translation>
+    </message>
+    <message>
+        <source>本周</source>
+        <translation>This week</translation>
+    </message>
+    <message>
+        <source>更早</source>
+        <translation>Earlier</translation>
+    </message>
+    <message>
+        <source>历史截图浏览</source>
+        <translation>Screenshot history</translation>
+    </message>
+    <message>
+        <source>加载中...</source>
+        <translation>Loading...</translation>
+    </message>
+    <message>
+        <source>📅 筛选:</source>
+        <translation>📅 Filter:</translation>
+    </message>
+    <message>
+        <source>全部</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>本月</source>
+        <translation>This month</translation>
+    </message>
+    <message>
+        <source> 精选</source>
+        <translation> Favorites</translation>
+    </message>
+    <message>
+        <source>仅显示收藏的截图</source>
+        <translation>Show favorite screenshots only</translation>
+    </message>
+    <message>
+        <source>搜索截图内容 (OCR)...</source>
+        <translation>Search screenshot text (OCR)...</translation>
+    </message>
+    <message>
+        <source>搜索</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>清除</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>  %1 (%2 张)</source>
+        <translation>  %1 (%2)</translation>
+    </message>
+    <message>
+        <source>📥 加载更多 (%1 张)</source>
+        <translation>📥 Load more (%1)</translation>
+    </message>
+    <message>
+        <source>🔍
+
+未找到包含 &quot;%1&quot; 的截图
+
+请尝试其他关键词</source>
+        <translation>🔍
+
+No screenshots contain &quot;%1&quot;
+
+Try other keywords</translation>
+    </message>
+    <message>
+        <source>★
+
+暂无收藏的截图
+
+点击卡片上的 ☆ 按钮收藏截图</source>
+        <translation>★
+
+No favorite screenshots yet
+
+Click ☆ on a card to add a screenshot to favorites</translation>
+    </message>
+    <message>
+        <source>📷
+
+该时间段暂无截图
+
+可选择其他时间范围</source>
+        <translation>📷
+
+No screenshots in this period
+
+Choose another time range</translation>
+    </message>
+    <message>
+        <source>历史截图 (共 %1 张，筛选后 0 张)</source>
+        <translation>%1 screenshots, 0 match</translation>
+    </message>
+    <message>
+        <source>历史截图 (共 %1 张，%2)</source>
+        <translation>%1 screenshots, %2</translation>
+    </message>
+    <message>
+        <source>历史截图 (共 %1 张，筛选后 %2 张，%3)</source>
+        <translation>%1 screenshots, %2 match, %3</translation>
+    </message>
+    <message>
+        <source> - 已显示最近 %1 张</source>
+        <translation> - latest %1 shown</translation>
+    </message>
+    <message>
+        <source>已显示最近 \d+ 张</source>
+        <translation>latest \d+ shown</translation>
+    </message>
+    <message>
+        <source>已显示最近 %1 张</source>
+        <translation>latest %1 shown</translation>
+    </message>
+    <message>
+        <source>🔍 找到 %1 张包含 &quot;%2&quot; 的截图</source>
+        <translation>🔍 %1 screenshots contain &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>🔍 未找到包含 &quot;%1&quot; 的截图</source>
+        <translation>🔍 No screenshots contain &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>🖼️ 打开预览</source>
+        <translation>🖼️ Open preview</translation>
+    </message>
+    <message>
+        <source>📂 在文件夹中显示</source>
+        <translation>📂 Show in folder</translation>
+    </message>
+    <message>
+        <source>📋 复制路径</source>
+        <translation>📋 Copy path</translation>
+    </message>
+    <message>
+        <source>🗑️ 删除</source>
+        <translation>🗑️ Delete</translation>
+    </message>
+    <message>
+        <source>打开失败</source>
+        <translation>Cannot open</translation>
+    </message>
+    <message>
+        <source>无法加载图片文件</source>
+        <translation>Cannot load the image file</translation>
+    </message>
+    <message>
+        <source>确认删除</source>
+        <translation>Confirm deletion</translation>
+    </message>
+    <message>
+        <source>确定要删除这张截图吗？
+%1</source>
+        <translation>Delete this screenshot?
+%1</translation>
+    </message>
+    <message>
+        <source>删除失败</source>
+        <translation>Delete failed</translation>
+    </message>
+    <message>
+        <source>无法删除这张截图：
+%1</source>
+        <translation>Cannot delete this screenshot:
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryListItemWidget</name>
+    <message>
+        <source>📐  尺寸: 加载中...</source>
+        <translation>📐  Dimensions: loading...</translation>
+    </message>
+    <message>
+        <source>💾  大小: %1</source>
+        <translation>💾  Size: %1</translation>
+    </message>
+    <message>
+        <source>预览</source>
+        <translation>Preview</translation>
+    </message>
+    <message>
+        <source>复制</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>取消收藏</source>
+        <translation>Remove from favorites</translation>
+    </message>
+    <message>
+        <source>收藏</source>
+        <translation>Add to favorites</translation>
+    </message>
+    <message>
+        <source>📐  大小: %1 x %2</source>
+        <translation>📐  Dimensions: %1 x %2</translation>
+    </message>
+</context>
+<context>
     <name>HotkeySettingsWidget</name>
     <message>
         <source>⌨️ 快捷键详细设置</source>
@@ -1962,6 +2176,82 @@ Every operation was stopped and the state restored</translation>
     <message>
         <source>保存滚动截图</source>
         <translation>Save scrolling screenshot</translation>
+    </message>
+    <message>
+        <source>选择历史截图保存位置</source>
+        <translation>Choose where to keep the screenshot history</translation>
+    </message>
+    <message>
+        <source>迁移历史截图</source>
+        <translation>Move screenshot history</translation>
+    </message>
+    <message>
+        <source>检测到历史截图文件夹有 %1 张截图</source>
+        <translation>The history folder holds %1 screenshots</translation>
+    </message>
+    <message>
+        <source>是否迁移到新位置？</source>
+        <translation>Move them to the new location?</translation>
+    </message>
+    <message>
+        <source>迁移</source>
+        <translation>Move</translation>
+    </message>
+    <message>
+        <source>不迁移</source>
+        <translation>Don&apos;t move</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>正在迁移历史截图...</source>
+        <translation>Moving screenshot history...</translation>
+    </message>
+    <message>
+        <source>迁移中</source>
+        <translation>Moving</translation>
+    </message>
+    <message>
+        <source>警告</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>部分文件迁移失败，请检查新位置的权限。</source>
+        <translation>Some files could not be moved. Please check the permissions of the new location.</translation>
+    </message>
+    <message>
+        <source>历史记录为空，无需清空。</source>
+        <translation>The history is empty; nothing to clear.</translation>
+    </message>
+    <message>
+        <source>确认清空</source>
+        <translation>Confirm clear</translation>
+    </message>
+    <message>
+        <source>将删除 %1 张历史截图</source>
+        <translation>%1 history screenshots will be deleted</translation>
+    </message>
+    <message>
+        <source>此操作不可恢复，确定要继续吗？</source>
+        <translation>This can&apos;t be undone. Continue?</translation>
+    </message>
+    <message>
+        <source>清空</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>删除了 %1 张截图，%2 张删除失败。</source>
+        <translation>Deleted %1 screenshots; %2 could not be deleted.</translation>
+    </message>
+    <message>
+        <source>成功</source>
+        <translation>Success</translation>
+    </message>
+    <message>
+        <source>已清空 %1 张历史截图。</source>
+        <translation>Cleared %1 history screenshots.</translation>
     </message>
 </context>
 <context>

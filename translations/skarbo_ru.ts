@@ -872,6 +872,220 @@ Enter — отправить, Shift+Enter — новая строка</translati
     </message>
 </context>
 <context>
+    <name>HistoryBrowserWindow</name>
+    <message>
+        <source>今天</source>
+        <translation>Сегодня</translation>
+    </message>
+    <message>
+        <source>昨天</source>
+        <translation>Вчера</translation>
+    </message>
+    <message>
+        <source>本周</source>
+        <translation>На этой неделе</translation>
+    </message>
+    <message>
+        <source>更早</source>
+        <translation>Ранее</translation>
+    </message>
+    <message>
+        <source>历史截图浏览</source>
+        <translation>История снимков</translation>
+    </message>
+    <message>
+        <source>加载中...</source>
+        <translation>Загрузка...</translation>
+    </message>
+    <message>
+        <source>📅 筛选:</source>
+        <translation>📅 Фильтр:</translation>
+    </message>
+    <message>
+        <source>全部</source>
+        <translation>Все</translation>
+    </message>
+    <message>
+        <source>本月</source>
+        <translation>В этом месяце</translation>
+    </message>
+    <message>
+        <source> 精选</source>
+        <translation> Избранное</translation>
+    </message>
+    <message>
+        <source>仅显示收藏的截图</source>
+        <translation>Показывать только избранные снимки</translation>
+    </message>
+    <message>
+        <source>搜索截图内容 (OCR)...</source>
+        <translation>Поиск по тексту снимков (OCR)...</translation>
+    </message>
+    <message>
+        <source>搜索</source>
+        <translation>Найти</translation>
+    </message>
+    <message>
+        <source>清除</source>
+        <translation>Очистить</translation>
+    </message>
+    <message>
+        <source>  %1 (%2 张)</source>
+        <translation>  %1 (%2)</translation>
+    </message>
+    <message>
+        <source>📥 加载更多 (%1 张)</source>
+        <translation>📥 Загрузить ещё (%1)</translation>
+    </message>
+    <message>
+        <source>🔍
+
+未找到包含 &quot;%1&quot; 的截图
+
+请尝试其他关键词</source>
+        <translation>🔍
+
+Нет снимков с текстом «%1»
+
+Попробуйте другие слова</translation>
+    </message>
+    <message>
+        <source>★
+
+暂无收藏的截图
+
+点击卡片上的 ☆ 按钮收藏截图</source>
+        <translation>★
+
+Избранных снимков пока нет
+
+Нажмите ☆ на карточке, чтобы добавить снимок в избранное</translation>
+    </message>
+    <message>
+        <source>📷
+
+该时间段暂无截图
+
+可选择其他时间范围</source>
+        <translation>📷
+
+За этот период снимков нет
+
+Выберите другой период</translation>
+    </message>
+    <message>
+        <source>历史截图 (共 %1 张，筛选后 0 张)</source>
+        <translation>Снимков: %1, подходит: 0</translation>
+    </message>
+    <message>
+        <source>历史截图 (共 %1 张，%2)</source>
+        <translation>Снимков: %1, %2</translation>
+    </message>
+    <message>
+        <source>历史截图 (共 %1 张，筛选后 %2 张，%3)</source>
+        <translation>Снимков: %1, подходит: %2, %3</translation>
+    </message>
+    <message>
+        <source> - 已显示最近 %1 张</source>
+        <translation> - показано: %1</translation>
+    </message>
+    <message>
+        <source>已显示最近 \d+ 张</source>
+        <translation>показано: \d+</translation>
+    </message>
+    <message>
+        <source>已显示最近 %1 张</source>
+        <translation>показано: %1</translation>
+    </message>
+    <message>
+        <source>🔍 找到 %1 张包含 &quot;%2&quot; 的截图</source>
+        <translation>🔍 Снимков с текстом «%2»: %1</translation>
+    </message>
+    <message>
+        <source>🔍 未找到包含 &quot;%1&quot; 的截图</source>
+        <translation>🔍 Нет снимков с текстом «%1»</translation>
+    </message>
+    <message>
+        <source>🖼️ 打开预览</source>
+        <translation>🖼️ Открыть просмотр</translation>
+    </message>
+    <message>
+        <source>📂 在文件夹中显示</source>
+        <translation>📂 Показать в папке</translation>
+    </message>
+    <message>
+        <source>📋 复制路径</source>
+        <translation>📋 Копировать путь</translation>
+    </message>
+    <message>
+        <source>🗑️ 删除</source>
+        <translation>🗑️ Удалить</translation>
+    </message>
+    <message>
+        <source>打开失败</source>
+        <translation>Не удалось открыть</translation>
+    </message>
+    <message>
+        <source>无法加载图片文件</source>
+        <translation>Не удалось загрузить файл изображения</translation>
+    </message>
+    <message>
+        <source>确认删除</source>
+        <translation>Подтверждение удаления</translation>
+    </message>
+    <message>
+        <source>确定要删除这张截图吗？
+%1</source>
+        <translation>Удалить этот снимок?
+%1</translation>
+    </message>
+    <message>
+        <source>删除失败</source>
+        <translation>Ошибка удаления</translation>
+    </message>
+    <message>
+        <source>无法删除这张截图：
+%1</source>
+        <translation>Не удалось удалить снимок:
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryListItemWidget</name>
+    <message>
+        <source>📐  尺寸: 加载中...</source>
+        <translation>📐  Размеры: загрузка...</translation>
+    </message>
+    <message>
+        <source>💾  大小: %1</source>
+        <translation>💾  Объём: %1</translation>
+    </message>
+    <message>
+        <source>预览</source>
+        <translation>Просмотр</translation>
+    </message>
+    <message>
+        <source>复制</source>
+        <translation>В буфер</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>取消收藏</source>
+        <translation>Убрать из избранного</translation>
+    </message>
+    <message>
+        <source>收藏</source>
+        <translation>В избранное</translation>
+    </message>
+    <message>
+        <source>📐  大小: %1 x %2</source>
+        <translation>📐  Размеры: %1 x %2</translation>
+    </message>
+</context>
+<context>
     <name>HotkeySettingsWidget</name>
     <message>
         <source>⌨️ 快捷键详细设置</source>
@@ -1962,6 +2176,82 @@ ICO 图标最大支持 256×256 像素。
     <message>
         <source>保存滚动截图</source>
         <translation>Сохранить прокручиваемый снимок</translation>
+    </message>
+    <message>
+        <source>选择历史截图保存位置</source>
+        <translation>Выберите папку для истории снимков</translation>
+    </message>
+    <message>
+        <source>迁移历史截图</source>
+        <translation>Перенос истории снимков</translation>
+    </message>
+    <message>
+        <source>检测到历史截图文件夹有 %1 张截图</source>
+        <translation>В папке истории снимков: %1</translation>
+    </message>
+    <message>
+        <source>是否迁移到新位置？</source>
+        <translation>Перенести их в новое место?</translation>
+    </message>
+    <message>
+        <source>迁移</source>
+        <translation>Перенести</translation>
+    </message>
+    <message>
+        <source>不迁移</source>
+        <translation>Не переносить</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>正在迁移历史截图...</source>
+        <translation>Перенос истории снимков...</translation>
+    </message>
+    <message>
+        <source>迁移中</source>
+        <translation>Перенос</translation>
+    </message>
+    <message>
+        <source>警告</source>
+        <translation>Предупреждение</translation>
+    </message>
+    <message>
+        <source>部分文件迁移失败，请检查新位置的权限。</source>
+        <translation>Некоторые файлы не удалось перенести. Проверьте права доступа к новому месту.</translation>
+    </message>
+    <message>
+        <source>历史记录为空，无需清空。</source>
+        <translation>История пуста, очищать нечего.</translation>
+    </message>
+    <message>
+        <source>确认清空</source>
+        <translation>Подтверждение очистки</translation>
+    </message>
+    <message>
+        <source>将删除 %1 张历史截图</source>
+        <translation>Будет удалено снимков из истории: %1</translation>
+    </message>
+    <message>
+        <source>此操作不可恢复，确定要继续吗？</source>
+        <translation>Это действие нельзя отменить. Продолжить?</translation>
+    </message>
+    <message>
+        <source>清空</source>
+        <translation>Очистить</translation>
+    </message>
+    <message>
+        <source>删除了 %1 张截图，%2 张删除失败。</source>
+        <translation>Удалено снимков: %1; не удалось удалить: %2.</translation>
+    </message>
+    <message>
+        <source>成功</source>
+        <translation>Готово</translation>
+    </message>
+    <message>
+        <source>已清空 %1 张历史截图。</source>
+        <translation>Удалено снимков из истории: %1.</translation>
     </message>
 </context>
 <context>
