@@ -1062,7 +1062,7 @@ Choose another time range</translation>
     </message>
     <message>
         <source>预览</source>
-        <translation>Preview</translation>
+        <translation>View</translation>
     </message>
     <message>
         <source>复制</source>
@@ -1070,7 +1070,7 @@ Choose another time range</translation>
     </message>
     <message>
         <source>删除</source>
-        <translation>Delete</translation>
+        <translation>Del.</translation>
     </message>
     <message>
         <source>取消收藏</source>

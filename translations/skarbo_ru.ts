@@ -1062,15 +1062,15 @@ Enter — отправить, Shift+Enter — новая строка</translati
     </message>
     <message>
         <source>预览</source>
-        <translation>Просмотр</translation>
+        <translation>Вид</translation>
     </message>
     <message>
         <source>复制</source>
-        <translation>В буфер</translation>
+        <translation>Коп.</translation>
     </message>
     <message>
         <source>删除</source>
-        <translation>Удалить</translation>
+        <translation>🗑</translation>
     </message>
     <message>
         <source>取消收藏</source>
