@@ -1062,7 +1062,7 @@ Elija otro periodo</translation>
     </message>
     <message>
         <source>预览</source>
-        <translation>Vista previa</translation>
+        <translation>Ver</translation>
     </message>
     <message>
         <source>复制</source>
@@ -1070,7 +1070,7 @@ Elija otro periodo</translation>
     </message>
     <message>
         <source>删除</source>
-        <translation>Eliminar</translation>
+        <translation>Borrar</translation>
     </message>
     <message>
         <source>取消收藏</source>

@@ -1062,7 +1062,7 @@ Choisissez une autre période</translation>
     </message>
     <message>
         <source>预览</source>
-        <translation>Aperçu</translation>
+        <translation>Voir</translation>
     </message>
     <message>
         <source>复制</source>
@@ -1070,7 +1070,7 @@ Choisissez une autre période</translation>
     </message>
     <message>
         <source>删除</source>
-        <translation>Supprimer</translation>
+        <translation>Suppr.</translation>
     </message>
     <message>
         <source>取消收藏</source>
