@@ -2,6 +2,8 @@
 
 #include "detection/WindowInfo.h"
 #include "editor/EditorTypes.h"
+#include "editor/RecognitionFlows.h"
+#include "editor/TranslationFlows.h"
 
 #include <QElapsedTimer>
 #include <QFutureWatcher>
@@ -29,7 +31,8 @@ enum class PendingAIAction { None = 0, Ocr = 1, ExtractTable = 2, Translate = 3,
 // The capture controller: owns the region selector and the edit window while a capture
 // runs and turns a finished selection into a copied, saved, pinned or edited image.
 // Implementation files: ScreenshotTool.cpp (life cycle and background detection),
-// ScreenshotToolFlow.cpp (selection and dispatch), ScreenshotToolOutputs.cpp (save, copy,
+// ScreenshotToolFlow.cpp (selection and dispatch), ScreenshotToolDirect.cpp (recognition
+// without the editor), ScreenshotToolOutputs.cpp (save, copy,
 // confirm, pin, sticky notes), ScreenshotToolCapture.cpp (screen grabs and history).
 class ScreenshotTool : public QObject
 {
@@ -89,6 +92,10 @@ public:
     // The annotations kept while the user reshapes a selection under an open editor.
     static QList<DrawItem> preservedDrawItems();
 
+    // Where a translation or content analysis straight from a selection goes, or why not.
+    enum class TextRoute { Custom, Skarbo, NoCloudService, NoTextRecognition, NoTextService };
+    static TextRoute chooseDirectTextRoute(const RecognitionSettings &settings);
+
 signals:
     void screenshotCaptured(const QPixmap &screenshot);
     void editWindowClosed();
@@ -119,7 +126,15 @@ private:
     void releaseEditWindow();
     void prefillSelector(RegionSelector *selector);
     void runSpecialAction(int action);
+    // Direct recognition of a selection (ScreenshotToolDirect.cpp).
     void performDirectAction(int code, const QPixmap &image, const QRect &rect);
+    void performDirectOCR(const QPixmap &image, const QRect &rect);
+    void performDirectTable(const QPixmap &image, const QRect &rect);
+    void performDirectTranslate(const QPixmap &image, const QRect &rect);
+    void performDirectAnalyze(const QPixmap &image, const QRect &rect);
+    void performDirectFormula(const QPixmap &image, const QRect &rect);
+    void runDirectTextTask(TextTask task, const QPixmap &image, const QRect &rect);
+    CaptureKeeper historyKeeper(const QPixmap &image);
     void openEditorForRecognition(const QRect &rect, void (ScreenshotEditWindow::*trigger)());
     void preserveAnnotationsForResize();
     bool busyOrBlocked() const;

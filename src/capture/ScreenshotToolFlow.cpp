@@ -353,14 +353,6 @@ void ScreenshotTool::onRegionSelected(QRect rect, int toolIndex)
     emit screenshotCaptured(image);
 }
 
-void ScreenshotTool::performDirectAction(int code, const QPixmap &image, const QRect &rect)
-{
-    // The direct recognition actions open their result windows once the recognition services
-    // are part of the program; until then the request is only logged.
-    Q_UNUSED(image)
-    qInfo() << "[Capture] Direct recognition is not available in this build, action" << code << "rect" << rect;
-}
-
 void ScreenshotTool::runSpecialAction(int action)
 {
     ScreenshotEditWindow *editor = m_editWindow;

@@ -1,16 +1,25 @@
 #include "editor/RecognitionFlows.h"
 
+#include "ai/BaiduOcrService.h"
+#include "ai/BaiduTableOcrService.h"
 #include "ai/SkarboAIService.h"
+#include "config/AIServiceConfig.h"
 #include "editor/ScreenshotEditWindow.h"
 #include "history/OcrIndexManager.h"
 #include "ocr/OcrEngine.h"
+#include "ocr/OcrModelDownload.h"
+#include "ocr/OcrProgressOverlay.h"
 #include "ocr/OcrResultWindow.h"
+#include "ocr/TableResultWindow.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QDebug>
+#include <QJsonObject>
+#include <QMessageBox>
 #include <QPixmap>
 #include <QPointer>
+#include <QPushButton>
 
 namespace {
 
@@ -18,6 +27,12 @@ void closeIfAny(const QPointer<QWidget> &overlay)
 {
     if (overlay)
         overlay->close();
+}
+
+void logQuotaWarning(const QuotaInfo &info)
+{
+    if (info.remaining >= 1 && info.remaining <= 5)
+        qDebug() << "[OCR] Quota warning: only" << info.remaining << "remaining today";
 }
 
 } // namespace
@@ -130,4 +145,241 @@ void fallbackToLocalOcr(const QPixmap &capture, QWidget *overlayWidget, OcrResul
             });
     }
     engine->recognizeAsync(capture);
+}
+
+void runOcrIntoWindow(OcrRoute route, bool localFallback, const QPixmap &capture, const QRect &captureRect,
+                      const CaptureKeeper &keep, const OcrWindowTexts &texts)
+{
+    const QPointer<QWidget> overlay = new OcrProgressOverlay(capture, captureRect, QStringLiteral("正在识别..."));
+    overlay->show();
+    auto *window = new OcrResultWindow(capture, captureRect);
+    const QPointer<OcrResultWindow> w = window;
+    auto failed = [w, overlay](const QString &error) {
+        closeIfAny(overlay);
+        w->setOcrResult(QStringLiteral("❌ 识别失败：") + error);
+    };
+    auto *progress = static_cast<OcrProgressOverlay *>(overlay.data());
+
+    if (route == OcrRoute::Baidu) {
+        AIServiceConfig *config = AIServiceConfig::instance();
+        auto *service = new BaiduOcrService(config->baiduOcrApiKey(), config->baiduOcrSecretKey(),
+                                            config->baiduOcrTokenUrl(), config->baiduOcrUrl(), window);
+        const QPointer<BaiduOcrService> s = service;
+        QObject::connect(
+            service, &BaiduOcrService::recognitionCompleted, window,
+            [w, overlay](const QList<OcrTextLine> &lines) {
+                closeIfAny(overlay);
+                markRecognised(w);
+                w->setOcrResult(joinLineTexts(lines));
+                w->setOcrLines(lines);
+            },
+            Qt::SingleShotConnection);
+        QObject::connect(service, &BaiduOcrService::recognitionFailed, window, failed, Qt::SingleShotConnection);
+        QObject::connect(progress, &OcrProgressOverlay::cancelled, window, [s, w] {
+            if (s)
+                s->deleteLater();
+            w->deleteLater();
+        });
+        window->setImagePath(keep());
+        indexTextWhenClosed(window, true);
+        service->recognize(capture);
+        return;
+    }
+
+    QObject::connect(progress, &OcrProgressOverlay::cancelled, window, [w] { w->deleteLater(); });
+    if (route == OcrRoute::Skarbo) {
+        SkarboAIService *ai = SkarboAIService::instance();
+        ai->disconnectResultSignals();
+        QObject::connect(
+            ai, &SkarboAIService::ocrFullCompleted, window,
+            [w, overlay](const QString &text, const QString &html, int width, int height) {
+                closeIfAny(overlay);
+                markRecognised(w);
+                w->setOcrResult(text, html, width, height);
+            },
+            Qt::SingleShotConnection);
+        QObject::connect(
+            ai, &SkarboAIService::ocrLinesCompleted, window,
+            [w](const QList<OcrTextLine> &lines) {
+                qInfo() << "[OCR] Skarbo AI OCR lines received:" << lines.size();
+                w->setOcrLines(lines);
+            },
+            Qt::SingleShotConnection);
+        QObject::connect(ai, &SkarboAIService::ocrFailed, window, failed, Qt::SingleShotConnection);
+        const QString quotaText = texts.quotaUsedUp;
+        QObject::connect(
+            ai, &SkarboAIService::ocrQuotaExceeded, window,
+            [w, overlay, capture, localFallback, quotaText](const QString &) {
+                if (localFallback) {
+                    qInfo() << "[OCR] Skarbo OCR quota exceeded at runtime, fallback";
+                    fallbackToLocalOcr(capture, overlay, w);
+                    return;
+                }
+                qInfo() << "[OCR] Skarbo OCR quota exceeded, no local fallback available";
+                closeIfAny(overlay);
+                w->setOcrResult(quotaText);
+            },
+            Qt::SingleShotConnection);
+        QObject::connect(ai, &SkarboAIService::quotaUpdated, progress, &logQuotaWarning);
+        window->setImagePath(keep());
+        indexTextWhenClosed(window, true);
+        ai->recognizeText(capture);
+        return;
+    }
+
+    window->setServiceSource(QStringLiteral("💻 本地OCR"));
+    const QString nothingText = texts.nothingRecognised;
+    onNextLocalResult(
+        window,
+        [w, overlay, nothingText](const QList<OcrTextLine> &lines) {
+            const QString text = OcrEngine::mergeLinesByPosition(lines);
+            closeIfAny(overlay);
+            if (text.isEmpty()) {
+                w->setOcrResult(nothingText);
+                return;
+            }
+            markRecognised(w);
+            w->setOcrResult(text);
+            w->setOcrLines(lines);
+        },
+        failed);
+    window->setImagePath(keep());
+    indexTextWhenClosed(window, true);
+    OcrEngine::instance()->recognizeAsync(capture);
+}
+
+void runTableIntoWindow(TableRoute route, const QPixmap &capture, const QRect &captureRect, const CaptureKeeper &keep)
+{
+    auto *overlay = new OcrProgressOverlay(capture, captureRect, QStringLiteral("正在提取表格..."));
+    overlay->show();
+    const QPointer<QWidget> o = overlay;
+    auto *window = new TableResultWindow(capture, captureRect);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->setWindowTitle(ScreenshotEditWindow::tr("表格提取"));
+    const QPointer<TableResultWindow> w = window;
+
+    // Every answer closes the overlay and shows the window with what it filled in.
+    auto answer = [w, o](const std::function<void(TableResultWindow *)> &fill) {
+        closeIfAny(o);
+        fill(w);
+        w->show();
+    };
+    auto failed = [answer](const QString &error) { answer([error](TableResultWindow *t) { t->setError(error); }); };
+
+    if (route == TableRoute::Baidu) {
+        AIServiceConfig *config = AIServiceConfig::instance();
+        auto *service = new BaiduTableOcrService(config->baiduTableApiKey(), config->baiduTableSecretKey(),
+                                                 config->baiduTableTokenUrl(), config->baiduTableUrl(), window);
+        const QPointer<BaiduTableOcrService> s = service;
+        QObject::connect(
+            service, &BaiduTableOcrService::recognitionCompleted, window,
+            [answer](const QJsonObject &table) { answer([table](TableResultWindow *t) { t->setTableData(table); }); },
+            Qt::SingleShotConnection);
+        QObject::connect(service, &BaiduTableOcrService::recognitionFailed, window, failed, Qt::SingleShotConnection);
+        QObject::connect(overlay, &OcrProgressOverlay::cancelled, window, [s, w] {
+            if (s)
+                s->deleteLater();
+            w->deleteLater();
+        });
+        window->setImagePath(keep());
+        indexTextWhenClosed(window, false);
+        service->recognize(capture);
+        return;
+    }
+    SkarboAIService *ai = SkarboAIService::instance();
+    ai->disconnectResultSignals();
+    QObject::connect(
+        ai, &SkarboAIService::tableExtractCompleted, window,
+        [answer](const QString &html) { answer([html](TableResultWindow *t) { t->setTableHtml(html); }); },
+        Qt::SingleShotConnection);
+    QObject::connect(ai, &SkarboAIService::ocrFailed, window, failed, Qt::SingleShotConnection);
+    QObject::connect(
+        ai, &SkarboAIService::ocrQuotaExceeded, window,
+        [failed](const QString &) { failed(ScreenshotEditWindow::tr("今日免费额度已用完，明日重置")); }, Qt::SingleShotConnection);
+    QObject::connect(overlay, &OcrProgressOverlay::cancelled, window, [w] { w->deleteLater(); });
+    window->setImagePath(keep());
+    indexTextWhenClosed(window, false);
+    ai->extractTable(capture);
+}
+
+void runFormulaIntoWindow(const QPixmap &capture, const QRect &captureRect, const CaptureKeeper &keep)
+{
+    auto *overlay = new OcrProgressOverlay(capture, captureRect, QStringLiteral("正在提取LaTeX公式..."));
+    overlay->show();
+    const QPointer<QWidget> o = overlay;
+    auto *window = new OcrResultWindow(capture, captureRect);
+    window->setWindowTitle(ScreenshotEditWindow::tr("LaTeX公式提取"));
+    const QPointer<OcrResultWindow> w = window;
+    // Filling the window names it after the text recognition; the formula title goes back on.
+    auto answer = [w, o](const QString &text, bool recognised) {
+        closeIfAny(o);
+        if (recognised)
+            markRecognised(w);
+        w->setOcrResult(text);
+        w->setWindowTitle(ScreenshotEditWindow::tr("LaTeX公式提取"));
+        w->show();
+    };
+
+    SkarboAIService *ai = SkarboAIService::instance();
+    ai->disconnectResultSignals();
+    QObject::connect(
+        ai, &SkarboAIService::formulaExtractCompleted, window,
+        [answer](const QString &formula) { answer(formula, true); }, Qt::SingleShotConnection);
+    QObject::connect(
+        ai, &SkarboAIService::ocrFailed, window,
+        [answer](const QString &error) { answer(QStringLiteral("❌ ") + error, false); }, Qt::SingleShotConnection);
+    QObject::connect(
+        ai, &SkarboAIService::ocrQuotaExceeded, window,
+        [answer](const QString &) { answer(QStringLiteral("❌ ") + ScreenshotEditWindow::tr("今日免费额度已用完，明日重置"), false); },
+        Qt::SingleShotConnection);
+    QObject::connect(overlay, &OcrProgressOverlay::cancelled, window, [w] { w->deleteLater(); });
+    window->setImagePath(keep());
+    indexTextWhenClosed(window, true);
+    ai->extractFormula(capture);
+}
+
+bool localOcrReady(QWidget *parent, ModelPromptStyle style)
+{
+    if (OcrEngine::instance()->isProcessing()) {
+        qInfo() << "[OCR] Previous local OCR task still running, skipping";
+        QMessageBox::information(parent, ScreenshotEditWindow::tr("OCR 正在处理中"), ScreenshotEditWindow::tr("上一轮文字识别尚未完成，请稍候再试。"));
+        return false;
+    }
+    if (OcrModelDownload::isDownloading()) {
+        QMessageBox::information(parent, QStringLiteral("正在下载"),
+                                 QStringLiteral("OCR 模型正在后台下载中，请稍候...\n下载完成后即可使用文字识别功能。"));
+        return false;
+    }
+    if (OcrEngine::isAvailable())
+        return true;
+
+    const QString reason = OcrEngine::getUnavailableReason();
+    if (reason == QLatin1String("OCR_MODELS_NOT_FOUND")) {
+        QMessageBox box(parent);
+        box.setIcon(QMessageBox::Question);
+        box.setWindowTitle(ScreenshotEditWindow::tr("下载 OCR 模型"));
+        box.setText(ScreenshotEditWindow::tr("OCR 文字识别功能需要下载模型文件（约 18MB）"));
+        box.setInformativeText(style == ModelPromptStyle::Editor
+                                   ? QStringLiteral("只需下载一次，之后可离线使用\n\n下载期间可以继续使用其他功能，下载完成后会通知您。")
+                                   : QStringLiteral("只需下载一次，之后可离线使用"));
+        QPushButton *download = box.addButton(QStringLiteral("立即下载"), QMessageBox::AcceptRole);
+        box.addButton(QStringLiteral("稍后下载"), QMessageBox::RejectRole);
+        box.setDefaultButton(download);
+        box.exec();
+        if (box.clickedButton() == download)
+            OcrModelDownload::startInBackground();
+        return false;
+    }
+    if (style == ModelPromptStyle::Direct) {
+        QMessageBox::warning(parent, QStringLiteral("OCR 功能不可用"), reason);
+        return false;
+    }
+    QMessageBox box(parent);
+    box.setIcon(QMessageBox::Warning);
+    box.setWindowTitle(QStringLiteral("OCR 功能不可用"));
+    box.setText(ScreenshotEditWindow::tr("OCR 文字识别功能暂时无法使用"));
+    box.setInformativeText(reason);
+    box.setStandardButtons(QMessageBox::Ok);
+    box.exec();
+    return false;
 }

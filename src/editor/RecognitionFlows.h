@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editor/RecognitionRoutes.h"
 #include "ocr/OcrTextLine.h"
 
 #include <QList>
@@ -12,6 +13,7 @@
 
 class OcrResultWindow;
 class QPixmap;
+class QRect;
 class QWidget;
 
 // Result handling shared by the recognition actions of the editor and of the capture
@@ -59,3 +61,29 @@ void indexTextWhenClosed(Window *window, bool onlyRecognised)
         },
         Qt::DirectConnection);
 }
+
+// Result windows fed by a recognition, shared by the editor and the capture controller. Each
+// shows the progress overlay over `captureRect`, opens its window beside it (hidden until
+// the first answer), keeps the capture through `keep` (which returns the history path, or
+// empty), hands the recognised text to the OCR index when the window closes and starts the
+// request. The window and the overlay live on by themselves.
+using CaptureKeeper = std::function<QString()>;
+
+struct OcrWindowTexts
+{
+    // Shown when the maker's quota is used up and the local engine may not take over.
+    QString quotaUsedUp;
+    // Shown when the local engine found nothing (an empty text shows an empty window).
+    QString nothingRecognised;
+};
+
+void runOcrIntoWindow(OcrRoute route, bool localFallback, const QPixmap &capture, const QRect &captureRect,
+                      const CaptureKeeper &keep, const OcrWindowTexts &texts);
+void runTableIntoWindow(TableRoute route, const QPixmap &capture, const QRect &captureRect, const CaptureKeeper &keep);
+void runFormulaIntoWindow(const QPixmap &capture, const QRect &captureRect, const CaptureKeeper &keep);
+
+// Before a local recognition: a busy engine, a running model download or missing models are
+// explained in a box (the last one offers the download, which runs in the background), and
+// false is returned. `parent` may be null. The editor's prompt adds a line on the download.
+enum class ModelPromptStyle { Editor, Direct };
+bool localOcrReady(QWidget *parent, ModelPromptStyle style);

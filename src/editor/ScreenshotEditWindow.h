@@ -238,8 +238,6 @@ private:
     // capture controller the request goes out as a signal, or only a warning is logged.
     QString keepCaptureInHistory(const QPixmap &capture, bool signalWithoutController);
     void closeAfterRequestStarted();
-    // The local engine's checks before a recognition, each with its message box.
-    bool localOcrReady();
 
     // Input (ScreenshotEditWindowMouse.cpp, ScreenshotEditWindowKeys.cpp).
     bool hasValidSelection() const { return m_selectedIndex >= 0 && m_selectedIndex < m_drawItems.size(); }

@@ -3,7 +3,6 @@
 // translation window that outlives the editor and can translate again into other languages.
 #include "editor/ScreenshotEditWindow.h"
 
-#include "ai/BaiduOcrService.h"
 #include "ai/SkarboAIService.h"
 #include "ai/TranslationResultWindow.h"
 #include "config/AIServiceConfig.h"
@@ -49,31 +48,14 @@ void ScreenshotEditWindow::onTranslateClickedWithLanguage(const QString &targetL
     window->show();
 
     if (route == TranslationRoute::Custom) {
-        if (settings.baiduOcrEnabled) {
-            AIServiceConfig *ai = AIServiceConfig::instance();
-            auto *service = new BaiduOcrService(ai->baiduOcrApiKey(), ai->baiduOcrSecretKey(), ai->baiduOcrTokenUrl(),
-                                                ai->baiduOcrUrl(), window);
-            connect(service, &BaiduOcrService::recognitionCompleted, window,
-                    [w, targetLanguage](const QList<OcrTextLine> &lines) {
-                        translateWithCustomService(w, joinLineTexts(lines), targetLanguage);
-                    });
-            connect(service, &BaiduOcrService::recognitionFailed, window, [w](const QString &error) {
-                w->setTranslationResult(QString(), tr("❌ 识别失败：") + error);
-            });
-            service->recognize(capture);
-        } else {
-            if (OcrEngine::instance()->isProcessing()) {
-                window->setTranslationResult(QString(), tr("⏳ OCR 正在处理中，请稍候重试"));
-                return;
-            }
-            onNextLocalResult(
-                window,
-                [w, targetLanguage](const QList<OcrTextLine> &lines) {
-                    translateWithCustomService(w, joinLineTexts(lines), targetLanguage);
-                },
-                [w](const QString &error) { w->setTranslationResult(QString(), tr("❌ 识别失败：") + error); });
-            OcrEngine::instance()->recognizeAsync(capture);
+        if (!settings.baiduOcrEnabled && OcrEngine::instance()->isProcessing()) {
+            window->setTranslationResult(QString(), tr("⏳ OCR 正在处理中，请稍候重试"));
+            return;
         }
+        TextTaskPlan plan;
+        plan.targetLanguage = targetLanguage;
+        plan.logTag = QStringLiteral("[Translation]");
+        startCustomTextTask(window, capture, settings.baiduOcrEnabled, plan);
     } else {
         SkarboAIService *ai = SkarboAIService::instance();
         ai->disconnectResultSignals();
@@ -94,7 +76,7 @@ void ScreenshotEditWindow::onTranslateClickedWithLanguage(const QString &targetL
             ai, &SkarboAIService::ocrQuotaExceeded, window,
             [w, capture, targetLanguage, localFallback](const QString &) {
                 if (localFallback)
-                    translateAfterQuotaFallback(w, capture, targetLanguage);
+                    textStepAfterQuotaFallback(w, capture, TextTask::Translate, targetLanguage);
                 else
                     w->setTranslationResult(QString(), tr("❌ 云端识别配额已用完，翻译失败，明日重置"));
             },

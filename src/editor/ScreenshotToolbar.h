@@ -8,6 +8,8 @@
 #include <QString>
 #include <QWidget>
 
+#include <utility>
+
 class QAction;
 class QButtonGroup;
 class QFrame;
@@ -15,6 +17,11 @@ class QHBoxLayout;
 class QMenu;
 class QPushButton;
 class StylePopover;
+
+// The data of a language entry of the AI menu: the translation code (always 1) and the
+// language's name as the entry shows it.
+using TranslationActionData = std::pair<int, QString>;
+Q_DECLARE_METATYPE(TranslationActionData)
 
 // The remembered style of one annotation tool.
 struct ToolStyle
@@ -78,6 +85,8 @@ public:
     void requestTranslation(const QString &targetLanguage);
     void setDefaultAIFunction(int code);
     void showAIMenu();
+    void onTranslationLanguageTriggered(QAction *action);
+    QMenu *aiMenu() const { return m_aiMenu; }
     void showScrollingCaptureMenu(const QPoint &pos);
     void updateFormatButton();
 

@@ -1,8 +1,10 @@
 #include "editor/TranslationFlows.h"
 
+#include "ai/BaiduOcrService.h"
 #include "ai/SkarboAIService.h"
 #include "ai/TranslationResultWindow.h"
 #include "ai/TranslatorService.h"
+#include "config/AIServiceConfig.h"
 #include "config/JsonConfigManager.h"
 #include "editor/RecognitionFlows.h"
 #include "editor/RecognitionRoutes.h"
@@ -21,15 +23,22 @@ namespace {
 
 void showNothingRecognised(TranslationResultWindow *window)
 {
-    window->setTranslationResult(QString(), ScreenshotEditWindow::tr("❌ 未识别到文字"));
+    window->setTranslationResult(QString(), QStringLiteral("❌ 未识别到文字"));
 }
 
-void appendFailure(TranslationResultWindow *window, const QString &error)
+QString finishedTitle(TextTask task)
 {
-    window->appendTranslationChunk(ScreenshotEditWindow::tr("\n❌ 翻译失败：") + error);
+    return task == TextTask::Translate ? ScreenshotEditWindow::tr("翻译结果") : ScreenshotEditWindow::tr("解读结果");
 }
 
-void streamThroughCustomService(TranslationResultWindow *window, const QString &text, const QString &targetLanguage)
+void appendFailure(TranslationResultWindow *window, TextTask task, const QString &error)
+{
+    window->appendTranslationChunk(
+        (task == TextTask::Translate ? QStringLiteral("\n❌ 翻译失败：") : QStringLiteral("\n❌ 解读失败：")) + error);
+}
+
+void streamThroughCustomService(TranslationResultWindow *window, const QString &text, TextTask task,
+                                const QString &targetLanguage)
 {
     const QPointer<TranslationResultWindow> w = window;
     TranslatorService *translator = TranslatorService::instance();
@@ -37,17 +46,19 @@ void streamThroughCustomService(TranslationResultWindow *window, const QString &
     QObject::connect(translator, &TranslatorService::translationChunkReceived, window,
                      [w](const QString &chunk) { w->appendTranslationChunk(chunk); });
     QObject::connect(translator, &TranslatorService::translationFinished, window,
-                     [w] { w->setWindowTitle(ScreenshotEditWindow::tr("翻译结果")); });
+                     [w, task] { w->setWindowTitle(finishedTitle(task)); });
     QObject::connect(translator, &TranslatorService::translationError, window,
-                     [w](const QString &error) { appendFailure(w, error); });
+                     [w, task](const QString &error) { appendFailure(w, task, error); });
     window->startStreamingTranslation(text);
-    translator->translate(text, targetLanguage, QStringLiteral("外文"), 0);
+    if (task == TextTask::Translate)
+        translator->translate(text, targetLanguage, QStringLiteral("外文"), 0);
+    else
+        translator->analyzeContent(text);
 }
 
-// The maker's streamed translation; when it ends the title says so, with the service's
-// label after a retranslation.
-void streamThroughSkarbo(TranslationResultWindow *window, const QString &text, const QString &targetLanguage,
-                         bool labelService)
+// The maker's stream; when it ends the title says so, with the service's label when asked.
+void streamThroughSkarbo(TranslationResultWindow *window, const QString &text, TextTask task,
+                         const QString &targetLanguage, bool labelService)
 {
     const QPointer<TranslationResultWindow> w = window;
     SkarboAIService *ai = SkarboAIService::instance();
@@ -55,12 +66,16 @@ void streamThroughSkarbo(TranslationResultWindow *window, const QString &text, c
     window->startStreamingTranslation(text);
     QObject::connect(ai, &SkarboAIService::streamChunkReceived, window,
                      [w](const QString &chunk) { w->appendTranslationChunk(chunk); });
-    QObject::connect(ai, &SkarboAIService::llmFailed, window, [w](const QString &error) { appendFailure(w, error); });
-    QObject::connect(ai, &SkarboAIService::llmCompleted, window, [w, labelService] {
-        w->setWindowTitle(labelService ? ScreenshotEditWindow::tr("翻译结果 | ") + w->getServiceInfoString()
-                                       : ScreenshotEditWindow::tr("翻译结果"));
+    QObject::connect(ai, &SkarboAIService::llmFailed, window,
+                     [w, task](const QString &error) { appendFailure(w, task, error); });
+    QObject::connect(ai, &SkarboAIService::llmCompleted, window, [w, task, labelService] {
+        w->setWindowTitle(labelService ? finishedTitle(task) + QStringLiteral(" | ") + w->getServiceInfoString()
+                                       : finishedTitle(task));
     });
-    ai->translate(text, targetLanguage, true);
+    if (task == TextTask::Translate)
+        ai->translate(text, targetLanguage, true);
+    else
+        ai->analyzeContent(text);
 }
 
 // Each line's text with a line break, the whole trimmed; blank lines left out.
@@ -76,18 +91,23 @@ QString joinNonBlankLines(const QList<OcrTextLine> &lines)
 
 } // namespace
 
-void translateWithCustomService(TranslationResultWindow *window, const QString &text, const QString &targetLanguage)
+void customTextStep(TranslationResultWindow *window, const QString &text, TextTask task, const QString &targetLanguage)
 {
     if (text.isEmpty()) {
         showNothingRecognised(window);
         return;
     }
-    streamThroughCustomService(window, text, targetLanguage);
+    streamThroughCustomService(window, text, task, targetLanguage);
 }
 
-void translateWithSkarbo(TranslationResultWindow *window, const QString &text, const QString &targetLanguage)
+void skarboTextStep(TranslationResultWindow *window, const QString &text, TextTask task, const QString &targetLanguage,
+                    bool labelService)
 {
-    streamThroughSkarbo(window, text, targetLanguage, false);
+    if (text.isEmpty()) {
+        showNothingRecognised(window);
+        return;
+    }
+    streamThroughSkarbo(window, text, task, targetLanguage, labelService);
 }
 
 void translateRecognisedLines(TranslationResultWindow *window, const QList<OcrTextLine> &lines,
@@ -95,14 +115,10 @@ void translateRecognisedLines(TranslationResultWindow *window, const QList<OcrTe
 {
     window->setProperty("_ocrLinesHandled", true);
     const QString text = joinNonBlankLines(lines);
-    if (text.isEmpty()) {
-        showNothingRecognised(window);
-        return;
-    }
     const QString mode =
         JsonConfigManager::instance()->value(QStringLiteral("translation/mode"), QStringLiteral("text")).toString();
-    if (mode != QLatin1String("image")) {
-        translateWithSkarbo(window, text, targetLanguage);
+    if (text.isEmpty() || mode != QLatin1String("image")) {
+        skarboTextStep(window, text, TextTask::Translate, targetLanguage, false);
         return;
     }
 
@@ -124,8 +140,8 @@ void translateRecognisedLines(TranslationResultWindow *window, const QList<OcrTe
         },
         Qt::SingleShotConnection);
     QObject::connect(
-        ai, &SkarboAIService::blockTranslationFailed, window, [w](const QString &error) { appendFailure(w, error); },
-        Qt::SingleShotConnection);
+        ai, &SkarboAIService::blockTranslationFailed, window,
+        [w](const QString &error) { appendFailure(w, TextTask::Translate, error); }, Qt::SingleShotConnection);
     ai->translateBlocks(lines, targetLanguage);
 }
 
@@ -135,17 +151,13 @@ void translateRecognisedTextUnlessLinesCame(TranslationResultWindow *window, con
     const QPointer<TranslationResultWindow> w = window;
     // The lines of the same reply come right behind the text: let them be taken first.
     QTimer::singleShot(0, window, [w, text, targetLanguage] {
-        if (w->property("_ocrLinesHandled").toBool())
-            return;
-        if (text.isEmpty()) {
-            showNothingRecognised(w);
-            return;
-        }
-        translateWithSkarbo(w, text, targetLanguage);
+        if (!w->property("_ocrLinesHandled").toBool())
+            skarboTextStep(w, text, TextTask::Translate, targetLanguage, false);
     });
 }
 
-void translateAfterQuotaFallback(TranslationResultWindow *window, const QPixmap &capture, const QString &targetLanguage)
+void textStepAfterQuotaFallback(TranslationResultWindow *window, const QPixmap &capture, TextTask task,
+                                const QString &targetLanguage)
 {
     if (!OcrEngine::isAvailable()) {
         window->setTranslationResult(QString(), ScreenshotEditWindow::tr("❌ OCR 额度已用完且本地 OCR 不可用"));
@@ -155,10 +167,10 @@ void translateAfterQuotaFallback(TranslationResultWindow *window, const QPixmap 
     const QPointer<TranslationResultWindow> w = window;
     onNextLocalResult(
         window,
-        [w, targetLanguage](const QList<OcrTextLine> &lines) {
+        [w, task, targetLanguage](const QList<OcrTextLine> &lines) {
             const QString text = OcrEngine::mergeLinesByPosition(lines);
             if (text.isEmpty()) {
-                showNothingRecognised(w);
+                w->setTranslationResult(QString(), ScreenshotEditWindow::tr("❌ 未识别到文字"));
                 return;
             }
             SkarboAIService *ai = SkarboAIService::instance();
@@ -167,21 +179,25 @@ void translateAfterQuotaFallback(TranslationResultWindow *window, const QPixmap 
             QObject::connect(ai, &SkarboAIService::streamChunkReceived, w,
                              [w](const QString &chunk) { w->appendTranslationChunk(chunk); });
             QObject::connect(
-                ai, &SkarboAIService::llmCompleted, w, [w] { w->setWindowTitle(ScreenshotEditWindow::tr("翻译结果")); },
+                ai, &SkarboAIService::llmCompleted, w, [w, task] { w->setWindowTitle(finishedTitle(task)); },
                 Qt::SingleShotConnection);
-            QObject::connect(ai, &SkarboAIService::llmFailed, w, [w](const QString &error) {
-                w->setWindowTitle(ScreenshotEditWindow::tr("翻译结果"));
-                // The local text stays; only an exhausted quota earns the quota notice.
-                if (error == SkarboAIService::errorMessageForCode(QStringLiteral("QUOTA_EXCEEDED")))
+            QObject::connect(ai, &SkarboAIService::llmFailed, w, [w, task](const QString &error) {
+                // The local text stays; only an exhausted quota earns the quota notice. The
+                // title comes last: appending shows the progress in it.
+                if (error != SkarboAIService::errorMessageForCode(QStringLiteral("QUOTA_EXCEEDED")))
+                    appendFailure(w, task, error);
+                else if (task == TextTask::Translate)
                     w->appendTranslationChunk(ScreenshotEditWindow::tr("\n⚠ 云端翻译配额已用完，已显示本地 OCR 识别结果，明日重置"));
                 else
-                    appendFailure(w, error);
+                    w->appendTranslationChunk(ScreenshotEditWindow::tr("\n⚠ 云端解读配额已用完，已显示本地 OCR 识别结果，明日重置"));
+                w->setWindowTitle(finishedTitle(task));
             });
-            ai->translate(text, targetLanguage, true);
+            if (task == TextTask::Translate)
+                ai->translate(text, targetLanguage, true);
+            else
+                ai->analyzeContent(text);
         },
-        [w](const QString &error) {
-            w->setTranslationResult(QString(), ScreenshotEditWindow::tr("❌ 本地 OCR 失败：") + error);
-        });
+        [w](const QString &error) { w->setTranslationResult(QString(), ScreenshotEditWindow::tr("❌ 本地 OCR 失败：") + error); });
     OcrEngine::instance()->recognizeAsync(capture);
 }
 
@@ -191,14 +207,86 @@ void retranslate(TranslationResultWindow *window, const QString &text, const QSt
     const QString language = targetLanguage.isEmpty()
         ? JsonConfigManager::instance()->value(QStringLiteral("translation/targetLanguage"), QString::fromUtf8("中文")).toString()
         : targetLanguage;
-    qInfo() << "[Translation] Retranslating into" << language;
+    qInfo() << "[Retranslate] User requested retranslation, targetLang:" << language;
     if (customChosen && TranslatorService::hasAvailableService()) {
-        streamThroughCustomService(window, text, language);
+        streamThroughCustomService(window, text, TextTask::Translate, language);
         return;
     }
     if (!skarboChosen) {
-        appendFailure(window, ScreenshotEditWindow::tr("没有配置可用的翻译服务"));
+        qInfo() << "[Retranslate] No translation service available";
+        window->appendTranslationChunk(QStringLiteral("\n❌ 翻译失败：没有配置可用的翻译服务"));
         return;
     }
-    streamThroughSkarbo(window, text, language, true);
+    streamThroughSkarbo(window, text, TextTask::Translate, language, true);
+}
+
+TranslationResultWindow *openAnalysisWindow(const QPixmap &capture, const QRect &captureRect)
+{
+    auto *window = new TranslationResultWindow(capture, captureRect);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    // The labels name the window after its service; the analysis title goes on last.
+    window->setSectionLabels(QStringLiteral("【识别内容】"), QStringLiteral("【解读结果】"), QStringLiteral("解读中"));
+    window->setWindowTitle(QStringLiteral("LLM解读"));
+    window->show();
+    return window;
+}
+
+void startCustomTextTask(TranslationResultWindow *window, const QPixmap &capture, bool useBaidu,
+                         const TextTaskPlan &plan)
+{
+    const QPointer<TranslationResultWindow> w = window;
+    auto failed = [w](const QString &error) {
+        w->setTranslationResult(QString(), QStringLiteral("❌ 识别失败：") + error);
+    };
+    if (useBaidu) {
+        AIServiceConfig *config = AIServiceConfig::instance();
+        auto *service = new BaiduOcrService(config->baiduOcrApiKey(), config->baiduOcrSecretKey(),
+                                            config->baiduOcrTokenUrl(), config->baiduOcrUrl(), window);
+        QObject::connect(service, &BaiduOcrService::recognitionCompleted, window,
+                         [w, plan](const QList<OcrTextLine> &lines) {
+                             customTextStep(w, joinLineTexts(lines), plan.task, plan.targetLanguage);
+                         });
+        QObject::connect(service, &BaiduOcrService::recognitionFailed, window, failed);
+        service->recognize(capture);
+        return;
+    }
+    onNextLocalResult(
+        window,
+        [w, plan](const QList<OcrTextLine> &lines) {
+            const QString text = plan.mergeLocalLines ? OcrEngine::mergeLinesByPosition(lines) : joinLineTexts(lines);
+            customTextStep(w, text, plan.task, plan.targetLanguage);
+        },
+        failed);
+    OcrEngine::instance()->recognizeAsync(capture);
+}
+
+void startSkarboTextTask(TranslationResultWindow *window, const QPixmap &capture, bool localFallback,
+                         const TextTaskPlan &plan)
+{
+    const QPointer<TranslationResultWindow> w = window;
+    SkarboAIService *ai = SkarboAIService::instance();
+    ai->disconnectResultSignals();
+    QObject::connect(ai, &SkarboAIService::ocrTextCompleted, window, [w, plan](const QString &text) {
+        qInfo().noquote() << plan.logTag << "Recognised text of length" << text.size();
+        skarboTextStep(w, text, plan.task, plan.targetLanguage, plan.labelSkarboResult);
+    });
+    QObject::connect(
+        ai, &SkarboAIService::ocrFailed, window,
+        [w](const QString &error) { w->setTranslationResult(QString(), QStringLiteral("❌ 识别失败：") + error); },
+        Qt::SingleShotConnection);
+    QObject::connect(
+        ai, &SkarboAIService::ocrQuotaExceeded, window,
+        [w, capture, localFallback, plan](const QString &) {
+            if (localFallback) {
+                qInfo().noquote() << plan.logTag << "Skarbo OCR quota exceeded at runtime";
+                textStepAfterQuotaFallback(w, capture, plan.task, plan.targetLanguage);
+                return;
+            }
+            qInfo().noquote() << plan.logTag << "Skarbo OCR quota exceeded, no local fallback";
+            w->setTranslationResult(QString(), plan.task == TextTask::Translate
+                                                   ? ScreenshotEditWindow::tr("❌ 云端识别配额已用完，翻译失败，明日重置")
+                                                   : ScreenshotEditWindow::tr("❌ 云端识别配额已用完，解读失败，明日重置"));
+        },
+        Qt::SingleShotConnection);
+    ai->recognizeText(capture);
 }

@@ -5,6 +5,7 @@
 #include "history/HistoryDatabase.h"
 #include "viewer/StickyNoteWindow.h"
 
+#include "support/MessageBoxAnswerer.h"
 #include "support/TestMain.h"
 #include "support/TestWindowProcess.h"
 
@@ -209,15 +210,25 @@ private slots:
 
     void pendingActions()
     {
-        // Set while the selector is open: the direct action runs instead of the editor.
+        // Set while the selector is open: the direct action runs instead of the editor (here it
+        // refuses, no service being chosen); the action and the released selector each end the
+        // capture.
+        config()->setValue("aiServices/useCustomService", false);
+        config()->setValue("aiServices/useSkabroAI", false);
+        config()->setValue("aiServices/useLocalOnly", false);
         m_tool->startRegionSelection(0);
         QSignalSpy closed(m_tool.get(), &ScreenshotTool::editWindowClosed);
         m_tool->setPendingAIAction(3);
-        ScreenshotToolTestAccess::regionSelected(*m_tool, inner(), 0);
+        {
+            skarbo::test::MessageBoxAnswerer answerer;
+            ScreenshotToolTestAccess::regionSelected(*m_tool, inner(), 0);
+            QCOMPARE(answerer.seen.size(), 1);
+            QVERIFY(answerer.seen[0].startsWith(QString::fromUtf8("功能不可用|翻译功能")));
+        }
         QVERIFY(!m_tool->editWindow());
         QCOMPARE(m_tool->pendingAIAction(), 0);
         QTRY_VERIFY(!m_tool->regionSelector());
-        QTRY_COMPARE(closed.count(), 1);
+        QTRY_COMPARE(closed.count(), 2);
 
         // With a drawing tool the editor opens and the action stays pending.
         m_tool->startRegionSelection(0);

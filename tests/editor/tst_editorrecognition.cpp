@@ -24,6 +24,7 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFont>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPainter>
@@ -223,6 +224,8 @@ private slots:
         QTest::newRow("formula without the maker's service") << "formula" << QList<bool>{1, 0, 1, 1, 1} << QString::fromUtf8("功能不可用");
         QTest::newRow("translation without a chat service") << "translate" << QList<bool>{1, 0, 1, 0, 0} << QString::fromUtf8("翻译服务不可用");
         QTest::newRow("translation without cloud") << "translate" << QList<bool>{0, 0, 1, 0, 0} << QString::fromUtf8("功能不可用");
+        QTest::newRow("analysis with the local engine only") << "analyze" << QList<bool>{0, 0, 1, 1, 0} << QString::fromUtf8("功能不可用");
+        QTest::newRow("analysis, custom without a chat service, maker's off") << "analyze" << QList<bool>{1, 0, 1, 1, 0} << QString::fromUtf8("AI服务不可用");
     }
     void refusals()
     {
@@ -240,6 +243,8 @@ private slots:
             editor->onExtractTableClicked();
         else if (action == QLatin1String("formula"))
             editor->onExtractFormulaClicked();
+        else if (action == QLatin1String("analyze"))
+            editor->onAnalyzeContentClicked();
         else
             editor->onTranslateClickedWithLanguage(QString());
         QCOMPARE(answerer.seen.size(), 1);
@@ -511,6 +516,107 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(window->windowTitle().startsWith(QString::fromUtf8("翻译结果 | ")), 30000);
         const QJsonObject body = QJsonDocument::fromJson(m_server.requests.last().body).object();
         QCOMPARE(body.value(QStringLiteral("target_language")).toString(), QStringLiteral("Deutsch"));
+    }
+
+    // The editor's analysis through the maker's service: the window labelled for analysis, the
+    // editor gone once the request started, the finished title naming the service. A custom
+    // choice with no usable chat service falls to the maker's service too.
+    void analysisFromTheEditor()
+    {
+        setServices(true, true, false);
+        JsonConfigManager::instance()->setCredentialValue(QStringLiteral("llmServices"), QJsonArray());
+        m_server.enqueue(ocrReply(R"({"success":true,"text":"Hallo Welt"})"));
+        m_server.enqueue(HttpScriptedReply::stream({"data: \"Ein Gruss\"\n\ndata: [DONE]\n\n"}));
+        ScreenshotEditWindow *editor = openEditor(textCapture(QStringLiteral("Hallo")));
+        QSignalSpy closing(editor, &ScreenshotEditWindow::closeRequested);
+        editor->onAnalyzeContentClicked();
+        QCOMPARE(visibleWindows<TranslationResultWindow>().size(), 1);
+        TranslationResultWindow *window = visibleWindows<TranslationResultWindow>().first();
+        QCOMPARE(window->windowTitle(), QStringLiteral("LLM解读"));
+        QTRY_COMPARE(closing.count(), 1);
+        QTRY_VERIFY_WITH_TIMEOUT(window->windowTitle().startsWith(QString::fromUtf8("解读结果 | ")), 30000);
+        QCOMPARE(window->originalText(), QStringLiteral("Hallo Welt"));
+        QCOMPARE(window->translatedText(), QStringLiteral("Ein Gruss"));
+        QCOMPARE(requestsTo("/llm/analyze/stream"), 1);
+        QVERIFY(QFileInfo::exists(window->imagePath()));
+    }
+
+    // The AI dialog takes the editor's place; nothing is kept in the history.
+    void aiDialogReplacesTheEditor()
+    {
+        setServices(false, false, false);
+        const int filesBefore = historyFileCount();
+        QPointer<ScreenshotEditWindow> editor = openEditor(textCapture(QStringLiteral("chat")));
+        QSignalSpy closing(editor.data(), &ScreenshotEditWindow::closeRequested);
+        editor->onAIDialogClicked();
+        QCOMPARE(closing.count(), 1);
+        QVERIFY(editor->isClosing());
+        QVERIFY(!editor->isVisible());
+        QList<QWidget *> dialogs;
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            if (w->inherits("AIDialogWindow") && w->isVisible())
+                dialogs << w;
+        }
+        QCOMPARE(dialogs.size(), 1);
+        QTRY_VERIFY(!editor);
+        QCOMPARE(historyFileCount(), filesBefore);
+    }
+
+    // The AI settings open modally over the editor; cancelling them stores nothing.
+    void aiSettingsFromTheEditor()
+    {
+        ScreenshotEditWindow *editor = openEditor(textCapture(QStringLiteral("settings")));
+        JsonConfigManager::instance()->setValue(QStringLiteral("aiServices/useSkabroAI"), true);
+        QString seenTitle;
+        MessageBoxAnswerer answerer;
+        answerer.setOtherModalHandler([&seenTitle](QWidget *modal) {
+            seenTitle = QString::fromLatin1(modal->metaObject()->className());
+            QMetaObject::invokeMethod(modal, "reject", Qt::QueuedConnection);
+        });
+        editor->onAIConfigRequested();
+        QCOMPARE(seenTitle, QStringLiteral("AIServiceSettingsDialog"));
+        QVERIFY(JsonConfigManager::instance()->value(QStringLiteral("aiServices/useSkabroAI")).toBool());
+        QVERIFY(editor->isVisible());
+        delete editor;
+    }
+
+    // Inside the editor the configured AI keys run their actions, here seen by their refusal
+    // boxes (no service chosen); a key configured on another letter does nothing.
+    void aiKeysInsideTheEditor_data()
+    {
+        QTest::addColumn<QString>("setting");
+        QTest::addColumn<QString>("configured");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QString>("box");
+        const int ctrl = int(Qt::ControlModifier);
+        QTest::newRow("table on Ctrl+E") << "hotkeys/extractTable" << "Ctrl+E" << int(Qt::Key_E) << ctrl << QString::fromUtf8("功能不可用");
+        QTest::newRow("translate on Ctrl+Shift+T") << "hotkeys/translate" << "Ctrl+Shift+T" << int(Qt::Key_T)
+                                                   << int(Qt::ControlModifier | Qt::ShiftModifier) << QString::fromUtf8("功能不可用");
+        QTest::newRow("analysis on Ctrl+I") << "hotkeys/analyze" << "Ctrl+I" << int(Qt::Key_I) << ctrl << QString::fromUtf8("功能不可用");
+        QTest::newRow("Ctrl+T when translate sits on Ctrl+Shift+T") << "hotkeys/translate" << "Ctrl+Shift+T" << int(Qt::Key_T) << ctrl << QString();
+        QTest::newRow("analysis moved to Ctrl+K") << "hotkeys/analyze" << "Ctrl+K" << int(Qt::Key_K) << ctrl << QString();
+    }
+    void aiKeysInsideTheEditor()
+    {
+        QFETCH(QString, setting);
+        QFETCH(QString, configured);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(QString, box);
+        setServices(false, false, false);
+        JsonConfigManager *config = JsonConfigManager::instance();
+        const QVariant before = config->value(setting);
+        config->setValue(setting, configured);
+        ScreenshotEditWindow *editor = openEditor(textCapture(QStringLiteral("keys")));
+        MessageBoxAnswerer answerer;
+        QTest::keyClick(editor, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QTest::qWait(100);
+        config->setValue(setting, before);
+        QCOMPARE(answerer.seen.size(), box.isEmpty() ? 0 : 1);
+        if (!box.isEmpty())
+            QCOMPARE(answerer.seen[0].section(QLatin1Char('|'), 0, 0), box);
+        delete editor;
     }
 };
 

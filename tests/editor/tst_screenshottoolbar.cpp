@@ -1,5 +1,6 @@
 #include "support/TestMain.h"
 
+#include "config/AIServiceConfig.h"
 #include "config/JsonConfigManager.h"
 #include "editor/ScreenshotToolbar.h"
 #include "annotation/StylePopover.h"
@@ -15,6 +16,7 @@
 #include <QStandardPaths>
 #include <QTimer>
 
+#include <functional>
 #include <memory>
 
 using Settings = QList<QPair<QString, QVariant>>;
@@ -94,6 +96,7 @@ private slots:
     void perToolStylesSurviveRestart();
     void popoverPlacement();
     void aiFunctions();
+    void aiMenu();
 };
 
 void TestScreenshotToolbar::buttonSets_data()
@@ -544,6 +547,97 @@ void TestScreenshotToolbar::aiFunctions()
     QSignalSpy any(&unknown, &ScreenshotToolbar::translateClickedWithLanguage);
     button(unknown, "aiMainButton")->click();
     QCOMPARE(any.count(), 0);
+}
+
+namespace {
+
+// Opens the AI menu from its arrow and hands the open menu to `act`, then closes it.
+QMenu *withAIMenu(ScreenshotToolbar &bar, const std::function<void(QMenu *)> &act)
+{
+    QTimer poll;
+    QMenu *opened = nullptr;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        QMenu *menu = bar.aiMenu();
+        if (!menu || !menu->isVisible())
+            return;
+        poll.stop();
+        opened = menu;
+        act(menu);
+        menu->close();
+    });
+    poll.start(10);
+    button(bar, "AIMenuButton")->click(); // returns when the menu closes
+    return opened;
+}
+
+QAction *entry(QMenu *menu, const QString &text)
+{
+    for (QAction *a : menu->actions()) {
+        if (a->text() == text)
+            return a;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void TestScreenshotToolbar::aiMenu()
+{
+    config()->setValue(QStringLiteral("screenshot/defaultAIFunction"), 0);
+    config()->setValue(QStringLiteral("translation/targetLanguage"), QStringLiteral("Klingon"));
+    config()->setValue(QStringLiteral("hotkeys/extractTable"), QStringLiteral("Ctrl+Shift+E"));
+    ScreenshotToolbar bar;
+    bar.show();
+    QCOMPARE(bar.defaultAIFunction(), 1);
+
+    // A language outside the list checks none; the default "translation" is checked.
+    QMenu *first = withAIMenu(bar, [](QMenu *menu) {
+        QMenu *languages = entry(menu, QStringLiteral("🌐翻译 (Ctrl+T)"))->menu();
+        QCOMPARE(languages->actions().size(), 10);
+        for (QAction *a : languages->actions())
+            QVERIFY(!a->isChecked());
+        QVERIFY(entry(menu, QStringLiteral("📊表格(Ctrl+Shift+E)")));
+        QMenu *defaults = entry(menu, QStringLiteral("⚙ 设为默认操作"))->menu();
+        QVERIFY(entry(defaults, QStringLiteral("翻译(Ctrl+T)"))->isChecked());
+    });
+    QVERIFY(first);
+
+    // Rebuilt at the next opening with the hotkey as it is now; choosing a default stores it
+    // and runs it at once.
+    config()->setValue(QStringLiteral("hotkeys/extractTable"), QStringLiteral("Ctrl+Alt+E"));
+    QSignalSpy table(&bar, &ScreenshotToolbar::extractTableClicked);
+    withAIMenu(bar, [](QMenu *menu) {
+        QMenu *defaults = entry(menu, QStringLiteral("⚙ 设为默认操作"))->menu();
+        entry(defaults, QStringLiteral("表格(Ctrl+Alt+E)"))->trigger();
+    });
+    QCOMPARE(table.count(), 1);
+    QCOMPARE(button(bar, "aiMainButton")->toolTip(), QStringLiteral("提取表格"));
+    {
+        JsonConfigManager reloaded(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+        QCOMPARE(reloaded.value(QStringLiteral("screenshot/defaultAIFunction")).toInt(), 2);
+    }
+
+    // A language: stored, handed to the AI settings and sent once.
+    QSignalSpy translate(&bar, &ScreenshotToolbar::translateClickedWithLanguage);
+    withAIMenu(bar, [](QMenu *menu) {
+        QMenu *defaults = entry(menu, QStringLiteral("⚙ 设为默认操作"))->menu();
+        QVERIFY(entry(defaults, QStringLiteral("表格(Ctrl+Alt+E)"))->isChecked());
+        entry(entry(menu, QStringLiteral("🌐翻译 (Ctrl+T)"))->menu(), QStringLiteral("Deutsch"))->trigger();
+    });
+    QCOMPARE(translate.count(), 1);
+    QCOMPARE(translate.first().at(0).toString(), QStringLiteral("Deutsch"));
+    QCOMPARE(config()->value(QStringLiteral("translation/targetLanguage")).toString(), QStringLiteral("Deutsch"));
+    QCOMPARE(AIServiceConfig::instance()->translationTargetLanguage(), QStringLiteral("Deutsch"));
+
+    // A function entry runs once and changes no default.
+    QSignalSpy analyze(&bar, &ScreenshotToolbar::analyzeContentClicked);
+    withAIMenu(bar, [](QMenu *menu) {
+        QVERIFY(entry(entry(menu, QStringLiteral("🌐翻译 (Ctrl+T)"))->menu(), QStringLiteral("Deutsch"))->isChecked());
+        entry(menu, QStringLiteral("💡解读(Ctrl+I)"))->trigger();
+    });
+    QCOMPARE(analyze.count(), 1);
+    QCOMPARE(translate.count(), 1);
+    QCOMPARE(bar.defaultAIFunction(), 2);
 }
 
 SKARBO_TEST_MAIN(TestScreenshotToolbar)
