@@ -68,7 +68,7 @@ void ScreenshotTool::performDirectOCR(const QPixmap &image, const QRect &rect)
         return;
     }
     runOcrIntoWindow(route, settings.useLocalOnly, image, rect, historyKeeper(image),
-                     {QStringLiteral("❌ 云端识别配额已用完，明日重置\n如需离线使用请勾选「仅本地服务」"), QString()});
+                     {tr("❌ 云端识别配额已用完，明日重置\n如需离线使用请勾选「仅本地服务」"), QString()});
 }
 
 void ScreenshotTool::performDirectTable(const QPixmap &image, const QRect &rect)
@@ -162,21 +162,9 @@ void ScreenshotTool::runDirectTextTask(TextTask task, const QPixmap &image, cons
         return;
     }
 
-    TranslationResultWindow *window = nullptr;
-    if (translate) {
-        window = new TranslationResultWindow(image, rect);
-        window->setAttribute(Qt::WA_DeleteOnClose);
-        const QPointer<TranslationResultWindow> w = window;
-        const bool customChosen = settings.useCustomService;
-        const bool skarboChosen = settings.useSkarboAI;
-        connect(window, &TranslationResultWindow::retranslateRequested, window,
-                [w, customChosen, skarboChosen](const QString &text, const QString &language) {
-                    retranslate(w, text, language, customChosen, skarboChosen);
-                });
-        window->show();
-    } else {
-        window = openAnalysisWindow(image, rect);
-    }
+    TranslationResultWindow *window = translate
+        ? openTranslationWindow(image, rect, settings.useCustomService, settings.useSkarboAI)
+        : openAnalysisWindow(image, rect);
 
     TextTaskPlan plan;
     plan.task = task;
@@ -184,7 +172,7 @@ void ScreenshotTool::runDirectTextTask(TextTask task, const QPixmap &image, cons
     plan.logTag = translate ? QStringLiteral("[DirectTranslate]") : QStringLiteral("[DirectAnalyze]");
     const bool custom = route == TextRoute::Custom;
     if (custom && !settings.baiduOcrEnabled && OcrEngine::instance()->isProcessing()) {
-        window->setTranslationResult(QString(), QStringLiteral("⏳ OCR 正在处理中，请稍候重试"));
+        window->setTranslationResult(QString(), tr("⏳ OCR 正在处理中，请稍候重试"));
         return;
     }
     window->setImagePath(saveToHistoryAndGetPath(image, true));

@@ -57,7 +57,7 @@ void ScreenshotEditWindow::onAnalyzeContentClicked()
     plan.logTag = QStringLiteral("[AnalyzeContent]");
     if (custom) {
         if (!settings.baiduOcrEnabled && OcrEngine::instance()->isProcessing()) {
-            window->setTranslationResult(QString(), QStringLiteral("⏳ OCR 正在处理中，请稍候重试"));
+            window->setTranslationResult(QString(), tr("⏳ OCR 正在处理中，请稍候重试"));
             return;
         }
         startCustomTextTask(window, capture, settings.baiduOcrEnabled, plan);

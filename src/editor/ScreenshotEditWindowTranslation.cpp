@@ -36,16 +36,9 @@ void ScreenshotEditWindow::onTranslateClickedWithLanguage(const QString &targetL
         return;
     }
 
-    auto *window = new TranslationResultWindow(capture, m_captureRect);
-    window->setAttribute(Qt::WA_DeleteOnClose);
+    TranslationResultWindow *window =
+        openTranslationWindow(capture, m_captureRect, settings.useCustomService, settings.useSkarboAI);
     const QPointer<TranslationResultWindow> w = window;
-    const bool customChosen = settings.useCustomService;
-    const bool skarboChosen = settings.useSkarboAI;
-    connect(window, &TranslationResultWindow::retranslateRequested, window,
-            [w, customChosen, skarboChosen](const QString &text, const QString &language) {
-                retranslate(w, text, language, customChosen, skarboChosen);
-            });
-    window->show();
 
     if (route == TranslationRoute::Custom) {
         if (!settings.baiduOcrEnabled && OcrEngine::instance()->isProcessing()) {

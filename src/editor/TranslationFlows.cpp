@@ -220,13 +220,27 @@ void retranslate(TranslationResultWindow *window, const QString &text, const QSt
     streamThroughSkarbo(window, text, TextTask::Translate, language, true);
 }
 
+TranslationResultWindow *openTranslationWindow(const QPixmap &capture, const QRect &captureRect, bool customChosen,
+                                               bool skarboChosen)
+{
+    auto *window = new TranslationResultWindow(capture, captureRect);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    const QPointer<TranslationResultWindow> w = window;
+    QObject::connect(window, &TranslationResultWindow::retranslateRequested, window,
+                     [w, customChosen, skarboChosen](const QString &text, const QString &language) {
+                         retranslate(w, text, language, customChosen, skarboChosen);
+                     });
+    window->show();
+    return window;
+}
+
 TranslationResultWindow *openAnalysisWindow(const QPixmap &capture, const QRect &captureRect)
 {
     auto *window = new TranslationResultWindow(capture, captureRect);
     window->setAttribute(Qt::WA_DeleteOnClose);
     // The labels name the window after its service; the analysis title goes on last.
     window->setSectionLabels(QStringLiteral("【识别内容】"), QStringLiteral("【解读结果】"), QStringLiteral("解读中"));
-    window->setWindowTitle(QStringLiteral("LLM解读"));
+    window->setWindowTitle(tr("LLM解读"));
     window->show();
     return window;
 }

@@ -45,6 +45,10 @@ struct TextTaskPlan
     QString logTag;                // "[DirectTranslate]", "[AnalyzeContent]" ...
 };
 
+// A translation window in progress mode, shown at once and deleted when closed; its own
+// requests for another language go to the services chosen now.
+TranslationResultWindow *openTranslationWindow(const QPixmap &capture, const QRect &captureRect, bool customChosen,
+                                               bool skarboChosen);
 // The window of a content analysis, titled and labelled, shown at once; deleted when closed.
 TranslationResultWindow *openAnalysisWindow(const QPixmap &capture, const QRect &captureRect);
 

@@ -5,6 +5,7 @@
 
 #include "support/LocalHttpServer.h"
 #include "support/MessageBoxAnswerer.h"
+#include "support/RecognitionFixtures.h"
 #include "support/TestMain.h"
 
 #include "ai/SkarboAIService.h"
@@ -47,46 +48,7 @@ public:
 
 namespace {
 
-QStringList g_trayMessages;
-QtMessageHandler g_previousHandler = nullptr;
-
-void recordTrayMessages(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    if (message.startsWith(QLatin1String("[Tray] Message: ")))
-        g_trayMessages << message.mid(16);
-    g_previousHandler(type, context, message);
-}
-
 const QRect kRect(300, 200, 520, 140);
-
-QPixmap textCapture(const QString &text)
-{
-    QPixmap pixmap(520, 140);
-    pixmap.fill(Qt::white);
-    QPainter p(&pixmap);
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPixelSize(44);
-    p.setFont(font);
-    p.setPen(Qt::black);
-    p.drawText(QRect(20, 20, 480, 100), Qt::AlignVCenter | Qt::AlignLeft, text);
-    return pixmap;
-}
-
-template <typename T>
-QList<T *> visibleWindows()
-{
-    QList<T *> found;
-    for (QWidget *w : QApplication::topLevelWidgets()) {
-        if (auto *t = qobject_cast<T *>(w); t && t->isVisible())
-            found << t;
-    }
-    return found;
-}
-
-HttpScriptedReply quotaReply()
-{
-    return HttpScriptedReply::json(429, R"({"error_code":"QUOTA_EXCEEDED"})");
-}
 
 HttpScriptedReply streamOf(const QString &text)
 {
@@ -180,7 +142,7 @@ class TestDirectRecognition : public QObject
 private slots:
     void initTestCase()
     {
-        g_previousHandler = qInstallMessageHandler(recordTrayMessages);
+        recordTrayMessages();
         QVERIFY(m_server.listen());
         qputenv("SKARBO_AI_BASE_URL", m_server.url(QStringLiteral("/ai")).toUtf8());
         qputenv("SKARBO_BAIDU_API_BASE", m_server.url().toUtf8());
@@ -277,7 +239,7 @@ private slots:
         QFETCH(QString, shown);
         setServices(flags[0], flags[1], flags[2], flags[3], flags[4], QString());
         setModelsPresent(models);
-        g_trayMessages.clear();
+        trayMessages().clear();
         m_downloadsStarted = 0;
         const int filesBefore = historyFileCount();
         QPixmap image(size);
@@ -286,7 +248,7 @@ private slots:
         runDirect(code, image);
         if (shown.startsWith(QLatin1String("tray:"))) {
             QCOMPARE(answerer.seen, QStringList());
-            QCOMPARE(g_trayMessages, QStringList{shown.mid(5)});
+            QCOMPARE(trayMessages(), QStringList{shown.mid(5)});
         } else {
             QCOMPARE(answerer.seen, QStringList{shown});
         }
@@ -373,7 +335,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(window->windowTitle(), title, 60000);
         QVERIFY2(window->originalText().contains(QLatin1String("42")), qPrintable(window->originalText()));
         QTRY_VERIFY2(window->translatedText().endsWith(appended), qPrintable(window->translatedText()));
-        QCOMPARE(g_trayMessages.count(QString::fromUtf8("已自动切换 | Skarbo AI 额度已用完，已切换到本地 OCR")), 1);
+        QCOMPARE(trayMessages().count(QString::fromUtf8("已自动切换 | Skarbo AI 额度已用完，已切换到本地 OCR")), 1);
     }
 
     // Analysis: the maker's service reads and explains ("解读结果"); the user's chat service

@@ -5,6 +5,7 @@
 
 #include "support/LocalHttpServer.h"
 #include "support/MessageBoxAnswerer.h"
+#include "support/RecognitionFixtures.h"
 #include "support/TestMain.h"
 
 #include "ai/SkarboAIService.h"
@@ -38,48 +39,9 @@ using namespace skarbo::test;
 
 namespace {
 
-QStringList g_trayMessages;
-QtMessageHandler g_previousHandler = nullptr;
-
-void recordTrayMessages(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    if (message.startsWith(QLatin1String("[Tray] Message: ")))
-        g_trayMessages << message.mid(16);
-    g_previousHandler(type, context, message);
-}
-
-QPixmap textCapture(const QString &text)
-{
-    QPixmap pixmap(520, 140);
-    pixmap.fill(Qt::white);
-    QPainter p(&pixmap);
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPixelSize(44);
-    p.setFont(font);
-    p.setPen(Qt::black);
-    p.drawText(QRect(20, 20, 480, 100), Qt::AlignVCenter | Qt::AlignLeft, text);
-    return pixmap;
-}
-
-template <typename T>
-QList<T *> visibleWindows()
-{
-    QList<T *> found;
-    for (QWidget *w : QApplication::topLevelWidgets()) {
-        if (auto *t = qobject_cast<T *>(w); t && t->isVisible())
-            found << t;
-    }
-    return found;
-}
-
 HttpScriptedReply ocrReply(const QByteArray &jsonBody)
 {
     return HttpScriptedReply::json(200, jsonBody);
-}
-
-HttpScriptedReply quotaReply()
-{
-    return HttpScriptedReply::json(429, R"({"error_code":"QUOTA_EXCEEDED"})");
 }
 
 } // namespace
@@ -134,7 +96,7 @@ class TestEditorRecognition : public QObject
 private slots:
     void initTestCase()
     {
-        g_previousHandler = qInstallMessageHandler(recordTrayMessages);
+        recordTrayMessages();
         QVERIFY(m_server.listen());
         qputenv("SKARBO_AI_BASE_URL", m_server.url(QStringLiteral("/ai")).toUtf8());
         qputenv("SKARBO_BAIDU_API_BASE", m_server.url().toUtf8());
@@ -149,7 +111,7 @@ private slots:
 
     void init()
     {
-        g_trayMessages.clear();
+        trayMessages().clear();
         m_server.requests.clear();
         JsonConfigManager::instance()->setValue(QStringLiteral("ocr/showResultWindow"), true);
         JsonConfigManager::instance()->setValue(QStringLiteral("translation/mode"), QStringLiteral("text"));
@@ -313,22 +275,22 @@ private slots:
         m_server.enqueue(ocrReply(QString::fromUtf8(R"({"success":true,"text":"云端文本"})").toUtf8()));
         openEditor(textCapture(QStringLiteral("silent")))->onOcrClicked();
         QTRY_COMPARE_WITH_TIMEOUT(QApplication::clipboard()->text(), QString::fromUtf8("云端文本"), 30000);
-        QCOMPARE(g_trayMessages, QStringList{QString::fromUtf8("OCR 识别完成 | ✅ 识别文本已复制到剪贴板")});
+        QCOMPARE(trayMessages(), QStringList{QString::fromUtf8("OCR 识别完成 | ✅ 识别文本已复制到剪贴板")});
         QVERIFY(visibleWindows<OcrResultWindow>().isEmpty());
         QTRY_VERIFY(visibleWindows<OcrProgressOverlay>().isEmpty());
 
-        g_trayMessages.clear();
+        trayMessages().clear();
         m_server.enqueue(HttpScriptedReply::json(500, R"({"detail":"boom"})"));
         openEditor(textCapture(QStringLiteral("silent")))->onOcrClicked();
         QTRY_COMPARE_WITH_TIMEOUT(QApplication::clipboard()->text(), QString::fromUtf8("OCR 识别失败：boom"), 30000);
-        QCOMPARE(g_trayMessages, QStringList{QString::fromUtf8("OCR 识别失败 | ❌ 错误信息已复制到剪贴板")});
+        QCOMPARE(trayMessages(), QStringList{QString::fromUtf8("OCR 识别失败 | ❌ 错误信息已复制到剪贴板")});
 
         // Nothing recognised.
-        g_trayMessages.clear();
+        trayMessages().clear();
         m_server.enqueue(ocrReply(R"({"success":true,"text":""})"));
         openEditor(textCapture(QStringLiteral("silent")))->onOcrClicked();
         QTRY_COMPARE_WITH_TIMEOUT(QApplication::clipboard()->text(), QString::fromUtf8("OCR 未识别到文字"), 30000);
-        QCOMPARE(g_trayMessages, QStringList{QString::fromUtf8("OCR 识别完成 | 未识别到文字")});
+        QCOMPARE(trayMessages(), QStringList{QString::fromUtf8("OCR 识别完成 | 未识别到文字")});
     }
 
     // Quota used up: the local engine answers, and the switch is announced once a day; a busy
@@ -345,7 +307,7 @@ private slots:
             window->close();
             QTRY_VERIFY_WITH_TIMEOUT(!OcrEngine::instance()->isProcessing(), 60000);
         }
-        QCOMPARE(g_trayMessages, QStringList{QString::fromUtf8("已自动切换 | Skarbo AI 额度已用完，已切换到本地 OCR")});
+        QCOMPARE(trayMessages(), QStringList{QString::fromUtf8("已自动切换 | Skarbo AI 额度已用完，已切换到本地 OCR")});
 
         // The engine busy with a full page when the quota reply comes.
         QImage page(1920, 1080, QImage::Format_RGB32);

@@ -1,0 +1,63 @@
+#pragma once
+
+// Shared pieces of the recognition tests: the tray messages seen in the log, a capture with
+// readable text, the visible windows of a kind and the maker's quota reply.
+
+#include "support/LocalHttpServer.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QPainter>
+#include <QPixmap>
+#include <QStringList>
+#include <QWidget>
+
+namespace skarbo::test {
+
+// The tray messages ("title | text") logged since the last clear, once installed.
+inline QStringList &trayMessages()
+{
+    static QStringList messages;
+    return messages;
+}
+
+inline void recordTrayMessages()
+{
+    static QtMessageHandler previous = nullptr;
+    previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &context, const QString &message) {
+        if (message.startsWith(QLatin1String("[Tray] Message: ")))
+            trayMessages() << message.mid(16);
+        previous(type, context, message);
+    });
+}
+
+inline QPixmap textCapture(const QString &text)
+{
+    QPixmap pixmap(520, 140);
+    pixmap.fill(Qt::white);
+    QPainter p(&pixmap);
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(44);
+    p.setFont(font);
+    p.setPen(Qt::black);
+    p.drawText(QRect(20, 20, 480, 100), Qt::AlignVCenter | Qt::AlignLeft, text);
+    return pixmap;
+}
+
+template <typename T>
+QList<T *> visibleWindows()
+{
+    QList<T *> found;
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (auto *t = qobject_cast<T *>(w); t && t->isVisible())
+            found << t;
+    }
+    return found;
+}
+
+inline HttpScriptedReply quotaReply()
+{
+    return HttpScriptedReply::json(429, R"({"error_code":"QUOTA_EXCEEDED"})");
+}
+
+} // namespace skarbo::test
