@@ -240,7 +240,7 @@ TranslationResultWindow *openAnalysisWindow(const QPixmap &capture, const QRect 
     window->setAttribute(Qt::WA_DeleteOnClose);
     // The labels name the window after its service; the analysis title goes on last.
     window->setSectionLabels(QStringLiteral("【识别内容】"), QStringLiteral("【解读结果】"), QStringLiteral("解读中"));
-    window->setWindowTitle(tr("LLM解读"));
+    window->setWindowTitle(ScreenshotEditWindow::tr("LLM解读"));
     window->show();
     return window;
 }
