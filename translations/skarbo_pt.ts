@@ -3712,42 +3712,12 @@ Código de erro: %1</translation>
         <translation>O reconhecimento de texto anterior ainda não terminou; tente novamente em instantes.</translation>
     </message>
     <message>
-        <source>正在下载</source>
-        <translation>Baixando</translation>
-    </message>
-    <message>
-        <source>OCR 模型正在后台下载中，请稍候...
-下载完成后即可使用文字识别功能。</source>
-        <translation>O modelo de OCR está sendo baixado em segundo plano, aguarde...
-O reconhecimento de texto estará disponível ao fim do download.</translation>
-    </message>
-    <message>
         <source>下载 OCR 模型</source>
         <translation>Baixar modelo de OCR</translation>
     </message>
     <message>
         <source>OCR 文字识别功能需要下载模型文件（约 18MB）</source>
         <translation>O reconhecimento de texto OCR precisa baixar um modelo (cerca de 18 MB)</translation>
-    </message>
-    <message>
-        <source>只需下载一次，之后可离线使用
-
-下载期间可以继续使用其他功能，下载完成后会通知您。</source>
-        <translation>O download é feito uma única vez e depois funciona offline
-
-Você pode continuar usando outras funções durante o download; será avisado ao terminar.</translation>
-    </message>
-    <message>
-        <source>立即下载</source>
-        <translation>Baixar agora</translation>
-    </message>
-    <message>
-        <source>稍后下载</source>
-        <translation>Mais tarde</translation>
-    </message>
-    <message>
-        <source>OCR 功能不可用</source>
-        <translation>OCR indisponível</translation>
     </message>
     <message>
         <source>OCR 文字识别功能暂时无法使用</source>
@@ -3802,10 +3772,6 @@ No menu da bandeja, abra &quot;Configurações de serviços de IA&quot;
 e marque &quot;Skarbo AI&quot;.</translation>
     </message>
     <message>
-        <source>正在提取LaTeX公式...</source>
-        <translation>Extraindo fórmula LaTeX...</translation>
-    </message>
-    <message>
         <source>LaTeX公式提取</source>
         <translation>Extração de fórmula LaTeX</translation>
     </message>
@@ -3838,10 +3804,6 @@ e ative &quot;Skarbo AI&quot; ou &quot;Serviço de IA personalizado&quot;.</tran
         <translation>Em [Configurações de serviços de IA], escolha o Skarbo AI ou configure o reconhecimento de tabelas Baidu.
 
 Menu da bandeja → Configurações de serviços de IA</translation>
-    </message>
-    <message>
-        <source>正在提取表格...</source>
-        <translation>Extraindo tabela...</translation>
     </message>
     <message>
         <source>表格提取</source>
@@ -3886,18 +3848,8 @@ e ative &quot;Skarbo AI&quot; ou &quot;Serviço de IA personalizado&quot;.</tran
         <translation>❌ Cota de reconhecimento em nuvem esgotada; não foi possível traduzir; renova amanhã</translation>
     </message>
     <message>
-        <source>
-❌ 翻译失败：</source>
-        <translation>
-❌ Erro de tradução: </translation>
-    </message>
-    <message>
         <source>翻译结果</source>
         <translation>Resultado da tradução</translation>
-    </message>
-    <message>
-        <source>翻译结果 | </source>
-        <translation>Resultado da tradução | </translation>
     </message>
     <message>
         <source>❌ OCR 额度已用完且本地 OCR 不可用</source>
@@ -3910,8 +3862,44 @@ e ative &quot;Skarbo AI&quot; ou &quot;Serviço de IA personalizado&quot;.</tran
 ⚠ Cota de tradução em nuvem esgotada; mostrando o resultado do OCR local; renova amanhã</translation>
     </message>
     <message>
-        <source>没有配置可用的翻译服务</source>
-        <translation>Nenhum serviço de tradução configurado</translation>
+        <source>AI服务不可用</source>
+        <translation>Serviço de IA indisponível</translation>
+    </message>
+    <message>
+        <source>没有配置可用的AI服务！
+
+请在系统托盘菜单中打开 &quot;AI 服务配置&quot;，选择 Skarbo AI 或配置自定义服务。</source>
+        <translation>Nenhum serviço de IA configurado!
+
+No menu da bandeja, abra &quot;Configurações de serviços de IA&quot; e escolha o Skarbo AI ou configure um serviço personalizado.</translation>
+    </message>
+    <message>
+        <source>当前未启用云服务，智能解读功能不可用。
+
+请在系统托盘菜单中打开「AI 服务配置」，
+启用「Skarbo AI」或「自定义 AI 服务」。</source>
+        <translation>Não há serviços em nuvem ativos; a análise inteligente não está disponível.
+
+No menu da bandeja, abra &quot;Configurações de serviços de IA&quot;
+e ative &quot;Skarbo AI&quot; ou &quot;Serviço de IA personalizado&quot;.</translation>
+    </message>
+    <message>
+        <source>解读结果</source>
+        <translation>Resultado da análise</translation>
+    </message>
+    <message>
+        <source>
+⚠ 云端解读配额已用完，已显示本地 OCR 识别结果，明日重置</source>
+        <translation>
+⚠ Cota de análise em nuvem esgotada; mostrando o resultado do OCR local; renova amanhã</translation>
+    </message>
+    <message>
+        <source>LLM解读</source>
+        <translation>Análise LLM</translation>
+    </message>
+    <message>
+        <source>❌ 云端识别配额已用完，解读失败，明日重置</source>
+        <translation>❌ Cota de reconhecimento em nuvem esgotada; não foi possível analisar; renova amanhã</translation>
     </message>
 </context>
 <context>
@@ -4353,6 +4341,32 @@ Salvar, Copiar e Fechar são sempre mostrados.</translation>
         <source>截图保存成功</source>
         <translation>Captura salva com sucesso</translation>
     </message>
+    <message>
+        <source>OCR 不可用</source>
+        <translation>OCR indisponível</translation>
+    </message>
+    <message>
+        <source>请先在 AI 服务设置中启用 OCR 服务</source>
+        <translation>Ative primeiro um serviço de OCR nas configurações de serviços de IA</translation>
+    </message>
+    <message>
+        <source>❌ 云端识别配额已用完，明日重置
+如需离线使用请勾选「仅本地服务」</source>
+        <translation>❌ Cota de reconhecimento em nuvem esgotada; renova amanhã
+Para usar offline, marque &quot;Só serviços locais&quot;</translation>
+    </message>
+    <message>
+        <source>翻译失败</source>
+        <translation>Erro de tradução</translation>
+    </message>
+    <message>
+        <source>截图数据无效，请重新截图后再试。</source>
+        <translation>Dados de captura inválidos, capture novamente.</translation>
+    </message>
+    <message>
+        <source>⏳ OCR 正在处理中，请稍候重试</source>
+        <translation>⏳ OCR em andamento, tente novamente em instantes</translation>
+    </message>
 </context>
 <context>
     <name>ScreenshotToolbar</name>
@@ -4527,6 +4541,58 @@ Desmarcado: oculta</translation>
     <message>
         <source>手动滚动截图</source>
         <translation>Captura com rolagem manual</translation>
+    </message>
+    <message>
+        <source>🌐翻译 (%1)</source>
+        <translation>🌐Traduzir (%1)</translation>
+    </message>
+    <message>
+        <source>中文</source>
+        <translation>中文</translation>
+    </message>
+    <message>
+        <source>日本語</source>
+        <translation>日本語</translation>
+    </message>
+    <message>
+        <source>📊表格(%1)</source>
+        <translation>📊Tabela(%1)</translation>
+    </message>
+    <message>
+        <source>🧮LaTeX(%1)</source>
+        <translation>🧮LaTeX(%1)</translation>
+    </message>
+    <message>
+        <source>💡解读(%1)</source>
+        <translation>💡Análise(%1)</translation>
+    </message>
+    <message>
+        <source>💬AI对话(%1)</source>
+        <translation>💬Chat IA(%1)</translation>
+    </message>
+    <message>
+        <source>⚙ 设为默认操作</source>
+        <translation>⚙ Definir como ação padrão</translation>
+    </message>
+    <message>
+        <source>翻译(%1)</source>
+        <translation>Traduzir(%1)</translation>
+    </message>
+    <message>
+        <source>表格(%1)</source>
+        <translation>Tabela(%1)</translation>
+    </message>
+    <message>
+        <source>LaTeX(%1)</source>
+        <translation>LaTeX(%1)</translation>
+    </message>
+    <message>
+        <source>解读(%1)</source>
+        <translation>Análise(%1)</translation>
+    </message>
+    <message>
+        <source>AI对话(%1)</source>
+        <translation>Chat IA(%1)</translation>
     </message>
 </context>
 <context>
