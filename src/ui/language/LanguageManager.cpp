@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QTranslator>
 
 LanguageManager *LanguageManager::s_instance = nullptr;
@@ -109,8 +110,12 @@ bool LanguageManager::loadTranslation(Language language)
     }
     QCoreApplication::installTranslator(m_appTranslator);
 
+    // Qt's own dialogs: "qt_<code>", or the regional file where the distribution ships only those
+    // (Portuguese comes as "qt_pt_BR" and "qt_pt_PT").
     m_qtTranslator = new QTranslator(this);
-    if (m_qtTranslator->load(QStringLiteral("qt_") + code, QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    const QString qtFolder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    if (m_qtTranslator->load(QStringLiteral("qt_") + code, qtFolder)
+        || m_qtTranslator->load(QLocale(code), QStringLiteral("qt"), QStringLiteral("_"), qtFolder)) {
         QCoreApplication::installTranslator(m_qtTranslator);
     } else {
         delete m_qtTranslator;

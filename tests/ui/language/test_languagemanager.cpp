@@ -4,6 +4,8 @@
 #include "support/TestMain.h"
 #include "ui/language/LanguageManager.h"
 
+#include <QFileInfo>
+#include <QLibraryInfo>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -72,6 +74,29 @@ private slots:
         }
         QVERIFY(LanguageManager::instance()->loadTranslation(LanguageManager::Chinese));
         QCOMPARE(quitText(), QStringLiteral("退出"));
+    }
+
+    // Qt's standard dialogs follow the interface language, Portuguese included, which the
+    // distribution ships only as regional files.
+    void qtOwnTextsFollowTheLanguage_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("cancel");
+        QTest::newRow("fr") << int(LanguageManager::French) << QStringLiteral("Annuler");
+        QTest::newRow("ru") << int(LanguageManager::Russian) << QStringLiteral("Отмена");
+        QTest::newRow("pt") << int(LanguageManager::Portuguese) << QStringLiteral("Cancelar");
+    }
+
+    void qtOwnTextsFollowTheLanguage()
+    {
+        QFETCH(int, language);
+        QFETCH(QString, cancel);
+        if (!QFileInfo::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_fr.qm")))
+            QSKIP("Qt's translations are not installed");
+        QVERIFY(LanguageManager::instance()->loadTranslation(LanguageManager::Language(language)));
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), cancel);
+        QVERIFY(LanguageManager::instance()->loadTranslation(LanguageManager::Chinese));
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
     }
 
     void savedRegionalCodeLoadsItsLanguage()
