@@ -3656,42 +3656,12 @@ Error code: %1</translation>
         <translation>The previous text recognition has not finished yet. Please try again shortly.</translation>
     </message>
     <message>
-        <source>正在下载</source>
-        <translation>Downloading</translation>
-    </message>
-    <message>
-        <source>OCR 模型正在后台下载中，请稍候...
-下载完成后即可使用文字识别功能。</source>
-        <translation>The OCR model is downloading in the background, please wait...
-Text recognition is available once the download completes.</translation>
-    </message>
-    <message>
         <source>下载 OCR 模型</source>
         <translation>Download OCR model</translation>
     </message>
     <message>
         <source>OCR 文字识别功能需要下载模型文件（约 18MB）</source>
         <translation>OCR text recognition needs the model files to be downloaded (about 18MB)</translation>
-    </message>
-    <message>
-        <source>只需下载一次，之后可离线使用
-
-下载期间可以继续使用其他功能，下载完成后会通知您。</source>
-        <translation>Download it just once, then use it offline
-
-You can keep using other features during the download; you&apos;ll be notified when it finishes.</translation>
-    </message>
-    <message>
-        <source>立即下载</source>
-        <translation>Download now</translation>
-    </message>
-    <message>
-        <source>稍后下载</source>
-        <translation>Later</translation>
-    </message>
-    <message>
-        <source>OCR 功能不可用</source>
-        <translation>OCR unavailable</translation>
     </message>
     <message>
         <source>OCR 文字识别功能暂时无法使用</source>
@@ -3750,10 +3720,6 @@ Open &quot;AI service settings&quot; from the tray menu
 and check &quot;Skarbo AI&quot;.</translation>
     </message>
     <message>
-        <source>正在提取LaTeX公式...</source>
-        <translation>Extracting LaTeX formula...</translation>
-    </message>
-    <message>
         <source>LaTeX公式提取</source>
         <translation>LaTeX formula extraction</translation>
     </message>
@@ -3786,10 +3752,6 @@ and enable &quot;Skarbo AI&quot; or &quot;Custom AI services&quot;.</translation
         <translation>Please choose Skarbo AI or set up Baidu table recognition in [AI service settings] first.
 
 Tray menu → AI service settings</translation>
-    </message>
-    <message>
-        <source>正在提取表格...</source>
-        <translation>Extracting table...</translation>
     </message>
     <message>
         <source>表格提取</source>
@@ -3886,18 +3848,8 @@ and enable &quot;Skarbo AI&quot; or &quot;Custom AI services&quot;.</translation
         <translation>❌ </translation>
     </message>
     <message>
-        <source>
-❌ 翻译失败：</source>
-        <translation>
-❌ Translation failed: </translation>
-    </message>
-    <message>
         <source>翻译结果</source>
         <translation>Translation result</translation>
-    </message>
-    <message>
-        <source>翻译结果 | </source>
-        <translation>Translation result | </translation>
     </message>
     <message>
         <source>❌ OCR 额度已用完且本地 OCR 不可用</source>
@@ -3910,8 +3862,44 @@ and enable &quot;Skarbo AI&quot; or &quot;Custom AI services&quot;.</translation
 ⚠ Cloud translation quota used up; showing the local OCR result. It resets tomorrow</translation>
     </message>
     <message>
-        <source>没有配置可用的翻译服务</source>
-        <translation>No translation service is set up</translation>
+        <source>AI服务不可用</source>
+        <translation>AI service unavailable</translation>
+    </message>
+    <message>
+        <source>没有配置可用的AI服务！
+
+请在系统托盘菜单中打开 &quot;AI 服务配置&quot;，选择 Skarbo AI 或配置自定义服务。</source>
+        <translation>No AI service is set up!
+
+Open &quot;AI service settings&quot; from the tray menu and choose Skarbo AI or set up a custom service.</translation>
+    </message>
+    <message>
+        <source>当前未启用云服务，智能解读功能不可用。
+
+请在系统托盘菜单中打开「AI 服务配置」，
+启用「Skarbo AI」或「自定义 AI 服务」。</source>
+        <translation>No cloud service is enabled, so smart analysis is unavailable.
+
+Open &quot;AI service settings&quot; from the tray menu
+and enable &quot;Skarbo AI&quot; or &quot;Custom AI services&quot;.</translation>
+    </message>
+    <message>
+        <source>解读结果</source>
+        <translation>Analysis result</translation>
+    </message>
+    <message>
+        <source>
+⚠ 云端解读配额已用完，已显示本地 OCR 识别结果，明日重置</source>
+        <translation>
+⚠ Cloud analysis quota used up; showing the local OCR result. It resets tomorrow</translation>
+    </message>
+    <message>
+        <source>LLM解读</source>
+        <translation>LLM analysis</translation>
+    </message>
+    <message>
+        <source>❌ 云端识别配额已用完，解读失败，明日重置</source>
+        <translation>❌ Cloud recognition quota used up, analysis failed; it resets tomorrow</translation>
     </message>
 </context>
 <context>
@@ -4353,6 +4341,32 @@ Save, Copy and Close are always shown.</translation>
         <source>截图保存成功</source>
         <translation>Screenshot saved</translation>
     </message>
+    <message>
+        <source>OCR 不可用</source>
+        <translation>OCR unavailable</translation>
+    </message>
+    <message>
+        <source>请先在 AI 服务设置中启用 OCR 服务</source>
+        <translation>Please enable an OCR service in the AI service settings first</translation>
+    </message>
+    <message>
+        <source>❌ 云端识别配额已用完，明日重置
+如需离线使用请勾选「仅本地服务」</source>
+        <translation>❌ Cloud recognition quota used up; it resets tomorrow
+To work offline, check &quot;Local services only&quot;</translation>
+    </message>
+    <message>
+        <source>翻译失败</source>
+        <translation>Translation failed</translation>
+    </message>
+    <message>
+        <source>截图数据无效，请重新截图后再试。</source>
+        <translation>Invalid screenshot data. Please take the screenshot again and retry.</translation>
+    </message>
+    <message>
+        <source>⏳ OCR 正在处理中，请稍候重试</source>
+        <translation>⏳ OCR is busy, please try again shortly</translation>
+    </message>
 </context>
 <context>
     <name>ScreenshotToolbar</name>
@@ -4527,6 +4541,58 @@ Unchecked: watermark hidden</translation>
     <message>
         <source>手动滚动截图</source>
         <translation>Manual scrolling screenshot</translation>
+    </message>
+    <message>
+        <source>🌐翻译 (%1)</source>
+        <translation>🌐Translate (%1)</translation>
+    </message>
+    <message>
+        <source>中文</source>
+        <translation>中文</translation>
+    </message>
+    <message>
+        <source>日本語</source>
+        <translation>日本語</translation>
+    </message>
+    <message>
+        <source>📊表格(%1)</source>
+        <translation>📊Table(%1)</translation>
+    </message>
+    <message>
+        <source>🧮LaTeX(%1)</source>
+        <translation>🧮LaTeX(%1)</translation>
+    </message>
+    <message>
+        <source>💡解读(%1)</source>
+        <translation>💡Analysis(%1)</translation>
+    </message>
+    <message>
+        <source>💬AI对话(%1)</source>
+        <translation>💬AI chat(%1)</translation>
+    </message>
+    <message>
+        <source>⚙ 设为默认操作</source>
+        <translation>⚙ Set as default action</translation>
+    </message>
+    <message>
+        <source>翻译(%1)</source>
+        <translation>Translate(%1)</translation>
+    </message>
+    <message>
+        <source>表格(%1)</source>
+        <translation>Table(%1)</translation>
+    </message>
+    <message>
+        <source>LaTeX(%1)</source>
+        <translation>LaTeX(%1)</translation>
+    </message>
+    <message>
+        <source>解读(%1)</source>
+        <translation>Analysis(%1)</translation>
+    </message>
+    <message>
+        <source>AI对话(%1)</source>
+        <translation>AI chat(%1)</translation>
     </message>
 </context>
 <context>

@@ -3656,42 +3656,12 @@ Código de error: %1</translation>
         <translation>El reconocimiento de texto anterior aún no ha terminado; inténtelo en un momento.</translation>
     </message>
     <message>
-        <source>正在下载</source>
-        <translation>Descargando</translation>
-    </message>
-    <message>
-        <source>OCR 模型正在后台下载中，请稍候...
-下载完成后即可使用文字识别功能。</source>
-        <translation>El modelo OCR se está descargando en segundo plano, espere...
-El reconocimiento de texto estará disponible al terminar la descarga.</translation>
-    </message>
-    <message>
         <source>下载 OCR 模型</source>
         <translation>Descargar modelo OCR</translation>
     </message>
     <message>
         <source>OCR 文字识别功能需要下载模型文件（约 18MB）</source>
         <translation>El reconocimiento de texto OCR necesita descargar un modelo (unos 18 MB)</translation>
-    </message>
-    <message>
-        <source>只需下载一次，之后可离线使用
-
-下载期间可以继续使用其他功能，下载完成后会通知您。</source>
-        <translation>Se descarga una sola vez y luego funciona sin conexión
-
-Puede seguir usando otras funciones durante la descarga; se le avisará al terminar.</translation>
-    </message>
-    <message>
-        <source>立即下载</source>
-        <translation>Descargar ahora</translation>
-    </message>
-    <message>
-        <source>稍后下载</source>
-        <translation>Más tarde</translation>
-    </message>
-    <message>
-        <source>OCR 功能不可用</source>
-        <translation>OCR no disponible</translation>
     </message>
     <message>
         <source>OCR 文字识别功能暂时无法使用</source>
@@ -3750,10 +3720,6 @@ En el menú de la bandeja, abra «Configuración de servicios de IA»
 y marque «Skarbo AI».</translation>
     </message>
     <message>
-        <source>正在提取LaTeX公式...</source>
-        <translation>Extrayendo fórmula LaTeX...</translation>
-    </message>
-    <message>
         <source>LaTeX公式提取</source>
         <translation>Extracción de fórmula LaTeX</translation>
     </message>
@@ -3786,10 +3752,6 @@ y active «Skarbo AI» o «Servicio de IA personalizado».</translation>
         <translation>En [Configuración de servicios de IA], elija Skarbo AI o configure el reconocimiento de tablas de Baidu.
 
 Menú de la bandeja → Configuración de servicios de IA</translation>
-    </message>
-    <message>
-        <source>正在提取表格...</source>
-        <translation>Extrayendo tabla...</translation>
     </message>
     <message>
         <source>表格提取</source>
@@ -3886,18 +3848,8 @@ y active «Skarbo AI» o «Servicio de IA personalizado».</translation>
         <translation>❌ </translation>
     </message>
     <message>
-        <source>
-❌ 翻译失败：</source>
-        <translation>
-❌ Error de traducción: </translation>
-    </message>
-    <message>
         <source>翻译结果</source>
         <translation>Resultado de la traducción</translation>
-    </message>
-    <message>
-        <source>翻译结果 | </source>
-        <translation>Resultado de la traducción | </translation>
     </message>
     <message>
         <source>❌ OCR 额度已用完且本地 OCR 不可用</source>
@@ -3910,8 +3862,44 @@ y active «Skarbo AI» o «Servicio de IA personalizado».</translation>
 ⚠ Cuota de traducción en la nube agotada; se muestra el resultado del OCR local; se renueva mañana</translation>
     </message>
     <message>
-        <source>没有配置可用的翻译服务</source>
-        <translation>No hay ningún servicio de traducción configurado</translation>
+        <source>AI服务不可用</source>
+        <translation>Servicio de IA no disponible</translation>
+    </message>
+    <message>
+        <source>没有配置可用的AI服务！
+
+请在系统托盘菜单中打开 &quot;AI 服务配置&quot;，选择 Skarbo AI 或配置自定义服务。</source>
+        <translation>¡No hay ningún servicio de IA configurado!
+
+En el menú de la bandeja, abra &quot;Configuración de servicios de IA&quot; y elija Skarbo AI o configure un servicio personalizado.</translation>
+    </message>
+    <message>
+        <source>当前未启用云服务，智能解读功能不可用。
+
+请在系统托盘菜单中打开「AI 服务配置」，
+启用「Skarbo AI」或「自定义 AI 服务」。</source>
+        <translation>No hay servicios en la nube activos; el análisis inteligente no está disponible.
+
+En el menú de la bandeja, abra «Configuración de servicios de IA»
+y active «Skarbo AI» o «Servicio de IA personalizado».</translation>
+    </message>
+    <message>
+        <source>解读结果</source>
+        <translation>Resultado del análisis</translation>
+    </message>
+    <message>
+        <source>
+⚠ 云端解读配额已用完，已显示本地 OCR 识别结果，明日重置</source>
+        <translation>
+⚠ Cuota de análisis en la nube agotada; se muestra el resultado del OCR local; se renueva mañana</translation>
+    </message>
+    <message>
+        <source>LLM解读</source>
+        <translation>Análisis LLM</translation>
+    </message>
+    <message>
+        <source>❌ 云端识别配额已用完，解读失败，明日重置</source>
+        <translation>❌ Cuota de reconocimiento en la nube agotada; no se pudo analizar; se renueva mañana</translation>
     </message>
 </context>
 <context>
@@ -4353,6 +4341,32 @@ Guardar, Copiar y Cerrar se muestran siempre.</translation>
         <source>截图保存成功</source>
         <translation>Captura guardada correctamente</translation>
     </message>
+    <message>
+        <source>OCR 不可用</source>
+        <translation>OCR no disponible</translation>
+    </message>
+    <message>
+        <source>请先在 AI 服务设置中启用 OCR 服务</source>
+        <translation>Active primero un servicio OCR en la configuración de servicios de IA</translation>
+    </message>
+    <message>
+        <source>❌ 云端识别配额已用完，明日重置
+如需离线使用请勾选「仅本地服务」</source>
+        <translation>❌ Cuota de reconocimiento en la nube agotada; se renueva mañana
+Para usarlo sin conexión, marque «Solo servicios locales»</translation>
+    </message>
+    <message>
+        <source>翻译失败</source>
+        <translation>Error de traducción</translation>
+    </message>
+    <message>
+        <source>截图数据无效，请重新截图后再试。</source>
+        <translation>Datos de captura no válidos, vuelva a capturar.</translation>
+    </message>
+    <message>
+        <source>⏳ OCR 正在处理中，请稍候重试</source>
+        <translation>⏳ OCR en curso, inténtelo en un momento</translation>
+    </message>
 </context>
 <context>
     <name>ScreenshotToolbar</name>
@@ -4527,6 +4541,58 @@ Desmarcado: se oculta</translation>
     <message>
         <source>手动滚动截图</source>
         <translation>Captura con desplazamiento manual</translation>
+    </message>
+    <message>
+        <source>🌐翻译 (%1)</source>
+        <translation>🌐Traducir (%1)</translation>
+    </message>
+    <message>
+        <source>中文</source>
+        <translation>中文</translation>
+    </message>
+    <message>
+        <source>日本語</source>
+        <translation>日本語</translation>
+    </message>
+    <message>
+        <source>📊表格(%1)</source>
+        <translation>📊Tabla(%1)</translation>
+    </message>
+    <message>
+        <source>🧮LaTeX(%1)</source>
+        <translation>🧮LaTeX(%1)</translation>
+    </message>
+    <message>
+        <source>💡解读(%1)</source>
+        <translation>💡Análisis(%1)</translation>
+    </message>
+    <message>
+        <source>💬AI对话(%1)</source>
+        <translation>💬Chat con IA(%1)</translation>
+    </message>
+    <message>
+        <source>⚙ 设为默认操作</source>
+        <translation>⚙ Establecer como acción predeterminada</translation>
+    </message>
+    <message>
+        <source>翻译(%1)</source>
+        <translation>Traducir(%1)</translation>
+    </message>
+    <message>
+        <source>表格(%1)</source>
+        <translation>Tabla(%1)</translation>
+    </message>
+    <message>
+        <source>LaTeX(%1)</source>
+        <translation>LaTeX(%1)</translation>
+    </message>
+    <message>
+        <source>解读(%1)</source>
+        <translation>Análisis(%1)</translation>
+    </message>
+    <message>
+        <source>AI对话(%1)</source>
+        <translation>Chat con IA(%1)</translation>
     </message>
 </context>
 <context>

@@ -3656,42 +3656,12 @@ Code d’erreur : %1</translation>
         <translation>La reconnaissance de texte précédente n’est pas terminée, réessayez dans un instant.</translation>
     </message>
     <message>
-        <source>正在下载</source>
-        <translation>Téléchargement</translation>
-    </message>
-    <message>
-        <source>OCR 模型正在后台下载中，请稍候...
-下载完成后即可使用文字识别功能。</source>
-        <translation>Le modèle OCR se télécharge en arrière-plan, veuillez patienter...
-La reconnaissance de texte sera disponible à la fin du téléchargement.</translation>
-    </message>
-    <message>
         <source>下载 OCR 模型</source>
         <translation>Télécharger le modèle OCR</translation>
     </message>
     <message>
         <source>OCR 文字识别功能需要下载模型文件（约 18MB）</source>
         <translation>La reconnaissance de texte OCR nécessite de télécharger un modèle (environ 18 Mo)</translation>
-    </message>
-    <message>
-        <source>只需下载一次，之后可离线使用
-
-下载期间可以继续使用其他功能，下载完成后会通知您。</source>
-        <translation>Un seul téléchargement, ensuite utilisable hors ligne
-
-Les autres fonctions restent disponibles pendant le téléchargement ; vous serez averti à la fin.</translation>
-    </message>
-    <message>
-        <source>立即下载</source>
-        <translation>Télécharger maintenant</translation>
-    </message>
-    <message>
-        <source>稍后下载</source>
-        <translation>Plus tard</translation>
-    </message>
-    <message>
-        <source>OCR 功能不可用</source>
-        <translation>OCR indisponible</translation>
     </message>
     <message>
         <source>OCR 文字识别功能暂时无法使用</source>
@@ -3750,10 +3720,6 @@ Dans le menu de la zone de notification, ouvrez « Configuration des services d�
 et cochez « Skarbo AI ».</translation>
     </message>
     <message>
-        <source>正在提取LaTeX公式...</source>
-        <translation>Extraction de la formule LaTeX...</translation>
-    </message>
-    <message>
         <source>LaTeX公式提取</source>
         <translation>Extraction de formule LaTeX</translation>
     </message>
@@ -3786,10 +3752,6 @@ et activez « Skarbo AI » ou « Service d’IA personnalisé ».</translation>
         <translation>Dans [Configuration des services d’IA], choisissez Skarbo AI ou configurez la reconnaissance de tableaux Baidu.
 
 Menu de la zone de notification → Configuration des services d’IA</translation>
-    </message>
-    <message>
-        <source>正在提取表格...</source>
-        <translation>Extraction du tableau...</translation>
     </message>
     <message>
         <source>表格提取</source>
@@ -3886,18 +3848,8 @@ et activez « Skarbo AI » ou « Service d’IA personnalisé ».</translation>
         <translation>❌ </translation>
     </message>
     <message>
-        <source>
-❌ 翻译失败：</source>
-        <translation>
-❌ Échec de la traduction : </translation>
-    </message>
-    <message>
         <source>翻译结果</source>
         <translation>Résultat de la traduction</translation>
-    </message>
-    <message>
-        <source>翻译结果 | </source>
-        <translation>Résultat de la traduction | </translation>
     </message>
     <message>
         <source>❌ OCR 额度已用完且本地 OCR 不可用</source>
@@ -3910,8 +3862,44 @@ et activez « Skarbo AI » ou « Service d’IA personnalisé ».</translation>
 ⚠ Quota de traduction en ligne épuisé ; résultat de l’OCR local affiché, renouvelé demain</translation>
     </message>
     <message>
-        <source>没有配置可用的翻译服务</source>
-        <translation>Aucun service de traduction configuré</translation>
+        <source>AI服务不可用</source>
+        <translation>Service d’IA indisponible</translation>
+    </message>
+    <message>
+        <source>没有配置可用的AI服务！
+
+请在系统托盘菜单中打开 &quot;AI 服务配置&quot;，选择 Skarbo AI 或配置自定义服务。</source>
+        <translation>Aucun service d’IA configuré !
+
+Dans le menu de la zone de notification, ouvrez &quot;Configuration des services d’IA&quot; et choisissez Skarbo AI ou configurez un service personnalisé.</translation>
+    </message>
+    <message>
+        <source>当前未启用云服务，智能解读功能不可用。
+
+请在系统托盘菜单中打开「AI 服务配置」，
+启用「Skarbo AI」或「自定义 AI 服务」。</source>
+        <translation>Aucun service en ligne activé, analyse intelligente indisponible.
+
+Dans le menu de la zone de notification, ouvrez « Configuration des services d’IA »
+et activez « Skarbo AI » ou « Service d’IA personnalisé ».</translation>
+    </message>
+    <message>
+        <source>解读结果</source>
+        <translation>Résultat de l’analyse</translation>
+    </message>
+    <message>
+        <source>
+⚠ 云端解读配额已用完，已显示本地 OCR 识别结果，明日重置</source>
+        <translation>
+⚠ Quota d’analyse en ligne épuisé ; résultat de l’OCR local affiché, renouvelé demain</translation>
+    </message>
+    <message>
+        <source>LLM解读</source>
+        <translation>Analyse LLM</translation>
+    </message>
+    <message>
+        <source>❌ 云端识别配额已用完，解读失败，明日重置</source>
+        <translation>❌ Quota de reconnaissance en ligne épuisé, analyse impossible ; renouvelé demain</translation>
     </message>
 </context>
 <context>
@@ -4353,6 +4341,32 @@ Enregistrer, Copier et Fermer restent toujours visibles.</translation>
         <source>截图保存成功</source>
         <translation>Capture enregistrée</translation>
     </message>
+    <message>
+        <source>OCR 不可用</source>
+        <translation>OCR indisponible</translation>
+    </message>
+    <message>
+        <source>请先在 AI 服务设置中启用 OCR 服务</source>
+        <translation>Activez d’abord un service OCR dans la configuration des services d’IA</translation>
+    </message>
+    <message>
+        <source>❌ 云端识别配额已用完，明日重置
+如需离线使用请勾选「仅本地服务」</source>
+        <translation>❌ Quota de reconnaissance en ligne épuisé, renouvelé demain
+Pour travailler hors ligne, cochez « Services locaux uniquement »</translation>
+    </message>
+    <message>
+        <source>翻译失败</source>
+        <translation>Échec de la traduction</translation>
+    </message>
+    <message>
+        <source>截图数据无效，请重新截图后再试。</source>
+        <translation>Données de capture non valides, recommencez la capture.</translation>
+    </message>
+    <message>
+        <source>⏳ OCR 正在处理中，请稍候重试</source>
+        <translation>⏳ OCR en cours, réessayez dans un instant</translation>
+    </message>
 </context>
 <context>
     <name>ScreenshotToolbar</name>
@@ -4527,6 +4541,58 @@ Décoché : filigrane masqué</translation>
     <message>
         <source>手动滚动截图</source>
         <translation>Capture défilante manuelle</translation>
+    </message>
+    <message>
+        <source>🌐翻译 (%1)</source>
+        <translation>🌐Traduire (%1)</translation>
+    </message>
+    <message>
+        <source>中文</source>
+        <translation>中文</translation>
+    </message>
+    <message>
+        <source>日本語</source>
+        <translation>日本語</translation>
+    </message>
+    <message>
+        <source>📊表格(%1)</source>
+        <translation>📊Tableau(%1)</translation>
+    </message>
+    <message>
+        <source>🧮LaTeX(%1)</source>
+        <translation>🧮LaTeX(%1)</translation>
+    </message>
+    <message>
+        <source>💡解读(%1)</source>
+        <translation>💡Analyse(%1)</translation>
+    </message>
+    <message>
+        <source>💬AI对话(%1)</source>
+        <translation>💬Conversation IA(%1)</translation>
+    </message>
+    <message>
+        <source>⚙ 设为默认操作</source>
+        <translation>⚙ Définir comme action par défaut</translation>
+    </message>
+    <message>
+        <source>翻译(%1)</source>
+        <translation>Traduire(%1)</translation>
+    </message>
+    <message>
+        <source>表格(%1)</source>
+        <translation>Tableau(%1)</translation>
+    </message>
+    <message>
+        <source>LaTeX(%1)</source>
+        <translation>LaTeX(%1)</translation>
+    </message>
+    <message>
+        <source>解读(%1)</source>
+        <translation>Analyse(%1)</translation>
+    </message>
+    <message>
+        <source>AI对话(%1)</source>
+        <translation>Conversation IA(%1)</translation>
     </message>
 </context>
 <context>

@@ -3656,42 +3656,12 @@ ICO 图标最大支持 256×256 像素。
         <translation>Предыдущее распознавание текста ещё не завершено. Повторите попытку чуть позже.</translation>
     </message>
     <message>
-        <source>正在下载</source>
-        <translation>Загрузка</translation>
-    </message>
-    <message>
-        <source>OCR 模型正在后台下载中，请稍候...
-下载完成后即可使用文字识别功能。</source>
-        <translation>Модель OCR загружается в фоне, подождите...
-Распознавание текста станет доступно после загрузки.</translation>
-    </message>
-    <message>
         <source>下载 OCR 模型</source>
         <translation>Загрузить модель OCR</translation>
     </message>
     <message>
         <source>OCR 文字识别功能需要下载模型文件（约 18MB）</source>
         <translation>Для распознавания текста OCR нужно загрузить файлы модели (около 18 МБ)</translation>
-    </message>
-    <message>
-        <source>只需下载一次，之后可离线使用
-
-下载期间可以继续使用其他功能，下载完成后会通知您。</source>
-        <translation>Загрузить нужно один раз, потом можно работать офлайн
-
-Во время загрузки можно пользоваться другими функциями; по завершении вы получите уведомление.</translation>
-    </message>
-    <message>
-        <source>立即下载</source>
-        <translation>Загрузить сейчас</translation>
-    </message>
-    <message>
-        <source>稍后下载</source>
-        <translation>Позже</translation>
-    </message>
-    <message>
-        <source>OCR 功能不可用</source>
-        <translation>OCR недоступно</translation>
     </message>
     <message>
         <source>OCR 文字识别功能暂时无法使用</source>
@@ -3750,10 +3720,6 @@ ICO 图标最大支持 256×256 像素。
 и отметьте «Skarbo AI».</translation>
     </message>
     <message>
-        <source>正在提取LaTeX公式...</source>
-        <translation>Извлечение формулы LaTeX...</translation>
-    </message>
-    <message>
         <source>LaTeX公式提取</source>
         <translation>Извлечение формулы LaTeX</translation>
     </message>
@@ -3786,10 +3752,6 @@ ICO 图标最大支持 256×256 像素。
         <translation>Сначала выберите Skarbo AI или настройте распознавание таблиц Baidu в [Настройках сервисов AI].
 
 Меню трея → Настройки сервисов AI</translation>
-    </message>
-    <message>
-        <source>正在提取表格...</source>
-        <translation>Извлечение таблицы...</translation>
     </message>
     <message>
         <source>表格提取</source>
@@ -3886,18 +3848,8 @@ ICO 图标最大支持 256×256 像素。
         <translation>❌ </translation>
     </message>
     <message>
-        <source>
-❌ 翻译失败：</source>
-        <translation>
-❌ Ошибка перевода: </translation>
-    </message>
-    <message>
         <source>翻译结果</source>
         <translation>Результат перевода</translation>
-    </message>
-    <message>
-        <source>翻译结果 | </source>
-        <translation>Результат перевода | </translation>
     </message>
     <message>
         <source>❌ OCR 额度已用完且本地 OCR 不可用</source>
@@ -3910,8 +3862,44 @@ ICO 图标最大支持 256×256 像素。
 ⚠ Квота облачного перевода исчерпана; показан результат локального OCR. Сбросится завтра</translation>
     </message>
     <message>
-        <source>没有配置可用的翻译服务</source>
-        <translation>Сервис перевода не настроен</translation>
+        <source>AI服务不可用</source>
+        <translation>Сервис AI недоступен</translation>
+    </message>
+    <message>
+        <source>没有配置可用的AI服务！
+
+请在系统托盘菜单中打开 &quot;AI 服务配置&quot;，选择 Skarbo AI 或配置自定义服务。</source>
+        <translation>Сервис AI не настроен!
+
+Откройте «Настройки сервисов AI» в меню трея и выберите Skarbo AI или настройте свой сервис.</translation>
+    </message>
+    <message>
+        <source>当前未启用云服务，智能解读功能不可用。
+
+请在系统托盘菜单中打开「AI 服务配置」，
+启用「Skarbo AI」或「自定义 AI 服务」。</source>
+        <translation>Облачные сервисы не включены, умный анализ недоступен.
+
+Откройте «Настройки сервисов AI» в меню трея
+и включите «Skarbo AI» или «Свои сервисы AI».</translation>
+    </message>
+    <message>
+        <source>解读结果</source>
+        <translation>Результат анализа</translation>
+    </message>
+    <message>
+        <source>
+⚠ 云端解读配额已用完，已显示本地 OCR 识别结果，明日重置</source>
+        <translation>
+⚠ Квота облачного анализа исчерпана; показан результат локального OCR. Сбросится завтра</translation>
+    </message>
+    <message>
+        <source>LLM解读</source>
+        <translation>Анализ LLM</translation>
+    </message>
+    <message>
+        <source>❌ 云端识别配额已用完，解读失败，明日重置</source>
+        <translation>❌ Квота облачного распознавания исчерпана, анализ не выполнен; сбросится завтра</translation>
     </message>
 </context>
 <context>
@@ -4353,6 +4341,32 @@ ICO 图标最大支持 256×256 像素。
         <source>截图保存成功</source>
         <translation>Снимок сохранён</translation>
     </message>
+    <message>
+        <source>OCR 不可用</source>
+        <translation>OCR недоступно</translation>
+    </message>
+    <message>
+        <source>请先在 AI 服务设置中启用 OCR 服务</source>
+        <translation>Сначала включите сервис OCR в настройках сервисов AI</translation>
+    </message>
+    <message>
+        <source>❌ 云端识别配额已用完，明日重置
+如需离线使用请勾选「仅本地服务」</source>
+        <translation>❌ Квота облачного распознавания исчерпана; сбросится завтра
+Для работы офлайн отметьте «Только локальные сервисы»</translation>
+    </message>
+    <message>
+        <source>翻译失败</source>
+        <translation>Ошибка перевода</translation>
+    </message>
+    <message>
+        <source>截图数据无效，请重新截图后再试。</source>
+        <translation>Неверные данные снимка. Сделайте снимок заново и повторите попытку.</translation>
+    </message>
+    <message>
+        <source>⏳ OCR 正在处理中，请稍候重试</source>
+        <translation>⏳ OCR занято, повторите попытку чуть позже</translation>
+    </message>
 </context>
 <context>
     <name>ScreenshotToolbar</name>
@@ -4527,6 +4541,58 @@ ICO 图标最大支持 256×256 像素。
     <message>
         <source>手动滚动截图</source>
         <translation>Ручной прокручиваемый снимок</translation>
+    </message>
+    <message>
+        <source>🌐翻译 (%1)</source>
+        <translation>🌐Перевести (%1)</translation>
+    </message>
+    <message>
+        <source>中文</source>
+        <translation>中文</translation>
+    </message>
+    <message>
+        <source>日本語</source>
+        <translation>日本語</translation>
+    </message>
+    <message>
+        <source>📊表格(%1)</source>
+        <translation>📊Таблица(%1)</translation>
+    </message>
+    <message>
+        <source>🧮LaTeX(%1)</source>
+        <translation>🧮LaTeX(%1)</translation>
+    </message>
+    <message>
+        <source>💡解读(%1)</source>
+        <translation>💡Анализ(%1)</translation>
+    </message>
+    <message>
+        <source>💬AI对话(%1)</source>
+        <translation>💬AI-чат(%1)</translation>
+    </message>
+    <message>
+        <source>⚙ 设为默认操作</source>
+        <translation>⚙ Сделать действием по умолчанию</translation>
+    </message>
+    <message>
+        <source>翻译(%1)</source>
+        <translation>Перевести(%1)</translation>
+    </message>
+    <message>
+        <source>表格(%1)</source>
+        <translation>Таблица(%1)</translation>
+    </message>
+    <message>
+        <source>LaTeX(%1)</source>
+        <translation>LaTeX(%1)</translation>
+    </message>
+    <message>
+        <source>解读(%1)</source>
+        <translation>Анализ(%1)</translation>
+    </message>
+    <message>
+        <source>AI对话(%1)</source>
+        <translation>AI-чат(%1)</translation>
     </message>
 </context>
 <context>
