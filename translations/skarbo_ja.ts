@@ -872,6 +872,220 @@ Enter で送信、Shift+Enter で改行</translation>
     </message>
 </context>
 <context>
+    <name>HistoryBrowserWindow</name>
+    <message>
+        <source>今天</source>
+        <translation>今日</translation>
+    </message>
+    <message>
+        <source>昨天</source>
+        <translation>昨日</translation>
+    </message>
+    <message>
+        <source>本周</source>
+        <translation>今週</translation>
+    </message>
+    <message>
+        <source>更早</source>
+        <translation>それ以前</translation>
+    </message>
+    <message>
+        <source>历史截图浏览</source>
+        <translation>スクリーンショット履歴の閲覧</translation>
+    </message>
+    <message>
+        <source>加载中...</source>
+        <translation>読み込み中...</translation>
+    </message>
+    <message>
+        <source>📅 筛选:</source>
+        <translation>📅 絞り込み:</translation>
+    </message>
+    <message>
+        <source>全部</source>
+        <translation>すべて</translation>
+    </message>
+    <message>
+        <source>本月</source>
+        <translation>今月</translation>
+    </message>
+    <message>
+        <source> 精选</source>
+        <translation> お気に入り</translation>
+    </message>
+    <message>
+        <source>仅显示收藏的截图</source>
+        <translation>お気に入りのスクリーンショットのみ表示</translation>
+    </message>
+    <message>
+        <source>搜索截图内容 (OCR)...</source>
+        <translation>スクリーンショットの内容を検索 (OCR)...</translation>
+    </message>
+    <message>
+        <source>搜索</source>
+        <translation>検索</translation>
+    </message>
+    <message>
+        <source>清除</source>
+        <translation>クリア</translation>
+    </message>
+    <message>
+        <source>  %1 (%2 张)</source>
+        <translation>  %1 (%2 枚)</translation>
+    </message>
+    <message>
+        <source>📥 加载更多 (%1 张)</source>
+        <translation>📥 さらに読み込む (%1 枚)</translation>
+    </message>
+    <message>
+        <source>🔍
+
+未找到包含 &quot;%1&quot; 的截图
+
+请尝试其他关键词</source>
+        <translation>🔍
+
+&quot;%1&quot; を含むスクリーンショットは見つかりませんでした
+
+別のキーワードをお試しください</translation>
+    </message>
+    <message>
+        <source>★
+
+暂无收藏的截图
+
+点击卡片上的 ☆ 按钮收藏截图</source>
+        <translation>★
+
+お気に入りのスクリーンショットはまだありません
+
+カードの ☆ ボタンをクリックしてお気に入りに追加します</translation>
+    </message>
+    <message>
+        <source>📷
+
+该时间段暂无截图
+
+可选择其他时间范围</source>
+        <translation>📷
+
+この期間のスクリーンショットはありません
+
+別の期間を選択できます</translation>
+    </message>
+    <message>
+        <source>历史截图 (共 %1 张，筛选后 0 张)</source>
+        <translation>スクリーンショット履歴（全 %1 枚、絞り込み後 0 枚）</translation>
+    </message>
+    <message>
+        <source>历史截图 (共 %1 张，%2)</source>
+        <translation>スクリーンショット履歴（全 %1 枚、%2）</translation>
+    </message>
+    <message>
+        <source>历史截图 (共 %1 张，筛选后 %2 张，%3)</source>
+        <translation>スクリーンショット履歴（全 %1 枚、絞り込み後 %2 枚、%3）</translation>
+    </message>
+    <message>
+        <source> - 已显示最近 %1 张</source>
+        <translation> - 最近の %1 枚を表示中</translation>
+    </message>
+    <message>
+        <source>已显示最近 \d+ 张</source>
+        <translation>最近の \d+ 枚を表示中</translation>
+    </message>
+    <message>
+        <source>已显示最近 %1 张</source>
+        <translation>最近の %1 枚を表示中</translation>
+    </message>
+    <message>
+        <source>🔍 找到 %1 张包含 &quot;%2&quot; 的截图</source>
+        <translation>🔍 &quot;%2&quot; を含むスクリーンショットが %1 枚見つかりました</translation>
+    </message>
+    <message>
+        <source>🔍 未找到包含 &quot;%1&quot; 的截图</source>
+        <translation>🔍 &quot;%1&quot; を含むスクリーンショットは見つかりませんでした</translation>
+    </message>
+    <message>
+        <source>🖼️ 打开预览</source>
+        <translation>🖼️ プレビューを開く</translation>
+    </message>
+    <message>
+        <source>📂 在文件夹中显示</source>
+        <translation>📂 フォルダーに表示</translation>
+    </message>
+    <message>
+        <source>📋 复制路径</source>
+        <translation>📋 パスをコピー</translation>
+    </message>
+    <message>
+        <source>🗑️ 删除</source>
+        <translation>🗑️ 削除</translation>
+    </message>
+    <message>
+        <source>打开失败</source>
+        <translation>開けませんでした</translation>
+    </message>
+    <message>
+        <source>无法加载图片文件</source>
+        <translation>画像ファイルを読み込めません</translation>
+    </message>
+    <message>
+        <source>确认删除</source>
+        <translation>削除の確認</translation>
+    </message>
+    <message>
+        <source>确定要删除这张截图吗？
+%1</source>
+        <translation>このスクリーンショットを削除しますか？
+%1</translation>
+    </message>
+    <message>
+        <source>删除失败</source>
+        <translation>削除に失敗しました</translation>
+    </message>
+    <message>
+        <source>无法删除这张截图：
+%1</source>
+        <translation>このスクリーンショットを削除できません：
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryListItemWidget</name>
+    <message>
+        <source>📐  尺寸: 加载中...</source>
+        <translation>📐  サイズ: 読み込み中...</translation>
+    </message>
+    <message>
+        <source>💾  大小: %1</source>
+        <translation>💾  容量: %1</translation>
+    </message>
+    <message>
+        <source>预览</source>
+        <translation>プレビュー</translation>
+    </message>
+    <message>
+        <source>复制</source>
+        <translation>コピー</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>取消收藏</source>
+        <translation>お気に入りを解除</translation>
+    </message>
+    <message>
+        <source>收藏</source>
+        <translation>お気に入り</translation>
+    </message>
+    <message>
+        <source>📐  大小: %1 x %2</source>
+        <translation>📐  サイズ: %1 x %2</translation>
+    </message>
+</context>
+<context>
     <name>HotkeySettingsWidget</name>
     <message>
         <source>⌨️ 快捷键详细设置</source>
@@ -1962,6 +2176,82 @@ ICO アイコンは最大 256×256 ピクセルまでです。
     <message>
         <source>保存滚动截图</source>
         <translation>スクロールスクリーンショットを保存</translation>
+    </message>
+    <message>
+        <source>选择历史截图保存位置</source>
+        <translation>スクリーンショット履歴の保存先を選択</translation>
+    </message>
+    <message>
+        <source>迁移历史截图</source>
+        <translation>スクリーンショット履歴の移動</translation>
+    </message>
+    <message>
+        <source>检测到历史截图文件夹有 %1 张截图</source>
+        <translation>スクリーンショット履歴フォルダーに %1 枚のスクリーンショットがあります</translation>
+    </message>
+    <message>
+        <source>是否迁移到新位置？</source>
+        <translation>新しい場所に移動しますか？</translation>
+    </message>
+    <message>
+        <source>迁移</source>
+        <translation>移動</translation>
+    </message>
+    <message>
+        <source>不迁移</source>
+        <translation>移動しない</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>正在迁移历史截图...</source>
+        <translation>スクリーンショット履歴を移動中...</translation>
+    </message>
+    <message>
+        <source>迁移中</source>
+        <translation>移動中</translation>
+    </message>
+    <message>
+        <source>警告</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>部分文件迁移失败，请检查新位置的权限。</source>
+        <translation>一部のファイルの移動に失敗しました。新しい場所の権限を確認してください。</translation>
+    </message>
+    <message>
+        <source>历史记录为空，无需清空。</source>
+        <translation>履歴は空のため、消去する必要はありません。</translation>
+    </message>
+    <message>
+        <source>确认清空</source>
+        <translation>消去の確認</translation>
+    </message>
+    <message>
+        <source>将删除 %1 张历史截图</source>
+        <translation>%1 枚のスクリーンショット履歴を削除します</translation>
+    </message>
+    <message>
+        <source>此操作不可恢复，确定要继续吗？</source>
+        <translation>この操作は元に戻せません。続行しますか？</translation>
+    </message>
+    <message>
+        <source>清空</source>
+        <translation>消去</translation>
+    </message>
+    <message>
+        <source>删除了 %1 张截图，%2 张删除失败。</source>
+        <translation>%1 枚のスクリーンショットを削除しました。%2 枚は削除できませんでした。</translation>
+    </message>
+    <message>
+        <source>成功</source>
+        <translation>成功</translation>
+    </message>
+    <message>
+        <source>已清空 %1 张历史截图。</source>
+        <translation>%1 枚のスクリーンショット履歴を消去しました。</translation>
     </message>
 </context>
 <context>

@@ -872,6 +872,220 @@ Enter 보내기, Shift+Enter 줄바꿈</translation>
     </message>
 </context>
 <context>
+    <name>HistoryBrowserWindow</name>
+    <message>
+        <source>今天</source>
+        <translation>오늘</translation>
+    </message>
+    <message>
+        <source>昨天</source>
+        <translation>어제</translation>
+    </message>
+    <message>
+        <source>本周</source>
+        <translation>이번 주</translation>
+    </message>
+    <message>
+        <source>更早</source>
+        <translation>이전</translation>
+    </message>
+    <message>
+        <source>历史截图浏览</source>
+        <translation>스크린샷 기록 보기</translation>
+    </message>
+    <message>
+        <source>加载中...</source>
+        <translation>불러오는 중...</translation>
+    </message>
+    <message>
+        <source>📅 筛选:</source>
+        <translation>📅 필터:</translation>
+    </message>
+    <message>
+        <source>全部</source>
+        <translation>전체</translation>
+    </message>
+    <message>
+        <source>本月</source>
+        <translation>이번 달</translation>
+    </message>
+    <message>
+        <source> 精选</source>
+        <translation> 즐겨찾기</translation>
+    </message>
+    <message>
+        <source>仅显示收藏的截图</source>
+        <translation>즐겨찾기한 스크린샷만 표시</translation>
+    </message>
+    <message>
+        <source>搜索截图内容 (OCR)...</source>
+        <translation>스크린샷 내용 검색 (OCR)...</translation>
+    </message>
+    <message>
+        <source>搜索</source>
+        <translation>검색</translation>
+    </message>
+    <message>
+        <source>清除</source>
+        <translation>지우기</translation>
+    </message>
+    <message>
+        <source>  %1 (%2 张)</source>
+        <translation>  %1 (%2장)</translation>
+    </message>
+    <message>
+        <source>📥 加载更多 (%1 张)</source>
+        <translation>📥 더 불러오기 (%1장)</translation>
+    </message>
+    <message>
+        <source>🔍
+
+未找到包含 &quot;%1&quot; 的截图
+
+请尝试其他关键词</source>
+        <translation>🔍
+
+&quot;%1&quot;이(가) 포함된 스크린샷을 찾지 못했습니다
+
+다른 키워드를 시도해 보세요</translation>
+    </message>
+    <message>
+        <source>★
+
+暂无收藏的截图
+
+点击卡片上的 ☆ 按钮收藏截图</source>
+        <translation>★
+
+즐겨찾기한 스크린샷이 없습니다
+
+카드의 ☆ 버튼을 눌러 즐겨찾기에 추가하세요</translation>
+    </message>
+    <message>
+        <source>📷
+
+该时间段暂无截图
+
+可选择其他时间范围</source>
+        <translation>📷
+
+이 기간에는 스크린샷이 없습니다
+
+다른 기간을 선택해 보세요</translation>
+    </message>
+    <message>
+        <source>历史截图 (共 %1 张，筛选后 0 张)</source>
+        <translation>스크린샷 기록 (전체 %1장, 필터 후 0장)</translation>
+    </message>
+    <message>
+        <source>历史截图 (共 %1 张，%2)</source>
+        <translation>스크린샷 기록 (전체 %1장, %2)</translation>
+    </message>
+    <message>
+        <source>历史截图 (共 %1 张，筛选后 %2 张，%3)</source>
+        <translation>스크린샷 기록 (전체 %1장, 필터 후 %2장, %3)</translation>
+    </message>
+    <message>
+        <source> - 已显示最近 %1 张</source>
+        <translation> - 최근 %1장 표시 중</translation>
+    </message>
+    <message>
+        <source>已显示最近 \d+ 张</source>
+        <translation>최근 \d+장 표시 중</translation>
+    </message>
+    <message>
+        <source>已显示最近 %1 张</source>
+        <translation>최근 %1장 표시 중</translation>
+    </message>
+    <message>
+        <source>🔍 找到 %1 张包含 &quot;%2&quot; 的截图</source>
+        <translation>🔍 &quot;%2&quot;이(가) 포함된 스크린샷 %1장을 찾았습니다</translation>
+    </message>
+    <message>
+        <source>🔍 未找到包含 &quot;%1&quot; 的截图</source>
+        <translation>🔍 &quot;%1&quot;이(가) 포함된 스크린샷을 찾지 못했습니다</translation>
+    </message>
+    <message>
+        <source>🖼️ 打开预览</source>
+        <translation>🖼️ 미리 보기 열기</translation>
+    </message>
+    <message>
+        <source>📂 在文件夹中显示</source>
+        <translation>📂 폴더에서 보기</translation>
+    </message>
+    <message>
+        <source>📋 复制路径</source>
+        <translation>📋 경로 복사</translation>
+    </message>
+    <message>
+        <source>🗑️ 删除</source>
+        <translation>🗑️ 삭제</translation>
+    </message>
+    <message>
+        <source>打开失败</source>
+        <translation>열기 실패</translation>
+    </message>
+    <message>
+        <source>无法加载图片文件</source>
+        <translation>이미지 파일을 불러올 수 없습니다</translation>
+    </message>
+    <message>
+        <source>确认删除</source>
+        <translation>삭제 확인</translation>
+    </message>
+    <message>
+        <source>确定要删除这张截图吗？
+%1</source>
+        <translation>이 스크린샷을 삭제하시겠습니까?
+%1</translation>
+    </message>
+    <message>
+        <source>删除失败</source>
+        <translation>삭제 실패</translation>
+    </message>
+    <message>
+        <source>无法删除这张截图：
+%1</source>
+        <translation>이 스크린샷을 삭제할 수 없습니다:
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryListItemWidget</name>
+    <message>
+        <source>📐  尺寸: 加载中...</source>
+        <translation>📐  크기: 불러오는 중...</translation>
+    </message>
+    <message>
+        <source>💾  大小: %1</source>
+        <translation>💾  용량: %1</translation>
+    </message>
+    <message>
+        <source>预览</source>
+        <translation>미리 보기</translation>
+    </message>
+    <message>
+        <source>复制</source>
+        <translation>복사</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>삭제</translation>
+    </message>
+    <message>
+        <source>取消收藏</source>
+        <translation>즐겨찾기 해제</translation>
+    </message>
+    <message>
+        <source>收藏</source>
+        <translation>즐겨찾기</translation>
+    </message>
+    <message>
+        <source>📐  大小: %1 x %2</source>
+        <translation>📐  크기: %1 x %2</translation>
+    </message>
+</context>
+<context>
     <name>HotkeySettingsWidget</name>
     <message>
         <source>⌨️ 快捷键详细设置</source>
@@ -1962,6 +2176,82 @@ ICO 아이콘은 최대 256×256 픽셀까지 지원합니다.
     <message>
         <source>保存滚动截图</source>
         <translation>스크롤 스크린샷 저장</translation>
+    </message>
+    <message>
+        <source>选择历史截图保存位置</source>
+        <translation>스크린샷 기록 저장 위치 선택</translation>
+    </message>
+    <message>
+        <source>迁移历史截图</source>
+        <translation>스크린샷 기록 이동</translation>
+    </message>
+    <message>
+        <source>检测到历史截图文件夹有 %1 张截图</source>
+        <translation>스크린샷 기록 폴더에 스크린샷이 %1장 있습니다</translation>
+    </message>
+    <message>
+        <source>是否迁移到新位置？</source>
+        <translation>새 위치로 이동하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>迁移</source>
+        <translation>이동</translation>
+    </message>
+    <message>
+        <source>不迁移</source>
+        <translation>이동 안 함</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>正在迁移历史截图...</source>
+        <translation>스크린샷 기록 이동 중...</translation>
+    </message>
+    <message>
+        <source>迁移中</source>
+        <translation>이동 중</translation>
+    </message>
+    <message>
+        <source>警告</source>
+        <translation>경고</translation>
+    </message>
+    <message>
+        <source>部分文件迁移失败，请检查新位置的权限。</source>
+        <translation>일부 파일을 이동하지 못했습니다. 새 위치의 권한을 확인하세요.</translation>
+    </message>
+    <message>
+        <source>历史记录为空，无需清空。</source>
+        <translation>기록이 비어 있어 지울 필요가 없습니다.</translation>
+    </message>
+    <message>
+        <source>确认清空</source>
+        <translation>지우기 확인</translation>
+    </message>
+    <message>
+        <source>将删除 %1 张历史截图</source>
+        <translation>스크린샷 기록 %1장을 삭제합니다</translation>
+    </message>
+    <message>
+        <source>此操作不可恢复，确定要继续吗？</source>
+        <translation>이 작업은 되돌릴 수 없습니다. 계속하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>清空</source>
+        <translation>지우기</translation>
+    </message>
+    <message>
+        <source>删除了 %1 张截图，%2 张删除失败。</source>
+        <translation>스크린샷 %1장을 삭제했으며 %2장은 삭제하지 못했습니다.</translation>
+    </message>
+    <message>
+        <source>成功</source>
+        <translation>성공</translation>
+    </message>
+    <message>
+        <source>已清空 %1 张历史截图。</source>
+        <translation>스크린샷 기록 %1장을 지웠습니다.</translation>
     </message>
 </context>
 <context>
