@@ -215,7 +215,9 @@ private slots:
     {
         QFETCH(QSize, image);
         QFETCH(QSize, thumbnail);
-        const QString path = m_images + QStringLiteral("/shot.png");
+        // A file of its own per row: a same-named file written within the same second as the
+        // previous row's would share that row's cache entry.
+        const QString path = m_images + QStringLiteral("/shot-%1x%2.png").arg(image.width()).arg(image.height());
         writeImage(path, image);
         const QFileInfo file(path);
         const QString cached = ThumbnailCache::instance()->thumbnailPath(path, file.lastModified(), 600);
