@@ -3656,42 +3656,12 @@ Visual C++ Redistributable が不足している可能性があります
         <translation>前回の文字認識がまだ終わっていません。しばらくしてからもう一度お試しください。</translation>
     </message>
     <message>
-        <source>正在下载</source>
-        <translation>ダウンロード中</translation>
-    </message>
-    <message>
-        <source>OCR 模型正在后台下载中，请稍候...
-下载完成后即可使用文字识别功能。</source>
-        <translation>OCR モデルをバックグラウンドでダウンロード中です。しばらくお待ちください...
-ダウンロード完了後に文字認識を使用できます。</translation>
-    </message>
-    <message>
         <source>下载 OCR 模型</source>
         <translation>OCR モデルのダウンロード</translation>
     </message>
     <message>
         <source>OCR 文字识别功能需要下载模型文件（约 18MB）</source>
         <translation>OCR 文字認識機能にはモデルファイル（約 18MB）のダウンロードが必要です</translation>
-    </message>
-    <message>
-        <source>只需下载一次，之后可离线使用
-
-下载期间可以继续使用其他功能，下载完成后会通知您。</source>
-        <translation>ダウンロードは一度だけで、以後はオフラインで使えます
-
-ダウンロード中も他の機能を使えます。完了したらお知らせします。</translation>
-    </message>
-    <message>
-        <source>立即下载</source>
-        <translation>今すぐダウンロード</translation>
-    </message>
-    <message>
-        <source>稍后下载</source>
-        <translation>後でダウンロード</translation>
-    </message>
-    <message>
-        <source>OCR 功能不可用</source>
-        <translation>OCR 機能を利用できません</translation>
     </message>
     <message>
         <source>OCR 文字识别功能暂时无法使用</source>
@@ -3750,10 +3720,6 @@ Visual C++ Redistributable が不足している可能性があります
 「Skarbo AI」にチェックを入れてください。</translation>
     </message>
     <message>
-        <source>正在提取LaTeX公式...</source>
-        <translation>LaTeX 数式を抽出中...</translation>
-    </message>
-    <message>
         <source>LaTeX公式提取</source>
         <translation>LaTeX 数式の抽出</translation>
     </message>
@@ -3786,10 +3752,6 @@ Visual C++ Redistributable が不足している可能性があります
         <translation>先に【AI サービス設定】で Skarbo AI を選択するか、Baidu 表認識サービスを設定してください。
 
 トレイメニュー → AI サービス設定</translation>
-    </message>
-    <message>
-        <source>正在提取表格...</source>
-        <translation>表を抽出中...</translation>
     </message>
     <message>
         <source>表格提取</source>
@@ -3886,18 +3848,8 @@ Visual C++ Redistributable が不足している可能性があります
         <translation>❌ </translation>
     </message>
     <message>
-        <source>
-❌ 翻译失败：</source>
-        <translation>
-❌ 翻訳に失敗しました：</translation>
-    </message>
-    <message>
         <source>翻译结果</source>
         <translation>翻訳結果</translation>
-    </message>
-    <message>
-        <source>翻译结果 | </source>
-        <translation>翻訳結果 | </translation>
     </message>
     <message>
         <source>❌ OCR 额度已用完且本地 OCR 不可用</source>
@@ -3910,8 +3862,44 @@ Visual C++ Redistributable が不足している可能性があります
 ⚠ クラウド翻訳の利用枠を使い切ったため、ローカル OCR の認識結果を表示しています。明日リセットされます</translation>
     </message>
     <message>
-        <source>没有配置可用的翻译服务</source>
-        <translation>利用できる翻訳サービスが設定されていません</translation>
+        <source>AI服务不可用</source>
+        <translation>AI サービスを利用できません</translation>
+    </message>
+    <message>
+        <source>没有配置可用的AI服务！
+
+请在系统托盘菜单中打开 &quot;AI 服务配置&quot;，选择 Skarbo AI 或配置自定义服务。</source>
+        <translation>利用できる AI サービスが設定されていません！
+
+システムトレイメニューから &quot;AI サービス設定&quot; を開き、Skarbo AI を選択するかカスタムサービスを設定してください。</translation>
+    </message>
+    <message>
+        <source>当前未启用云服务，智能解读功能不可用。
+
+请在系统托盘菜单中打开「AI 服务配置」，
+启用「Skarbo AI」或「自定义 AI 服务」。</source>
+        <translation>現在クラウドサービスが有効になっていないため、スマート解説機能は使えません。
+
+システムトレイメニューから「AI サービス設定」を開き、
+「Skarbo AI」または「カスタム AI サービス」を有効にしてください。</translation>
+    </message>
+    <message>
+        <source>解读结果</source>
+        <translation>解説結果</translation>
+    </message>
+    <message>
+        <source>
+⚠ 云端解读配额已用完，已显示本地 OCR 识别结果，明日重置</source>
+        <translation>
+⚠ クラウド解説の利用枠を使い切ったため、ローカル OCR の認識結果を表示しています。明日リセットされます</translation>
+    </message>
+    <message>
+        <source>LLM解读</source>
+        <translation>LLM 解説</translation>
+    </message>
+    <message>
+        <source>❌ 云端识别配额已用完，解读失败，明日重置</source>
+        <translation>❌ クラウド認識の利用枠を使い切ったため解説に失敗しました。明日リセットされます</translation>
     </message>
 </context>
 <context>
@@ -4353,6 +4341,32 @@ Visual C++ Redistributable が不足している可能性があります
         <source>截图保存成功</source>
         <translation>スクリーンショットを保存しました</translation>
     </message>
+    <message>
+        <source>OCR 不可用</source>
+        <translation>OCR を利用できません</translation>
+    </message>
+    <message>
+        <source>请先在 AI 服务设置中启用 OCR 服务</source>
+        <translation>先に AI サービス設定で OCR サービスを有効にしてください</translation>
+    </message>
+    <message>
+        <source>❌ 云端识别配额已用完，明日重置
+如需离线使用请勾选「仅本地服务」</source>
+        <translation>❌ クラウド認識の利用枠を使い切りました。明日リセットされます
+オフラインで使うには「ローカルサービスのみ」にチェックを入れてください</translation>
+    </message>
+    <message>
+        <source>翻译失败</source>
+        <translation>翻訳に失敗しました</translation>
+    </message>
+    <message>
+        <source>截图数据无效，请重新截图后再试。</source>
+        <translation>スクリーンショットのデータが無効です。もう一度撮影してからお試しください。</translation>
+    </message>
+    <message>
+        <source>⏳ OCR 正在处理中，请稍候重试</source>
+        <translation>⏳ OCR 処理中です。しばらくしてから再試行してください</translation>
+    </message>
 </context>
 <context>
     <name>ScreenshotToolbar</name>
@@ -4527,6 +4541,58 @@ Visual C++ Redistributable が不足している可能性があります
     <message>
         <source>手动滚动截图</source>
         <translation>手動スクロールスクリーンショット</translation>
+    </message>
+    <message>
+        <source>🌐翻译 (%1)</source>
+        <translation>🌐翻訳 (%1)</translation>
+    </message>
+    <message>
+        <source>中文</source>
+        <translation>中文</translation>
+    </message>
+    <message>
+        <source>日本語</source>
+        <translation>日本語</translation>
+    </message>
+    <message>
+        <source>📊表格(%1)</source>
+        <translation>📊表(%1)</translation>
+    </message>
+    <message>
+        <source>🧮LaTeX(%1)</source>
+        <translation>🧮LaTeX(%1)</translation>
+    </message>
+    <message>
+        <source>💡解读(%1)</source>
+        <translation>💡解説(%1)</translation>
+    </message>
+    <message>
+        <source>💬AI对话(%1)</source>
+        <translation>💬AI チャット(%1)</translation>
+    </message>
+    <message>
+        <source>⚙ 设为默认操作</source>
+        <translation>⚙ 既定の操作に設定</translation>
+    </message>
+    <message>
+        <source>翻译(%1)</source>
+        <translation>翻訳(%1)</translation>
+    </message>
+    <message>
+        <source>表格(%1)</source>
+        <translation>表(%1)</translation>
+    </message>
+    <message>
+        <source>LaTeX(%1)</source>
+        <translation>LaTeX(%1)</translation>
+    </message>
+    <message>
+        <source>解读(%1)</source>
+        <translation>解説(%1)</translation>
+    </message>
+    <message>
+        <source>AI对话(%1)</source>
+        <translation>AI チャット(%1)</translation>
     </message>
 </context>
 <context>

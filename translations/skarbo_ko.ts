@@ -3656,42 +3656,12 @@ Visual C++ Redistributable이 없을 수 있습니다
         <translation>이전 문자 인식이 아직 끝나지 않았습니다. 잠시 후 다시 시도하세요.</translation>
     </message>
     <message>
-        <source>正在下载</source>
-        <translation>다운로드 중</translation>
-    </message>
-    <message>
-        <source>OCR 模型正在后台下载中，请稍候...
-下载完成后即可使用文字识别功能。</source>
-        <translation>OCR 모델을 백그라운드에서 다운로드하는 중입니다. 잠시 기다려 주세요...
-다운로드가 끝나면 문자 인식을 사용할 수 있습니다.</translation>
-    </message>
-    <message>
         <source>下载 OCR 模型</source>
         <translation>OCR 모델 다운로드</translation>
     </message>
     <message>
         <source>OCR 文字识别功能需要下载模型文件（约 18MB）</source>
         <translation>OCR 문자 인식 기능을 사용하려면 모델 파일(약 18MB)을 다운로드해야 합니다</translation>
-    </message>
-    <message>
-        <source>只需下载一次，之后可离线使用
-
-下载期间可以继续使用其他功能，下载完成后会通知您。</source>
-        <translation>한 번만 다운로드하면 이후 오프라인으로 사용할 수 있습니다
-
-다운로드 중에도 다른 기능을 계속 사용할 수 있으며, 완료되면 알려 드립니다.</translation>
-    </message>
-    <message>
-        <source>立即下载</source>
-        <translation>지금 다운로드</translation>
-    </message>
-    <message>
-        <source>稍后下载</source>
-        <translation>나중에 다운로드</translation>
-    </message>
-    <message>
-        <source>OCR 功能不可用</source>
-        <translation>OCR 기능을 사용할 수 없음</translation>
     </message>
     <message>
         <source>OCR 文字识别功能暂时无法使用</source>
@@ -3750,10 +3720,6 @@ Visual C++ Redistributable이 없을 수 있습니다
 「Skarbo AI」를 선택하세요.</translation>
     </message>
     <message>
-        <source>正在提取LaTeX公式...</source>
-        <translation>LaTeX 수식 추출 중...</translation>
-    </message>
-    <message>
         <source>LaTeX公式提取</source>
         <translation>LaTeX 수식 추출</translation>
     </message>
@@ -3786,10 +3752,6 @@ Visual C++ Redistributable이 없을 수 있습니다
         <translation>먼저 【AI 서비스 설정】에서 Skarbo AI를 선택하거나 Baidu 표 인식 서비스를 설정하세요.
 
 트레이 메뉴 → AI 서비스 설정</translation>
-    </message>
-    <message>
-        <source>正在提取表格...</source>
-        <translation>표 추출 중...</translation>
     </message>
     <message>
         <source>表格提取</source>
@@ -3886,18 +3848,8 @@ Visual C++ Redistributable이 없을 수 있습니다
         <translation>❌ </translation>
     </message>
     <message>
-        <source>
-❌ 翻译失败：</source>
-        <translation>
-❌ 번역 실패:</translation>
-    </message>
-    <message>
         <source>翻译结果</source>
         <translation>번역 결과</translation>
-    </message>
-    <message>
-        <source>翻译结果 | </source>
-        <translation>번역 결과 | </translation>
     </message>
     <message>
         <source>❌ OCR 额度已用完且本地 OCR 不可用</source>
@@ -3910,8 +3862,44 @@ Visual C++ Redistributable이 없을 수 있습니다
 ⚠ 클라우드 번역 할당량을 모두 사용하여 로컬 OCR 인식 결과를 표시합니다. 내일 초기화됩니다</translation>
     </message>
     <message>
-        <source>没有配置可用的翻译服务</source>
-        <translation>사용 가능한 번역 서비스가 설정되지 않았습니다</translation>
+        <source>AI服务不可用</source>
+        <translation>AI 서비스를 사용할 수 없음</translation>
+    </message>
+    <message>
+        <source>没有配置可用的AI服务！
+
+请在系统托盘菜单中打开 &quot;AI 服务配置&quot;，选择 Skarbo AI 或配置自定义服务。</source>
+        <translation>사용 가능한 AI 서비스가 설정되지 않았습니다!
+
+시스템 트레이 메뉴에서 &quot;AI 서비스 설정&quot;을 열고 Skarbo AI를 선택하거나 사용자 지정 서비스를 설정하세요.</translation>
+    </message>
+    <message>
+        <source>当前未启用云服务，智能解读功能不可用。
+
+请在系统托盘菜单中打开「AI 服务配置」，
+启用「Skarbo AI」或「自定义 AI 服务」。</source>
+        <translation>현재 클라우드 서비스가 사용 설정되어 있지 않아 스마트 해설 기능을 사용할 수 없습니다.
+
+시스템 트레이 메뉴에서 「AI 서비스 설정」을 열고
+「Skarbo AI」 또는 「사용자 지정 AI 서비스」를 사용하도록 설정하세요.</translation>
+    </message>
+    <message>
+        <source>解读结果</source>
+        <translation>해설 결과</translation>
+    </message>
+    <message>
+        <source>
+⚠ 云端解读配额已用完，已显示本地 OCR 识别结果，明日重置</source>
+        <translation>
+⚠ 클라우드 해설 할당량을 모두 사용하여 로컬 OCR 인식 결과를 표시합니다. 내일 초기화됩니다</translation>
+    </message>
+    <message>
+        <source>LLM解读</source>
+        <translation>LLM 해설</translation>
+    </message>
+    <message>
+        <source>❌ 云端识别配额已用完，解读失败，明日重置</source>
+        <translation>❌ 클라우드 인식 할당량을 모두 사용해 해설에 실패했습니다. 내일 초기화됩니다</translation>
     </message>
 </context>
 <context>
@@ -4353,6 +4341,32 @@ Visual C++ Redistributable이 없을 수 있습니다
         <source>截图保存成功</source>
         <translation>스크린샷 저장 성공</translation>
     </message>
+    <message>
+        <source>OCR 不可用</source>
+        <translation>OCR을 사용할 수 없음</translation>
+    </message>
+    <message>
+        <source>请先在 AI 服务设置中启用 OCR 服务</source>
+        <translation>먼저 AI 서비스 설정에서 OCR 서비스를 사용하도록 설정하세요</translation>
+    </message>
+    <message>
+        <source>❌ 云端识别配额已用完，明日重置
+如需离线使用请勾选「仅本地服务」</source>
+        <translation>❌ 클라우드 인식 할당량을 모두 사용했습니다. 내일 초기화됩니다
+오프라인으로 사용하려면 「로컬 서비스만」을 선택하세요</translation>
+    </message>
+    <message>
+        <source>翻译失败</source>
+        <translation>번역 실패</translation>
+    </message>
+    <message>
+        <source>截图数据无效，请重新截图后再试。</source>
+        <translation>스크린샷 데이터가 유효하지 않습니다. 다시 캡처한 후 시도하세요.</translation>
+    </message>
+    <message>
+        <source>⏳ OCR 正在处理中，请稍候重试</source>
+        <translation>⏳ OCR 처리 중입니다. 잠시 후 다시 시도하세요</translation>
+    </message>
 </context>
 <context>
     <name>ScreenshotToolbar</name>
@@ -4527,6 +4541,58 @@ Visual C++ Redistributable이 없을 수 있습니다
     <message>
         <source>手动滚动截图</source>
         <translation>수동 스크롤 스크린샷</translation>
+    </message>
+    <message>
+        <source>🌐翻译 (%1)</source>
+        <translation>🌐번역 (%1)</translation>
+    </message>
+    <message>
+        <source>中文</source>
+        <translation>中文</translation>
+    </message>
+    <message>
+        <source>日本語</source>
+        <translation>日本語</translation>
+    </message>
+    <message>
+        <source>📊表格(%1)</source>
+        <translation>📊표(%1)</translation>
+    </message>
+    <message>
+        <source>🧮LaTeX(%1)</source>
+        <translation>🧮LaTeX(%1)</translation>
+    </message>
+    <message>
+        <source>💡解读(%1)</source>
+        <translation>💡해설(%1)</translation>
+    </message>
+    <message>
+        <source>💬AI对话(%1)</source>
+        <translation>💬AI 대화(%1)</translation>
+    </message>
+    <message>
+        <source>⚙ 设为默认操作</source>
+        <translation>⚙ 기본 동작으로 설정</translation>
+    </message>
+    <message>
+        <source>翻译(%1)</source>
+        <translation>번역(%1)</translation>
+    </message>
+    <message>
+        <source>表格(%1)</source>
+        <translation>표(%1)</translation>
+    </message>
+    <message>
+        <source>LaTeX(%1)</source>
+        <translation>LaTeX(%1)</translation>
+    </message>
+    <message>
+        <source>解读(%1)</source>
+        <translation>해설(%1)</translation>
+    </message>
+    <message>
+        <source>AI对话(%1)</source>
+        <translation>AI 대화(%1)</translation>
     </message>
 </context>
 <context>
