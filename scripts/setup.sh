@@ -9,7 +9,7 @@ PACKAGES=(
   qt6-base-dev qt6-multimedia-dev qt6-svg-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n qt6-httpserver-dev
   qt6-image-formats-plugins libqt6sql6-sqlite libopencv-dev libpolyclipping-dev libzbar0 libssl-dev
   libx11-dev libx11-xcb-dev libxcb1-dev libxcb-keysyms1-dev libxcb-xinput-dev libxcb-xfixes0-dev
-  libxcb-shm0-dev libxcb-randr0-dev libxcb-record0-dev libxtst-dev libxi-dev libatspi2.0-dev libpulse-dev
+  libxcb-shm0-dev libxcb-randr0-dev libxcb-shape0-dev libxcb-record0-dev libxtst-dev libxi-dev libatspi2.0-dev libpulse-dev
   ffmpeg gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-libav libarchive-tools
   fonts-wqy-microhei fonts-noto-color-emoji xvfb xauth xdotool x11-utils xclip imagemagick trayer openbox pulseaudio
   qrencode sqlite3 ccache ninja-build cmake g++ pkg-config at-spi2-core dbus-daemon dbus-bin

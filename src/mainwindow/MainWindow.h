@@ -216,6 +216,7 @@ private:
         QPointer<RegionSelector> selector;
     };
     void prepareRecording(const RecordingSettings &settings, int recordMode);
+    CameraCapture *warmUpCamera();
     void startFullScreenRecording(const QRect &area, const RecordingSettings &settings, QScreen *targetScreen,
                                   CameraCapture *camera);
     void startRegionRecording(const QRect &rect, const RecordingSettings &settings);

@@ -7,6 +7,7 @@
 #include "capture/ScreenshotTool.h"
 #include "config/JsonConfigManager.h"
 #include "hotkeys/GlobalHotkey.h"
+#include "recording/CameraCapture.h"
 #include "recording/CountdownWindow.h"
 #include "recording/RecorderControlWindow.h"
 #include "recording/RecordingBorderWindow.h"
@@ -19,6 +20,8 @@
 #include <QDebug>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QSettings>
+#include <QThread>
 #include <QTimer>
 
 #include <memory>
@@ -84,6 +87,38 @@ void MainWindow::onRecordScreen()
     prepareRecording(settings, recordMode);
 }
 
+// Starts the chosen camera before the countdown so that the picture-in-picture shows at once;
+// waits up to 2.5 s for its first frame while events go on.
+CameraCapture *MainWindow::warmUpCamera()
+{
+    auto *camera = new CameraCapture(this);
+    const QString deviceId = configValue("recorder/cameraDeviceId", QString()).toString();
+    bool started = false;
+    if (!deviceId.isEmpty()) {
+        started = camera->startCaptureByDeviceId(deviceId);
+    } else {
+        QSettings legacy(QStringLiteral("Skarbo"), QStringLiteral("ScreenRecorder"));
+        started = camera->startCapture(legacy.value(QStringLiteral("cameraIndex"), 0).toInt());
+    }
+    if (!started) {
+        qWarning() << "[MainWindow] ❌ Camera failed to start";
+        delete camera;
+        return nullptr;
+    }
+    int waited = 0;
+    for (; waited < 2500; waited += 50) {
+        QCoreApplication::processEvents();
+        if (!camera->currentFrame().isNull())
+            break;
+        QThread::msleep(50);
+    }
+    if (waited >= 2500) {
+        qWarning() << "[MainWindow] ⚠️ Camera started but no frame after" << waited << "ms";
+        qWarning() << "[MainWindow] Will retry during recording start...";
+    }
+    return camera;
+}
+
 void MainWindow::prepareRecording(const RecordingSettings &settings, int recordMode)
 {
     if (!ScreenRecorder::ensureFfmpegAvailable(this))
@@ -101,22 +136,28 @@ void MainWindow::prepareRecording(const RecordingSettings &settings, int recordM
             return;
         }
         const QRect area = screen->geometry();
-        // No camera can be warmed up in this build: a picture-in-picture start is refused by
-        // the recorder with its camera message.
-        CameraCapture *camera = nullptr;
+        CameraCapture *camera = configValue("recorder/pipEnabled", false).toBool() ? warmUpCamera() : nullptr;
+        QPointer<CameraCapture> guardedCamera = camera;
         auto *countdown = new CountdownWindow(3);
         m_countdownWindow = countdown;
         updateButtonStates();
         auto finished = std::make_shared<bool>(false);
         QPointer<QScreen> target = screen;
         connect(countdown, &CountdownWindow::countdownFinished, this,
-                [this, finished, area, settings, target, camera] {
+                [this, countdown, finished, area, settings, target, camera] {
                     *finished = true;
                     m_countdownWindow = nullptr;
+                    // Gone before the first frame, and from over a start error's message box.
+                    countdown->hide();
                     startFullScreenRecording(area, settings, target, camera);
                 });
-        connect(countdown, &QObject::destroyed, this, [this] {
+        connect(countdown, &QObject::destroyed, this, [this, finished, guardedCamera] {
             m_countdownWindow = nullptr;
+            // A cancelled countdown leaves the camera to nobody.
+            if (!*finished && guardedCamera) {
+                guardedCamera->stopCapture();
+                delete guardedCamera.data();
+            }
             updateButtonStates();
         });
         countdown->show();

@@ -7,6 +7,7 @@
 #include "platform/GlobalInputHooks.h"
 #include "recording/CaptureWorker.h"
 #include "recording/EncodingWorker.h"
+#include "recording/NvencEncoder.h"
 #include "recording/RecordingCommands.h"
 #include "recording/WASAPIAudioCapture.h"
 
@@ -72,6 +73,13 @@ ScreenRecorder::ScreenRecorder(QObject *parent) : QObject(parent)
     qRegisterMetaType<MouseClickInfo>();
     qRegisterMetaType<KeyPressInfo>();
     liveRecorders().append(this);
+    // In the log file (which leaves debug lines out), for support questions about encoding.
+    if (NvencEncoder::isSupported()) {
+        qInfo() << "[ScreenRecorder] NVIDIA NVENC is supported on this system";
+        qInfo().noquote() << "[ScreenRecorder]" << NvencEncoder::statusText();
+    } else {
+        qInfo() << "[ScreenRecorder] NVIDIA NVENC not supported, will use FFmpeg hardware or software encoding";
+    }
 }
 
 ScreenRecorder::~ScreenRecorder()
@@ -110,6 +118,7 @@ ScreenRecorder::~ScreenRecorder()
         m_encodingThread->quit();
         m_encodingThread->wait(5000);
     }
+    releaseOverlays();
     resumeAudioCapture(); // a frozen capture process cannot read its quit command
     stopAndDeleteProcess(m_audioProcess, 2000);
     stopAndDeleteProcess(m_micProcess, 2000);
@@ -284,7 +293,7 @@ bool ScreenRecorder::startRecording()
     if (configValue("recorder/allowScreenshotDuringRecording", false).toBool())
         qInfo() << "[ScreenRecorder] Screenshots allowed during recording: no annotation window";
     else
-        qInfo() << "[ScreenRecorder] Annotation window not available in this build";
+        createAnnotationWindow();
 
     if (m_pipEnabled && !ensureCamera())
         return false;
@@ -352,15 +361,6 @@ bool ScreenRecorder::startRecording()
     return true;
 }
 
-bool ScreenRecorder::ensureCamera()
-{
-    // The camera picture-in-picture is not available in this build: no camera is ever found.
-    qCritical() << "[ScreenRecorder] ❌ No camera available, PiP disabled";
-    m_pipEnabled = false;
-    emit recordingError(tr("未检测到摄像头，无法启用画中画录制。\n请连接摄像头后重试。"));
-    return false;
-}
-
 void ScreenRecorder::showPerformanceWarning()
 {
     auto *box = new QMessageBox(QMessageBox::Warning, tr("性能警告"),
@@ -422,40 +422,4 @@ void ScreenRecorder::parseFfmpegProgress(const QString &stderrText)
         return;
     const int progress = int(qBound(qint64(0), qint64(current) * 100 / total, qint64(100)));
     emit audioVideoMixingProgress(progress, tr("处理中: %1/%2秒").arg(current).arg(total));
-}
-
-void ScreenRecorder::setAnnotationTool(int tool)
-{
-    if (!m_annotationWindow) {
-        qWarning() << "[ScreenRecorder] ERROR: Annotation window is NULL! Cannot set tool.";
-        return;
-    }
-    emit annotationToolChanged(tool);
-}
-
-void ScreenRecorder::setAnnotationColor(const QColor &)
-{
-    if (!m_annotationWindow)
-        qWarning() << "[ScreenRecorder] ERROR: Annotation window is NULL! Cannot set color.";
-}
-
-void ScreenRecorder::setAnnotationThickness(int)
-{
-    if (!m_annotationWindow)
-        qWarning() << "[ScreenRecorder] ERROR: Annotation window is NULL! Cannot set thickness.";
-}
-
-void ScreenRecorder::setAnnotationExcludeRect(const QRect &)
-{
-}
-
-void ScreenRecorder::undoLastAnnotation()
-{
-}
-
-void ScreenRecorder::setPrewarmedCamera(CameraCapture *camera)
-{
-    if (camera)
-        qWarning() << "[ScreenRecorder] Camera picture-in-picture is not available; camera ignored";
-    m_camera = nullptr;
 }

@@ -187,7 +187,11 @@ private:
     void installInputHooks();
     void removeInputHooks();
 
+    // The annotation window, the camera and its preview (ScreenRecorderOverlays.cpp).
+    void createAnnotationWindow();
     bool ensureCamera();
+    void dropCamera();
+    void releaseOverlays();
     void leaveRunningRecorders();
     void showPerformanceWarning();
 

@@ -51,6 +51,7 @@ void ScreenRecorder::stopRecording()
         m_keyPresses.clear();
         m_mouseClicks.clear();
     }
+    releaseOverlays();
 
     const qint64 elapsed = m_elapsedTimer.isValid() ? m_elapsedTimer.elapsed() : 0;
     if (m_state == RecorderState::Paused && m_pauseStartMs > 0) {

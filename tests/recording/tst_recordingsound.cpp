@@ -5,11 +5,13 @@
 #include "support/TestMain.h"
 
 #include "platform/GlobalInputHooks.h"
+#include "platform/PrivateTempDir.h"
 #include "platform/ScreenGrabber.h"
 #include "platform/SoundServer.h"
 #include "recording/WASAPIAudioCapture.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QPainter>
 #include <QSignalSpy>
 #include <QtEndian>
@@ -199,6 +201,18 @@ void RecordingSoundTest::recordingCarriesTheChosenSound()
     QFETCH(double, shortestVideo);
     auto recorder = makeRecorder(source, QStringLiteral("sound%1.mp4").arg(source));
     QVERIFY(recorder->startRecording());
+    if (source == 3) {
+        // The microphone's capture process opens its input late on a busy machine: the
+        // recording goes on until its sound flows.
+        auto micBytes = [] {
+            qint64 bytes = 0;
+            for (const QFileInfo &f : QDir(PrivateTempDir::path())
+                                          .entryInfoList({QStringLiteral("Skarbo_audio_mic_*")}, QDir::Files))
+                bytes = qMax(bytes, f.size());
+            return bytes;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(micBytes() > 64000, 60000);
+    }
     QTest::qWait(4000);
     const double active = recorder->recordingDuration() / 1000.0;
     const QString file = finish(recorder.get());

@@ -1,0 +1,179 @@
+// ScreenRecorder: the windows that stand over a recording and are recorded with it (the live
+// annotation window and the camera's picture-in-picture) and the camera itself.
+#include "recording/ScreenRecorder.h"
+
+#include "recording/CameraCapture.h"
+#include "recording/PipPreviewWindow.h"
+#include "recording/RecordingAnnotationWindow.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QThread>
+
+namespace {
+
+void processEventsFor(int ms)
+{
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    QThread::msleep(ulong(ms));
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+} // namespace
+
+void ScreenRecorder::createAnnotationWindow()
+{
+    m_annotationWindow = new RecordingAnnotationWindow(m_recordRect);
+    m_annotationWindow->show();
+    m_annotationWindow->setTool(0);
+    qInfo() << "[ScreenRecorder] Annotation window created over" << m_recordRect;
+}
+
+void ScreenRecorder::dropCamera()
+{
+    if (!m_camera)
+        return;
+    m_camera->stopCapture();
+    delete m_camera;
+    m_camera = nullptr;
+}
+
+bool ScreenRecorder::ensureCamera()
+{
+    auto fail = [this](const char *line, const QString &message) {
+        if (line)
+            qCritical() << line;
+        dropCamera();
+        m_pipEnabled = false;
+        emit recordingError(message);
+        return false;
+    };
+    if (!CameraCapture::isCameraAvailable())
+        return fail("[ScreenRecorder] ❌ No camera available, PiP disabled",
+                    tr("未检测到摄像头，无法启用画中画录制。\n请连接摄像头后重试。"));
+
+    if (m_camera) {
+        if (m_camera->currentFrame().isNull()) {
+            qWarning() << "[ScreenRecorder] ⚠️ Prewarmed camera has no frame, quick retry...";
+            for (int i = 0; i < 10 && m_camera->currentFrame().isNull(); ++i)
+                processEventsFor(20);
+        }
+        if (m_camera->currentFrame().isNull()) {
+            qCritical() << "[ScreenRecorder] ❌ Prewarmed camera failed to provide frames after" << 200 << "ms";
+            return fail(nullptr, tr("摄像头预热失败，无法开启画中画录制。"));
+        }
+    } else {
+        m_camera = new CameraCapture(this);
+        if (!m_camera->startCapture(0))
+            return fail("[ScreenRecorder] ❌ Failed to start camera",
+                        tr("无法启动摄像头，画中画录制失败。\n请检查摄像头是否被其他程序占用。"));
+        bool gotFrame = false;
+        for (int waited = 0; waited < 3000; waited += 50) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents);
+            if (!m_camera->currentFrame().isNull()) {
+                gotFrame = true;
+                break;
+            }
+            if (waited % 500 == 0)
+                qDebug() << "[ScreenRecorder] Waiting for the first camera frame..." << waited << "ms";
+            processEventsFor(50);
+        }
+        if (!gotFrame)
+            return fail("[ScreenRecorder] ❌ Camera warm-up timeout! Cannot start recording with PiP.",
+                        tr("摄像头启动失败，无法开启画中画录制。\n请检查摄像头是否被其他程序占用。"));
+        // Exposure and white balance settle after the first frame.
+        QThread::msleep(1500);
+        for (int i = 0; i < 30; ++i)
+            processEventsFor(10);
+    }
+
+    m_pipWindow = new PipPreviewWindow(m_camera);
+    const QSize frame = m_camera->frameSize();
+    int height = 240;
+    if (frame.isEmpty()) {
+        qWarning() << "[ScreenRecorder] ⚠️ Cannot get camera frame size, using default 320x240";
+    } else {
+        height = int(320 / (double(frame.width()) / frame.height()));
+    }
+    QScreen *screen = m_targetScreen ? m_targetScreen : QGuiApplication::primaryScreen();
+    const QRect g = screen ? screen->geometry() : QRect(0, 0, 1920, 1080);
+    m_pipWindow->setPreviewRect(QRect(g.x() + g.width() - 330, g.y() + g.height() - height - 60, 320, height));
+    m_pipWindow->show();
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    QThread::msleep(10);
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    return true;
+}
+
+void ScreenRecorder::releaseOverlays()
+{
+    if (m_annotationWindow) {
+        m_annotationWindow->hide();
+        m_annotationWindow->deleteLater();
+        m_annotationWindow = nullptr;
+    }
+    if (m_pipWindow) {
+        m_pipWindow->hide();
+        m_pipWindow->deleteLater();
+        m_pipWindow = nullptr;
+    }
+    if (m_camera) {
+        m_camera->stopCapture();
+        m_camera->setParent(nullptr);
+        m_camera->deleteLater();
+        m_camera = nullptr;
+    }
+}
+
+void ScreenRecorder::setPrewarmedCamera(CameraCapture *camera)
+{
+    if (m_camera) {
+        qWarning() << "[ScreenRecorder] Camera already exists, replacing with prewarmed one";
+        dropCamera();
+    }
+    m_camera = camera;
+    if (camera)
+        camera->setParent(this);
+}
+
+void ScreenRecorder::setAnnotationTool(int tool)
+{
+    if (!m_annotationWindow) {
+        qWarning() << "[ScreenRecorder] ERROR: Annotation window is NULL! Cannot set tool.";
+        return;
+    }
+    m_annotationWindow->setTool(tool);
+    emit annotationToolChanged(tool);
+}
+
+void ScreenRecorder::setAnnotationColor(const QColor &color)
+{
+    if (!m_annotationWindow) {
+        qWarning() << "[ScreenRecorder] ERROR: Annotation window is NULL! Cannot set color.";
+        return;
+    }
+    m_annotationWindow->setColor(color);
+}
+
+void ScreenRecorder::setAnnotationThickness(int thickness)
+{
+    if (!m_annotationWindow) {
+        qWarning() << "[ScreenRecorder] ERROR: Annotation window is NULL! Cannot set thickness.";
+        return;
+    }
+    m_annotationWindow->setThickness(thickness);
+}
+
+void ScreenRecorder::setAnnotationExcludeRect(const QRect &rect)
+{
+    if (m_annotationWindow)
+        m_annotationWindow->setExcludeRect(rect);
+}
+
+void ScreenRecorder::undoLastAnnotation()
+{
+    if (m_annotationWindow)
+        m_annotationWindow->undoLastAnnotation();
+}
