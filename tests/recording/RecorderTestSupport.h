@@ -1,6 +1,7 @@
 #pragma once
 
 #include "recording/ScreenRecorder.h"
+#include "support/RealPointer.h"
 
 #include <QByteArray>
 #include <QImage>
@@ -8,6 +9,8 @@
 #include <QSize>
 #include <QString>
 #include <QStringList>
+#include <QTest>
+#include <QWidget>
 
 // Reaches into a recorder's state for tests.
 class ScreenRecorderTestAccess
@@ -133,6 +136,19 @@ inline bool near(QColor a, QColor b, int tolerance = 12)
 {
     return qAbs(a.red() - b.red()) <= tolerance && qAbs(a.green() - b.green()) <= tolerance
            && qAbs(a.blue() - b.blue()) <= tolerance;
+}
+
+// Shows `window` as a borderless window of one colour, out of the window manager's hands.
+inline bool showSolidWindow(QWidget &window, const QColor &color, const QRect &geometry)
+{
+    window.setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::BypassWindowManagerHint);
+    QPalette pal = window.palette();
+    pal.setColor(QPalette::Window, color);
+    window.setPalette(pal);
+    window.setAutoFillBackground(true);
+    window.setGeometry(geometry);
+    window.show();
+    return QTest::qWaitForWindowExposed(&window);
 }
 
 } // namespace recordertest

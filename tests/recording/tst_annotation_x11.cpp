@@ -11,6 +11,7 @@
 #include <QWidget>
 
 using namespace recordertest;
+using namespace realpointer;
 
 namespace {
 
@@ -22,18 +23,6 @@ public:
 protected:
     void mousePressEvent(QMouseEvent *) override { ++presses; }
 };
-
-void xdotool(const QStringList &args)
-{
-    QProcess p;
-    p.start(QStringLiteral("xdotool"), args);
-    p.waitForFinished(5000);
-}
-
-void moveTo(int x, int y)
-{
-    xdotool({QStringLiteral("mousemove"), QString::number(x), QString::number(y)});
-}
 
 RecordingAnnotationWindow *annotationWindow()
 {
@@ -57,14 +46,7 @@ void AnnotationX11Test::strokeIsRecordedAndClicksPassWithoutTool()
 {
     const QColor color(20, 170, 90);
     ClickCounter window;
-    window.setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::BypassWindowManagerHint);
-    QPalette pal = window.palette();
-    pal.setColor(QPalette::Window, color);
-    window.setPalette(pal);
-    window.setAutoFillBackground(true);
-    window.setGeometry(200, 150, 500, 400);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(showSolidWindow(window, color, QRect(200, 150, 500, 400)));
     moveTo(1500, 900);
 
     ScreenRecorder recorder;

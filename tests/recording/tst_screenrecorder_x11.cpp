@@ -10,6 +10,7 @@
 #include <QWidget>
 
 using namespace recordertest;
+using namespace realpointer;
 
 class ScreenRecorderX11Test : public QObject
 {
@@ -18,28 +19,14 @@ private slots:
     void recordsAWindowWithKeysAndClicks();
 };
 
-static void xdotool(const QStringList &args)
-{
-    QProcess p;
-    p.start(QStringLiteral("xdotool"), args);
-    p.waitForFinished(5000);
-}
-
 void ScreenRecorderX11Test::recordsAWindowWithKeysAndClicks()
 {
     const QColor color(20, 170, 90);
     QWidget window;
-    window.setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::BypassWindowManagerHint);
-    QPalette pal = window.palette();
-    pal.setColor(QPalette::Window, color);
-    window.setPalette(pal);
-    window.setAutoFillBackground(true);
-    window.setGeometry(200, 150, 500, 400);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(showSolidWindow(window, color, QRect(200, 150, 500, 400)));
     QTest::qWait(300);
     // The pointer away from the recorded area, so that it does not cover the colour probes.
-    xdotool({QStringLiteral("mousemove"), QStringLiteral("1500"), QStringLiteral("900")});
+    moveTo(1500, 900);
 
     JsonConfigManager::instance()->setValue(QStringLiteral("recorder/showMouseClicks"), true);
     JsonConfigManager::instance()->setValue(QStringLiteral("recorder/showKeyPresses"), true);
@@ -59,7 +46,7 @@ void ScreenRecorderX11Test::recordsAWindowWithKeysAndClicks()
     // Raw button events carry no position: the pointer is read when the event arrives, so it
     // stays on the click until then.
     QTRY_VERIFY_WITH_TIMEOUT(!access.keyPresses().isEmpty() && !access.mouseClicks().isEmpty(), 5000);
-    xdotool({QStringLiteral("mousemove"), QStringLiteral("1500"), QStringLiteral("900")});
+    moveTo(1500, 900);
     QCOMPARE(access.keyPresses().last().keyText, QStringLiteral("Ctrl+S"));
     QCOMPARE(access.mouseClicks().first().position, QPoint(640, 480));
     QCOMPARE(access.mouseClicks().first().button, 2);

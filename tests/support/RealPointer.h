@@ -14,6 +14,11 @@ inline void xdotool(const QStringList &args)
     QProcess::execute(QStringLiteral("xdotool"), args);
 }
 
+inline void moveTo(int x, int y)
+{
+    xdotool({QStringLiteral("mousemove"), QString::number(x), QString::number(y)});
+}
+
 // A drag in six steps from the rectangle's top-left corner to its bottom-right corner.
 inline void drag(const QRect &drag)
 {
