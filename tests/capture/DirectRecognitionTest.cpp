@@ -75,6 +75,7 @@ class TestDirectRecognition : public QObject
     QTemporaryDir m_noModels;
     int m_downloadsStarted = 0;
     bool m_downloading = false;
+    int m_overlaysAtStart = 0;
 
     // custom, maker's, local, Baidu OCR, Baidu table (with both keys unless the secret is empty),
     // and whether a user chat service is usable.
@@ -128,6 +129,9 @@ class TestDirectRecognition : public QObject
     {
         QSignalSpy closed(m_tool, &ScreenshotTool::editWindowClosed);
         ScreenshotToolTestAccess::direct(*m_tool, code, image, kRect);
+        // Counted before any event runs: a quick reply of the local server may close the overlay
+        // within the wait below.
+        m_overlaysAtStart = visibleWindows<OcrProgressOverlay>().size();
         QCOMPARE(closed.count(), 1);
         QTest::qWait(20);
         QCOMPARE(closed.count(), 1);
@@ -297,7 +301,7 @@ private slots:
         m_server.enqueue(quota ? quotaReply()
                                : HttpScriptedReply::json(200, QString::fromUtf8(R"({"success":true,"text":"云端文本"})").toUtf8()));
         runDirect(1, textCapture(QStringLiteral("Quota 42")));
-        QCOMPARE(visibleWindows<OcrProgressOverlay>().size(), 1);
+        QCOMPARE(m_overlaysAtStart, 1);
         QTRY_COMPARE_WITH_TIMEOUT(visibleWindows<OcrResultWindow>().size(), 1, 60000);
         OcrResultWindow *window = visibleWindows<OcrResultWindow>().first();
         QVERIFY2(window->ocrText().contains(shown), qPrintable(window->ocrText()));
@@ -347,10 +351,10 @@ private slots:
         m_server.enqueue(streamOf(QStringLiteral("Ein Gruss")));
         runDirect(4, textCapture(QStringLiteral("Hallo")));
         TranslationResultWindow *window = theTranslationWindow();
-        QCOMPARE(window->windowTitle(), QStringLiteral("LLM解读"));
-        QTRY_COMPARE_WITH_TIMEOUT(window->windowTitle(), QString::fromUtf8("解读结果"), 30000);
+        // The local server answers at once, so the window may already be past its "LLM解读" stage.
+        QTRY_COMPARE_WITH_TIMEOUT(window->translatedText(), QStringLiteral("Ein Gruss"), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(window->windowTitle().startsWith(QString::fromUtf8("解读结果")), 30000);
         QCOMPARE(window->originalText(), QStringLiteral("Hallo Welt"));
-        QCOMPARE(window->translatedText(), QStringLiteral("Ein Gruss"));
         const HttpRequestRecord &sent = m_server.requests.last();
         QCOMPARE(sent.path(), QByteArray("/ai/llm/analyze/stream"));
         QCOMPARE(QJsonDocument::fromJson(sent.body).object().value(QStringLiteral("text")).toString(), QStringLiteral("Hallo Welt"));
@@ -361,9 +365,9 @@ private slots:
         m_server.enqueue(HttpScriptedReply::stream({chatDelta(QStringLiteral("Eine Jahreszahl"))}));
         runDirect(4, textCapture(QStringLiteral("Skarbo 2026")));
         window = theTranslationWindow();
-        QTRY_COMPARE_WITH_TIMEOUT(window->windowTitle(), QString::fromUtf8("解读结果"), 60000);
+        QTRY_COMPARE_WITH_TIMEOUT(window->translatedText(), QStringLiteral("Eine Jahreszahl"), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(window->windowTitle().startsWith(QString::fromUtf8("解读结果")), 30000);
         QVERIFY2(window->originalText().contains(QLatin1String("2026")), qPrintable(window->originalText()));
-        QCOMPARE(window->translatedText(), QStringLiteral("Eine Jahreszahl"));
         QCOMPARE(requestsTo("/v1/chat/completions"), 1);
         QVERIFY(m_server.requests.last().body.contains("2026"));
     }
