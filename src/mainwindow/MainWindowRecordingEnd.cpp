@@ -26,7 +26,8 @@ void MainWindow::stopCurrentRecording()
         qWarning() << "[MainWindow] Recorder already stopped/finished, ignoring stop request";
         return;
     }
-    if (m_recorder && m_recorder->state() == RecorderState::Idle) {
+    // A recorder still starting is stopped, not cancelled: the start is under way in this very call stack.
+    if (m_recorder && m_recorder->state() == RecorderState::Idle && !m_recorder->isStarting()) {
         cancelPendingRegionRecording();
         return;
     }

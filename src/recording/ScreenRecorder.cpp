@@ -233,17 +233,29 @@ bool ScreenRecorder::startRecording()
         return false;
     }
 
+    if (m_starting) {
+        qWarning() << "[ScreenRecorder] Already starting";
+        return false;
+    }
+
     // Counted as running from here, so that windows shown while it starts already keep out
     // of its area; a failed start takes it out again.
     runningRecorders().append(this);
+    m_starting = true;
+    m_stopWhenStarted = false;
     struct StartGuard
     {
         ScreenRecorder *r;
         bool ok = false;
         ~StartGuard()
         {
+            r->m_starting = false;
+            const bool stopAsked = r->m_stopWhenStarted;
+            r->m_stopWhenStarted = false;
             if (!ok)
                 r->leaveRunningRecorders();
+            else if (stopAsked)
+                QTimer::singleShot(0, r, &ScreenRecorder::stopRecording);
         }
     } guard{this};
 

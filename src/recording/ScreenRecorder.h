@@ -61,6 +61,9 @@ public:
     void undoLastAnnotation();
 
     RecorderState state() const { return m_state; }
+    // True while startRecording() runs (it keeps the interface responsive while it probes the
+    // encoder). A stop asked meanwhile is carried out as soon as the start has returned.
+    bool isStarting() const { return m_starting; }
     // Active recording time in ms: frozen while paused, 0 in Idle and Stopped.
     qint64 recordingDuration() const;
     QString outputPath() const { return m_outputPath; }
@@ -197,6 +200,8 @@ private:
 
     RecorderState m_state = RecorderState::Idle;
     bool m_isStopping = false;
+    bool m_starting = false;
+    bool m_stopWhenStarted = false;
     QRect m_recordRect;
     QScreen *m_targetScreen = nullptr;
     int m_frameRate = 15;

@@ -27,6 +27,12 @@ void ScreenRecorder::stopRecording()
         qWarning() << "[ScreenRecorder] ⚠️ Already stopping, ignoring duplicate stop request";
         return;
     }
+    if (m_starting) {
+        // Tearing down here would pull the start out from under itself: stop once it returns.
+        qInfo() << "[ScreenRecorder] Stop requested while starting, stopping once started";
+        m_stopWhenStarted = true;
+        return;
+    }
     if (m_state != RecorderState::Recording && m_state != RecorderState::Paused) {
         qWarning() << "[ScreenRecorder] ⚠️ Not in recording/paused state, ignoring stop request";
         return;

@@ -265,6 +265,40 @@ private slots:
         QTRY_VERIFY(!border);
         QTRY_VERIFY(!selector);
     }
+
+    // The record key pressed again while the recorder still starts (its encoder probe keeps
+    // the interface responsive) stops the recording once the start has returned, as an
+    // immediate stop does; the start is never torn down under itself.
+    void recordKeyWhileStarting()
+    {
+        setConfig("recorder/recordMode", 1);
+        setConfig("recorder/showControlWindowInFullscreen", false);
+        MainWindow window;
+        QList<int> states;
+        bool pressedWhileStarting = false;
+        connect(&window, &MainWindow::appStateChanged, this, [&] {
+            states << window.appState();
+            if (window.appState() != MainWindow::Recording)
+                return;
+            QTimer::singleShot(0, this, [&] {
+                const QPointer<ScreenRecorder> recorder = Access::recorder(window);
+                pressedWhileStarting = recorder && recorder->isStarting();
+                m_fake->press(kF3.first, kF3.second);
+            });
+        });
+        skarbo::test::SeenDialog seen;
+        skarbo::test::DialogAnswerer::answerMessageBox(QStringLiteral("OK"), &seen);
+        QVERIFY(press(kF3));
+        QTRY_VERIFY_WITH_TIMEOUT(Access::recorder(window), 30000);
+        QPointer<ScreenRecorder> recorder = Access::recorder(window);
+        QTRY_VERIFY_WITH_TIMEOUT(seen.shown, 60000);
+        QVERIFY(pressedWhileStarting);
+        QVERIFY(seen.text.contains(QStringLiteral("没有录制任何帧")));
+        QTRY_VERIFY_WITH_TIMEOUT(!recorder, 30000);
+        QCOMPARE(window.appState(), int(MainWindow::Idle));
+        QCOMPARE(states, QList<int>({MainWindow::Recording, MainWindow::Stopping, MainWindow::Idle}));
+        skarbo::test::DialogAnswerer::cancelPending();
+    }
 };
 
 SKARBO_TEST_MAIN(TestMainWindowRecording)
