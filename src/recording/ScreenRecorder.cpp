@@ -25,6 +25,9 @@ namespace {
 
 bool s_performanceWarningShown = false;
 
+// How long a stop asked during the start waits for the recording's first frame.
+constexpr int kFirstFrameWaitMs = 3000;
+
 // Recorders between a successful start and their stop.
 QList<ScreenRecorder *> &runningRecorders()
 {
@@ -255,7 +258,7 @@ bool ScreenRecorder::startRecording()
             if (!ok)
                 r->leaveRunningRecorders();
             else if (stopAsked)
-                QTimer::singleShot(0, r, &ScreenRecorder::stopRecording);
+                r->stopAtFirstFrame();
         }
     } guard{this};
 
@@ -371,6 +374,16 @@ bool ScreenRecorder::startRecording()
         m_hasAudio = false;
     }
     return true;
+}
+
+void ScreenRecorder::stopAtFirstFrame()
+{
+    m_stopAtFirstFrame = true;
+    // A capture that yields no frame still ends, as an immediate stop does.
+    QTimer::singleShot(kFirstFrameWaitMs, this, [this] {
+        if (m_stopAtFirstFrame)
+            stopRecording();
+    });
 }
 
 void ScreenRecorder::showPerformanceWarning()

@@ -62,7 +62,8 @@ public:
 
     RecorderState state() const { return m_state; }
     // True while startRecording() runs (it keeps the interface responsive while it probes the
-    // encoder). A stop asked meanwhile is carried out as soon as the start has returned.
+    // encoder). A stop asked meanwhile is carried out once the started recording holds its
+    // first frame (or after a short wait for it), so that even so short a recording is kept.
     bool isStarting() const { return m_starting; }
     // Active recording time in ms: frozen while paused, 0 in Idle and Stopped.
     qint64 recordingDuration() const;
@@ -197,11 +198,13 @@ private:
     void releaseOverlays();
     void leaveRunningRecorders();
     void showPerformanceWarning();
+    void stopAtFirstFrame();
 
     RecorderState m_state = RecorderState::Idle;
     bool m_isStopping = false;
     bool m_starting = false;
     bool m_stopWhenStarted = false;
+    bool m_stopAtFirstFrame = false;
     QRect m_recordRect;
     QScreen *m_targetScreen = nullptr;
     int m_frameRate = 15;

@@ -185,6 +185,10 @@ void ScreenRecorder::onFrameReady(QByteArray rgbData)
         return;
     }
     ++m_framesSent;
+    if (m_stopAtFirstFrame) {
+        m_stopAtFirstFrame = false;
+        QTimer::singleShot(0, this, &ScreenRecorder::stopRecording);
+    }
     if (m_framesSent % m_performanceInterval == 0) {
         const qint64 active = m_elapsedTimer.elapsed() - m_totalPausedMs;
         if (active > 0)

@@ -38,6 +38,7 @@ void ScreenRecorder::stopRecording()
         return;
     }
     m_isStopping = true;
+    m_stopAtFirstFrame = false;
 
     if (m_captureWorker && m_captureThread && m_captureThread->isRunning()) {
         QMetaObject::invokeMethod(m_captureWorker, "stopCapture", Qt::QueuedConnection);

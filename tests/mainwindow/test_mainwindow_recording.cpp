@@ -267,8 +267,8 @@ private slots:
     }
 
     // The record key pressed again while the recorder still starts (its encoder probe keeps
-    // the interface responsive) stops the recording once the start has returned, as an
-    // immediate stop does; the start is never torn down under itself.
+    // the interface responsive) stops the recording once it holds its first frame: the start
+    // is never torn down under itself, and the short recording is saved.
     void recordKeyWhileStarting()
     {
         setConfig("recorder/recordMode", 1);
@@ -286,18 +286,18 @@ private slots:
                 m_fake->press(kF3.first, kF3.second);
             });
         });
-        skarbo::test::SeenDialog seen;
-        skarbo::test::DialogAnswerer::answerMessageBox(QStringLiteral("OK"), &seen);
+        const QString target = m_out + QStringLiteral("/while-starting.mp4");
+        saveWhenAsked(target);
         QVERIFY(press(kF3));
         QTRY_VERIFY_WITH_TIMEOUT(Access::recorder(window), 30000);
         QPointer<ScreenRecorder> recorder = Access::recorder(window);
-        QTRY_VERIFY_WITH_TIMEOUT(seen.shown, 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(target), 60000);
         QVERIFY(pressedWhileStarting);
-        QVERIFY(seen.text.contains(QStringLiteral("没有录制任何帧")));
+        QVERIFY(durationOf(target) > 0);
         QTRY_VERIFY_WITH_TIMEOUT(!recorder, 30000);
         QCOMPARE(window.appState(), int(MainWindow::Idle));
         QCOMPARE(states, QList<int>({MainWindow::Recording, MainWindow::Stopping, MainWindow::Idle}));
-        skarbo::test::DialogAnswerer::cancelPending();
+        closeFinishedDialogs();
     }
 };
 
