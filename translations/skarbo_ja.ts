@@ -366,11 +366,11 @@ Enter で送信、Shift+Enter で改行</translation>
     </message>
     <message>
         <source>+ 添加服务</source>
-        <translation>+ サービスを追加</translation>
+        <translation>+ サービス追加</translation>
     </message>
     <message>
         <source>暂无配置，点击「+ 添加服务」添加您的大模型服务</source>
-        <translation>設定がありません。「+ サービスを追加」をクリックして大規模モデルサービスを追加してください</translation>
+        <translation>設定がありません。「+ サービス追加」をクリックして大規模モデルサービスを追加してください</translation>
     </message>
     <message>
         <source>特定服务</source>
@@ -553,7 +553,7 @@ Enter で送信、Shift+Enter で改行</translation>
     </message>
     <message>
         <source>+ 添加服务</source>
-        <translation>+ サービスを追加</translation>
+        <translation>+ サービス追加</translation>
     </message>
     <message>
         <source>百度 OCR</source>
@@ -1062,7 +1062,7 @@ Enter で送信、Shift+Enter で改行</translation>
     </message>
     <message>
         <source>预览</source>
-        <translation>プレビュー</translation>
+        <translation>表示</translation>
     </message>
     <message>
         <source>复制</source>
@@ -1908,7 +1908,7 @@ ICO アイコンは最大 256×256 ピクセルまでです。
     </message>
     <message>
         <source>收起</source>
-        <translation>折りたたむ</translation>
+        <translation>閉じる</translation>
     </message>
 </context>
 <context>

@@ -1062,7 +1062,7 @@ Enter 보내기, Shift+Enter 줄바꿈</translation>
     </message>
     <message>
         <source>预览</source>
-        <translation>미리 보기</translation>
+        <translation>보기</translation>
     </message>
     <message>
         <source>复制</source>
