@@ -39,7 +39,13 @@ int main(int argc, char *argv[])
     const QRect area(200, 150, 640, 420);
     auto query = [&](const QPoint &p) {
         return UIAExecutor::instance().runSyncFor<QList<UiElement>>(
-            [backend, window, p] { return backend->elementsAt(window, window, p, DetectionStrategy(), {}); },
+            [backend, window, p] {
+                ElementQuery q;
+                q.target = window;
+                q.topLevel = window;
+                q.point = p;
+                return backend->elementsAt(q);
+            },
             UIATaskPriority::High);
     };
     // The first query connects to the bus and loads the tree.
@@ -65,5 +71,46 @@ int main(int argc, char *argv[])
                 firstMs, ms[ms.size() / 2], ms[ms.size() * 9 / 10], ms.back(), found / 200.0);
     fixture.kill();
     fixture.waitForFinished(5000);
+
+    // The per-move hierarchy query in element mode, 1,000 points: cold over a window whose
+    // framework keeps no element tree (every answer asked live), and warm over the same
+    // program named like a Qt window, whose tree is built first.
+    for (const bool warm : {false, true}) {
+        QProcess program;
+        program.setProcessEnvironment(skarbo::test::AccessibilityBus::accessibleEnvironment());
+        QStringList args{"200", "150", "200"};
+        if (warm)
+            args << "Qt6QWindowIcon";
+        program.start(QStringLiteral(SKARBO_ACCESSIBLE_FIXTURE), args);
+        program.waitForStarted(10000);
+        program.waitForReadyRead(30000);
+        const quint64 id = program.readLine().trimmed().split(' ').last().toULongLong();
+        QThread::msleep(1000);
+        WindowDetector::clearElementTreeCacheForTesting();
+        if (warm) {
+            WindowDetector::buildCacheForWindow(id, 1.0, true);
+            if (!WindowDetector::isCacheValid(id))
+                std::fprintf(stderr, "no element tree was cached\n");
+        }
+        std::vector<double> times;
+        int elementsFound = 0;
+        for (int i = 0; i < 1000; ++i) {
+            const QPoint p(area.x() + points.bounded(area.width()), area.y() + points.bounded(area.height()));
+            QElapsedTimer t;
+            t.start();
+            const QList<WindowInfo> hierarchy =
+                WindowDetector::getHierarchyAt(p, 1.0, 0, UIDetectionMode::ElementOnly, {});
+            times.push_back(t.nsecsElapsed() / 1e6);
+            elementsFound += int(std::count_if(hierarchy.cbegin(), hierarchy.cend(),
+                                               [](const WindowInfo &w) { return w.isUIElement; }));
+        }
+        std::sort(times.begin(), times.end());
+        std::printf("hierarchy query in element mode, 1000 points over ~200 widgets, %s: median %.2f ms, p90 %.2f ms, "
+                    "worst %.2f ms (%.1f elements per answer)\n",
+                    warm ? "warm (tree cached)" : "cold (no tree, live)", times[times.size() / 2],
+                    times[times.size() * 9 / 10], times.back(), elementsFound / 1000.0);
+        program.kill();
+        program.waitForFinished(5000);
+    }
     return 0;
 }

@@ -2,8 +2,10 @@
 
 #include "capture/HdrCapturer.h"
 #include "capture/RegionSelector.h"
+#include "detection/FrameworkProfiler.h"
 #include "detection/WindowDetector.h"
 #include "editor/ScreenshotEditWindow.h"
+#include "platform/WindowTree.h"
 
 #include <QCoreApplication>
 #include <QCursor>
@@ -205,16 +207,56 @@ void ScreenshotTool::scanAndPrecacheTargetApps()
 
     QPointer<ScreenshotTool> self(this);
     std::shared_ptr<std::atomic<bool>> running = m_precacheRunning;
-    m_backgroundPool->start([self, running] {
+    QThreadPool *pool = m_backgroundPool;
+    const double ratio = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->devicePixelRatio() : 1.0;
+    m_backgroundPool->start([self, running, pool, low, ratio] {
         struct Release {
             std::shared_ptr<std::atomic<bool>> flag;
             ~Release() { flag->store(false, std::memory_order_release); }
         } release{running};
         if (!self)
             return;
-        // Element trees are prebuilt only for windows whose UI framework caches them; the
-        // desktop offers no element backend with such a cache, so no window needs a build.
+        // Recently used windows whose framework keeps an element tree and whose tree needs
+        // building.
+        const std::shared_ptr<WindowTree> tree = WindowTree::instance();
+        QList<quint64> candidates;
+        for (const TopLevelWindow &t : tree->topLevelWindows()) {
+            if (t.frameRect.width() < 200 || t.frameRect.height() < 200)
+                continue;
+            try {
+                FrameworkProfiler &profiler = FrameworkProfiler::instance();
+                if (!profiler.getStrategy(profiler.identify(t.id)).enableTreeCache)
+                    continue;
+            } catch (...) {
+                qWarning() << "[Precache] Exception during framework identification, skipping window";
+                continue;
+            }
+            if (WindowDetector::isRecentWindow(t.id) && !WindowDetector::isCacheValid(t.id) && tree->exists(t.id))
+                candidates.append(t.id);
+        }
         qDebug() << "[SmartPrecache] Recent windows:" << WindowDetector::recentWindowCount()
-                 << "| Need cache rebuild:" << 0;
+                 << "| Need cache rebuild:" << candidates.size();
+        int started = 0;
+        for (quint64 window : std::as_const(candidates)) {
+            if (low && started >= 1)
+                break;
+            if (!tree->exists(window))
+                continue;
+            const QString title = tree->text(window).title.left(30);
+            if (!self)
+                break;
+            pool->start([window, ratio, title] {
+                try {
+                    qDebug() << "[Precache] Building cache for:" << title;
+                    WindowDetector::buildCacheForWindow(window, ratio, false);
+                    qDebug() << "[Precache] ✓ Cache built for:" << title;
+                } catch (const std::exception &e) {
+                    qWarning() << "[Precache] Exception building cache for" << title << ":" << e.what();
+                } catch (...) {
+                    qWarning() << "[Precache] Unknown exception building cache for:" << title;
+                }
+            });
+            ++started;
+        }
     });
 }

@@ -57,6 +57,13 @@ public:
     template<typename R, typename F>
     R runSyncFor(F &&task, UIATaskPriority priority)
     {
+        return runSyncWithin<R>(std::forward<F>(task), priority, m_timeout);
+    }
+
+    // The same with a wait of its own; a short wait (the GUI thread's) gives up silently.
+    template<typename R, typename F>
+    R runSyncWithin(F &&task, UIATaskPriority priority, std::chrono::milliseconds wait, bool logTimeout = true)
+    {
         if (isWorkerThread())
             return task();
         auto promise = std::make_shared<std::promise<R>>();
@@ -75,9 +82,10 @@ public:
                 }
             },
             priority);
-        if (future.wait_for(m_timeout) == std::future_status::ready)
+        if (future.wait_for(wait) == std::future_status::ready)
             return future.get();
-        qWarning() << "[UIAExecutor] ⚠️ UIA task timed out after" << m_timeout.count() << "ms";
+        if (logTimeout)
+            qWarning() << "[UIAExecutor] ⚠️ UIA task timed out after" << wait.count() << "ms";
         return R();
     }
 

@@ -1,6 +1,7 @@
 #include "detection/WindowDetector.h"
 
 #include "detection/ElementBackend.h"
+#include "detection/ElementTreeCache.h"
 #include "detection/FrameworkProfiler.h"
 #include "detection/UIAExecutor.h"
 #include "detection/UiaSafetyChecks.h"
@@ -16,6 +17,7 @@
 #include <QScreen>
 #include <QElapsedTimer>
 #include <QThreadPool>
+#include <QtConcurrent>
 
 #include <algorithm>
 #include <cmath>
@@ -89,6 +91,44 @@ bool cancelled(const WindowDetector::CancelFlag &cancel)
 qint64 detectionNow()
 {
     return now();
+}
+
+qint64 detectionOwnPid()
+{
+    return ownPid();
+}
+
+QPoint detectionScreenOrigin(const QPoint &point)
+{
+    return screenOriginAt(point);
+}
+
+int removeOldRecentWindows(qint64 nowMs, int *before)
+{
+    QMutexLocker lock(&s_recentWindowsMutex);
+    if (before)
+        *before = int(s_recentWindows.size());
+    int removed = 0;
+    for (auto it = s_recentWindows.begin(); it != s_recentWindows.end();) {
+        if (nowMs - it.value() >= kRecentWindowLifetimeMs) {
+            it = s_recentWindows.erase(it);
+            ++removed;
+        } else {
+            ++it;
+        }
+    }
+    return removed;
+}
+
+void markIdleSlimmed()
+{
+    s_idleSlimmed.store(true);
+}
+
+void WindowDetector::clearElementTreeCacheForTesting()
+{
+    QMutexLocker lock(&wpfCacheMutex());
+    wpfCache().clear();
 }
 
 std::shared_ptr<ElementBackend> ElementBackend::instance()
@@ -260,6 +300,70 @@ QList<WindowInfo> WindowDetector::getHierarchyAt(const QPoint &point, double dpr
         qDebug() << "[WindowDetector] Exception during framework identification, using default strategy";
     }
 
+    // The element tree of the window, when its framework keeps one.
+    if (strategy.enableTreeCache) {
+        const quint64 root = w.id;
+        const qint64 t = now();
+        bool build = false;
+        QMutexLocker lock(&wpfCacheMutex());
+        QHash<quint64, WPFCacheEntry> &cache = wpfCache();
+        auto it = cache.find(root);
+        if (it != cache.end() && it->building) {
+            if (t - it->createdAt > 8000) {
+                cache.erase(it);
+                build = true;
+            }
+        } else if (it != cache.end() && it->elements.isEmpty()) {
+            cache.erase(it);
+            build = true;
+        } else if (it != cache.end() && t - it->createdAt >= strategy.cacheTtlMs && !wpfWindowUnchanged(*tree, *it)) {
+            cache.erase(it);
+            build = true;
+        } else if (it != cache.end()) {
+            QList<WindowInfo> hits;
+            for (const WindowInfo &e : std::as_const(it->elements)) {
+                if (e.rect.contains(p)) {
+                    WindowInfo hit = e;
+                    hit.rect = toLogicalRect(e.rect, dpr, origin);
+                    hits.append(hit);
+                    if (hits.size() >= 16)
+                        break;
+                }
+            }
+            if (hits.isEmpty()) {
+                const int d = std::max(2, nearest(2 * dpr));
+                for (const WindowInfo &e : std::as_const(it->elements)) {
+                    if (e.rect.adjusted(-d, -d, d, d).contains(p)) {
+                        WindowInfo hit = e;
+                        hit.rect = toLogicalRect(e.rect, dpr, origin);
+                        hits.append(hit);
+                        if (hits.size() >= 16)
+                            break;
+                    }
+                }
+            }
+            if (!hits.isEmpty()) {
+                it->lastAccessTime = t;
+                it->createdAt = t;
+                ++it->hitCount;
+                lock.unlock();
+                return cancelled(cancel) ? QList<WindowInfo>() : hits;
+            }
+        } else {
+            build = true;
+        }
+        if (build) {
+            WPFCacheEntry marker;
+            marker.rootWindow = root;
+            marker.building = true;
+            marker.createdAt = t;
+            cache.insert(root, marker);
+            lock.unlock();
+            const double ratio = dpr;
+            (void)QtConcurrent::run([root, ratio, strategy] { CacheBuild(root, ratio, strategy); });
+        }
+    }
+
     if (mode == UIDetectionMode::Hybrid && result.isEmpty())
         return result;
     if (stale())
@@ -269,16 +373,21 @@ QList<WindowInfo> WindowDetector::getHierarchyAt(const QPoint &point, double dpr
         return result;
 
     // Other programs are asked on the accessibility worker alone; the newest query runs first.
-    QList<UiElement> elements;
+    QList<UIElementInfo> elements;
     UIAExecutor &executor = UIAExecutor::instance();
     QElapsedTimer elapsed;
     elapsed.start();
     try {
         const std::shared_ptr<ElementBackend> backend = ElementBackend::instance();
-        const quint64 top = w.id;
-        elements = executor.runSyncFor<QList<UiElement>>(
-            [backend, target, top, p, strategy, cancel] { return backend->elementsAt(target, top, p, strategy, cancel); },
-            UIATaskPriority::High);
+        ElementQuery query;
+        query.target = target;
+        query.topLevel = w.id;
+        query.point = p;
+        query.dpr = dpr;
+        query.origin = origin;
+        query.strategy = strategy;
+        query.cancel = cancel;
+        elements = executor.runSync([backend, query] { return backend->elementsAt(query); }, UIATaskPriority::High);
     } catch (const std::exception &e) {
         qWarning() << "[WindowDetector] Exception in CollectUIAutomationElementsFromWindow:" << e.what();
         uiaRecordFailure(w.pid, now());
@@ -298,7 +407,7 @@ QList<WindowInfo> WindowDetector::getHierarchyAt(const QPoint &point, double dpr
 
     const QList<WindowInfo> native = result;
     for (auto it = elements.crbegin(); it != elements.crend(); ++it) {
-        const QRect logical = toLogicalRect(it->rect, dpr, origin);
+        const QRect logical = it->rect;
         const bool duplicate = std::any_of(native.cbegin(), native.cend(),
                                            [&](const WindowInfo &n) { return n.rect == logical; });
         if (duplicate)
@@ -311,52 +420,6 @@ QList<WindowInfo> WindowDetector::getHierarchyAt(const QPoint &point, double dpr
         result.prepend(info);
     }
     return result;
-}
-
-bool WindowDetector::hasCachedTreeAt(const QPoint &, double)
-{
-    return false;
-}
-
-QList<WindowInfo> WindowDetector::getQuickUIAHierarchyAt(const QPoint &, double)
-{
-    return {};
-}
-
-void WindowDetector::PrecacheAll(double dpr, quint64 selectorWindow, const QPoint &cursor, QThreadPool *pool)
-{
-    Q_UNUSED(pool)
-    if (dpr <= 0)
-        dpr = 1.0;
-    const QPoint origin = screenOriginAt(cursor);
-    const QPoint p = toPhysicalPoint(cursor, dpr, origin);
-    const qint64 selfPid = ownPid();
-    int found = 0;
-    int underCursor = 0;
-    QList<TopLevelWindow> tops;
-    try {
-        tops = WindowTree::instance()->topLevelWindows();
-    } catch (const std::exception &e) {
-        qWarning() << "[PrecacheAll] Exception while listing windows:" << e.what();
-        return;
-    } catch (...) {
-        qWarning() << "[PrecacheAll] Unknown exception while listing windows";
-        return;
-    }
-    for (const TopLevelWindow &t : std::as_const(tops)) {
-        if (t.id == selectorWindow || (t.pid != 0 && t.pid == selfPid))
-            continue;
-        ++found;
-        if (containsHalfOpen(t.frameRect, p))
-            ++underCursor;
-    }
-    qDebug() << "[PrecacheAll] Found" << found << "windows to precache (" << underCursor << "under cursor)";
-    // No element backend builds trees yet, so there is nothing to queue.
-}
-
-void WindowDetector::cleanupExpiredWPFCache()
-{
-    // No element-tree cache exists yet: nothing to drop.
 }
 
 qint64 WindowDetector::noteActivity()

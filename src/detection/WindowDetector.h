@@ -25,14 +25,19 @@ public:
     static QList<WindowInfo> getHierarchyAt(const QPoint &point, double dpr, quint64 lookThrough,
                                             UIDetectionMode mode, const CancelFlag &cancel);
 
-    // Whether the element tree of the window under the point is prebuilt (never, until an
-    // element-tree cache exists).
+    // Whether the element tree of the window under the point is being built.
     static bool hasCachedTreeAt(const QPoint &point, double dpr);
-    // The element under the point with its parents, from a prebuilt tree; empty without one.
+    // The element under the point with its parents, asked directly with a short wait (for the
+    // GUI thread while the window's tree is being built); empty when it takes longer.
     static QList<WindowInfo> getQuickUIAHierarchyAt(const QPoint &point, double dpr);
-    // Lists the visible top-level windows of other processes as candidates for element-tree
-    // builds, queued on `pool` (or built here without one).
+    // Builds the element trees of the windows under the cursor, in the foreground or used
+    // recently, whose framework caches them; queued on `pool` (or built here without one).
     static void PrecacheAll(double dpr, quint64 selectorWindow, const QPoint &cursor, QThreadPool *pool);
+    // Builds and caches the element tree of a top-level window, unless a build is under way or
+    // a fresh tree exists (`force` builds anyway).
+    static void buildCacheForWindow(quint64 window, double dpr, bool force);
+    // Whether the window has a usable cached element tree.
+    static bool isCacheValid(quint64 window);
 
     // Safety checks before asking another program for its UI elements: true when the
     // window must be left to its native windows (vanished, elevated, blacklisted, or two
@@ -64,4 +69,5 @@ public:
     static void setOwnProcessIdForTesting(qint64 pid);
     static void clearRecentWindowsForTesting();
     static void clearUiaFailuresForTesting();
+    static void clearElementTreeCacheForTesting();
 };

@@ -64,6 +64,8 @@ AccessibleHandle FakeAccessibleElements::handle(int id) const
 AccessibleHandle FakeAccessibleElements::elementAt(const QPoint &screenPoint, qint64 pid)
 {
     ++m_calls;
+    if (!hitTesting)
+        return {};
     int current = 0;
     for (;;) {
         int hit = 0;

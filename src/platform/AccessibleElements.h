@@ -122,6 +122,8 @@ public:
     bool same(const AccessibleHandle &a, const AccessibleHandle &b) override { return idOf(a) == idOf(b) && idOf(a); }
 
     int callCount() const { return m_calls; }
+    // False: the element at a point is never found (a provider without hit testing).
+    bool hitTesting = true;
 
 private:
     const Node *find(int id) const;

@@ -84,6 +84,7 @@ QList<TopLevelWindow> FakeWindowTree::topLevelWindows()
         top.clientRect = it->rect;
         top.frameRect = it->frame.isEmpty() ? it->rect : it->frame;
         top.pid = it->pid;
+        top.desktop = it->desktop;
         result.append(top);
     }
     return result;

@@ -15,6 +15,7 @@ struct TopLevelWindow
     QRect frameRect;  // native root pixels, outer bounds
     QRect clientRect; // native root pixels, the window itself
     qint64 pid = 0;   // 0 when unknown
+    bool desktop = false; // the desktop itself (_NET_WM_WINDOW_TYPE_DESKTOP)
 };
 
 // A window inside another, in native root pixels.
@@ -45,6 +46,8 @@ public:
     virtual bool exists(quint64 window) = 0;
     // The process of a top-level window; 0 when unknown.
     virtual qint64 processId(quint64 window);
+    // The foreground window: _NET_ACTIVE_WINDOW, else the input focus; 0 when unknown.
+    virtual quint64 activeWindow() { return 0; }
 
     static std::shared_ptr<WindowTree> instance();
     static void setInstance(std::shared_ptr<WindowTree> tree);
@@ -63,6 +66,7 @@ public:
         qint64 pid = 0;
         QString title;
         QString className;
+        bool desktop = false;
     };
 
     // Later nodes are stacked above earlier ones, among top-levels and among siblings.
@@ -74,6 +78,8 @@ public:
     QList<ChildWindow> children(quint64 window) override;
     WindowText text(quint64 window) override;
     bool exists(quint64 window) override;
+    quint64 activeWindow() override { return active; }
+    quint64 active = 0;
 
     int queryCount() const { return m_queries; }
 

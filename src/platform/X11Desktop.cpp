@@ -339,7 +339,10 @@ public:
             xcb_translate_coordinates_cookie_t pos;
             xcb_get_property_cookie_t frame;
             xcb_get_property_cookie_t pid;
+            xcb_get_property_cookie_t type;
         };
+        const xcb_atom_t typeAtom = x->atom("_NET_WM_WINDOW_TYPE");
+        const xcb_atom_t desktopAtom = x->atom("_NET_WM_WINDOW_TYPE_DESKTOP");
         QList<Pending> pending;
         pending.reserve(stack.size());
         for (xcb_window_t w : std::as_const(stack)) {
@@ -349,6 +352,7 @@ public:
             p.pos = xcb_translate_coordinates(c, w, x->root(), 0, 0);
             p.frame = xcb_get_property(c, 0, w, frameAtom, XCB_ATOM_CARDINAL, 0, 4);
             p.pid = xcb_get_property(c, 0, w, pidAtom, XCB_ATOM_CARDINAL, 0, 1);
+            p.type = xcb_get_property(c, 0, w, typeAtom, XCB_ATOM_ATOM, 0, 16);
             pending.append(p);
         }
         QList<TopLevelWindow> result;
@@ -359,6 +363,7 @@ public:
             ReplyPtr<xcb_translate_coordinates_reply_t> pos(xcb_translate_coordinates_reply(c, p.pos, nullptr));
             ReplyPtr<xcb_get_property_reply_t> frame(xcb_get_property_reply(c, p.frame, nullptr));
             ReplyPtr<xcb_get_property_reply_t> pid(xcb_get_property_reply(c, p.pid, nullptr));
+            ReplyPtr<xcb_get_property_reply_t> type(xcb_get_property_reply(c, p.type, nullptr));
             if (!attr || !geo || !pos)
                 continue;
             if (attr->map_state != XCB_MAP_STATE_VIEWABLE || attr->_class == XCB_WINDOW_CLASS_INPUT_ONLY)
@@ -374,6 +379,11 @@ public:
             }
             if (pid && pid->format == 32 && xcb_get_property_value_length(pid.p) >= 4)
                 top.pid = *static_cast<const quint32 *>(xcb_get_property_value(pid.p));
+            if (type && type->format == 32 && desktopAtom != XCB_ATOM_NONE) {
+                const auto *types = static_cast<const xcb_atom_t *>(xcb_get_property_value(type.p));
+                const int count = xcb_get_property_value_length(type.p) / 4;
+                top.desktop = std::find(types, types + count, desktopAtom) != types + count;
+            }
             result.append(top);
         }
         return result;
@@ -457,6 +467,26 @@ public:
         ReplyPtr<xcb_get_geometry_reply_t> geo(
             xcb_get_geometry_reply(x->conn(), xcb_get_geometry(x->conn(), xcb_window_t(window)), nullptr));
         return bool(geo);
+    }
+
+    quint64 activeWindow() override
+    {
+        X11Connection *x = X11Connection::get();
+        if (!x)
+            return 0;
+        xcb_connection_t *c = x->conn();
+        const xcb_atom_t atom = x->atom("_NET_ACTIVE_WINDOW");
+        if (atom != XCB_ATOM_NONE) {
+            ReplyPtr<xcb_get_property_reply_t> reply(
+                xcb_get_property_reply(c, xcb_get_property(c, 0, x->root(), atom, XCB_ATOM_WINDOW, 0, 1), nullptr));
+            if (reply && reply->format == 32 && xcb_get_property_value_length(reply.p) >= 4) {
+                const xcb_window_t w = *static_cast<const xcb_window_t *>(xcb_get_property_value(reply.p));
+                if (w != XCB_WINDOW_NONE)
+                    return w;
+            }
+        }
+        ReplyPtr<xcb_get_input_focus_reply_t> focus(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+        return focus && focus->focus > XCB_INPUT_FOCUS_POINTER_ROOT ? quint64(focus->focus) : 0;
     }
 
 private:

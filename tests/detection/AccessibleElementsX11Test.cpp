@@ -80,7 +80,9 @@ private slots:
         QVERIFY(bus.ready());
         QProcess fixture;
         fixture.setProcessEnvironment(AccessibilityBus::accessibleEnvironment());
-        fixture.start(QStringLiteral(SKARBO_ACCESSIBLE_FIXTURE), {QStringLiteral("200"), QStringLiteral("150")});
+        // Named like a Qt window's class on other systems, so that its framework keeps trees.
+        fixture.start(QStringLiteral(SKARBO_ACCESSIBLE_FIXTURE),
+                      {QStringLiteral("200"), QStringLiteral("150"), QStringLiteral("0"), QStringLiteral("Qt6QWindowIcon")});
         QVERIFY(fixture.waitForStarted(10000));
         const auto stopFixture = qScopeGuard([&fixture] {
             fixture.kill();
@@ -128,16 +130,24 @@ private slots:
         QVERIFY(owner != tops.cend());
         QCOMPARE(owner->id, windowId);
 
-        // Through the hierarchy query: the button, then the window.
-        const QList<WindowInfo> hierarchy =
-            WindowDetector::getHierarchyAt(QPoint(260, 190), 1.0, 0, UIDetectionMode::ElementOnly, {});
-        QVERIFY(hierarchy.size() >= 2);
-        QVERIFY(hierarchy.first().isUIElement);
-        QCOMPARE(hierarchy.first().rect, QRect(220, 170, 120, 36));
-        QCOMPARE(hierarchy.first().title, QStringLiteral("Press"));
-        QCOMPARE(hierarchy.last().rect, window);
-        QCOMPARE(hierarchy.last().hwnd, windowId);
-
+        // Through the hierarchy query, in every element mode, live and then from the element
+        // tree that the first query starts to build: the button first, the window after it.
+        for (const UIDetectionMode mode : {UIDetectionMode::ElementOnly, UIDetectionMode::Hybrid}) {
+            WindowDetector::clearElementTreeCacheForTesting();
+            for (int pass = 0; pass < 2; ++pass) {
+                if (pass == 1)
+                    QTRY_VERIFY_WITH_TIMEOUT(WindowDetector::isCacheValid(windowId), 30000);
+                const QList<WindowInfo> hierarchy = WindowDetector::getHierarchyAt(QPoint(260, 190), 1.0, 0, mode, {});
+                QVERIFY(hierarchy.size() >= 2);
+                QVERIFY(hierarchy.first().isUIElement);
+                QCOMPARE(hierarchy.first().rect, QRect(220, 170, 120, 36));
+                QCOMPARE(hierarchy.last().rect, window);
+                if (pass == 0) { // live; the tree of a Qt window keeps no names
+                    QCOMPARE(hierarchy.first().title, QStringLiteral("Press"));
+                    QCOMPARE(hierarchy.last().hwnd, windowId);
+                }
+            }
+        }
         ResetCachedAutomation();
     }
 };

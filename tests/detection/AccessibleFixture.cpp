@@ -1,5 +1,6 @@
 // A window with a button, a text field and a list at fixed places, for the accessibility
-// tests and benchmarks. Arguments: [x y] [extra buttons]. Prints its X11 window id.
+// tests and benchmarks. Arguments: [x y] [extra buttons] [application name, which names the
+// window's class]. Prints its X11 window id.
 #include <QApplication>
 #include <QLineEdit>
 #include <QListWidget>
@@ -11,6 +12,8 @@
 
 int main(int argc, char *argv[])
 {
+    if (argc > 4)
+        QCoreApplication::setApplicationName(QString::fromLocal8Bit(argv[4]));
     QApplication app(argc, argv);
     const QStringList args = app.arguments();
     const int x = args.size() > 2 ? args.at(1).toInt() : 200;

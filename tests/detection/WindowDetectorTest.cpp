@@ -15,8 +15,7 @@ constexpr qint64 kOtherPid = 777;
 class FakeElementBackend : public ElementBackend
 {
 public:
-    QList<UiElement> elementsAt(quint64, quint64, const QPoint &, const DetectionStrategy &,
-                                const std::shared_ptr<std::atomic<bool>> &) override
+    QList<UiElement> elementsAt(const ElementQuery &) override
     {
         ++calls;
         return elements;
