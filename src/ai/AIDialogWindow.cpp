@@ -457,5 +457,8 @@ void AIDialogWindow::updateTheme()
         button->setFixedHeight(32);
     for (QWidget *widget : std::initializer_list<QWidget *>{m_manageTemplatesButton, m_saveTemplateButton, m_templateCombo})
         widget->setFixedHeight(30);
+    // 60 and 70 pixels wide, or wider when a translated text needs it under this style.
+    m_manageTemplatesButton->setFixedWidth(qMax(60, m_manageTemplatesButton->sizeHint().width()));
+    m_saveTemplateButton->setFixedWidth(qMax(70, m_saveTemplateButton->sizeHint().width()));
     qInfo().noquote() << "[AIDialogWindow] Theme updated to:" << (dark ? "Dark" : "Light");
 }

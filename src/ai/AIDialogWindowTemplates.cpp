@@ -152,10 +152,11 @@ void AIDialogWindow::onManageTemplatesClicked()
     layout->addWidget(list);
 
     auto *buttons = new QHBoxLayout;
+    // 70 pixels wide, or wider when a translated text needs it.
     auto *selectAll = new QPushButton(tr("✓ 全选"), dialog);
-    selectAll->setFixedWidth(70);
+    selectAll->setMinimumWidth(70);
     auto *invert = new QPushButton(tr("⇄ 反选"), dialog);
-    invert->setFixedWidth(70);
+    invert->setMinimumWidth(70);
     auto *remove = new QPushButton(tr("🗑️ 删除选中"), dialog);
     remove->setObjectName(QStringLiteral("deleteSelected"));
     remove->setMinimumWidth(100);

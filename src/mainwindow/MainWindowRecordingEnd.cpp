@@ -157,7 +157,11 @@ void MainWindow::showRecordingSaveDialog(const QString &tempPath, bool fullScree
     dialog->setWindowTitle(QStringLiteral("保存%1").arg(kindName));
     dialog->setDirectory(folder);
     dialog->selectFile(RecordingFiles::offeredName(kind.extension, QString()));
-    dialog->setNameFilter(kind.filter);
+    // The full-screen road shows the filter in the interface language, the region road as it stands.
+    if (fullScreen)
+        dialog->setNameFilter(kind.gif ? tr("GIF 动图 (*.gif)") : kind.mkv ? tr("MKV 视频 (*.mkv)") : tr("MP4 视频 (*.mp4)"));
+    else
+        dialog->setNameFilter(kind.filter);
     dialog->setAcceptMode(QFileDialog::AcceptSave);
     dialog->setFileMode(QFileDialog::AnyFile);
     dialog->setAttribute(Qt::WA_DeleteOnClose);

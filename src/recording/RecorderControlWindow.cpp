@@ -28,6 +28,12 @@
 
 namespace {
 
+// At least 64 pixels wide, wider when the button's text (a translation, the resume text) needs it.
+void fitButtonWidth(QPushButton *button)
+{
+    button->setFixedWidth(qMax(64, button->sizeHint().width()));
+}
+
 bool darkTheme()
 {
     return ThemeManager::instance()->currentTheme() == ThemeManager::Dark;
@@ -157,16 +163,18 @@ void RecorderControlWindow::setupUi()
     m_pauseButton = button(tr("暂停"));
     m_pauseButton->setIcon(tinted(":/icons/resources/icons/pause_recording.svg"));
     m_pauseButton->setIconSize(QSize(16, 16));
-    m_pauseButton->setFixedSize(64, 30);
+    m_pauseButton->setFixedHeight(30);
     m_pauseButton->setStyleSheet(ThemeManager::instance()->recorderButtonStyleSheet());
+    fitButtonWidth(m_pauseButton);
     m_pauseButton->setEnabled(false);
     m_pauseButton->setToolTip(tr("暂停录制 (%1)").arg(pauseKeyText()));
     connect(m_pauseButton, &QPushButton::clicked, this, &RecorderControlWindow::onPauseClicked);
     m_stopButton = button(tr("停止"));
     m_stopButton->setIcon(tinted(":/icons/resources/icons/end_recording.svg"));
     m_stopButton->setIconSize(QSize(16, 16));
-    m_stopButton->setFixedSize(64, 30);
+    m_stopButton->setFixedHeight(30);
     m_stopButton->setStyleSheet(ThemeManager::instance()->dangerButtonStyleSheet());
+    fitButtonWidth(m_stopButton);
     m_stopButton->setEnabled(false);
     connect(m_stopButton, &QPushButton::clicked, this, &RecorderControlWindow::onStopClicked);
     controls->addWidget(m_pauseButton);
@@ -509,6 +517,7 @@ void RecorderControlWindow::onRecordingPaused()
     m_pauseButton->setIcon(tinted(":/icons/resources/icons/start_recording.svg"));
     m_pauseButton->setToolTip(tr("恢复录制 (%1)").arg(pauseKeyText()));
     m_pauseButton->setText(tr("恢复"));
+    fitButtonWidth(m_pauseButton);
     setDurationColor(warningDurationColor());
 }
 
@@ -517,6 +526,7 @@ void RecorderControlWindow::onRecordingResumed()
     m_pauseButton->setIcon(tinted(":/icons/resources/icons/pause_recording.svg"));
     m_pauseButton->setToolTip(tr("暂停录制 (%1)").arg(pauseKeyText()));
     m_pauseButton->setText(tr("暂停"));
+    fitButtonWidth(m_pauseButton);
     setDurationColor(normalDurationColor());
 }
 

@@ -85,8 +85,9 @@ void RecorderControlWindow::onRecordingStopped(QString filePath)
     const QString offered =
         RecordingFiles::offeredFolder() + QLatin1Char('/') + RecordingFiles::offeredName(kind.extension, QStringLiteral("Skarbo_录屏"));
     // The dialog asks before it replaces an existing file.
-    const QString chosen = QFileDialog::getSaveFileName(isVisible() ? this : nullptr, tr("保存%1").arg(kindName), offered,
-                                                        kind.filter);
+    const QString filter = kind.gif ? tr("GIF 动图 (*.gif)") : kind.mkv ? tr("MKV 视频 (*.mkv)") : tr("MP4 视频 (*.mp4)");
+    const QString chosen =
+        QFileDialog::getSaveFileName(isVisible() ? this : nullptr, tr("保存%1").arg(kindName), offered, filter);
     if (chosen.isEmpty()) {
         qDebug() << "[RecorderControlWindow] User cancelled save dialog";
         if (QFile::exists(filePath) && QFile::remove(filePath))

@@ -34,7 +34,8 @@ JsonConfigManager *config()
 QLabel *fixedLabel(const QString &text, int width)
 {
     auto *label = new QLabel(text);
-    label->setFixedWidth(width);
+    // The given width, or wider when a translated text needs it.
+    label->setFixedWidth(qMax(width, label->sizeHint().width()));
     return label;
 }
 
