@@ -2253,6 +2253,18 @@ Every operation was stopped and the state restored</translation>
         <source>已清空 %1 张历史截图。</source>
         <translation>Cleared %1 history screenshots.</translation>
     </message>
+    <message>
+        <source>GIF 动图 (*.gif)</source>
+        <translation>GIF animation (*.gif)</translation>
+    </message>
+    <message>
+        <source>MKV 视频 (*.mkv)</source>
+        <translation>MKV video (*.mkv)</translation>
+    </message>
+    <message>
+        <source>MP4 视频 (*.mp4)</source>
+        <translation>MP4 video (*.mp4)</translation>
+    </message>
 </context>
 <context>
     <name>MaskSettingsDialog</name>
@@ -2453,6 +2465,13 @@ Please visit:</translation>
     <message>
         <source>Aa 显示OCR叠加</source>
         <translation>Aa Show OCR overlay</translation>
+    </message>
+</context>
+<context>
+    <name>PipPreviewWindow</name>
+    <message>
+        <source>摄像头启动中...</source>
+        <translation>Starting camera...</translation>
     </message>
 </context>
 <context>
@@ -2741,6 +2760,18 @@ Adaptive frame rate has adjusted automatically, but manual tuning works better</
 %1
 
 Please check that the path is valid and writable.</translation>
+    </message>
+    <message>
+        <source>GIF 动图 (*.gif)</source>
+        <translation>GIF animation (*.gif)</translation>
+    </message>
+    <message>
+        <source>MKV 视频 (*.mkv)</source>
+        <translation>MKV video (*.mkv)</translation>
+    </message>
+    <message>
+        <source>MP4 视频 (*.mp4)</source>
+        <translation>MP4 video (*.mp4)</translation>
     </message>
 </context>
 <context>
@@ -3635,6 +3666,22 @@ Error code: %1</translation>
     <message>
         <source>视频处理完成</source>
         <translation>Video processing complete</translation>
+    </message>
+    <message>
+        <source>摄像头预热失败，无法开启画中画录制。</source>
+        <translation>The camera failed to warm up; picture-in-picture recording cannot start.</translation>
+    </message>
+    <message>
+        <source>无法启动摄像头，画中画录制失败。
+请检查摄像头是否被其他程序占用。</source>
+        <translation>Cannot start the camera; picture-in-picture recording failed.
+Check whether another program is using the camera.</translation>
+    </message>
+    <message>
+        <source>摄像头启动失败，无法开启画中画录制。
+请检查摄像头是否被其他程序占用。</source>
+        <translation>The camera failed to start; picture-in-picture recording cannot start.
+Check whether another program is using the camera.</translation>
     </message>
 </context>
 <context>

@@ -2253,6 +2253,18 @@ Se cancelaron todas las operaciones y se restauró el estado</translation>
         <source>已清空 %1 张历史截图。</source>
         <translation>Se vaciaron %1 capturas del historial.</translation>
     </message>
+    <message>
+        <source>GIF 动图 (*.gif)</source>
+        <translation>Animación GIF (*.gif)</translation>
+    </message>
+    <message>
+        <source>MKV 视频 (*.mkv)</source>
+        <translation>Vídeo MKV (*.mkv)</translation>
+    </message>
+    <message>
+        <source>MP4 视频 (*.mp4)</source>
+        <translation>Vídeo MP4 (*.mp4)</translation>
+    </message>
 </context>
 <context>
     <name>MaskSettingsDialog</name>
@@ -2453,6 +2465,13 @@ Visite:</translation>
     <message>
         <source>Aa 显示OCR叠加</source>
         <translation>Aa Mostrar superposición OCR</translation>
+    </message>
+</context>
+<context>
+    <name>PipPreviewWindow</name>
+    <message>
+        <source>摄像头启动中...</source>
+        <translation>Iniciando la cámara...</translation>
     </message>
 </context>
 <context>
@@ -2741,6 +2760,18 @@ Los FPS adaptativos ya se ajustaron, pero un ajuste manual funciona mejor</trans
 %1
 
 Compruebe que la ruta sea válida y tenga permiso de escritura.</translation>
+    </message>
+    <message>
+        <source>GIF 动图 (*.gif)</source>
+        <translation>Animación GIF (*.gif)</translation>
+    </message>
+    <message>
+        <source>MKV 视频 (*.mkv)</source>
+        <translation>Vídeo MKV (*.mkv)</translation>
+    </message>
+    <message>
+        <source>MP4 视频 (*.mp4)</source>
+        <translation>Vídeo MP4 (*.mp4)</translation>
     </message>
 </context>
 <context>
@@ -3635,6 +3666,22 @@ Código de error: %1</translation>
     <message>
         <source>视频处理完成</source>
         <translation>Procesamiento del vídeo completado</translation>
+    </message>
+    <message>
+        <source>摄像头预热失败，无法开启画中画录制。</source>
+        <translation>La cámara no se pudo preparar; no se puede iniciar la grabación con imagen en imagen.</translation>
+    </message>
+    <message>
+        <source>无法启动摄像头，画中画录制失败。
+请检查摄像头是否被其他程序占用。</source>
+        <translation>No se puede iniciar la cámara; la grabación con imagen en imagen falló.
+Compruebe si otro programa está usando la cámara.</translation>
+    </message>
+    <message>
+        <source>摄像头启动失败，无法开启画中画录制。
+请检查摄像头是否被其他程序占用。</source>
+        <translation>La cámara no se inició; no se puede iniciar la grabación con imagen en imagen.
+Compruebe si otro programa está usando la cámara.</translation>
     </message>
 </context>
 <context>

@@ -2253,6 +2253,18 @@ Toutes les opérations ont été interrompues, l’état est rétabli</translati
         <source>已清空 %1 张历史截图。</source>
         <translation>%1 captures de l’historique effacées.</translation>
     </message>
+    <message>
+        <source>GIF 动图 (*.gif)</source>
+        <translation>Animation GIF (*.gif)</translation>
+    </message>
+    <message>
+        <source>MKV 视频 (*.mkv)</source>
+        <translation>Vidéo MKV (*.mkv)</translation>
+    </message>
+    <message>
+        <source>MP4 视频 (*.mp4)</source>
+        <translation>Vidéo MP4 (*.mp4)</translation>
+    </message>
 </context>
 <context>
     <name>MaskSettingsDialog</name>
@@ -2453,6 +2465,13 @@ Voir :</translation>
     <message>
         <source>Aa 显示OCR叠加</source>
         <translation>Aa Afficher la superposition OCR</translation>
+    </message>
+</context>
+<context>
+    <name>PipPreviewWindow</name>
+    <message>
+        <source>摄像头启动中...</source>
+        <translation>Démarrage de la caméra...</translation>
     </message>
 </context>
 <context>
@@ -2741,6 +2760,18 @@ La fréquence adaptative s’est ajustée, mais un réglage manuel est plus effi
 %1
 
 Vérifiez que le chemin est valide et accessible en écriture.</translation>
+    </message>
+    <message>
+        <source>GIF 动图 (*.gif)</source>
+        <translation>Animation GIF (*.gif)</translation>
+    </message>
+    <message>
+        <source>MKV 视频 (*.mkv)</source>
+        <translation>Vidéo MKV (*.mkv)</translation>
+    </message>
+    <message>
+        <source>MP4 视频 (*.mp4)</source>
+        <translation>Vidéo MP4 (*.mp4)</translation>
     </message>
 </context>
 <context>
@@ -3635,6 +3666,22 @@ Code d’erreur : %1</translation>
     <message>
         <source>视频处理完成</source>
         <translation>Traitement de la vidéo terminé</translation>
+    </message>
+    <message>
+        <source>摄像头预热失败，无法开启画中画录制。</source>
+        <translation>La caméra n’a pas pu se préparer ; l’enregistrement avec incrustation ne peut pas démarrer.</translation>
+    </message>
+    <message>
+        <source>无法启动摄像头，画中画录制失败。
+请检查摄像头是否被其他程序占用。</source>
+        <translation>Impossible de démarrer la caméra ; l’enregistrement avec incrustation a échoué.
+Vérifiez qu’aucun autre programme n’utilise la caméra.</translation>
+    </message>
+    <message>
+        <source>摄像头启动失败，无法开启画中画录制。
+请检查摄像头是否被其他程序占用。</source>
+        <translation>La caméra n’a pas démarré ; l’enregistrement avec incrustation ne peut pas démarrer.
+Vérifiez qu’aucun autre programme n’utilise la caméra.</translation>
     </message>
 </context>
 <context>

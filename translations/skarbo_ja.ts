@@ -2253,6 +2253,18 @@ ICO アイコンは最大 256×256 ピクセルまでです。
         <source>已清空 %1 张历史截图。</source>
         <translation>%1 枚のスクリーンショット履歴を消去しました。</translation>
     </message>
+    <message>
+        <source>GIF 动图 (*.gif)</source>
+        <translation>GIF アニメーション (*.gif)</translation>
+    </message>
+    <message>
+        <source>MKV 视频 (*.mkv)</source>
+        <translation>MKV 動画 (*.mkv)</translation>
+    </message>
+    <message>
+        <source>MP4 视频 (*.mp4)</source>
+        <translation>MP4 動画 (*.mp4)</translation>
+    </message>
 </context>
 <context>
     <name>MaskSettingsDialog</name>
@@ -2453,6 +2465,13 @@ Visual C++ Redistributable が不足している可能性があります
     <message>
         <source>Aa 显示OCR叠加</source>
         <translation>Aa OCR オーバーレイを表示</translation>
+    </message>
+</context>
+<context>
+    <name>PipPreviewWindow</name>
+    <message>
+        <source>摄像头启动中...</source>
+        <translation>カメラを起動中...</translation>
     </message>
 </context>
 <context>
@@ -2741,6 +2760,18 @@ Visual C++ Redistributable が不足している可能性があります
 %1
 
 パスが有効か、書き込み権限があるか確認してください。</translation>
+    </message>
+    <message>
+        <source>GIF 动图 (*.gif)</source>
+        <translation>GIF アニメーション (*.gif)</translation>
+    </message>
+    <message>
+        <source>MKV 视频 (*.mkv)</source>
+        <translation>MKV 動画 (*.mkv)</translation>
+    </message>
+    <message>
+        <source>MP4 视频 (*.mp4)</source>
+        <translation>MP4 動画 (*.mp4)</translation>
     </message>
 </context>
 <context>
@@ -3635,6 +3666,22 @@ Visual C++ Redistributable が不足している可能性があります
     <message>
         <source>视频处理完成</source>
         <translation>動画の処理が完了しました</translation>
+    </message>
+    <message>
+        <source>摄像头预热失败，无法开启画中画录制。</source>
+        <translation>カメラの準備に失敗したため、ピクチャー・イン・ピクチャー録画を開始できません。</translation>
+    </message>
+    <message>
+        <source>无法启动摄像头，画中画录制失败。
+请检查摄像头是否被其他程序占用。</source>
+        <translation>カメラを起動できないため、ピクチャー・イン・ピクチャー録画に失敗しました。
+カメラが他のプログラムで使用中でないか確認してください。</translation>
+    </message>
+    <message>
+        <source>摄像头启动失败，无法开启画中画录制。
+请检查摄像头是否被其他程序占用。</source>
+        <translation>カメラの起動に失敗したため、ピクチャー・イン・ピクチャー録画を開始できません。
+カメラが他のプログラムで使用中でないか確認してください。</translation>
     </message>
 </context>
 <context>

@@ -2253,6 +2253,18 @@ ICO 아이콘은 최대 256×256 픽셀까지 지원합니다.
         <source>已清空 %1 张历史截图。</source>
         <translation>스크린샷 기록 %1장을 지웠습니다.</translation>
     </message>
+    <message>
+        <source>GIF 动图 (*.gif)</source>
+        <translation>GIF 애니메이션 (*.gif)</translation>
+    </message>
+    <message>
+        <source>MKV 视频 (*.mkv)</source>
+        <translation>MKV 동영상 (*.mkv)</translation>
+    </message>
+    <message>
+        <source>MP4 视频 (*.mp4)</source>
+        <translation>MP4 동영상 (*.mp4)</translation>
+    </message>
 </context>
 <context>
     <name>MaskSettingsDialog</name>
@@ -2453,6 +2465,13 @@ Visual C++ Redistributable이 없을 수 있습니다
     <message>
         <source>Aa 显示OCR叠加</source>
         <translation>Aa OCR 오버레이 표시</translation>
+    </message>
+</context>
+<context>
+    <name>PipPreviewWindow</name>
+    <message>
+        <source>摄像头启动中...</source>
+        <translation>카메라 시작 중...</translation>
     </message>
 </context>
 <context>
@@ -2741,6 +2760,18 @@ Visual C++ Redistributable이 없을 수 있습니다
 %1
 
 경로가 올바른지, 쓰기 권한이 있는지 확인하세요.</translation>
+    </message>
+    <message>
+        <source>GIF 动图 (*.gif)</source>
+        <translation>GIF 애니메이션 (*.gif)</translation>
+    </message>
+    <message>
+        <source>MKV 视频 (*.mkv)</source>
+        <translation>MKV 동영상 (*.mkv)</translation>
+    </message>
+    <message>
+        <source>MP4 视频 (*.mp4)</source>
+        <translation>MP4 동영상 (*.mp4)</translation>
     </message>
 </context>
 <context>
@@ -3635,6 +3666,22 @@ Visual C++ Redistributable이 없을 수 있습니다
     <message>
         <source>视频处理完成</source>
         <translation>동영상 처리 완료</translation>
+    </message>
+    <message>
+        <source>摄像头预热失败，无法开启画中画录制。</source>
+        <translation>카메라 준비에 실패하여 PIP 화면 녹화를 시작할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>无法启动摄像头，画中画录制失败。
+请检查摄像头是否被其他程序占用。</source>
+        <translation>카메라를 시작할 수 없어 PIP 화면 녹화에 실패했습니다.
+다른 프로그램이 카메라를 사용 중인지 확인하세요.</translation>
+    </message>
+    <message>
+        <source>摄像头启动失败，无法开启画中画录制。
+请检查摄像头是否被其他程序占用。</source>
+        <translation>카메라 시작에 실패하여 PIP 화면 녹화를 시작할 수 없습니다.
+다른 프로그램이 카메라를 사용 중인지 확인하세요.</translation>
     </message>
 </context>
 <context>

@@ -251,7 +251,7 @@ Enter para enviar, Shift+Enter para nova linha</translation>
     </message>
     <message>
         <source>📋 共有 %1 个模板（勾选要删除的项）：</source>
-        <translation>📋 %1 modelos (marque os que deseja excluir):</translation>
+        <translation>📋 Modelos: %1 (marque os que deseja excluir):</translation>
     </message>
     <message>
         <source>✓ 全选</source>
@@ -975,27 +975,27 @@ Escolha outro intervalo de tempo</translation>
     </message>
     <message>
         <source>历史截图 (共 %1 张，筛选后 0 张)</source>
-        <translation>Histórico de capturas (%1 no total, 0 após o filtro)</translation>
+        <translation>Capturas (%1 no total, 0 no filtro)</translation>
     </message>
     <message>
         <source>历史截图 (共 %1 张，%2)</source>
-        <translation>Histórico de capturas (%1 no total, %2)</translation>
+        <translation>Capturas (%1 no total, %2)</translation>
     </message>
     <message>
         <source>历史截图 (共 %1 张，筛选后 %2 张，%3)</source>
-        <translation>Histórico de capturas (%1 no total, %2 após o filtro, %3)</translation>
+        <translation>Capturas (%1 no total, %2 no filtro, %3)</translation>
     </message>
     <message>
         <source> - 已显示最近 %1 张</source>
-        <translation> - mostrando as últimas %1</translation>
+        <translation> - exibindo %1</translation>
     </message>
     <message>
         <source>已显示最近 \d+ 张</source>
-        <translation>mostrando as últimas \d+</translation>
+        <translation>exibindo \d+</translation>
     </message>
     <message>
         <source>已显示最近 %1 张</source>
-        <translation>mostrando as últimas %1</translation>
+        <translation>exibindo %1</translation>
     </message>
     <message>
         <source>🔍 找到 %1 张包含 &quot;%2&quot; 的截图</source>
@@ -1062,15 +1062,15 @@ Escolha outro intervalo de tempo</translation>
     </message>
     <message>
         <source>预览</source>
-        <translation>Pré-visualizar</translation>
+        <translation>Ver</translation>
     </message>
     <message>
         <source>复制</source>
-        <translation>Copiar</translation>
+        <translation>Cop.</translation>
     </message>
     <message>
         <source>删除</source>
-        <translation>Excluir</translation>
+        <translation>Excl.</translation>
     </message>
     <message>
         <source>取消收藏</source>
@@ -2253,6 +2253,18 @@ Todas as operações foram canceladas e o estado foi restaurado</translation>
         <source>已清空 %1 张历史截图。</source>
         <translation>%1 capturas do histórico excluídas.</translation>
     </message>
+    <message>
+        <source>GIF 动图 (*.gif)</source>
+        <translation>Animação GIF (*.gif)</translation>
+    </message>
+    <message>
+        <source>MKV 视频 (*.mkv)</source>
+        <translation>Vídeo MKV (*.mkv)</translation>
+    </message>
+    <message>
+        <source>MP4 视频 (*.mp4)</source>
+        <translation>Vídeo MP4 (*.mp4)</translation>
+    </message>
 </context>
 <context>
     <name>MaskSettingsDialog</name>
@@ -2453,6 +2465,13 @@ Acesse:</translation>
     <message>
         <source>Aa 显示OCR叠加</source>
         <translation>Aa Mostrar sobreposição OCR</translation>
+    </message>
+</context>
+<context>
+    <name>PipPreviewWindow</name>
+    <message>
+        <source>摄像头启动中...</source>
+        <translation>Iniciando a câmera...</translation>
     </message>
 </context>
 <context>
@@ -2741,6 +2760,18 @@ O FPS adaptativo já foi ajustado, mas um ajuste manual funciona melhor</transla
 %1
 
 Verifique se o caminho é válido e se há permissão de gravação.</translation>
+    </message>
+    <message>
+        <source>GIF 动图 (*.gif)</source>
+        <translation>Animação GIF (*.gif)</translation>
+    </message>
+    <message>
+        <source>MKV 视频 (*.mkv)</source>
+        <translation>Vídeo MKV (*.mkv)</translation>
+    </message>
+    <message>
+        <source>MP4 视频 (*.mp4)</source>
+        <translation>Vídeo MP4 (*.mp4)</translation>
     </message>
 </context>
 <context>
@@ -3157,7 +3188,7 @@ Recomendado: ative em computadores potentes para um FPS estável.</translation>
     </message>
     <message>
         <source>👁️ 预览摄像头</source>
-        <translation>👁️ Pré-visualizar</translation>
+        <translation>👁️ Visualizar</translation>
     </message>
     <message>
         <source>🔉 音量控制</source>
@@ -3359,7 +3390,7 @@ Recomendado: ative em computadores potentes para um FPS estável.</translation>
     </message>
     <message>
         <source>Skarbo_截图</source>
-        <translation>Skarbo_截图</translation>
+        <translation>Skarbo_screenshot</translation>
     </message>
     <message>
         <source>💡 前缀为空时，将使用各功能的默认前缀（如 Skarbo_screenshot）</source>
@@ -3635,6 +3666,22 @@ Código de erro: %1</translation>
     <message>
         <source>视频处理完成</source>
         <translation>Processamento do vídeo concluído</translation>
+    </message>
+    <message>
+        <source>摄像头预热失败，无法开启画中画录制。</source>
+        <translation>Falha ao preparar a câmera; não é possível iniciar a gravação com picture-in-picture.</translation>
+    </message>
+    <message>
+        <source>无法启动摄像头，画中画录制失败。
+请检查摄像头是否被其他程序占用。</source>
+        <translation>Não foi possível iniciar a câmera; a gravação com picture-in-picture falhou.
+Verifique se outro programa está usando a câmera.</translation>
+    </message>
+    <message>
+        <source>摄像头启动失败，无法开启画中画录制。
+请检查摄像头是否被其他程序占用。</source>
+        <translation>A câmera não iniciou; não é possível iniciar a gravação com picture-in-picture.
+Verifique se outro programa está usando a câmera.</translation>
     </message>
 </context>
 <context>
@@ -6067,7 +6114,7 @@ Passe o mouse sobre a linha do tempo para ver os quadros </translation>
     </message>
     <message>
         <source> 播放选区</source>
-        <translation> Reproduzir</translation>
+        <translation> Tocar</translation>
     </message>
     <message>
         <source> 导出裁剪视频</source>
@@ -6249,7 +6296,7 @@ Passe o mouse sobre a linha do tempo para ver os quadros </translation>
     </message>
     <message>
         <source> 导出转换文件</source>
-        <translation> Exportar arquivo</translation>
+        <translation> Exportar</translation>
     </message>
     <message>
         <source>✂️ 切分设置</source>

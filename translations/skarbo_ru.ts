@@ -2253,6 +2253,18 @@ ICO 图标最大支持 256×256 像素。
         <source>已清空 %1 张历史截图。</source>
         <translation>Удалено снимков из истории: %1.</translation>
     </message>
+    <message>
+        <source>GIF 动图 (*.gif)</source>
+        <translation>Анимация GIF (*.gif)</translation>
+    </message>
+    <message>
+        <source>MKV 视频 (*.mkv)</source>
+        <translation>Видео MKV (*.mkv)</translation>
+    </message>
+    <message>
+        <source>MP4 视频 (*.mp4)</source>
+        <translation>Видео MP4 (*.mp4)</translation>
+    </message>
 </context>
 <context>
     <name>MaskSettingsDialog</name>
@@ -2453,6 +2465,13 @@ ICO 图标最大支持 256×256 像素。
     <message>
         <source>Aa 显示OCR叠加</source>
         <translation>Aa Показать наложение OCR</translation>
+    </message>
+</context>
+<context>
+    <name>PipPreviewWindow</name>
+    <message>
+        <source>摄像头启动中...</source>
+        <translation>Запуск камеры...</translation>
     </message>
 </context>
 <context>
@@ -2741,6 +2760,18 @@ ICO 图标最大支持 256×256 像素。
 %1
 
 Проверьте, что путь существует и доступен для записи.</translation>
+    </message>
+    <message>
+        <source>GIF 动图 (*.gif)</source>
+        <translation>Анимация GIF (*.gif)</translation>
+    </message>
+    <message>
+        <source>MKV 视频 (*.mkv)</source>
+        <translation>Видео MKV (*.mkv)</translation>
+    </message>
+    <message>
+        <source>MP4 视频 (*.mp4)</source>
+        <translation>Видео MP4 (*.mp4)</translation>
     </message>
 </context>
 <context>
@@ -3635,6 +3666,22 @@ ICO 图标最大支持 256×256 像素。
     <message>
         <source>视频处理完成</source>
         <translation>Обработка видео завершена</translation>
+    </message>
+    <message>
+        <source>摄像头预热失败，无法开启画中画录制。</source>
+        <translation>Не удалось подготовить камеру; запись с картинкой в картинке невозможна.</translation>
+    </message>
+    <message>
+        <source>无法启动摄像头，画中画录制失败。
+请检查摄像头是否被其他程序占用。</source>
+        <translation>Не удалось запустить камеру; запись с картинкой в картинке не удалась.
+Проверьте, не занята ли камера другой программой.</translation>
+    </message>
+    <message>
+        <source>摄像头启动失败，无法开启画中画录制。
+请检查摄像头是否被其他程序占用。</source>
+        <translation>Камера не запустилась; запись с картинкой в картинке невозможна.
+Проверьте, не занята ли камера другой программой.</translation>
     </message>
 </context>
 <context>
