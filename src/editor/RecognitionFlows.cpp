@@ -21,9 +21,7 @@
 #include <QPointer>
 #include <QPushButton>
 
-namespace {
-
-void closeIfAny(const QPointer<QWidget> &overlay)
+void closeIfAny(QWidget *overlay)
 {
     if (overlay)
         overlay->close();
@@ -34,8 +32,6 @@ void logQuotaWarning(const QuotaInfo &info)
     if (info.remaining >= 1 && info.remaining <= 5)
         qDebug() << "[OCR] Quota warning: only" << info.remaining << "remaining today";
 }
-
-} // namespace
 
 QString joinLineTexts(const QList<OcrTextLine> &lines)
 {

@@ -12,6 +12,7 @@
 #include <memory>
 
 class OcrResultWindow;
+struct QuotaInfo;
 class QPixmap;
 class QRect;
 class QWidget;
@@ -20,6 +21,12 @@ class QWidget;
 // controller. Results reach their receivers through single-shot connections whose context
 // is the result window (or, without one, the progress overlay), so a closed window drops
 // what is still on its way.
+
+// Closes a progress overlay that is still there (null is fine).
+void closeIfAny(QWidget *overlay);
+
+// Logs the maker's quota when only a few requests are left today.
+void logQuotaWarning(const QuotaInfo &info);
 
 // Every line's text followed by a line break, in the order given, the whole trimmed.
 QString joinLineTexts(const QList<OcrTextLine> &lines);

@@ -28,22 +28,6 @@
 
 ScreenshotEditWindow::HistorySaver ScreenshotEditWindow::s_historySaver = nullptr;
 
-namespace {
-
-void closeIfAny(const QPointer<OcrProgressOverlay> &overlay)
-{
-    if (overlay)
-        overlay->close();
-}
-
-void logQuotaWarning(const QuotaInfo &info)
-{
-    if (info.remaining >= 1 && info.remaining <= 5)
-        qDebug() << "[OCR] Quota warning: only" << info.remaining << "remaining today";
-}
-
-} // namespace
-
 void ScreenshotEditWindow::setHistorySaver(HistorySaver saver)
 {
     s_historySaver = saver;
