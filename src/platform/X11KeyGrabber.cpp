@@ -48,6 +48,20 @@ xcb_keysym_t keysymForVirtualKey(quint32 vk)
     }
 }
 
+// Waits for the answers to checked requests: the first error code among them, 0 for none.
+int firstErrorOf(xcb_connection_t *connection, const QVector<xcb_void_cookie_t> &cookies)
+{
+    int firstError = 0;
+    for (const xcb_void_cookie_t &cookie : cookies) {
+        if (xcb_generic_error_t *error = xcb_request_check(connection, cookie)) {
+            if (firstError == 0)
+                firstError = error->error_code;
+            std::free(error);
+        }
+    }
+    return firstError;
+}
+
 quint16 x11Modifiers(quint32 flags)
 {
     quint16 mask = 0;
@@ -169,14 +183,7 @@ public:
                 cookies.append(xcb_grab_key_checked(m_connection, 0, m_root, grab.modifiers | variant, code,
                                                     XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC));
         }
-        int firstError = 0;
-        for (const xcb_void_cookie_t &cookie : qAsConst(cookies)) {
-            if (xcb_generic_error_t *error = xcb_request_check(m_connection, cookie)) {
-                if (firstError == 0)
-                    firstError = error->error_code;
-                std::free(error);
-            }
-        }
+        const int firstError = firstErrorOf(m_connection, cookies);
         scheduleQueuedEvents();
         if (firstError != 0) {
             releaseKeyGrab(grab);
@@ -217,14 +224,7 @@ public:
                                                    XCB_GRAB_MODE_SYNC, XCB_GRAB_MODE_ASYNC, XCB_NONE, XCB_NONE,
                                                    xButton, XCB_MOD_MASK_4 | variant));
         }
-        int firstError = 0;
-        for (const xcb_void_cookie_t &cookie : qAsConst(cookies)) {
-            if (xcb_generic_error_t *error = xcb_request_check(m_connection, cookie)) {
-                if (firstError == 0)
-                    firstError = error->error_code;
-                std::free(error);
-            }
-        }
+        const int firstError = firstErrorOf(m_connection, cookies);
         scheduleQueuedEvents();
         m_button = xButton;
         m_qtButton = button;
