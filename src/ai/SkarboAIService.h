@@ -148,6 +148,9 @@ private:
                      const QJsonObject &body);
     void startDialog(RequestType type, const QString &progressText, const QString &path,
                      const QJsonObject &body);
+    // Reads what the current reply has sent and hands each complete line to `handleLine`;
+    // stops when a receiver cancels the reply or starts another request.
+    void readStreamLines(void (SkarboAIService::*handleLine)(const QByteArray &));
     void handleStreamLine(const QByteArray &line);
     void handleDialogLine(const QByteArray &line);
     void reportStreamFailure(const QString &message);

@@ -115,7 +115,7 @@ void SkarboAIService::handleStreamLine(const QByteArray &line)
     emit streamChunkReceived(piece);
 }
 
-void SkarboAIService::onLlmStreamDataReceived()
+void SkarboAIService::readStreamLines(void (SkarboAIService::*handleLine)(const QByteArray &))
 {
     if (!m_currentReply || sender() != m_currentReply || hasErrorStatus(m_currentReply))
         return;
@@ -124,8 +124,13 @@ void SkarboAIService::onLlmStreamDataReceived()
     for (const QByteArray &line : lines) {
         if (m_currentReply != reply)
             return; // a receiver cancelled it or started another request
-        handleStreamLine(line);
+        (this->*handleLine)(line);
     }
+}
+
+void SkarboAIService::onLlmStreamDataReceived()
+{
+    readStreamLines(&SkarboAIService::handleStreamLine);
 }
 
 void SkarboAIService::reportStreamFailure(const QString &message)
@@ -305,15 +310,7 @@ void SkarboAIService::handleDialogLine(const QByteArray &line)
 
 void SkarboAIService::onVisionDialogDataReceived()
 {
-    if (!m_currentReply || sender() != m_currentReply || hasErrorStatus(m_currentReply))
-        return;
-    QNetworkReply *reply = m_currentReply;
-    const auto lines = m_streamBuffer.append(reply->readAll());
-    for (const QByteArray &line : lines) {
-        if (m_currentReply != reply)
-            return; // a receiver cancelled it or started another request
-        handleDialogLine(line);
-    }
+    readStreamLines(&SkarboAIService::handleDialogLine);
 }
 
 void SkarboAIService::onVisionDialogFinished()
