@@ -1,6 +1,7 @@
 #include "ai/SkarboAIService.h"
 
 #include "ai/DeviceIdentity.h"
+#include "ai/ReplyCancel.h"
 #include "config/Deployment.h"
 
 #include <QDate>
@@ -98,14 +99,8 @@ QNetworkRequest SkarboAIService::buildRequest(const QUrl &url) const
 
 void SkarboAIService::cancelRequest()
 {
-    if (m_currentReply) {
-        QNetworkReply *reply = m_currentReply;
-        m_currentReply = nullptr;
-        reply->disconnect();
-        reply->abort();
-        reply->deleteLater();
+    if (cancelReply(m_currentReply))
         emit requestAborted(m_requestId);
-    }
     m_requestType = None;
     m_streamBuffer.clear();
     m_plainStreamText.clear();

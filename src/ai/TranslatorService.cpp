@@ -1,5 +1,7 @@
 #include "ai/TranslatorService.h"
 
+#include "ai/ReplyCancel.h"
+
 #include <QDebug>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -67,13 +69,7 @@ void TranslatorService::disconnectResultSignals()
 
 void TranslatorService::cancelCurrentRequest()
 {
-    if (m_currentReply) {
-        QNetworkReply *reply = m_currentReply;
-        m_currentReply = nullptr;
-        reply->disconnect();
-        reply->abort();
-        reply->deleteLater();
-    }
+    cancelReply(m_currentReply);
     m_streaming = false;
     m_accumulated.clear();
 }
