@@ -137,15 +137,8 @@ void ScreenshotEditWindow::deselectItem()
 void ScreenshotEditWindow::setDrawItems(const QList<DrawItem> &items)
 {
     m_drawItems.clear();
-    for (DrawItem item : items) {
-        item.id = m_nextItemId++;
-        m_drawItems.append(item);
-        UndoEntry entry;
-        entry.type = UndoType::DrawItem;
-        entry.action = UndoEntry::Add;
-        entry.itemId = item.id;
-        m_undoEntries.append(entry);
-    }
+    for (const DrawItem &item : items)
+        addDrawItem(item, false, false);
     m_selectedIndex = -1;
     emit annotationSelectionChanged(false);
     update();
