@@ -496,9 +496,10 @@ private slots:
         TranslationResultWindow *window = visibleWindows<TranslationResultWindow>().first();
         QCOMPARE(window->windowTitle(), QStringLiteral("LLM解读"));
         QTRY_COMPARE(closing.count(), 1);
+        // The service's title can show while the stream still runs: the text first.
+        QTRY_COMPARE_WITH_TIMEOUT(window->translatedText(), QStringLiteral("Ein Gruss"), 30000);
         QTRY_VERIFY_WITH_TIMEOUT(window->windowTitle().startsWith(QString::fromUtf8("解读结果 | ")), 30000);
         QCOMPARE(window->originalText(), QStringLiteral("Hallo Welt"));
-        QCOMPARE(window->translatedText(), QStringLiteral("Ein Gruss"));
         QCOMPARE(requestsTo("/llm/analyze/stream"), 1);
         QVERIFY(QFileInfo::exists(window->imagePath()));
     }
