@@ -33,7 +33,7 @@
     </message>
     <message>
         <source>保存</source>
-        <translation>Сохр.</translation>
+        <translation>Сохранить</translation>
     </message>
     <message>
         <source>📋 模板:</source>
@@ -1189,7 +1189,7 @@ Enter — отправить, Shift+Enter — новая строка</translati
     </message>
     <message>
         <source>恢复默认</source>
-        <translation>По умолчанию</translation>
+        <translation>Сбросить</translation>
     </message>
     <message>
         <source>清除此快捷键（禁用快捷键）</source>
@@ -2717,7 +2717,7 @@ ICO 图标最大支持 256×256 像素。
     </message>
     <message>
         <source>恢复</source>
-        <translation>Пуск</translation>
+        <translation>Продолжить</translation>
     </message>
     <message>
         <source>录制错误</source>
@@ -3358,23 +3358,23 @@ ICO 图标最大支持 256×256 像素。
     </message>
     <message>
         <source>PNG 图片 (*.png)</source>
-        <translation>Изображение PNG (*.png)</translation>
+        <translation>Файл PNG (*.png)</translation>
     </message>
     <message>
         <source>JPEG 图片 (*.jpg)</source>
-        <translation>Изображение JPEG (*.jpg)</translation>
+        <translation>Файл JPEG (*.jpg)</translation>
     </message>
     <message>
         <source>WebP 图片 (*.webp)</source>
-        <translation>Изображение WebP (*.webp)</translation>
+        <translation>Файл WebP (*.webp)</translation>
     </message>
     <message>
         <source>BMP 图片 (*.bmp)</source>
-        <translation>Изображение BMP (*.bmp)</translation>
+        <translation>Файл BMP (*.bmp)</translation>
     </message>
     <message>
         <source>GIF 图片 (*.gif)</source>
-        <translation>Изображение GIF (*.gif)</translation>
+        <translation>Файл GIF (*.gif)</translation>
     </message>
     <message>
         <source>默认保存格式：</source>
@@ -4319,7 +4319,7 @@ ICO 图标最大支持 256×256 像素。
     </message>
     <message>
         <source>LaTeX公式</source>
-        <translation>Формула LaTeX</translation>
+        <translation>Формула</translation>
     </message>
     <message>
         <source>LLM解读</source>
@@ -6296,7 +6296,7 @@ Base URL: %3
     </message>
     <message>
         <source> 导出转换文件</source>
-        <translation> Экспорт файла</translation>
+        <translation> Экспорт</translation>
     </message>
     <message>
         <source>✂️ 切分设置</source>

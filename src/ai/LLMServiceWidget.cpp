@@ -52,15 +52,16 @@ void LLMServiceWidget::setupUi()
     m_enableCheck->setToolTip(tr("勾选以启用此服务"));
     m_titleLabel = new QLabel(header);
     m_titleLabel->setStyleSheet(QStringLiteral("font-weight: bold; font-size: 14px;"));
+    // The header buttons keep their width, or grow when a translated text needs more room.
     m_editButton = new QPushButton(tr("编辑"), header);
-    m_editButton->setFixedWidth(60);
+    m_editButton->setMinimumWidth(60);
     m_editButton->setCheckable(true);
     m_editButton->setStyleSheet(headerButtonStyle(theme->primaryColor(), true));
     m_testButton = new QPushButton(tr("测试连接"), header);
-    m_testButton->setFixedWidth(80);
+    m_testButton->setMinimumWidth(80);
     m_testButton->setStyleSheet(headerButtonStyle(theme->successColor(), false));
     m_deleteButton = new QPushButton(tr("删除"), header);
-    m_deleteButton->setFixedWidth(60);
+    m_deleteButton->setMinimumWidth(60);
     m_deleteButton->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border: none; border-radius: 4px; "
                                                  "padding: 4px 8px; }QPushButton:hover { background: #c0392b; }")
                                       .arg(QStringLiteral("#e74c3c")));

@@ -2,10 +2,14 @@
 // reaches the windows: the tray menu, the editor toolbar, the style popover, the OCR result
 // window, a settings page and the recording hotkey hint come out translated, while the result
 // window's title, which is shown as it stands, stays Chinese.
+#include "ai/AIDialogWindow.h"
+#include "ai/LLMServiceWidget.h"
 #include "annotation/StylePopover.h"
 #include "editor/ScreenshotToolbar.h"
 #include "ocr/OcrResultWindow.h"
+#include "recording/RecorderControlWindow.h"
 #include "recording/RecordingHotkeyHintWindow.h"
+#include "recording/ScreenRecorder.h"
 #include "settings/ScreenshotSettingsWidget.h"
 #include "support/TestMain.h"
 #include "ui/language/LanguageManager.h"
@@ -15,6 +19,24 @@
 #include <QPushButton>
 
 namespace {
+
+// Empty when every button is at least as wide as its text asks, else the ones that cut it.
+QString cutButtons(const QList<const QPushButton *> &buttons)
+{
+    QStringList cut;
+    for (const QPushButton *button : buttons)
+        if (button->width() < button->sizeHint().width())
+            cut << QStringLiteral("\"%1\" %2/%3 px").arg(button->text()).arg(button->width()).arg(button->sizeHint().width());
+    return cut.join(QStringLiteral(", "));
+}
+
+const QPushButton *buttonWithText(const QWidget &root, const QString &text)
+{
+    for (const QPushButton *button : root.findChildren<QPushButton *>())
+        if (button->text() == text)
+            return button;
+    return nullptr;
+}
 
 template <typename Widget>
 QStringList textsOf(const QWidget &root, QString (Widget::*text)() const)
@@ -90,6 +112,51 @@ private slots:
         QVERIFY(textsOf<QAbstractButton>(popover, &QWidget::toolTip).contains(QStringLiteral("马赛克：刷子")));
         RecordingHotkeyHintWindow hint;
         QVERIFY(hint.hintText().contains(QStringLiteral("退出标注")));
+    }
+
+    // Buttons of a set width (the recorder bar's pause and stop, a service row's edit, test and
+    // delete, the chat window's template buttons) widen for a longer translation instead of
+    // cutting it, also when the text changes while the window is shown.
+    void buttonsHoldTheirTranslatedTexts_data() { windowsFollowTheLanguage_data(); }
+
+    void buttonsHoldTheirTranslatedTexts()
+    {
+        QFETCH(int, language);
+        QVERIFY(LanguageManager::instance()->loadTranslation(LanguageManager::Language(language)));
+
+        auto *recorder = new ScreenRecorder; // the bar deletes it
+        RecorderControlWindow bar(recorder, nullptr);
+        bar.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&bar));
+        QTRY_VERIFY2(cutButtons({bar.pauseButton(), bar.stopButton()}).isEmpty(),
+                     qPrintable(cutButtons({bar.pauseButton(), bar.stopButton()})));
+        emit recorder->recordingPaused(); // the pause button now offers to resume
+        QCOMPARE(bar.pauseButton()->text(), RecorderControlWindow::tr("恢复"));
+        QTRY_VERIFY2(cutButtons({bar.pauseButton()}).isEmpty(), qPrintable(cutButtons({bar.pauseButton()})));
+
+        LLMServiceConfig config;
+        config.id = QStringLiteral("a");
+        config.name = QStringLiteral("DeepSeek");
+        LLMServiceWidget row(config);
+        row.resize(600, row.sizeHint().height());
+        row.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&row));
+        QPushButton *edit = const_cast<QPushButton *>(buttonWithText(row, LLMServiceWidget::tr("编辑")));
+        const QPushButton *remove = buttonWithText(row, LLMServiceWidget::tr("删除"));
+        QVERIFY(edit && remove);
+        edit->click(); // now "collapse"
+        QCOMPARE(edit->text(), LLMServiceWidget::tr("收起"));
+        QTRY_VERIFY2(cutButtons({edit, row.testButton(), remove}).isEmpty(), qPrintable(cutButtons({edit, row.testButton(), remove})));
+
+        QPixmap capture(320, 200);
+        capture.fill(Qt::white);
+        AIDialogWindow chat(capture, QRect(100, 100, 320, 200));
+        chat.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&chat));
+        const QPushButton *manage = buttonWithText(chat, AIDialogWindow::tr("管理"));
+        const QPushButton *save = buttonWithText(chat, AIDialogWindow::tr("保存"));
+        QVERIFY(manage && save);
+        QTRY_VERIFY2(cutButtons({manage, save}).isEmpty(), qPrintable(cutButtons({manage, save})));
     }
 };
 
