@@ -5785,18 +5785,18 @@ le programme est alors un « logiciel installé » que la stratégie ne bloque p
     </message>
     <message>
         <source>⏳ 加载波形中...</source>
-        <translation>⏳ Chargement de la forme d’onde...</translation>
+        <translation>⏳ Chargement de la forme d&apos;onde...</translation>
     </message>
     <message>
         <source>🔇 无音频</source>
-        <translation>🔇 Pas d’audio</translation>
+        <translation>🔇 Pas d&apos;audio</translation>
     </message>
 </context>
 <context>
     <name>VideoTrimDialog</name>
     <message>
         <source>编辑音视频</source>
-        <translation>Éditer l’audio et la vidéo</translation>
+        <translation>Éditer l&apos;audio et la vidéo</translation>
     </message>
     <message>
         <source>取消</source>
@@ -5848,13 +5848,13 @@ Traité : %2 / %3</translation>
 压缩率: %3%</source>
         <translation>✅ Vidéo compressée !
 
-Taille d’origine : %1 Mo
+Taille d&apos;origine : %1 Mo
 Après compression : %2 Mo
 Taux de compression : %3%</translation>
     </message>
     <message>
         <source>💡 提示：GIF 文件较大，建议降低帧率和分辨率。推荐用于短视频（&lt;10秒）。</source>
-        <translation>💡 Astuce : les GIF sont lourds ; baissez la fréquence d’images et la résolution. Idéal pour les clips courts (&lt;10 s).</translation>
+        <translation>💡 Astuce : les GIF sont lourds ; baissez la fréquence d&apos;images et la résolution. Idéal pour les clips courts (&lt;10 s).</translation>
     </message>
     <message>
         <source>💡 提示：MP4 格式兼容性最好，适合在各种设备和平台播放。</source>
@@ -5866,7 +5866,7 @@ Taux de compression : %3%</translation>
     </message>
     <message>
         <source>💡 提示：MOV 格式是 Apple 的 QuickTime 格式，适合在 Mac 系统使用。</source>
-        <translation>💡 Astuce : MOV est le format QuickTime d’Apple, adapté au Mac.</translation>
+        <translation>💡 Astuce : MOV est le format QuickTime d&apos;Apple, adapté au Mac.</translation>
     </message>
     <message>
         <source>💡 提示：WebM 格式专为网页优化，文件小，适合在线播放。</source>
@@ -5878,7 +5878,7 @@ Taux de compression : %3%</translation>
     </message>
     <message>
         <source>💡 提示：WAV 是无损格式，音质完美但文件较大，适合专业编辑。</source>
-        <translation>💡 Astuce : WAV est sans perte, qualité parfaite mais fichiers lourds ; pour l’édition professionnelle.</translation>
+        <translation>💡 Astuce : WAV est sans perte, qualité parfaite mais fichiers lourds ; pour l&apos;édition professionnelle.</translation>
     </message>
     <message>
         <source>💡 提示：FLAC 是无损压缩格式，音质完美，文件比 WAV 小约 50%。</source>
@@ -5886,7 +5886,7 @@ Taux de compression : %3%</translation>
     </message>
     <message>
         <source>💡 提示：AAC 音质优于 MP3，是 Apple 设备的默认格式。</source>
-        <translation>💡 Astuce : AAC sonne mieux que MP3 ; c’est le format par défaut des appareils Apple.</translation>
+        <translation>💡 Astuce : AAC sonne mieux que MP3 ; c&apos;est le format par défaut des appareils Apple.</translation>
     </message>
     <message>
         <source>💡 提示：OGG 是开源格式，常用于游戏和网页音频。</source>
@@ -5910,7 +5910,7 @@ Taux de compression : %3%</translation>
     </message>
     <message>
         <source>正在生成 GIF 动图...</source>
-        <translation>Création de l’animation GIF...</translation>
+        <translation>Création de l&apos;animation GIF...</translation>
     </message>
     <message>
         <source>转换失败</source>
@@ -5983,7 +5983,7 @@ Taille du fichier : %2 Mo</translation>
     <message>
         <source>无法启动麦克风录制进程（FFmpeg pulse）。
 请检查设备名称是否可被 FFmpeg 识别。</source>
-        <translation>Impossible de lancer l’enregistrement du microphone (FFmpeg pulse).
+        <translation>Impossible de lancer l&apos;enregistrement du microphone (FFmpeg pulse).
 Vérifiez que FFmpeg reconnaît le nom du périphérique.</translation>
     </message>
     <message>
@@ -6012,7 +6012,7 @@ Vérifiez que FFmpeg reconnaît le nom du périphérique.</translation>
     </message>
     <message>
         <source>正在合成音频与视频...</source>
-        <translation>Mixage de l’audio et de la vidéo...</translation>
+        <translation>Mixage de l&apos;audio et de la vidéo...</translation>
     </message>
     <message>
         <source>合成配音</source>
@@ -6031,7 +6031,7 @@ Vérifiez que FFmpeg reconnaît le nom du périphérique.</translation>
         <translation>Échec du mixage audio !
 Code de sortie : %1
 
-Message d’erreur :
+Message d&apos;erreur :
 %2</translation>
     </message>
     <message>
@@ -6068,7 +6068,7 @@ Message d’erreur :
     </message>
     <message>
         <source>🔪 音频切分</source>
-        <translation>🔪 Scinder l’audio</translation>
+        <translation>🔪 Scinder l&apos;audio</translation>
     </message>
     <message>
         <source> 裁剪...</source>
@@ -6142,7 +6142,7 @@ Passez la souris sur la timeline pour voir les images </translation>
     </message>
     <message>
         <source>保持原分辨率</source>
-        <translation>Résolution d’origine</translation>
+        <translation>Résolution d&apos;origine</translation>
     </message>
     <message>
         <source>输出分辨率:</source>
@@ -6284,7 +6284,7 @@ Passez la souris sur la timeline pour voir les images </translation>
     </message>
     <message>
         <source>原始尺寸</source>
-        <translation>Taille d’origine</translation>
+        <translation>Taille d&apos;origine</translation>
     </message>
     <message>
         <source>尺寸:</source>
@@ -6316,11 +6316,11 @@ Passez la souris sur la timeline pour voir les images </translation>
     </message>
     <message>
         <source>每段时长:</source>
-        <translation>Durée d’un segment :</translation>
+        <translation>Durée d&apos;un segment :</translation>
     </message>
     <message>
         <source>保持原格式</source>
-        <translation>Format d’origine</translation>
+        <translation>Format d&apos;origine</translation>
     </message>
     <message>
         <source>🎵 MP3</source>
@@ -6349,9 +6349,9 @@ Passez la souris sur la timeline pour voir les images </translation>
 • 文件将保存到原目录下的子文件夹中
 • 支持 MP3/WAV/FLAC/AAC/OGG/M4A 等格式</source>
         <translation>💡 Astuce :
-• l’audio est découpé en fichiers de durée fixe
+• l&apos;audio est découpé en fichiers de durée fixe
 • le dernier segment peut être plus court
-• les fichiers vont dans un sous-dossier du dossier d’origine
+• les fichiers vont dans un sous-dossier du dossier d&apos;origine
 • formats MP3/WAV/FLAC/AAC/OGG/M4A, etc.</translation>
     </message>
     <message>
@@ -6384,7 +6384,7 @@ Passez la souris sur la timeline pour voir les images </translation>
     </message>
     <message>
         <source>只保留新录音，删除视频原有声音</source>
-        <translation>Garder seulement le nouvel enregistrement, sans le son d’origine</translation>
+        <translation>Garder seulement le nouvel enregistrement, sans le son d&apos;origine</translation>
     </message>
     <message>
         <source>混合原声</source>
@@ -6392,7 +6392,7 @@ Passez la souris sur la timeline pour voir les images </translation>
     </message>
     <message>
         <source>保留原声 + 新录音混合</source>
-        <translation>Son d’origine + nouvel enregistrement mixés</translation>
+        <translation>Son d&apos;origine + nouvel enregistrement mixés</translation>
     </message>
     <message>
         <source>📊 音量:</source>
@@ -6433,12 +6433,12 @@ Passez la souris sur la timeline pour voir les images </translation>
     <message>
         <source>视频从头播放，同时录制麦克风
 播放结束自动合成，或点击[停止]提前结束</source>
-        <translation>La vidéo repart du début pendant l’enregistrement du micro
+        <translation>La vidéo repart du début pendant l&apos;enregistrement du micro
 Le mixage se fait à la fin de la lecture, ou cliquez sur [Arrêter] pour finir plus tôt</translation>
     </message>
     <message>
         <source>输出文件不能是正在编辑的源文件，请另选文件名。</source>
-        <translation>Le fichier de sortie ne peut pas être le fichier source en cours d’édition ; choisissez un autre nom.</translation>
+        <translation>Le fichier de sortie ne peut pas être le fichier source en cours d&apos;édition ; choisissez un autre nom.</translation>
     </message>
     <message>
         <source>提示</source>
@@ -6458,7 +6458,7 @@ Le mixage se fait à la fin de la lecture, ou cliquez sur [Arrêter] pour finir 
     </message>
     <message>
         <source>提取失败</source>
-        <translation>Échec de l’extraction</translation>
+        <translation>Échec de l&apos;extraction</translation>
     </message>
     <message>
         <source>超时</source>
@@ -6519,14 +6519,14 @@ Traité : %4 / %5</translation>
 文件大小: %5 MB</source>
         <translation>✅ Changement de vitesse terminé (%1) !
 
-Durée d’origine : %2
+Durée d&apos;origine : %2
 Nouvelle durée : %3
 Vitesse de lecture : ×%4
 Taille du fichier : %5 Mo</translation>
     </message>
     <message>
         <source>⚠️ 无法计算：请先加载音频文件</source>
-        <translation>⚠️ Calcul impossible : chargez d’abord un fichier audio</translation>
+        <translation>⚠️ Calcul impossible : chargez d&apos;abord un fichier audio</translation>
     </message>
     <message>
         <source>📊 预览信息：
@@ -6537,19 +6537,19 @@ Taille du fichier : %5 Mo</translation>
 • 最后片段：%7 秒</source>
         <translation>📊 Aperçu :
 • durée totale : %1
-• durée d’un segment : %2 s
+• durée d&apos;un segment : %2 s
 • fichiers créés : %3
 • noms : %4_001.%5 ~ %4_%6.%5
 • dernier segment : %7 s</translation>
     </message>
     <message>
         <source>无法获取音频时长，请检查文件是否有效！</source>
-        <translation>Impossible d’obtenir la durée de l’audio, vérifiez que le fichier est valide !</translation>
+        <translation>Impossible d&apos;obtenir la durée de l&apos;audio, vérifiez que le fichier est valide !</translation>
     </message>
     <message>
         <source>正在切分音频...
 将生成 %1 个文件</source>
-        <translation>Découpage de l’audio...
+        <translation>Découpage de l&apos;audio...
 %1 fichiers vont être créés</translation>
     </message>
     <message>
@@ -6626,7 +6626,7 @@ Emplacement : %2</translation>
     </message>
     <message>
         <source>提取片段 %1 失败</source>
-        <translation>Échec de l’extraction du passage %1</translation>
+        <translation>Échec de l&apos;extraction du passage %1</translation>
     </message>
     <message>
         <source>正在合并片段...</source>
@@ -6638,7 +6638,7 @@ Emplacement : %2</translation>
     </message>
     <message>
         <source>合并视频失败</source>
-        <translation>Échec de l’assemblage de la vidéo</translation>
+        <translation>Échec de l&apos;assemblage de la vidéo</translation>
     </message>
     <message>
         <source>保存完成</source>
@@ -6690,11 +6690,11 @@ Choisissez une plage qui ne chevauche pas.</translation>
     </message>
     <message>
         <source>预览失败</source>
-        <translation>Échec de l’aperçu</translation>
+        <translation>Échec de l&apos;aperçu</translation>
     </message>
     <message>
         <source>无法生成该段预览片段</source>
-        <translation>Impossible de créer l’aperçu de ce passage</translation>
+        <translation>Impossible de créer l&apos;aperçu de ce passage</translation>
     </message>
     <message>
         <source>当前时间: </source>

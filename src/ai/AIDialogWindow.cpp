@@ -452,6 +452,9 @@ void AIDialogWindow::updateTheme()
             .arg(toggle[0], toggle[1], toggle[2], toggle[3]));
     m_splitter->setStyleSheet(theme->splitterStyleSheet());
     m_modelSelector->setStyleSheet(theme->comboBoxStyleSheet());
+    // The model box holds its longest name (up to its maximum width); a longer interface text
+    // makes the window wider rather than cutting the name.
+    m_modelSelector->setMinimumWidth(qBound(200, m_modelSelector->minimumSizeHint().width(), m_modelSelector->maximumWidth()));
     m_templateCombo->setStyleSheet(theme->comboBoxStyleSheet());
     for (QPushButton *button : {m_sendButton, m_stopButton, m_clearButton, m_thinkingToggle})
         button->setFixedHeight(32);

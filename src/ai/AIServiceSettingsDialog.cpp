@@ -1,5 +1,6 @@
 #include "ai/AIServiceSettingsDialog.h"
 
+#include "ai/FlowLayout.h"
 #include "ai/LLMServiceWidget.h"
 #include "ui/theme/ThemeManager.h"
 
@@ -16,6 +17,8 @@
 #include <QScrollArea>
 #include <QSpinBox>
 #include <QVBoxLayout>
+
+#include <utility>
 
 namespace {
 
@@ -169,25 +172,37 @@ QWidget *AIServiceSettingsDialog::buildTranslationGroup(QWidget *parent)
     layout->setSpacing(8);
     layout->setContentsMargins(12, 12, 12, 12);
 
-    auto *row1 = new QHBoxLayout;
-    row1->setSpacing(20);
-    row1->addWidget(new QLabel(tr("目标语言:"), group));
-    m_targetLanguageCombo = new QComboBox(group);
+    // Language, style and format options: one line, continued on the next when the window is too
+    // narrow for their texts.
+    auto *optionsRow = new QWidget(group);
+    optionsRow->setObjectName(QStringLiteral("translationOptions"));
+    optionsRow->setStyleSheet(QStringLiteral("QWidget#translationOptions, QWidget#translationOptionGroup { background: transparent; }"));
+    auto *options = new FlowLayout(optionsRow, 35, 8);
+    const auto optionGroup = [optionsRow, options] {
+        auto *widget = new QWidget(optionsRow);
+        widget->setObjectName(QStringLiteral("translationOptionGroup"));
+        auto *groupLayout = new QHBoxLayout(widget);
+        groupLayout->setContentsMargins(0, 0, 0, 0);
+        groupLayout->setSpacing(20);
+        options->addWidget(widget);
+        return std::make_pair(widget, groupLayout);
+    };
+    const auto [languageBox, languageLayout] = optionGroup();
+    languageLayout->addWidget(new QLabel(tr("目标语言:"), languageBox));
+    m_targetLanguageCombo = new QComboBox(languageBox);
     m_targetLanguageCombo->setMinimumWidth(100);
     m_targetLanguageCombo->addItems({QStringLiteral("中文"), QStringLiteral("English"), QStringLiteral("日本語"), QStringLiteral("한국어"),
                                      QStringLiteral("Русский"), QStringLiteral("Français"), QStringLiteral("Deutsch"),
                                      QStringLiteral("Español"), QStringLiteral("Português"), QStringLiteral("Italiano")});
-    row1->addWidget(m_targetLanguageCombo);
-    row1->addSpacing(15);
-    row1->addWidget(new QLabel(tr("风格:"), group));
-    m_style = AISettingsParts::addStyleRadios(group, row1);
-    row1->addSpacing(15);
-    m_keepFormatCheck = new QCheckBox(tr("保持格式"), group);
+    languageLayout->addWidget(m_targetLanguageCombo);
+    const auto [styleBox, styleLayout] = optionGroup();
+    styleLayout->addWidget(new QLabel(tr("风格:"), styleBox));
+    m_style = AISettingsParts::addStyleRadios(styleBox, styleLayout);
+    m_keepFormatCheck = new QCheckBox(tr("保持格式"), optionsRow);
     m_keepFormatCheck->setToolTip(tr("尽可能保留原文的换行、段落和排版格式"));
     m_keepFormatCheck->setChecked(true);
-    row1->addWidget(m_keepFormatCheck);
-    row1->addStretch();
-    layout->addLayout(row1);
+    options->addWidget(m_keepFormatCheck);
+    layout->addWidget(optionsRow);
 
     // The mode buttons sit in a widget of their own, apart from the style buttons.
     auto *modeRow = new QWidget(group);
@@ -269,6 +284,7 @@ QWidget *AIServiceSettingsDialog::buildCustomPanel(QWidget *parent)
                             m_llmListContainer);
     emptyHint->setObjectName(QStringLiteral("emptyHint"));
     emptyHint->setAlignment(Qt::AlignCenter);
+    emptyHint->setWordWrap(true);
     m_llmListLayout->addWidget(emptyHint);
     llmLayout->addWidget(m_llmListContainer);
     layout->addWidget(llmGroup);

@@ -45,7 +45,7 @@ QString groupBox()
                " border: 2px solid #444; border-radius: 6px; margin-top: 8px; padding-top: 10px;"
                " background: rgba(40, 40, 40, 180); }"
                "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left; padding: 4px 10px;"
-               " margin-left: 10px; background: rgba(60, 60, 60, 200); border-radius: 4px; }")
+               " margin-left: 10px; color: #FFFFFF; background: rgba(60, 60, 60, 200); border-radius: 4px; }")
         .arg(fontFamily());
 }
 
@@ -55,7 +55,7 @@ QString dubbingGroupBox(bool videoBox)
                "QGroupBox { color: #E0E0E0; border: 1px solid #424242; border-radius: 6px; background: #2C2C2C;"
                " margin-top: %1px; padding: %2px; font-size: %3px; }"
                "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left; padding: 0 8px;"
-               " background: #2C2C2C; }")
+               " color: #E0E0E0; background: #2C2C2C; }")
         .arg(videoBox ? 12 : 8)
         .arg(videoBox ? 8 : 10)
         .arg(videoBox ? 12 : 11);

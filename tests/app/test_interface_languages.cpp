@@ -3,6 +3,7 @@
 // window, a settings page and the recording hotkey hint come out translated, while the result
 // window's title, which is shown as it stands, stays Chinese.
 #include "ai/AIDialogWindow.h"
+#include "ai/AIServiceSettingsDialog.h"
 #include "ai/LLMServiceWidget.h"
 #include "annotation/StylePopover.h"
 #include "editor/ScreenshotToolbar.h"
@@ -13,10 +14,14 @@
 #include "settings/ScreenshotSettingsWidget.h"
 #include "support/TestMain.h"
 #include "ui/language/LanguageManager.h"
+#include "ui/theme/ThemeManager.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 
 namespace {
 
@@ -103,6 +108,44 @@ private slots:
 
         RecordingHotkeyHintWindow hint;
         QVERIFY2(!hint.hintText().contains(QStringLiteral("退出标注")), qPrintable(hint.hintText()));
+    }
+
+    // Longer languages must not cut the AI windows' texts at their default sizes: the settings
+    // dialog's option rows continue on a further line instead of scrolling sideways, and the chat
+    // window grows to show the whole model name.
+    void aiWindowsHoldTheirTexts_data() { windowsFollowTheLanguage_data(); }
+
+    void aiWindowsHoldTheirTexts()
+    {
+        QFETCH(int, language);
+        QVERIFY(LanguageManager::instance()->loadTranslation(LanguageManager::Language(language)));
+        ThemeManager::instance()->applyThemeGlobally();
+
+        AIServiceSettingsDialog settings;
+        settings.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&settings));
+        const QScrollArea *scroll = settings.findChild<QScrollArea *>();
+        QVERIFY(scroll);
+        QTRY_VERIFY2(!scroll->horizontalScrollBar()->isVisible(),
+                     qPrintable(QStringLiteral("content %1 px in a %2 px view")
+                                    .arg(scroll->widget()->minimumSizeHint().width())
+                                    .arg(scroll->viewport()->width())));
+
+        QPixmap capture(320, 200);
+        capture.fill(Qt::white);
+        AIDialogWindow chat(capture, QRect(100, 100, 320, 200));
+        chat.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&chat));
+        const QComboBox *models = nullptr;
+        for (const QComboBox *box : chat.findChildren<QComboBox *>())
+            if (box->toolTip() == AIDialogWindow::tr("选择要使用的AI模型"))
+                models = box;
+        QVERIFY(models && models->count() > 0);
+        QVERIFY2(models->width() >= qMin(models->minimumSizeHint().width(), models->maximumWidth()),
+                 qPrintable(QStringLiteral("%1 px box for \"%2\" (%3 px needed)")
+                                .arg(models->width())
+                                .arg(models->currentText())
+                                .arg(models->minimumSizeHint().width())));
     }
 
     void chineseShowsTheSourceTexts()
