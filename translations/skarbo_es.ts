@@ -1066,11 +1066,11 @@ Elija otro periodo</translation>
     </message>
     <message>
         <source>复制</source>
-        <translation>Copiar</translation>
+        <translation>📋</translation>
     </message>
     <message>
         <source>删除</source>
-        <translation>Borrar</translation>
+        <translation>🗑</translation>
     </message>
     <message>
         <source>取消收藏</source>

@@ -1066,11 +1066,11 @@ Choisissez une autre période</translation>
     </message>
     <message>
         <source>复制</source>
-        <translation>Copier</translation>
+        <translation>📋</translation>
     </message>
     <message>
         <source>删除</source>
-        <translation>Suppr.</translation>
+        <translation>🗑</translation>
     </message>
     <message>
         <source>取消收藏</source>

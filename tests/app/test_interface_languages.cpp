@@ -110,12 +110,12 @@ private slots:
         QVERIFY2(!hint.hintText().contains(QStringLiteral("退出标注")), qPrintable(hint.hintText()));
     }
 
-    // Longer languages must not cut the AI windows' texts at their default sizes: the settings
-    // dialog's option rows continue on a further line instead of scrolling sideways, and the chat
-    // window grows to show the whole model name.
-    void aiWindowsHoldTheirTexts_data() { windowsFollowTheLanguage_data(); }
+    // Longer languages must not cut texts where the Chinese ones fit: the AI settings dialog's
+    // option rows continue on a further line instead of scrolling sideways, the chat window grows
+    // to show the whole model name, and short labels and buttons with a set width grow to their text.
+    void widgetsHoldTheirTexts_data() { windowsFollowTheLanguage_data(); }
 
-    void aiWindowsHoldTheirTexts()
+    void widgetsHoldTheirTexts()
     {
         QFETCH(int, language);
         QVERIFY(LanguageManager::instance()->loadTranslation(LanguageManager::Language(language)));
@@ -146,6 +146,34 @@ private slots:
                                 .arg(models->width())
                                 .arg(models->currentText())
                                 .arg(models->minimumSizeHint().width())));
+
+        // The recording bar's buttons leave their texts no less room than the Chinese ones have.
+        const auto tightness = [](const QPushButton *button) { return button->sizeHint().width() - button->width(); };
+        int chineseTightness = 0;
+        {
+            QVERIFY(LanguageManager::instance()->loadTranslation(LanguageManager::Chinese));
+            RecorderControlWindow chineseBar(nullptr, nullptr);
+            for (const QPushButton *button : chineseBar.findChildren<QPushButton *>())
+                if (!button->text().isEmpty())
+                    chineseTightness = qMax(chineseTightness, tightness(button));
+            QVERIFY(LanguageManager::instance()->loadTranslation(LanguageManager::Language(language)));
+        }
+        RecorderControlWindow bar(nullptr, nullptr);
+        for (const QPushButton *button : bar.findChildren<QPushButton *>())
+            if (!button->text().isEmpty())
+                QVERIFY2(tightness(button) <= chineseTightness,
+                         qPrintable(QStringLiteral("\"%1\" in %2 px").arg(button->text()).arg(button->width())));
+
+        ScreenshotSettingsWidget page;
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        for (const QString &source : {QStringLiteral("颜色："), QStringLiteral("边距：")}) {
+            const QString text = ScreenshotSettingsWidget::tr(source.toUtf8().constData());
+            for (const QLabel *label : page.findChildren<QLabel *>())
+                if (label->text() == text)
+                    QVERIFY2(label->width() >= label->sizeHint().width(),
+                             qPrintable(QStringLiteral("\"%1\" in %2 px").arg(text).arg(label->width())));
+        }
     }
 
     void chineseShowsTheSourceTexts()
@@ -155,6 +183,12 @@ private slots:
         QVERIFY(textsOf<QAbstractButton>(popover, &QWidget::toolTip).contains(QStringLiteral("马赛克：刷子")));
         RecordingHotkeyHintWindow hint;
         QVERIFY(hint.hintText().contains(QStringLiteral("退出标注")));
+
+        // The labels that grow for longer translations keep their Chinese size.
+        ScreenshotSettingsWidget page;
+        for (const QLabel *label : page.findChildren<QLabel *>())
+            if (label->text() == QStringLiteral("颜色："))
+                QCOMPARE(label->width(), 45);
     }
 
     // Buttons of a set width (the recorder bar's pause and stop, a service row's edit, test and
