@@ -1864,7 +1864,7 @@ Actual: %1/4</translation>
     </message>
     <message>
         <source>删除</source>
-        <translation>Eliminar</translation>
+        <translation>Quitar</translation>
     </message>
     <message>
         <source>服务名称，如：DeepSeek、通义千问</source>
@@ -1908,7 +1908,7 @@ Actual: %1/4</translation>
     </message>
     <message>
         <source>收起</source>
-        <translation>Contraer</translation>
+        <translation>Ocultar</translation>
     </message>
 </context>
 <context>

@@ -1856,7 +1856,7 @@ Actuel : %1/4</translation>
     </message>
     <message>
         <source>编辑</source>
-        <translation>Modifier</translation>
+        <translation>Éditer</translation>
     </message>
     <message>
         <source>测试连接</source>

@@ -384,6 +384,7 @@ void ScreenshotToolbar::toggleRecordingScope()
 {
     m_recordingScope = m_recordingScope == Region ? FullScreen : Region;
     m_scopeBtn->setText(m_recordingScope == FullScreen ? tr("全屏") : tr("区域"));
+    fitToTexts();
     emit recordingScopeChanged(m_recordingScope);
 }
 
@@ -395,6 +396,16 @@ void ScreenshotToolbar::toggleOutputFormat()
     if (old == 2)
         config->setValue(QStringLiteral("recorder/audioSource"), 1);
     updateFormatButton();
+    fitToTexts();
+}
+
+void ScreenshotToolbar::fitToTexts()
+{
+    // A translated scope or format name can be longer than the one it replaces: the bar grows to
+    // it and keeps its place by the selection.
+    adjustSize();
+    if (!m_selectionRect.isNull() && !m_screenRect.isNull())
+        updatePosition(m_selectionRect, m_screenRect);
 }
 
 void ScreenshotToolbar::updateFormatButton()

@@ -166,6 +166,7 @@ private:
     void toggleCaptureMode();
     void toggleRecordingScope();
     void toggleOutputFormat();
+    void fitToTexts();
     void showStylePopover(QPushButton *toolButton);
     QPushButton *toolButton(int toolId) const;
 

@@ -164,6 +164,20 @@ private slots:
                 QVERIFY2(tightness(button) <= chineseTightness,
                          qPrintable(QStringLiteral("\"%1\" in %2 px").arg(button->text()).arg(button->width())));
 
+        // The selector's recording bar: the scope button grows with the name it switches to.
+        ScreenshotToolbar toolbar;
+        toolbar.setRecordingModeAvailable(true);
+        toolbar.setCaptureMode(ScreenshotToolbar::Recording);
+        toolbar.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&toolbar));
+        QPushButton *scope = toolbar.findChild<QPushButton *>(QStringLiteral("recordingScopeButton"));
+        QVERIFY(scope);
+        for (int click = 0; click < 2; ++click) {
+            scope->click();
+            QTRY_VERIFY2(scope->width() >= scope->sizeHint().width(),
+                         qPrintable(QStringLiteral("\"%1\" in %2 px").arg(scope->text()).arg(scope->width())));
+        }
+
         ScreenshotSettingsWidget page;
         page.show();
         QVERIFY(QTest::qWaitForWindowExposed(&page));
