@@ -1189,7 +1189,7 @@ Elija otro periodo</translation>
     </message>
     <message>
         <source>恢复默认</source>
-        <translation>Restablecer</translation>
+        <translation>Restaurar</translation>
     </message>
     <message>
         <source>清除此快捷键（禁用快捷键）</source>

@@ -146,6 +146,10 @@ private slots:
                                 .arg(models->width())
                                 .arg(models->currentText())
                                 .arg(models->minimumSizeHint().width())));
+        for (const QPushButton *button : chat.findChildren<QPushButton *>())
+            if (!button->text().isEmpty() && button->isVisible())
+                QVERIFY2(button->width() >= button->sizeHint().width(),
+                         qPrintable(QStringLiteral("\"%1\" in %2 px").arg(button->text()).arg(button->width())));
 
         // The recording bar's buttons leave their texts no less room than the Chinese ones have.
         const auto tightness = [](const QPushButton *button) { return button->sizeHint().width() - button->width(); };
