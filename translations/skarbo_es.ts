@@ -6114,7 +6114,7 @@ Mueva el ratón sobre la línea de tiempo para ver los fotogramas </translation>
     </message>
     <message>
         <source> 播放选区</source>
-        <translation> Reproducir</translation>
+        <translation> Ver</translation>
     </message>
     <message>
         <source> 导出裁剪视频</source>
@@ -6296,7 +6296,7 @@ Mueva el ratón sobre la línea de tiempo para ver los fotogramas </translation>
     </message>
     <message>
         <source> 导出转换文件</source>
-        <translation> Exportar archivo</translation>
+        <translation> Exportar</translation>
     </message>
     <message>
         <source>✂️ 切分设置</source>
