@@ -1908,7 +1908,7 @@ Atual: %1/4</translation>
     </message>
     <message>
         <source>收起</source>
-        <translation>Recolher</translation>
+        <translation>Fechar</translation>
     </message>
 </context>
 <context>
