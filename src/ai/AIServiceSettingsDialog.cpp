@@ -294,9 +294,12 @@ QWidget *AIServiceSettingsDialog::buildCustomPanel(QWidget *parent)
     auto *specialGroup = new QGroupBox(tr("特定服务"), panel);
     specialGroup->setStyleSheet(mainGroupStyle());
     auto *specialLayout = new QVBoxLayout(specialGroup);
-    specialLayout->addWidget(label(tr("以下服务为特定能力服务，配置项固定不可增删。"),
-                                   QStringLiteral("color: %1; font-size: 11px; margin-bottom: 8px; background: transparent;").arg(secondaryText()),
-                                   specialGroup));
+    QLabel *specialHint = label(tr("以下服务为特定能力服务，配置项固定不可增删。"),
+                                QStringLiteral("color: %1; font-size: 11px; margin-bottom: 8px; background: transparent;").arg(secondaryText()),
+                                specialGroup);
+    // A longer translation continues on a further line instead of widening the panel past the view.
+    specialHint->setWordWrap(true);
+    specialLayout->addWidget(specialHint);
     const QString smallGroupStyle =
         QStringLiteral("QGroupBox { font-weight: bold; font-size: 12px; }QGroupBox::title { color: %1; }").arg(secondaryText());
     m_baiduOcr = AISettingsParts::buildBaiduGroup(

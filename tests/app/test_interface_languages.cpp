@@ -17,6 +17,7 @@
 #include "ui/theme/ThemeManager.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
@@ -126,6 +127,14 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&settings));
         const QScrollArea *scroll = settings.findChild<QScrollArea *>();
         QVERIFY(scroll);
+        // Every source chosen, so each source's panel (the custom one with its fixed services too) is shown.
+        for (QCheckBox *source : settings.findChildren<QCheckBox *>())
+            if (source->text().isEmpty())
+                source->setChecked(true);
+        QVERIFY2(scroll->widget()->minimumSizeHint().width() <= scroll->viewport()->width(),
+                 qPrintable(QStringLiteral("content needs %1 px, the view has %2 px")
+                                .arg(scroll->widget()->minimumSizeHint().width())
+                                .arg(scroll->viewport()->width())));
         QTRY_VERIFY2(!scroll->horizontalScrollBar()->isVisible(),
                      qPrintable(QStringLiteral("content %1 px in a %2 px view")
                                     .arg(scroll->widget()->minimumSizeHint().width())
