@@ -16,7 +16,6 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QSpinBox>
-#include <QStyle>
 #include <QVBoxLayout>
 
 #include <utility>
@@ -326,8 +325,7 @@ void AIServiceSettingsDialog::setupUi()
     auto *content = new QWidget(scroll);
     auto *contentLayout = new QVBoxLayout(content);
 
-    QWidget *translationGroup = buildTranslationGroup(content);
-    contentLayout->addWidget(translationGroup);
+    contentLayout->addWidget(buildTranslationGroup(content));
     contentLayout->addSpacing(8);
     contentLayout->addWidget(buildSourceGroup(content));
     contentLayout->addSpacing(10);
@@ -358,10 +356,6 @@ void AIServiceSettingsDialog::setupUi()
     contentLayout->addWidget(m_localPanel);
     contentLayout->addStretch();
     scroll->setWidget(content);
-    // The translation options stay on one line in view: a longer translated row widens the window.
-    const QMargins margins = contentLayout->contentsMargins();
-    scroll->setMinimumWidth(translationGroup->minimumSizeHint().width() + margins.left() + margins.right() +
-                            scroll->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
     layout->addWidget(scroll);
 
     auto *buttons = new QHBoxLayout;
