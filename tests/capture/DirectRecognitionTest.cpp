@@ -116,14 +116,6 @@ class TestDirectRecognition : public QObject
         return int(QDir(CaptureHistory::historyImageFolder()).entryList(QDir::Files).size());
     }
 
-    int requestsTo(const QByteArray &path) const
-    {
-        int n = 0;
-        for (const HttpRequestRecord &r : m_server.requests)
-            n += r.path().endsWith(path) ? 1 : 0;
-        return n;
-    }
-
     // Runs one direct action and checks that it ended the capture exactly once.
     void runDirect(int code, const QPixmap &image)
     {
@@ -167,13 +159,9 @@ private slots:
 
     void cleanup()
     {
-        for (QWidget *w : QApplication::topLevelWidgets()) {
-            if (w != &m_trayHost && w->isVisible())
-                w->close();
-        }
-        QTRY_VERIFY_WITH_TIMEOUT(!OcrEngine::instance()->isProcessing(), 60000);
-        QTRY_VERIFY_WITH_TIMEOUT(!SkarboAIService::instance()->isBusy(), 30000);
-        SkarboAIService::instance()->disconnectResultSignals();
+        closeWindowsAndWaitForRecognition(&m_trayHost);
+        if (QTest::currentTestFailed())
+            return;
         TranslatorService::instance()->disconnectResultSignals();
         setModelsPresent(true);
     }
@@ -368,7 +356,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(window->translatedText(), QStringLiteral("Eine Jahreszahl"), 60000);
         QTRY_VERIFY_WITH_TIMEOUT(window->windowTitle().startsWith(QString::fromUtf8("解读结果")), 30000);
         QVERIFY2(window->originalText().contains(QLatin1String("2026")), qPrintable(window->originalText()));
-        QCOMPARE(requestsTo("/v1/chat/completions"), 1);
+        QCOMPARE(m_server.requestsEndingWith("/v1/chat/completions"), 1);
         QVERIFY(m_server.requests.last().body.contains("2026"));
     }
 

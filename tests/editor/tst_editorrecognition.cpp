@@ -85,14 +85,6 @@ class TestEditorRecognition : public QObject
         return int(QDir(CaptureHistory::historyImageFolder()).entryList(QDir::Files).size());
     }
 
-    int requestsTo(const QByteArray &path) const
-    {
-        int n = 0;
-        for (const HttpRequestRecord &r : m_server.requests)
-            n += r.path().endsWith(path) ? 1 : 0;
-        return n;
-    }
-
 private slots:
     void initTestCase()
     {
@@ -119,13 +111,7 @@ private slots:
 
     void cleanup()
     {
-        for (QWidget *w : QApplication::topLevelWidgets()) {
-            if (w != &m_trayHost && w->isVisible())
-                w->close();
-        }
-        QTRY_VERIFY_WITH_TIMEOUT(!OcrEngine::instance()->isProcessing(), 60000);
-        QTRY_VERIFY_WITH_TIMEOUT(!SkarboAIService::instance()->isBusy(), 30000);
-        SkarboAIService::instance()->disconnectResultSignals();
+        closeWindowsAndWaitForRecognition(&m_trayHost);
     }
 
     void routes_data()
@@ -395,7 +381,7 @@ private slots:
         TableResultWindow *table = visibleWindows<TableResultWindow>().first();
         QVERIFY(table->tableText().contains(QLatin1String("A1")));
         QVERIFY(QFileInfo::exists(table->imagePath()));
-        QCOMPARE(requestsTo("/ocr/table/base64"), 1);
+        QCOMPARE(m_server.requestsEndingWith("/ocr/table/base64"), 1);
 
         m_server.enqueue(ocrReply(R"({"success":true,"formulas":["E = mc^2"]})"));
         openEditor(textCapture(QStringLiteral("formula")))->onExtractFormulaClicked();
@@ -449,7 +435,7 @@ private slots:
         TranslationResultWindow *window = visibleWindows<TranslationResultWindow>().first();
         QTRY_COMPARE_WITH_TIMEOUT(window->windowTitle(), QString::fromUtf8("翻译结果"), 30000);
         QTest::qWait(100);
-        QCOMPARE(requestsTo("/llm/translate/stream"), 1);
+        QCOMPARE(m_server.requestsEndingWith("/llm/translate/stream"), 1);
         const HttpRequestRecord &sent = m_server.requests.last();
         const QJsonObject body = QJsonDocument::fromJson(sent.body).object();
         QCOMPARE(body.value(QStringLiteral("text")).toString(), sentText);
@@ -500,7 +486,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(window->translatedText(), QStringLiteral("Ein Gruss"), 30000);
         QTRY_VERIFY_WITH_TIMEOUT(window->windowTitle().startsWith(QString::fromUtf8("解读结果 | ")), 30000);
         QCOMPARE(window->originalText(), QStringLiteral("Hallo Welt"));
-        QCOMPARE(requestsTo("/llm/analyze/stream"), 1);
+        QCOMPARE(m_server.requestsEndingWith("/llm/analyze/stream"), 1);
         QVERIFY(QFileInfo::exists(window->imagePath()));
     }
 

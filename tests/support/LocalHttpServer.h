@@ -85,6 +85,15 @@ public:
 
     QList<HttpRequestRecord> requests;
 
+    // How many of the requests so far went to a path ending with this tail.
+    int requestsEndingWith(const QByteArray &pathTail) const
+    {
+        int n = 0;
+        for (const HttpRequestRecord &r : requests)
+            n += r.path().endsWith(pathTail) ? 1 : 0;
+        return n;
+    }
+
 private:
     struct Connection
     {

@@ -1,9 +1,12 @@
 #pragma once
 
 // Shared pieces of the recognition tests: the tray messages seen in the log, a capture with
-// readable text, the visible windows of a kind and the maker's quota reply.
+// readable text, the visible windows of a kind, the maker's quota reply and the clean-up after a case.
 
 #include "support/LocalHttpServer.h"
+
+#include "ai/SkarboAIService.h"
+#include "ocr/OcrEngine.h"
 
 #include <QApplication>
 #include <QFont>
@@ -11,6 +14,7 @@
 #include <QPixmap>
 #include <QStringList>
 #include <QWidget>
+#include <QtTest>
 
 namespace skarbo::test {
 
@@ -58,6 +62,19 @@ QList<T *> visibleWindows()
 inline HttpScriptedReply quotaReply()
 {
     return HttpScriptedReply::json(429, R"({"error_code":"QUOTA_EXCEEDED"})");
+}
+
+// Closes every visible window but the tray's host, waits until no recognition is running and
+// drops the maker's service result connections a case left behind.
+inline void closeWindowsAndWaitForRecognition(const QWidget *trayHost)
+{
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (w != trayHost && w->isVisible())
+            w->close();
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(!OcrEngine::instance()->isProcessing(), 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(!SkarboAIService::instance()->isBusy(), 30000);
+    SkarboAIService::instance()->disconnectResultSignals();
 }
 
 } // namespace skarbo::test
