@@ -74,7 +74,8 @@ void ServiceConnectionTester::cancelPending()
     for (QNetworkReply *reply : std::as_const(m_pendingReplies)) {
         if (!reply)
             continue;
-        reply->disconnect();
+        // Our connections only: the reply's own carry the abort to the network layer.
+        reply->disconnect(this);
         reply->abort();
         reply->deleteLater();
     }

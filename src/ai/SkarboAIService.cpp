@@ -69,7 +69,7 @@ SkarboAIService::SkarboAIService()
 SkarboAIService::~SkarboAIService()
 {
     if (m_currentReply) {
-        m_currentReply->disconnect();
+        m_currentReply->disconnect(this);
         m_currentReply->abort();
     }
 }
@@ -99,7 +99,7 @@ QNetworkRequest SkarboAIService::buildRequest(const QUrl &url) const
 
 void SkarboAIService::cancelRequest()
 {
-    if (cancelReply(m_currentReply))
+    if (cancelReply(m_currentReply, this))
         emit requestAborted(m_requestId);
     m_requestType = None;
     m_streamBuffer.clear();
@@ -141,7 +141,8 @@ bool SkarboAIService::takeFinishedReply(FinishedReply &out)
         return false;
     out.status = httpStatus(reply);
     out.error = reply->error();
-    out.body = reply->readAll();
+    // An error reply's body was read while it came (its start kept); the rest is still unread.
+    out.body = m_streamBuffer.errorBody() + reply->readAll();
     out.quotaService = QString::fromUtf8(reply->rawHeader("X-Quota-Service"));
     out.failureReported = reply->property(kFailureReported).toBool();
     updateQuotaFromHeaders(reply);

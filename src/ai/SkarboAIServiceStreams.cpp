@@ -2,6 +2,9 @@
 // maker's AI service.
 #include "ai/SkarboAIService.h"
 
+#include "ai/ReplyCancel.h"
+#include "ai/StreamReading.h"
+
 #include "config/JsonConfigManager.h"
 
 #include <QDebug>
@@ -40,7 +43,7 @@ void SkarboAIService::startStream(RequestType type, const QString &progressText,
 {
     beginOperation(type, progressText);
     m_currentReply = m_networkManager->post(buildRequest(endpoint(path)), indented(body));
-    connect(m_currentReply, &QNetworkReply::readyRead, this, &SkarboAIService::onLlmStreamDataReceived);
+    readStreamInTurns(&SkarboAIService::handleStreamLine);
     connect(m_currentReply, &QNetworkReply::finished, this, &SkarboAIService::onLlmReplyFinished);
     connect(m_currentReply, &QNetworkReply::errorOccurred, this, &SkarboAIService::onNetworkError);
 }
@@ -115,27 +118,52 @@ void SkarboAIService::handleStreamLine(const QByteArray &line)
     emit streamChunkReceived(piece);
 }
 
+void SkarboAIService::readStreamInTurns(void (SkarboAIService::*handleLine)(const QByteArray &))
+{
+    QNetworkReply *reply = m_currentReply;
+    readInTurns(reply, this, [this, reply, handleLine] {
+        if (reply == m_currentReply)
+            readStreamLines(handleLine);
+    });
+}
+
 void SkarboAIService::readStreamLines(void (SkarboAIService::*handleLine)(const QByteArray &))
 {
-    if (!m_currentReply || sender() != m_currentReply || hasErrorStatus(m_currentReply))
-        return;
     QNetworkReply *reply = m_currentReply;
-    const auto lines = m_streamBuffer.append(reply->readAll());
-    for (const QByteArray &line : lines) {
-        if (m_currentReply != reply)
-            return; // a receiver cancelled it or started another request
-        (this->*handleLine)(line);
+    if (hasErrorStatus(reply)) {
+        m_streamBuffer.appendErrorBody(reply->readAll());
+    } else {
+        const auto lines = m_streamBuffer.append(reply->readAll());
+        for (const QByteArray &line : lines) {
+            if (m_currentReply != reply)
+                return; // a receiver cancelled it or started another request
+            (this->*handleLine)(line);
+        }
     }
+    if (m_currentReply == reply && m_streamBuffer.overflowed())
+        failOverflowedReply();
 }
 
-void SkarboAIService::onLlmStreamDataReceived()
+void SkarboAIService::failOverflowedReply()
 {
-    readStreamLines(&SkarboAIService::handleStreamLine);
+    const QString message = m_streamBuffer.overflowMessage();
+    const int type = m_requestType;
+    qWarning().noquote() << "[SkarboAIService] Reply abandoned:" << message;
+    // Not cancelRequest: the request failed, it was not taken over by another one.
+    cancelReply(m_currentReply, this);
+    m_requestType = None;
+    m_streamBuffer.clear();
+    m_plainStreamText.clear();
+    m_streamHadEvent = false;
+    if (type == LlmDialog || type == VisionDialog)
+        emit visionDialogFailed(message);
+    else
+        reportStreamFailure(type, message);
 }
 
-void SkarboAIService::reportStreamFailure(const QString &message)
+void SkarboAIService::reportStreamFailure(int type, const QString &message)
 {
-    if (m_requestType == BlockTranslation) {
+    if (type == BlockTranslation) {
         m_pendingBlocks.clear();
         emit blockTranslationFailed(message);
     } else {
@@ -151,15 +179,15 @@ void SkarboAIService::onLlmReplyFinished()
 
     if (reply.status == 401) {
         handleDeviceAuthError(reply.body, reply.status);
-        reportStreamFailure(parseErrorMessage(reply.body, reply.status, QString()));
+        reportStreamFailure(m_requestType, parseErrorMessage(reply.body, reply.status, QString()));
         return;
     }
     if (reply.status == 413 || reply.status == 429 || reply.status == 503) {
-        reportStreamFailure(parseErrorMessage(reply.body, reply.status, QString()));
+        reportStreamFailure(m_requestType, parseErrorMessage(reply.body, reply.status, QString()));
         return;
     }
     if (reply.error != QNetworkReply::NoError && reply.error != QNetworkReply::OperationCanceledError) {
-        reportStreamFailure(parseErrorMessage(reply.body, reply.status, tr("请求失败: %1").arg(reply.status)));
+        reportStreamFailure(m_requestType, parseErrorMessage(reply.body, reply.status, tr("请求失败: %1").arg(reply.status)));
         return;
     }
 
@@ -167,6 +195,16 @@ void SkarboAIService::onLlmReplyFinished()
     const auto lines = m_streamBuffer.append(reply.body);
     for (const QByteArray &line : lines)
         handleStreamLine(line);
+    if (m_streamBuffer.overflowed()) {
+        const QString message = m_streamBuffer.overflowMessage();
+        const int type = m_requestType;
+        m_requestType = None;
+        m_streamBuffer.clear();
+        m_plainStreamText.clear();
+        m_streamHadEvent = false;
+        reportStreamFailure(type, message);
+        return;
+    }
     const QByteArray rest = m_streamBuffer.takeRest();
     if (!rest.isEmpty())
         handleStreamLine(rest);
@@ -241,7 +279,7 @@ void SkarboAIService::startDialog(RequestType type, const QString &progressText,
     QNetworkRequest request = buildRequest(endpoint(path));
     request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
     m_currentReply = m_networkManager->post(request, indented(body));
-    connect(m_currentReply, &QNetworkReply::readyRead, this, &SkarboAIService::onVisionDialogDataReceived);
+    readStreamInTurns(&SkarboAIService::handleDialogLine);
     connect(m_currentReply, &QNetworkReply::finished, this, &SkarboAIService::onVisionDialogFinished);
     connect(m_currentReply, &QNetworkReply::errorOccurred, this, &SkarboAIService::onNetworkError);
 }
@@ -308,11 +346,6 @@ void SkarboAIService::handleDialogLine(const QByteArray &line)
     }
 }
 
-void SkarboAIService::onVisionDialogDataReceived()
-{
-    readStreamLines(&SkarboAIService::handleDialogLine);
-}
-
 void SkarboAIService::onVisionDialogFinished()
 {
     FinishedReply reply;
@@ -327,15 +360,23 @@ void SkarboAIService::onVisionDialogFinished()
     const bool transportError =
         reply.error != QNetworkReply::NoError && reply.error != QNetworkReply::OperationCanceledError;
     const bool normalEnd = status != 401 && status != 413 && status != 429 && status != 503 && !transportError;
+    QString overflow;
     if (normalEnd) {
         // A last line without a line break is still part of the answer.
         const auto lines = m_streamBuffer.append(reply.body);
         for (const QByteArray &line : lines)
             handleDialogLine(line);
-        handleDialogLine(m_streamBuffer.takeRest());
+        overflow = m_streamBuffer.overflowMessage();
+        if (overflow.isEmpty())
+            handleDialogLine(m_streamBuffer.takeRest());
     }
     m_requestType = None;
     m_streamBuffer.clear();
+
+    if (!overflow.isEmpty()) {
+        emit visionDialogFailed(overflow);
+        return;
+    }
 
     if (status == 401) {
         handleDeviceAuthError(reply.body, status);

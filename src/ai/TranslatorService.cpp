@@ -1,6 +1,7 @@
 #include "ai/TranslatorService.h"
 
 #include "ai/ReplyCancel.h"
+#include "ai/StreamReading.h"
 
 #include <QDebug>
 #include <QJsonArray>
@@ -41,7 +42,7 @@ TranslatorService::TranslatorService()
 TranslatorService::~TranslatorService()
 {
     if (m_currentReply) {
-        m_currentReply->disconnect();
+        m_currentReply->disconnect(this);
         m_currentReply->abort();
     }
 }
@@ -69,7 +70,7 @@ void TranslatorService::disconnectResultSignals()
 
 void TranslatorService::cancelCurrentRequest()
 {
-    cancelReply(m_currentReply);
+    cancelReply(m_currentReply, this);
     m_streaming = false;
     m_accumulated.clear();
 }
@@ -186,10 +187,15 @@ void TranslatorService::sendChatRequest(const QString &prompt, const LLMServiceC
     m_sawEvent = false;
     m_nonEventText.clear();
     m_lineBuffer.clear();
+    ++m_requestId;
     // The key stays out of the log: only the service and its address.
     qInfo().noquote() << "[TranslatorService] Sending request to" << service.name << "at" << url;
     m_currentReply = m_networkManager->post(request, QJsonDocument(body).toJson(QJsonDocument::Indented));
-    connect(m_currentReply, &QNetworkReply::readyRead, this, &TranslatorService::onStreamDataReceived);
+    QNetworkReply *reply = m_currentReply;
+    readInTurns(reply, this, [this, reply] {
+        if (reply == m_currentReply)
+            onStreamDataReceived();
+    });
     connect(m_currentReply, &QNetworkReply::finished, this, &TranslatorService::onReplyFinished);
     connect(m_currentReply, &QNetworkReply::errorOccurred, this, &TranslatorService::onReplyError);
 }
@@ -243,17 +249,40 @@ void TranslatorService::handleStreamLine(const QByteArray &rawLine)
 void TranslatorService::onStreamDataReceived()
 {
     QNetworkReply *reply = m_currentReply;
-    if (!reply || sender() != reply || !m_streaming)
+    if (!reply || !m_streaming)
         return;
-    // The body of an error reply is left for the error description.
-    if (reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() >= 300)
+    // The body of an error reply is kept for the error description.
+    if (reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() >= 300) {
+        m_lineBuffer.appendErrorBody(reply->readAll());
+        if (m_lineBuffer.overflowed())
+            failOverflowedReply();
         return;
+    }
     const auto lines = m_lineBuffer.append(reply->readAll());
     for (const QByteArray &line : lines) {
         if (m_currentReply != reply || !m_streaming)
-            return;
+            break;
         handleStreamLine(line);
     }
+    if (m_currentReply != reply)
+        return;
+    if (!m_streaming) {
+        // An error event ended the request and was reported: nothing more of it is read.
+        cancelReply(m_currentReply, this);
+        return;
+    }
+    if (m_lineBuffer.overflowed())
+        failOverflowedReply();
+}
+
+void TranslatorService::failOverflowedReply()
+{
+    const QString message = m_lineBuffer.overflowMessage();
+    qWarning().noquote() << "[TranslatorService] Reply abandoned:" << message;
+    cancelCurrentRequest();
+    m_lineBuffer.clear();
+    m_nonEventText.clear();
+    emit translationError(message);
 }
 
 void TranslatorService::onReplyError(QNetworkReply::NetworkError error)
@@ -291,7 +320,8 @@ void TranslatorService::onReplyFinished()
     }
     if (reply->error() != QNetworkReply::NoError) {
         const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        const QString message = describeReplyError(status, reply->error(), reply->readAll());
+        const QString message =
+            describeReplyError(status, reply->error(), m_lineBuffer.errorBody() + reply->readAll());
         qWarning().noquote() << "[TranslatorService] ⏱️  Translation failed after" << elapsed << "ms:" << message;
         m_streaming = false;
         m_accumulated.clear();

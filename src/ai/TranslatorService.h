@@ -30,6 +30,10 @@ public:
     // Drops every receiver of the result signals; a running request goes on.
     void disconnectResultSignals();
     bool isBusy() const { return m_currentReply != nullptr; }
+    // Identifies the request started last, so that its caller can tell it apart from a later one.
+    quint64 currentRequestId() const { return m_requestId; }
+    // Abandons the request in flight without a word to the receivers.
+    void cancelRequest() { cancelCurrentRequest(); }
 
     // Pieces of the request, public for tests.
     static QString chatCompletionsUrl(const QString &baseUrl);
@@ -50,7 +54,6 @@ signals:
     void translationError(const QString &errorMessage);
 
 private slots:
-    void onStreamDataReceived();
     void onReplyFinished();
     void onReplyError(QNetworkReply::NetworkError error);
 
@@ -61,7 +64,11 @@ private:
     void callTranslationAPI(const QString &prompt);
     void callAnalysisAPI(const QString &prompt);
     void sendChatRequest(const QString &prompt, const LLMServiceConfig &service, const QString &systemMessage);
+    // Takes what the current reply has sent so far (in turns, see readInTurns).
+    void onStreamDataReceived();
     void handleStreamLine(const QByteArray &line);
+    // A reply that sent more than a stream may: it is abandoned and reported.
+    void failOverflowedReply();
 
     QNetworkAccessManager *m_networkManager = nullptr;
     QNetworkReply *m_currentReply = nullptr;
@@ -73,4 +80,5 @@ private:
     bool m_sawEvent = false;        // some "data: " line arrived
     QByteArray m_nonEventText;      // the reply's lines without events, in case it is no stream
     StreamLineBuffer m_lineBuffer;
+    quint64 m_requestId = 0;
 };

@@ -35,6 +35,24 @@ void appendFailure(TranslationResultWindow *window, TextTask task, const QString
 {
     window->appendTranslationChunk(
         (task == TextTask::Translate ? QStringLiteral("\n❌ 翻译失败：") : QStringLiteral("\n❌ 解读失败：")) + error);
+    // The reply is over: the title, which appending set to the progress, says so.
+    window->setWindowTitle(finishedTitle(task));
+}
+
+// Starts a request of `service` for the window, which it ends with: closing the window
+// abandons it, unless another request has taken the service over by then.
+template <typename Service, typename Start>
+void startForWindow(TranslationResultWindow *window, Service *service, Start start)
+{
+    const quint64 before = service->currentRequestId();
+    start();
+    const quint64 request = service->currentRequestId();
+    if (request == before)
+        return; // refused before sending
+    QObject::connect(window, &QObject::destroyed, service, [service, request] {
+        if (service->isBusy() && service->currentRequestId() == request)
+            service->cancelRequest();
+    });
 }
 
 void streamThroughCustomService(TranslationResultWindow *window, const QString &text, TextTask task,
@@ -50,10 +68,12 @@ void streamThroughCustomService(TranslationResultWindow *window, const QString &
     QObject::connect(translator, &TranslatorService::translationError, window,
                      [w, task](const QString &error) { appendFailure(w, task, error); });
     window->startStreamingTranslation(text);
-    if (task == TextTask::Translate)
-        translator->translate(text, targetLanguage, QStringLiteral("外文"), 0);
-    else
-        translator->analyzeContent(text);
+    startForWindow(window, translator, [&] {
+        if (task == TextTask::Translate)
+            translator->translate(text, targetLanguage, QStringLiteral("外文"), 0);
+        else
+            translator->analyzeContent(text);
+    });
 }
 
 // The maker's stream; when it ends the title says so, with the service's label when asked.
@@ -72,10 +92,12 @@ void streamThroughSkarbo(TranslationResultWindow *window, const QString &text, T
         w->setWindowTitle(labelService ? finishedTitle(task) + QStringLiteral(" | ") + w->getServiceInfoString()
                                        : finishedTitle(task));
     });
-    if (task == TextTask::Translate)
-        ai->translate(text, targetLanguage, true);
-    else
-        ai->analyzeContent(text);
+    startForWindow(window, ai, [&] {
+        if (task == TextTask::Translate)
+            ai->translate(text, targetLanguage, true);
+        else
+            ai->analyzeContent(text);
+    });
 }
 
 // Each line's text with a line break, the whole trimmed; blank lines left out.
@@ -142,7 +164,7 @@ void translateRecognisedLines(TranslationResultWindow *window, const QList<OcrTe
     QObject::connect(
         ai, &SkarboAIService::blockTranslationFailed, window,
         [w](const QString &error) { appendFailure(w, TextTask::Translate, error); }, Qt::SingleShotConnection);
-    ai->translateBlocks(lines, targetLanguage);
+    startForWindow(window, ai, [&] { ai->translateBlocks(lines, targetLanguage); });
 }
 
 void translateRecognisedTextUnlessLinesCame(TranslationResultWindow *window, const QString &text,
@@ -192,10 +214,12 @@ void textStepAfterQuotaFallback(TranslationResultWindow *window, const QPixmap &
                     w->appendTranslationChunk(ScreenshotEditWindow::tr("\n⚠ 云端解读配额已用完，已显示本地 OCR 识别结果，明日重置"));
                 w->setWindowTitle(finishedTitle(task));
             });
-            if (task == TextTask::Translate)
-                ai->translate(text, targetLanguage, true);
-            else
-                ai->analyzeContent(text);
+            startForWindow(w, ai, [&] {
+                if (task == TextTask::Translate)
+                    ai->translate(text, targetLanguage, true);
+                else
+                    ai->analyzeContent(text);
+            });
         },
         [w](const QString &error) { w->setTranslationResult(QString(), ScreenshotEditWindow::tr("❌ 本地 OCR 失败：") + error); });
     OcrEngine::instance()->recognizeAsync(capture);

@@ -507,6 +507,51 @@ private slots:
                  QStringList{outcome});
     }
 
+    // A stream line that never ends, or a reply longer than a reply may be, ends the operation
+    // with one clear failure and closes the connection.
+    void oversizedRepliesAreAbandoned_data()
+    {
+        QTest::addColumn<int>("op");
+        QTest::addColumn<QList<QByteArray>>("parts");
+        QTest::addColumn<QString>("outcome");
+        const QByteArray block(256 * 1024, 'x');
+        QList<QByteArray> endlessEvent{"data: \"start\"\n\n", "data: \""};
+        QList<QByteArray> endlessDialogLine{"{\"type\":\"answer\",\"content\":\"start\"}\n",
+                                            "{\"type\":\"answer\",\"content\":\""};
+        QList<QByteArray> manyEvents;
+        const QByteArray event = "data: \"" + QByteArray(64 * 1024, 'y') + "\"\n\n";
+        const QByteArray events = event + event + event + event;
+        for (int i = 0; i < 80; ++i) { // 20 MB each, the parts sharing one buffer
+            endlessEvent << block;
+            endlessDialogLine << block;
+            manyEvents << events;
+        }
+        const QString line = QString::fromUtf8("回复中的一行超过 1 MB，已停止接收");
+        const QString total = QString::fromUtf8("回复超过 16 MB，已停止接收");
+        QTest::newRow("translation: endless event") << 3 << endlessEvent << QStringLiteral("llmFailed:") + line;
+        QTest::newRow("analysis: too long") << 5 << manyEvents << QStringLiteral("llmFailed:") + total;
+        QTest::newRow("block translation: too long") << 9 << manyEvents << QStringLiteral("blockTranslationFailed:") + total;
+        QTest::newRow("dialog: endless line") << 7 << endlessDialogLine << QStringLiteral("visionDialogFailed:") + line;
+    }
+    void oversizedRepliesAreAbandoned()
+    {
+        QFETCH(int, op);
+        QFETCH(QList<QByteArray>, parts);
+        QFETCH(QString, outcome);
+        HttpScriptedReply reply = HttpScriptedReply::stream(parts);
+        reply.pauseMs = 2;
+        m_server.enqueue(reply);
+        const int cutBefore = m_server.repliesCutByClient;
+        SignalLog log(ai);
+        startOperation(op);
+        QVERIFY(waitIdle());
+        QCOMPARE(log.of({QStringLiteral("llmCompleted"), QStringLiteral("llmFailed"), QStringLiteral("blockTranslationFailed"),
+                         QStringLiteral("blockTranslationFinished"), QStringLiteral("visionDialogFailed"),
+                         QStringLiteral("visionDialogCompleted")}),
+                 QStringList{outcome});
+        QTRY_COMPARE(m_server.repliesCutByClient, cutBefore + 1);
+    }
+
     void droppedConnectionIsReportedOnce_data()
     {
         QTest::addColumn<int>("op");

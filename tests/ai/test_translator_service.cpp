@@ -382,6 +382,47 @@ private slots:
         QCOMPARE(log.results(), QStringList{QStringLiteral("error:") + message});
     }
 
+    // A reply that never ends its line, or sends more than a reply may, is abandoned with one
+    // clear error and its connection closed, long before the server would have finished.
+    void oversizedRepliesAreAbandoned_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QList<QByteArray>>("parts");
+        QTest::addColumn<QString>("error");
+        const QByteArray block(256 * 1024, 'x');
+        QList<QByteArray> endlessLine{deltaEvent(QStringLiteral("start")), "data: {\"choices\":[{\"delta\":{\"content\":\""};
+        QList<QByteArray> manyEvents;
+        QList<QByteArray> hugeErrorBody;
+        const QByteArray event = deltaEvent(QString(64 * 1024, QLatin1Char('y')));
+        const QByteArray events = event + event + event + event;
+        for (int i = 0; i < 80; ++i) { // 20 MB each, the parts sharing one buffer
+            endlessLine << block;
+            manyEvents << events;
+            hugeErrorBody << block;
+        }
+        QTest::newRow("a line that never ends") << 200 << endlessLine << QString::fromUtf8("回复中的一行超过 1 MB，已停止接收");
+        QTest::newRow("more than a reply may send") << 200 << manyEvents << QString::fromUtf8("回复超过 16 MB，已停止接收");
+        QTest::newRow("an error reply that never ends") << 500 << hugeErrorBody << QString::fromUtf8("回复超过 16 MB，已停止接收");
+    }
+    void oversizedRepliesAreAbandoned()
+    {
+        QFETCH(int, status);
+        QFETCH(QList<QByteArray>, parts);
+        QFETCH(QString, error);
+        HttpScriptedReply reply = HttpScriptedReply::stream(parts);
+        reply.status = status;
+        reply.pauseMs = 2;
+        m_server.enqueue(reply);
+        const int cutBefore = m_server.repliesCutByClient;
+        SignalLog log(t);
+        t->translate(QStringLiteral("text"), QStringLiteral("English"));
+        QVERIFY(waitIdle());
+        QStringList outcomes = log.results();
+        outcomes.removeIf([](const QString &e) { return e.startsWith(QLatin1String("chunk:")); });
+        QCOMPARE(outcomes, QStringList{QStringLiteral("error:") + error});
+        QTRY_COMPARE(m_server.repliesCutByClient, cutBefore + 1);
+    }
+
     void refusedStarts()
     {
         SignalLog log(t);

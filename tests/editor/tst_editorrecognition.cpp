@@ -444,6 +444,54 @@ private slots:
         QVERIFY(QFileInfo::exists(window->imagePath()));
     }
 
+    // A translation that fails in any way leaves the progress title; the failure is shown.
+    void failedTranslationLeavesTheProgressTitle_data()
+    {
+        QTest::addColumn<HttpScriptedReply>("reply");
+        QTest::addColumn<QString>("error");
+        const QByteArray piece = "data: \"Eins und\"\n\n";
+        QTest::newRow("401") << HttpScriptedReply::json(401, R"({"detail":"no device"})") << QStringLiteral("no device");
+        QTest::newRow("429") << quotaReply() << QString::fromUtf8("今日免费额度已用完，明日重置");
+        QTest::newRow("500") << HttpScriptedReply::json(500, "{}") << QString::fromUtf8("请求失败: 500");
+        HttpScriptedReply cut = HttpScriptedReply::stream({piece, piece});
+        cut.breakOffAtTheEnd = true;
+        QTest::newRow("cut stream") << cut << QString();
+    }
+    void failedTranslationLeavesTheProgressTitle()
+    {
+        QFETCH(HttpScriptedReply, reply);
+        QFETCH(QString, error);
+        setServices(false, true, false);
+        m_server.enqueue(ocrReply(R"({"success":true,"text":"Eins"})"));
+        m_server.enqueue(reply);
+        openEditor(textCapture(QStringLiteral("fails")))->onTranslateClickedWithLanguage(QStringLiteral("English"));
+        QTRY_COMPARE_WITH_TIMEOUT(visibleWindows<TranslationResultWindow>().size(), 1, 30000);
+        TranslationResultWindow *window = visibleWindows<TranslationResultWindow>().first();
+        QTRY_VERIFY_WITH_TIMEOUT(window->translatedText().contains(QString::fromUtf8("❌ 翻译失败：") + error), 30000);
+        QCOMPARE(window->windowTitle(), QString::fromUtf8("翻译结果"));
+    }
+
+    // Closing the window ends its translation: the service lets the request go at once.
+    void closingTheWindowEndsItsTranslation()
+    {
+        setServices(false, true, false);
+        m_server.enqueue(ocrReply(R"({"success":true,"text":"Eins"})"));
+        QList<QByteArray> parts;
+        for (int i = 0; i < 100; ++i)
+            parts << "data: \"piece \"\n\n";
+        HttpScriptedReply slow = HttpScriptedReply::stream(parts);
+        slow.pauseMs = 200;
+        m_server.enqueue(slow);
+        const int cutBefore = m_server.repliesCutByClient;
+        openEditor(textCapture(QStringLiteral("close")))->onTranslateClickedWithLanguage(QStringLiteral("English"));
+        QTRY_COMPARE_WITH_TIMEOUT(visibleWindows<TranslationResultWindow>().size(), 1, 30000);
+        TranslationResultWindow *window = visibleWindows<TranslationResultWindow>().first();
+        QTRY_VERIFY_WITH_TIMEOUT(window->translatedText().contains(QStringLiteral("piece")), 30000);
+        window->close();
+        QTRY_VERIFY(!SkarboAIService::instance()->isBusy());
+        QTRY_COMPARE(m_server.repliesCutByClient, cutBefore + 1);
+    }
+
     // After the editor is gone the window translates again with the service chosen when it
     // opened, even though the settings changed since; an empty language is the configured one.
     void retranslationKeepsTheFirstChoice()

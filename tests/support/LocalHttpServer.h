@@ -37,6 +37,7 @@ struct HttpScriptedReply
     QList<QByteArray> parts;
     int pauseMs = 30;          // between parts
     bool dropConnection = false; // close without any reply
+    bool breakOffAtTheEnd = false; // close after the parts, without ending the chunked body
 
     static HttpScriptedReply json(int status, const QByteArray &body)
     {
@@ -84,6 +85,8 @@ public:
     void enqueue(const HttpScriptedReply &reply) { m_queue.append(reply); }
 
     QList<HttpRequestRecord> requests;
+    // Replies that the client cut off (closed its connection) before the server had sent them whole.
+    int repliesCutByClient = 0;
 
     // How many of the requests so far went to a path ending with this tail.
     int requestsEndingWith(const QByteArray &pathTail) const
@@ -183,14 +186,31 @@ private:
         }
         socket->write(head);
         socket->flush();
+        connect(socket, &QTcpSocket::disconnected, this, [this, socket] {
+            if (socket && !socket->property("skarboReplySent").toBool())
+                ++repliesCutByClient;
+        });
+
+        socket->setProperty("skarboBreakOff", reply.breakOffAtTheEnd);
         sendChunk(socket, reply.parts, 0, reply.pauseMs);
     }
 
     void sendChunk(QPointer<QTcpSocket> socket, QList<QByteArray> parts, int index, int pauseMs)
     {
-        if (!socket)
+        if (!socket || socket->state() != QAbstractSocket::ConnectedState)
             return;
+        if (socket->bytesToWrite() > 256 * 1024) {
+            // Like a real server, the next part waits until the client has taken the last ones.
+            QTimer::singleShot(pauseMs, this, [this, socket, parts, index, pauseMs] { sendChunk(socket, parts, index, pauseMs); });
+            return;
+        }
         if (index >= parts.size()) {
+            socket->setProperty("skarboReplySent", true);
+            if (socket->property("skarboBreakOff").toBool()) {
+                socket->flush();
+                socket->abort();
+                return;
+            }
             socket->write("0\r\n\r\n");
             socket->disconnectFromHost();
             return;
