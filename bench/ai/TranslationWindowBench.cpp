@@ -1,6 +1,9 @@
 // The translation window's costs that the user feels: the first paint and a hover repaint
-// of the image pane (1920x1080 capture, 30 translated lines, erasing on), and appending one
-// streamed piece after 2,000 pieces (a 20,000-character answer) have arrived.
+// of the image pane (1920x1080 capture, 30 translated lines, erasing on), appending one
+// streamed piece after 2,000 pieces (a 20,000-character answer) have arrived, and the
+// longest step while a 10 MB flood is shown.
+
+#include "EventLoopSteps.h"
 
 #include "ai/TranslationResultWindow.h"
 #include "config/JsonConfigManager.h"
@@ -118,6 +121,22 @@ int main(int argc, char *argv[])
     const auto [document, documentPaint] = streamAnswer(40);
     const auto [oneParagraph, oneParagraphPaint] = streamAnswer(0);
 
+    // A flood: 200 pieces of 50,000 characters (10 MB) arrive at once; the pane shows them in
+    // steps. The longest step is the longest the window does not answer input.
+    auto flood = [&](const QString &unit) {
+        window.startStreamingTranslation(QStringLiteral("source text"));
+        QString piece;
+        while (piece.size() < 50000)
+            piece += unit;
+        piece.truncate(50000);
+        for (int i = 0; i < 200; ++i)
+            window.appendTranslationChunk(piece);
+        return runWhile([&] { return window.isRenderPending(); });
+    };
+    const EventLoopSteps words = flood(QStringLiteral("lorem ipsum dolor sit amet, "));
+    const EventLoopSteps shortLines = flood(QStringLiteral("line of text\n"));
+    const EventLoopSteps unbroken = flood(QStringLiteral("abcdefghij"));
+
     out << "Translation window, 1920x1080 capture, 30 lines, erasing on (pane " << pane->width() << "x" << pane->height() << ", hovered " << pane->hoveredOverlay() << "):\n";
     out << "  first paint of the pane: " << ms(firstPaint) << "\n";
     out << "  hover repaint: median " << ms(median(hovers)) << ", worst "
@@ -129,5 +148,11 @@ int main(int argc, char *argv[])
     out << "  one paragraph, no blank line:  median " << ms(median(oneParagraph)) << ", worst "
         << ms(*std::max_element(oneParagraph.begin(), oneParagraph.end())) << "; with the pane's repaint "
         << ms(oneParagraphPaint) << "\n";
+    out << "10 MB in 200 pieces of 50,000 characters, longest step / time until all shown / steps:\n";
+    const std::pair<const char *, const EventLoopSteps *> floods[] = {
+        {"words, no line break", &words}, {"short lines", &shortLines}, {"no space, no line break", &unbroken}};
+    for (const auto &[name, steps] : floods)
+        out << "  " << name << ": " << ms(steps->longest()) << " / " << ms(steps->totalMs) << " / " << steps->workMs.size()
+            << "\n";
     return 0;
 }

@@ -1,5 +1,7 @@
 #include "ai/StreamingMarkdownView.h"
 
+#include "ai/TextBlocks.h"
+
 #include <QRegularExpression>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -8,6 +10,8 @@
 #include <QTextEdit>
 
 namespace {
+
+constexpr int kShownEndLength = 32;
 
 bool isFenceLine(const QString &line)
 {
@@ -24,34 +28,82 @@ bool startsListItem(const QString &line)
     return marker.match(line).hasMatch();
 }
 
+// `end` moved back when it would part the halves of a surrogate pair.
+int wholeCharacterEnd(const QString &text, int end)
+{
+    if (end > 0 && end < text.size() && text.at(end - 1).isHighSurrogate())
+        --end;
+    return end;
+}
+
 } // namespace
 
 void StreamingMarkdownView::clear()
 {
-    m_shown.clear();
-    m_finished = m_tailStart = m_scanned = m_lastCut = 0;
-    m_inFence = m_previousBlank = false;
+    m_shown = m_finished = m_tailStart = m_scanned = m_searchedTo = m_lastCut = 0;
+    m_shownEnd.clear();
+    m_fenceOpener.clear();
+    m_inFence = m_previousBlank = m_finishedInFence = false;
     m_edit->document()->clear();
 }
 
-// Walks the complete lines not seen yet. A non-blank line after a blank one starts a new
-// block when it is not fenced code, not indented and no list item (those may continue
-// what stands above the blank line).
-void StreamingMarkdownView::scan(const QString &markdown)
+bool StreamingMarkdownView::continuesShownText(const QString &text) const
+{
+    if (text.size() < m_shown)
+        return false;
+    return QStringView(text).mid(m_shown - m_shownEnd.size(), m_shownEnd.size()) == m_shownEnd;
+}
+
+// Walks the complete lines before `end` not seen yet. A non-blank line after a blank one
+// starts a new block when it is not fenced code, not indented and no list item (those may
+// continue what stands above the blank line).
+void StreamingMarkdownView::scan(const QString &markdown, int end)
 {
     while (true) {
-        const int end = int(markdown.indexOf(QLatin1Char('\n'), m_scanned));
-        if (end < 0)
+        // An endless line is searched for its end only where it grew since the last time.
+        const int from = qMax(m_scanned, m_searchedTo);
+        const int lineEnd = int(QStringView(markdown).left(end).indexOf(QLatin1Char('\n'), from));
+        if (lineEnd < 0) {
+            m_searchedTo = end;
             return;
-        const QString line = markdown.mid(m_scanned, end - m_scanned);
+        }
+        const QString line = markdown.mid(m_scanned, lineEnd - m_scanned);
         const bool blank = line.trimmed().isEmpty();
         if (!blank && m_previousBlank && !m_inFence && !line.front().isSpace() && !startsListItem(line))
             m_lastCut = m_scanned;
-        if (isFenceLine(line))
+        if (isFenceLine(line)) {
             m_inFence = !m_inFence;
+            m_fenceOpener = m_inFence ? line.trimmed() : QString();
+        }
         m_previousBlank = blank;
-        m_scanned = end + 1;
+        m_scanned = lineEnd + 1;
     }
+}
+
+// Where an unfinished rest that grew too long is cut, as late as possible so that little is
+// left to parse again: after its last complete line, else (one endless line) after the last
+// space shown, else at the end of what is shown.
+int StreamingMarkdownView::forcedCut(const QString &markdown, int end)
+{
+    if (m_scanned > m_finished)
+        return m_scanned;
+    for (int i = end - 1; i > end - kMaxUnfinished / 2; --i) {
+        if (markdown.at(i).isSpace())
+            return i + 1;
+    }
+    return end;
+}
+
+void StreamingMarkdownView::finishUpTo(const QString &markdown, int cut, bool cutInFence)
+{
+    // Blank lines alone make no block (and would leave the throw-away paragraph behind).
+    const QString finished = markdown.mid(m_finished, cut - m_finished);
+    if (!finished.trimmed().isEmpty()) {
+        insert(finished);
+        m_tailStart = m_edit->document()->characterCount();
+    }
+    m_finished = cut;
+    m_finishedInFence = cutInFence;
 }
 
 void StreamingMarkdownView::removeTail()
@@ -64,53 +116,45 @@ void StreamingMarkdownView::removeTail()
         cursor.setBlockFormat(QTextBlockFormat());
 }
 
-// Appends `markdown` as blocks of their own. A fragment's first block takes the format of
-// the block it lands in, so a throw-away paragraph goes first and is removed afterwards.
+// Appends `markdown` (a part of the source from m_finished on) as blocks of their own; a part
+// that starts inside fenced code is parsed with the fence's opening line before it.
 void StreamingMarkdownView::insert(const QString &markdown)
 {
     QTextDocument *document = m_edit->document();
     QTextDocument parsed;
     parsed.setDefaultFont(document->defaultFont());
     parsed.setDefaultStyleSheet(document->defaultStyleSheet());
-    parsed.setMarkdown(QStringLiteral("x\n\n") + (m_convert ? m_convert(markdown) : markdown));
-
-    QTextCursor cursor(document);
-    cursor.movePosition(QTextCursor::End);
-    if (!document->isEmpty())
-        cursor.insertBlock();
-    const int start = cursor.block().position();
-    cursor.insertFragment(QTextDocumentFragment(&parsed));
-    QTextCursor helper(document);
-    helper.setPosition(start);
-    helper.movePosition(QTextCursor::NextBlock, QTextCursor::KeepAnchor);
-    helper.removeSelectedText();
+    const QString source = m_finishedInFence ? m_fenceOpener + QLatin1Char('\n') + markdown : markdown;
+    parsed.setMarkdown(QStringLiteral("x\n\n") + (m_convert ? m_convert(source) : source));
+    appendBlocksAfterThrowAway(document, QTextDocumentFragment(&parsed));
 }
 
-void StreamingMarkdownView::show(const QString &markdown)
+bool StreamingMarkdownView::showPart(const QString &markdown, int budget)
 {
-    if (markdown.size() < m_shown.size() || !markdown.startsWith(m_shown))
+    if (!continuesShownText(markdown))
         clear();
-    m_shown = markdown;
-    scan(markdown);
+    const int end = wholeCharacterEnd(markdown, int(qMin<qsizetype>(markdown.size(), qsizetype(m_shown) + qMax(budget, 0))));
+    m_shown = end;
+    m_shownEnd = markdown.mid(qMax(0, end - kShownEndLength), qMin(end, kShownEndLength));
+    scan(markdown, end);
 
-    // Like a whole new text, the result is no step to undo.
     QTextDocument *document = m_edit->document();
-    document->setUndoRedoEnabled(false);
     QTextCursor batch(document);
     batch.beginEditBlock();
     removeTail();
-    if (m_lastCut > m_finished) {
-        // Blank lines alone make no block (and would leave the throw-away paragraph behind).
-        const QString finished = markdown.mid(m_finished, m_lastCut - m_finished);
-        if (!finished.trimmed().isEmpty()) {
-            insert(finished);
-            m_tailStart = m_edit->document()->characterCount();
-        }
-        m_finished = m_lastCut;
-    }
-    const QString tail = markdown.mid(m_finished);
+    if (m_lastCut > m_finished)
+        finishUpTo(markdown, m_lastCut, false);
+    while (end - m_finished > kMaxUnfinished)
+        finishUpTo(markdown, forcedCut(markdown, end), m_inFence);
+    const QString tail = markdown.mid(m_finished, end - m_finished);
     if (!tail.trimmed().isEmpty())
         insert(tail);
     batch.endEditBlock();
-    document->setUndoRedoEnabled(true);
+    // Like a whole new text, the result is no step to undo. The steps are forgotten once the
+    // text shown has caught up, not at every step: forgetting them has the document compact
+    // its whole text, which at every step of a long text would cost more and more.
+    const bool more = end < markdown.size();
+    if (!more)
+        document->clearUndoRedoStacks();
+    return more;
 }

@@ -3,6 +3,8 @@
 
 #include "ai/TranslationResultWindow.h"
 
+#include "ai/RenderPacer.h"
+#include "ai/ScrollFollower.h"
 #include "ai/StreamingMarkdownView.h"
 
 #include "config/AIServiceConfig.h"
@@ -93,11 +95,33 @@ QString TranslationResultWindow::toMarkdownLineBreaks(const QString &text)
     return converted;
 }
 
+bool TranslationResultWindow::isRenderPending() const
+{
+    return m_renderPacer && m_renderPacer->isPending();
+}
+
 void TranslationResultWindow::renderTranslation()
 {
+    if (!m_translationView)
+        return;
+    // A whole new text shows from its start.
+    m_translationView->clear();
+    m_translationFollower->stop();
+    m_renderPacer->stop();
+    if (m_translationView->showPart(m_translatedText, kRenderBudget))
+        m_renderPacer->schedule();
+}
+
+bool TranslationResultWindow::renderPendingTranslation()
+{
     // Only the part after the last finished paragraph is parsed again for a new piece.
-    if (m_translationView)
-        m_translationView->show(m_translatedText);
+    const bool following = m_translationFollower->isNearEnd(10);
+    const bool more = m_translationView->showPart(m_translatedText, kRenderBudget);
+    // The pane follows the stream while the user is at or near its end; a user who has
+    // scrolled up stays where they are.
+    if (following)
+        m_translationFollower->follow();
+    return more;
 }
 
 void TranslationResultWindow::appendTranslationChunk(const QString &chunk)
@@ -105,13 +129,8 @@ void TranslationResultWindow::appendTranslationChunk(const QString &chunk)
     if (chunk.isEmpty())
         return;
     m_translatedText += chunk;
-    if (m_translatedEdit) {
-        QScrollBar *bar = m_translatedEdit->verticalScrollBar();
-        const int value = bar->value();
-        const bool following = value >= bar->maximum() - 10;
-        renderTranslation();
-        bar->setValue(following ? bar->maximum() : value);
-    }
+    if (m_renderPacer)
+        m_renderPacer->schedule();
     setWindowTitle(
         tr("%1... (%2字) | %3").arg(m_processingTitle).arg(m_translatedText.size()).arg(getServiceInfoString()));
 }
@@ -123,6 +142,8 @@ void TranslationResultWindow::startStreamingTranslation(const QString &originalT
     m_translatedText.clear();
     if (m_originalEdit)
         m_originalEdit->setPlainText(m_originalText);
+    if (m_renderPacer)
+        m_renderPacer->stop();
     if (m_translationView)
         m_translationView->clear();
     updateConfigInfo();
@@ -240,6 +261,8 @@ void TranslationResultWindow::updateConfigInfo()
 void TranslationResultWindow::requestRetranslation(const QString &text, const QString &target)
 {
     m_originalText = text;
+    if (m_renderPacer)
+        m_renderPacer->stop();
     if (m_translationView) {
         m_translationView->clear();
         m_translatedEdit->setMarkdown(tr("**翻译中...**"));

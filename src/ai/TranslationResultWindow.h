@@ -13,6 +13,8 @@
 #include <memory>
 
 class ImageDisplayWidget;
+class RenderPacer;
+class ScrollFollower;
 class StreamingMarkdownView;
 class QComboBox;
 class QLabel;
@@ -45,6 +47,12 @@ public:
     QSize calculateContentSize(const QSize &screenSize) const;
     // Paragraph breaks stay, a single line break becomes a Markdown hard break.
     static QString toMarkdownLineBreaks(const QString &text);
+
+    // Streamed pieces are gathered and shown in paced steps (RenderPacer) of at most
+    // kRenderBudget characters, so that a flood of text leaves the window answering.
+    static constexpr int kRenderBudget = 6000;
+    // Some of the translation is still to be shown.
+    bool isRenderPending() const;
 
     // Read-only views for the creators' and the tests' benefit.
     QString originalText() const { return m_originalText; }
@@ -103,7 +111,11 @@ private:
     void applyVisibilitySettings();
     void restoreSplitRatios();
     void placeWindow();
+    // Shows the whole translation from the start as far as the budget goes; the rest follows.
     void renderTranslation();
+    // Shows the next part of the translation; follows its end when the user was there. True
+    // while some of it is left.
+    bool renderPendingTranslation();
     void requestRetranslation(const QString &text, const QString &target);
     void showTextContextMenu(QTextEdit *edit, const QPoint &pos);
     void showImageContextMenu(const QPoint &pos);
@@ -135,6 +147,8 @@ private:
     QTextEdit *m_originalEdit = nullptr;
     QTextEdit *m_translatedEdit = nullptr;
     std::unique_ptr<StreamingMarkdownView> m_translationView;
+    ScrollFollower *m_translationFollower = nullptr;
+    RenderPacer *m_renderPacer = nullptr;
     QLabel *m_arrowLabel = nullptr;
     QComboBox *m_targetLangCombo = nullptr;
     QLabel *m_styleLabel = nullptr;

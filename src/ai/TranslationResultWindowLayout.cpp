@@ -3,6 +3,8 @@
 
 #include "ai/TranslationResultWindow.h"
 
+#include "ai/RenderPacer.h"
+#include "ai/ScrollFollower.h"
 #include "ai/StreamingMarkdownView.h"
 #include "config/JsonConfigManager.h"
 #include "ocr/ImageDisplayWidget.h"
@@ -230,6 +232,8 @@ void TranslationResultWindow::setupResultUi()
     m_translatedEdit->document()->setDefaultStyleSheet(kHeadingSheet);
     m_translatedEdit->setMarkdown(m_translatedText);
     m_translationView = std::make_unique<StreamingMarkdownView>(m_translatedEdit, &toMarkdownLineBreaks);
+    m_translationFollower = new ScrollFollower(m_translatedEdit->verticalScrollBar());
+    m_renderPacer = new RenderPacer([this] { return renderPendingTranslation(); }, this);
     m_translatedEdit->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(m_translatedEdit, &QWidget::customContextMenuRequested, this,
             [this](const QPoint &pos) { showTextContextMenu(m_translatedEdit, pos); });

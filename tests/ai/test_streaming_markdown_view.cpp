@@ -7,6 +7,8 @@
 #include "ai/StreamingMarkdownView.h"
 #include "ai/TranslationResultWindow.h"
 
+#include <QRegularExpression>
+#include <QTextBlock>
 #include <QTextEdit>
 #include <QtTest>
 
@@ -47,6 +49,56 @@ private slots:
             }
             QCOMPARE(markdownStructure(edit.document()), expected);
         }
+    }
+
+    // A text without blank lines is still cut, so that the part parsed again stays short;
+    // the text reads the same.
+    void longTextsKeepTheUnfinishedPartShort_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("code");
+        QString lines;
+        QString words;
+        for (int i = 0; i < 1500; ++i) {
+            lines += QStringLiteral("line %1 of one long paragraph\n").arg(i);
+            words += QStringLiteral("word%1 ").arg(i);
+        }
+        QTest::newRow("lines without a blank one") << lines << false;
+        QTest::newRow("one endless line of words") << words << false;
+        QTest::newRow("one endless line without spaces") << QString(30000, QLatin1Char('z')) << false;
+        QTest::newRow("long fenced code") << QStringLiteral("```cpp\n") + lines << true;
+    }
+    void longTextsKeepTheUnfinishedPartShort()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, code);
+        QTextEdit edit;
+        StreamingMarkdownView view(&edit, &TranslationResultWindow::toMarkdownLineBreaks);
+        for (int i = 997; i < text.size() + 997; i += 997) {
+            const QString shown = text.left(i);
+            view.show(shown);
+            QVERIFY2(view.shownLength() - view.finishedLength() <= StreamingMarkdownView::kMaxUnfinished,
+                     qPrintable(QString::number(view.shownLength() - view.finishedLength())));
+        }
+        QTextDocument whole;
+        whole.setMarkdown(TranslationResultWindow::toMarkdownLineBreaks(text));
+        auto letters = [](QString t) { return t.remove(QRegularExpression(QStringLiteral("\\s"))); };
+        QCOMPARE(letters(edit.toPlainText()), letters(whole.toPlainText()));
+        for (QTextBlock block = edit.document()->begin(); code && block.isValid(); block = block.next())
+            QVERIFY(block.blockFormat().nonBreakableLines());
+    }
+
+    // At most a budget of characters shows at a time; the rest follows with the next calls.
+    void aBudgetShowsTheTextInSteps()
+    {
+        QTextEdit edit;
+        StreamingMarkdownView view(&edit);
+        const QString text = QStringLiteral("para one\n\npara two\n\npara three");
+        QVERIFY(view.showPart(text, 12));
+        QCOMPARE(view.shownLength(), 12);
+        QVERIFY(view.showPart(text, 12));
+        QVERIFY(!view.showPart(text, 12));
+        QCOMPARE(edit.toPlainText(), QStringLiteral("para one\npara two\npara three"));
     }
 
     void finishedBlocksAreKept()

@@ -140,23 +140,47 @@ private slots:
         // A single break renders as a hard break, a blank line as a new paragraph; the text is kept.
         window.appendTranslationChunk(QStringLiteral("\nsecond\n\nthird"));
         QCOMPARE(window.translatedText(), QString::fromUtf8("你好!\nsecond\n\nthird"));
+        QTRY_VERIFY(!window.isRenderPending());
         QTextDocument whole;
         whole.setMarkdown(QString::fromUtf8("你好!  \nsecond\n\nthird"));
         QCOMPARE(markdownStructure(window.translationEdit()->document()), markdownStructure(&whole));
 
-        // The pane follows the end; a reader scrolled up stays put.
+        // The pane follows the end, also once the layout has settled; a reader scrolled up stays put.
         QScrollBar *bar = window.translationEdit()->verticalScrollBar();
         for (int i = 0; i < 80; ++i)
             window.appendTranslationChunk(QStringLiteral("\n\nparagraph %1").arg(i));
-        QVERIFY(bar->maximum() > 100);
-        QCOMPARE(bar->value(), bar->maximum());
+        QTRY_VERIFY(!window.isRenderPending());
+        QTRY_VERIFY(bar->maximum() > 100 && bar->value() == bar->maximum());
         bar->setValue(bar->maximum() - 50);
         const int kept = bar->value();
         window.appendTranslationChunk(QStringLiteral("\n\nmore"));
+        QTRY_VERIFY(!window.isRenderPending());
+        QTest::qWait(50);
         QCOMPARE(bar->value(), kept);
         bar->setValue(bar->maximum() - 5);
         window.appendTranslationChunk(QStringLiteral("\n\nand more"));
-        QCOMPARE(bar->value(), bar->maximum());
+        QTRY_VERIFY(!window.isRenderPending());
+        QTRY_COMPARE(bar->value(), bar->maximum());
+    }
+
+    // A flood of pieces is gathered: nothing is laid out per piece (the title counts at once),
+    // and the text shows whole a moment later.
+    void aFloodOfPiecesIsGathered()
+    {
+        TranslationResultWindow window(capture(300, 200), QRect());
+        window.startStreamingTranslation(QStringLiteral("src"));
+        QTextDocument *document = window.translationEdit()->document();
+        const int before = document->characterCount();
+        QString text;
+        for (int i = 0; i < 3000; ++i) {
+            const QString piece = QStringLiteral("line %1 of a long answer without paragraphs\n").arg(i);
+            text += piece;
+            window.appendTranslationChunk(piece);
+        }
+        QCOMPARE(document->characterCount(), before);
+        QCOMPARE(window.windowTitle(), QString::fromUtf8("翻译中... (%1字) | ☁️ Skarbo AI").arg(text.size()));
+        QTRY_VERIFY(!window.isRenderPending());
+        QCOMPARE(document->toPlainText(), text.trimmed());
     }
 
     void retranslation()
