@@ -84,7 +84,7 @@ AIDialogWindow::AIDialogWindow(const QPixmap &image, const QRect &captureArea, Q
     } else if (m_captureArea.isValid()) {
         positionNearCaptureArea();
     } else {
-        move(available.center() - QPoint(width / 2, height / 2));
+        moveByProgram(available.center() - QPoint(width / 2, height / 2));
     }
     m_constructing = false;
 }
@@ -353,7 +353,7 @@ void AIDialogWindow::positionNearCaptureArea()
         screen = QGuiApplication::primaryScreen();
     const QRect available = screen ? screen->availableGeometry() : primaryAvailable();
     const QPoint target = placementBesideCapture(m_captureArea, size(), available);
-    move(target);
+    moveByProgram(target);
     qInfo().noquote() << "[AIDialogWindow] Window positioned at:" << target.x() << target.y();
 }
 
@@ -367,7 +367,7 @@ bool AIDialogWindow::loadUserPreferredPosition()
     const auto screens = QGuiApplication::screens();
     for (QScreen *screen : screens) {
         if (screen->geometry().contains(point)) {
-            move(point);
+            moveByProgram(point);
             qInfo().noquote() << "[AIDialogWindow] Loaded user preferred position:" << x << y;
             return true;
         }
@@ -404,10 +404,18 @@ void AIDialogWindow::keyPressEvent(QKeyEvent *event)
     QWidget::keyPressEvent(event);
 }
 
+void AIDialogWindow::moveByProgram(const QPoint &position)
+{
+    m_programPosition = position;
+    move(position);
+}
+
 void AIDialogWindow::moveEvent(QMoveEvent *event)
 {
     QWidget::moveEvent(event);
-    if (!m_constructing)
+    // Only the user's move counts: not the one delivered when the window is shown (it is not
+    // visible yet then), nor one that leaves it where the program put it.
+    if (!m_constructing && isVisible() && pos() != m_programPosition)
         m_userMoved = true;
 }
 

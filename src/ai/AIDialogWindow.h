@@ -98,6 +98,7 @@ private:
     bool handleCustomStreamLine(const QByteArray &line);
     bool loadUserPreferredPosition();
     void positionNearCaptureArea();
+    void moveByProgram(const QPoint &position);
     void restoreSplitRatio();
     void storeSplitRatio();
     void setIdle();
@@ -154,4 +155,5 @@ private:
 
     bool m_constructing = false;
     bool m_userMoved = false;
+    QPoint m_programPosition; // where the program last put the window
 };

@@ -602,6 +602,21 @@ private slots:
         QCOMPARE(AIDialogWindow::placementBesideCapture(capture, QSize(550, 650), QRect(0, 0, 1920, 1040)), position);
     }
 
+    // Only a move by the user is remembered: not where the window was put beside the capture.
+    void onlyTheUsersMoveIsRemembered()
+    {
+        store()->setValue(QStringLiteral("window/aiDialogPosition/x"), -1);
+        store()->setValue(QStringLiteral("window/aiDialogPosition/y"), -1);
+        auto *window = new AIDialogWindow(capture(), QRect(100, 100, 300, 200));
+        const QPoint placed = window->pos();
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QCOMPARE(window->pos(), placed);
+        window->close();
+        QCOMPARE(store()->value(QStringLiteral("window/aiDialogPosition/x")).toInt(), -1);
+        QCOMPARE(store()->value(QStringLiteral("window/aiDialogPosition/y")).toInt(), -1);
+    }
+
     void geometryIsRestored()
     {
         const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
