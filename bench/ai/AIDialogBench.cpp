@@ -1,13 +1,15 @@
 // Streams 2,000 answer pieces (a 20,000-character answer) into the AI dialog's conversation
-// view, which is rebuilt for every piece, and reports the time per piece (rebuild, layout
-// and repaint) at the start and at the end of the answer.
+// view and reports the time per piece (shown, laid out and repainted) at the start and at
+// the end of the answer; then a 10 MB answer arriving at once, and the longest step while
+// it is shown, streamed and again once complete.
+
+#include "EventLoopSteps.h"
 
 #include "ai/AIDialogWindow.h"
 #include "ai/ConversationView.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QJsonObject>
 #include <QPainter>
 #include <QScrollBar>
 #include <QTextStream>
@@ -18,20 +20,24 @@
 class AIDialogWindowBench
 {
 public:
+    // A piece arrives and the view shows it (at the next turn of the event loop).
     static double pieceMs(AIDialogWindow &window, const QString &piece)
     {
         QElapsedTimer timer;
         timer.start();
         window.onVisionDialogAnswer(piece);
+        window.m_replyView->renderStep();
         window.m_replyView->viewport()->repaint();
         return timer.nsecsElapsed() / 1e6;
     }
+    static bool rendering(AIDialogWindow &window) { return window.m_replyView->isRendering(); }
+    static void newChat(AIDialogWindow &window) { window.onNewChatClicked(); }
+    static void answer(AIDialogWindow &window, const QString &piece) { window.onVisionDialogAnswer(piece); }
+    static void complete(AIDialogWindow &window, const QString &answer) { window.onVisionDialogCompleted(QString(), answer); }
+    static void fail(AIDialogWindow &window, const QString &error) { window.onVisionDialogFailed(error); }
     static void startTurn(AIDialogWindow &window, const QString &question)
     {
-        QJsonObject message;
-        message.insert(QStringLiteral("role"), QStringLiteral("user"));
-        message.insert(QStringLiteral("content"), question);
-        window.m_conversation.append(message);
+        window.m_conversation.append({QStringLiteral("user"), question});
         window.m_busy = true;
         window.m_answerSoFar.clear();
         window.m_reasoningSoFar.clear();
@@ -76,5 +82,36 @@ int main(int argc, char *argv[])
         << QString::number(*std::max_element(first.begin(), first.end()), 'f', 2) << " ms\n";
     out << "  last 100:  median " << QString::number(median(last), 'f', 2) << " ms, worst "
         << QString::number(*std::max_element(last.begin(), last.end()), 'f', 2) << " ms\n";
+
+    // A flood: 200 answer pieces of 50,000 characters (10 MB) arrive at once, then the answer
+    // completes and a failure shows the conversation again. The longest step is the longest
+    // the window does not answer input.
+    AIDialogWindowBench::newChat(window);
+    AIDialogWindowBench::startTurn(window, QStringLiteral("And now at length?"));
+    QString big;
+    while (big.size() < 50000)
+        big += QStringLiteral("lorem ipsum dolor sit amet, ");
+    big.truncate(50000);
+    QElapsedTimer arrival;
+    arrival.start();
+    for (int i = 0; i < 200; ++i)
+        AIDialogWindowBench::answer(window, big);
+    const double arrivalMs = arrival.nsecsElapsed() / 1e6;
+    const EventLoopSteps streamed = runWhile([&] { return AIDialogWindowBench::rendering(window); });
+    const QString whole = big.repeated(200);
+    QElapsedTimer completion;
+    completion.start();
+    AIDialogWindowBench::complete(window, whole);
+    const double completionMs = completion.nsecsElapsed() / 1e6;
+    // A failure after it shows the whole conversation again.
+    AIDialogWindowBench::fail(window, QStringLiteral("boom"));
+    const EventLoopSteps shownAgain = runWhile([&] { return AIDialogWindowBench::rendering(window); });
+    out << "AI dialog, 10 MB answer in 200 pieces of 50,000 characters:\n";
+    out << "  200 pieces arrive: " << QString::number(arrivalMs, 'f', 2) << " ms\n";
+    out << "  streamed: longest step " << QString::number(streamed.longest(), 'f', 2) << " ms, all shown after "
+        << QString::number(streamed.totalMs, 'f', 0) << " ms\n";
+    out << "  completed: " << QString::number(completionMs, 'f', 2) << " ms\n";
+    out << "  shown again (a failure after it): longest step " << QString::number(shownAgain.longest(), 'f', 2)
+        << " ms, all shown after " << QString::number(shownAgain.totalMs, 'f', 0) << " ms\n";
     return 0;
 }

@@ -317,7 +317,7 @@ void AIDialogWindow::onModelSelectorChanged(int index)
         abandonOwnRequest();
         setIdle();
     }
-    m_conversation = QJsonArray();
+    m_conversation.clear();
     m_answerSoFar.clear();
     m_reasoningSoFar.clear();
     m_imageSentToVision = false;

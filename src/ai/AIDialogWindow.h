@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ai/ConversationView.h"
+#include "ai/StreamLineBuffer.h"
 #include "config/AIServiceConfig.h"
 
 #include <QJsonArray>
@@ -11,7 +13,6 @@
 #include <QRect>
 #include <QWidget>
 
-class ConversationView;
 class QComboBox;
 class QNetworkAccessManager;
 class QPushButton;
@@ -39,7 +40,14 @@ public:
     ~AIDialogWindow() override;
 
     QList<ModelOption> modelOptions() const { return m_models; }
-    QJsonArray conversation() const { return m_conversation; }
+    // One message of the conversation: "user" or "assistant", and its text.
+    struct Message
+    {
+        QString role;
+        QString content;
+    };
+    // The conversation record as the services receive it: [{"role": …, "content": …}, …].
+    QJsonArray conversation() const;
     bool isBusy() const { return m_busy; }
 
     // The window's place beside the capture, inside the available area.
@@ -96,30 +104,46 @@ private:
                              const LLMServiceConfig &service);
     // False when the line was an error event, which ends the request.
     bool handleCustomStreamLine(const QByteArray &line);
+    // A reply that sent more than a stream may: abandoned and shown as a failure.
+    void failOverflowedCustomReply();
     bool loadUserPreferredPosition();
     void positionNearCaptureArea();
     void moveByProgram(const QPoint &position);
     void restoreSplitRatio();
     void storeSplitRatio();
     void setIdle();
+    // Removes the last message when it is a question (one that failed or was stopped); true then.
+    bool removeUnansweredQuestion(QString *question = nullptr);
     // Abandons this window's own request in flight, if any; never another window's.
     void abandonOwnRequest();
     void connectServiceRequest();
     void disconnectServiceRequest();
     void abortCustomReply();
 
-    QString buildConversationHtml() const;
-    QString reasoningFragment() const;
-    QString answerFragment() const;
+    // What the view shows, so that a streamed piece or a question is added to its end.
+    enum ViewState {
+        ViewOther,        // the preview, a failure or a stopped answer
+        ViewConversation, // the stored conversation
+        ViewReasoning,    // the conversation and the reasoning so far
+        ViewAnswer        // the conversation, the reasoning if any and the answer so far
+    };
+
+    // The stored conversation as the view's bubbles, one per message.
+    QList<ConversationView::Part> conversationParts() const;
+    ConversationView::Part reasoningPart() const;
+    ConversationView::Part answerPart() const;
     void showHtml(const QString &html, bool scrollToEnd);
-    // Appends a streamed piece to the live fragment that ends the view.
-    void appendToLiveFragment(const QString &piece);
+    void showParts(const QList<ConversationView::Part> &parts, ViewState state);
+    // Stores the answer and shows the conversation with it.
+    void appendAnswerToConversation(const QString &answer);
 
     QPixmap m_image;
     QString m_imagePayload;
     QImage m_thumbnail;
     QRect m_captureArea;
-    QJsonArray m_conversation;
+    // Kept as plain texts (a JSON array copies and converts every text it holds, which a very
+    // long answer makes slow); turned into JSON when sent.
+    QList<Message> m_conversation;
 
     QSplitter *m_splitter = nullptr;
     QComboBox *m_modelSelector = nullptr;
@@ -140,12 +164,10 @@ private:
     bool m_imageSentToVision = false;
     bool m_imageSentToText = false;
     QList<ModelOption> m_models;
-    // Which live fragment ends the view, so that a piece is appended instead of rebuilding it all.
-    enum LivePart { LiveNone, LiveReasoning, LiveAnswer };
-    LivePart m_livePart = LiveNone;
+    ViewState m_viewState = ViewOther;
 
     QNetworkAccessManager *m_networkManager = nullptr;
-    QByteArray m_lineBuffer;
+    StreamLineBuffer m_lineBuffer;
     QNetworkReply *m_currentReply = nullptr;
 
     SkarboAIService *m_service = nullptr;

@@ -51,19 +51,18 @@ ViewColours viewColours()
 }
 
 // Model text is shown as text: escaped, line feeds as breaks, nothing interpreted.
-QString asHtml(const QString &text)
-{
-    return text.toHtmlEscaped().replace(QLatin1Char('\n'), QLatin1String("<br>"));
-}
-
 } // namespace
 
 void AIDialogWindow::showHtml(const QString &html, bool scrollToEnd)
 {
-    m_livePart = LiveNone;
-    m_replyView->setHtml(html);
-    if (scrollToEnd)
-        m_replyView->verticalScrollBar()->setValue(m_replyView->verticalScrollBar()->maximum());
+    m_viewState = ViewOther;
+    m_replyView->showHtml(html, scrollToEnd);
+}
+
+void AIDialogWindow::showParts(const QList<ConversationView::Part> &parts, ViewState state)
+{
+    m_viewState = state;
+    m_replyView->showParts(parts, true);
 }
 
 void AIDialogWindow::showScreenshotPreview()
@@ -78,55 +77,82 @@ void AIDialogWindow::showScreenshotPreview()
              false);
 }
 
-QString AIDialogWindow::buildConversationHtml() const
+QList<ConversationView::Part> AIDialogWindow::conversationParts() const
 {
     const ViewColours c = viewColours();
     const QString borderStyle = c.dark ? QStringLiteral("border: 1px solid %1;").arg(c.border) : QString();
-    QString html;
+    QList<ConversationView::Part> parts;
     bool firstQuestion = true;
-    for (const QJsonValue &value : m_conversation) {
-        const QJsonObject message = value.toObject();
-        const QString role = message.value(QStringLiteral("role")).toString();
-        const QString text = asHtml(message.value(QStringLiteral("content")).toString());
+    for (const Message &message : m_conversation) {
+        const QString &role = message.role;
+        const QString &text = message.content;
         if (role == QLatin1String("user")) {
             if (firstQuestion && !m_thumbnail.isNull()) {
-                html += QStringLiteral("<div style='background: %1; color: %2; padding: 10px; margin: 5px 0; "
-                                       "border-radius: 8px; font-size: 12pt; %3'><b>👤 您：</b><br><img src='%4' "
-                                       "style='max-width: 320px; max-height: 320px; border-radius: 5px; margin: 5px 0; "
-                                       "border: 1px solid %5;' />")
-                            .arg(c.question, c.text, borderStyle, ConversationView::thumbnailUrl(), c.border);
-                if (!text.isEmpty())
-                    html += QStringLiteral("<div style='margin-top: 8px;'>%1</div>").arg(text);
-                html += QStringLiteral("</div>");
+                ConversationView::Part part;
+                part.head = QStringLiteral("<div style='background: %1; color: %2; padding: 10px; margin: 5px 0; "
+                                           "border-radius: 8px; font-size: 12pt; %3'><b>👤 您：</b><br><img src='%4' "
+                                           "style='max-width: 320px; max-height: 320px; border-radius: 5px; margin: 5px 0; "
+                                           "border: 1px solid %5;' />")
+                                .arg(c.question, c.text, borderStyle, ConversationView::thumbnailUrl(), c.border);
+                if (!text.isEmpty()) {
+                    part.head += QStringLiteral("<div style='margin-top: 8px;'>");
+                    part.text = text;
+                    part.tail = QStringLiteral("</div>");
+                }
+                part.tail += QStringLiteral("</div>");
+                parts << part;
             } else {
-                html += QStringLiteral("<div style='background: %1; color: %2; padding: 8px 10px; margin: 4px 0; "
-                                       "border-radius: 6px; font-size: 12pt; %3'><b>👤 您：</b> %4</div>")
-                            .arg(c.question, c.text, borderStyle, text);
+                parts << ConversationView::Part{
+                    QStringLiteral("<div style='background: %1; color: %2; padding: 8px 10px; margin: 4px 0; "
+                                   "border-radius: 6px; font-size: 12pt; %3'><b>👤 您：</b> ")
+                        .arg(c.question, c.text, borderStyle),
+                    text, QStringLiteral("</div>")};
             }
             firstQuestion = false;
         } else if (role == QLatin1String("assistant")) {
-            html += QStringLiteral("<div style='background: %1; color: %2; padding: 12px; margin: 5px 0; "
-                                   "border-radius: 8px; font-size: 12pt; %3'><b>🤖 AI：</b><br>%4</div>")
-                        .arg(c.answer, c.text, borderStyle, text);
+            parts << ConversationView::Part{QStringLiteral("<div style='background: %1; color: %2; padding: 12px; margin: 5px 0; "
+                                                           "border-radius: 8px; font-size: 12pt; %3'><b>🤖 AI：</b><br>")
+                                                .arg(c.answer, c.text, borderStyle),
+                                            text, QStringLiteral("</div>")};
         }
     }
-    return html;
+    return parts;
 }
 
-QString AIDialogWindow::reasoningFragment() const
+ConversationView::Part AIDialogWindow::reasoningPart() const
 {
     const ViewColours c = viewColours();
-    return QStringLiteral("<div style='color: %1; font-style: italic; background: %2; padding: 10px; margin: 5px 0; "
-                          "border-left: 3px solid %3; font-size: 12pt;'><b>💭 思考过程：</b><br>%4</div>")
-        .arg(c.reasoningText, c.reasoningBackground, c.reasoningBorder, asHtml(m_reasoningSoFar));
+    return {QStringLiteral("<div style='color: %1; font-style: italic; background: %2; padding: 10px; margin: 5px 0; "
+                           "border-left: 3px solid %3; font-size: 12pt;'><b>💭 思考过程：</b><br>")
+                .arg(c.reasoningText, c.reasoningBackground, c.reasoningBorder),
+            m_reasoningSoFar, QStringLiteral("</div>")};
 }
 
-QString AIDialogWindow::answerFragment() const
+ConversationView::Part AIDialogWindow::answerPart() const
 {
     const ViewColours c = viewColours();
-    return QStringLiteral("<div style='background: %1; color: %2; padding: 10px; margin: 5px 0; border-radius: 5px; "
-                          "font-size: 12pt;'><b>🤖 AI：</b><br>%3</div>")
-        .arg(c.answer, c.text, asHtml(m_answerSoFar));
+    return {QStringLiteral("<div style='background: %1; color: %2; padding: 10px; margin: 5px 0; border-radius: 5px; "
+                           "font-size: 12pt;'><b>🤖 AI：</b><br>")
+                .arg(c.answer, c.text),
+            m_answerSoFar, QStringLiteral("</div>")};
+}
+
+QJsonArray AIDialogWindow::conversation() const
+{
+    QJsonArray array;
+    for (const Message &message : m_conversation)
+        array.append(QJsonObject{{QStringLiteral("role"), message.role}, {QStringLiteral("content"), message.content}});
+    return array;
+}
+
+bool AIDialogWindow::removeUnansweredQuestion(QString *question)
+{
+    if (m_conversation.isEmpty() || m_conversation.constLast().role != QLatin1String("user"))
+        return false;
+    if (question)
+        *question = m_conversation.constLast().content;
+    m_conversation.removeLast();
+    return true;
 }
 
 void AIDialogWindow::setIdle()
@@ -174,12 +200,12 @@ void AIDialogWindow::sendMessage(const QString &question)
     }
 
     const QString history =
-        m_conversation.isEmpty() ? QString() : QString::fromUtf8(QJsonDocument(m_conversation).toJson(QJsonDocument::Compact));
-    QJsonObject message;
-    message.insert(QStringLiteral("role"), QStringLiteral("user"));
-    message.insert(QStringLiteral("content"), question);
-    m_conversation.append(message);
-    showHtml(buildConversationHtml(), true);
+        m_conversation.isEmpty() ? QString() : QString::fromUtf8(QJsonDocument(conversation()).toJson(QJsonDocument::Compact));
+    m_conversation.append({QStringLiteral("user"), question});
+    if (m_viewState == ViewConversation)
+        m_replyView->appendPart(conversationParts().constLast());
+    else
+        showParts(conversationParts(), ViewConversation);
 
     QString image;
     if (entry.supportsVision && !m_imageSentToVision) {
@@ -244,72 +270,57 @@ void AIDialogWindow::abandonOwnRequest()
         m_service->cancelRequest();
 }
 
-void AIDialogWindow::appendToLiveFragment(const QString &piece)
-{
-    QTextCursor cursor(m_replyView->document());
-    cursor.movePosition(QTextCursor::End);
-    // Each line break starts a block of the fragment's format without the margin between the
-    // two, which looks like the rendered "<br>" and keeps every later piece to one short block.
-    const QStringList lines = piece.split(QLatin1Char('\n'));
-    for (int i = 0; i < lines.size(); ++i) {
-        if (i > 0) {
-            QTextBlockFormat previous = cursor.blockFormat();
-            const qreal bottom = previous.bottomMargin();
-            previous.setBottomMargin(0);
-            cursor.setBlockFormat(previous);
-            QTextBlockFormat next = previous;
-            next.setTopMargin(0);
-            next.setBottomMargin(bottom);
-            cursor.insertBlock(next);
-        }
-        if (!lines[i].isEmpty())
-            cursor.insertText(lines[i]);
-    }
-    m_replyView->verticalScrollBar()->setValue(m_replyView->verticalScrollBar()->maximum());
-}
-
-// A long answer arrives in thousands of pieces: the view is built once per fragment and each
-// further piece is appended to the fragment's end, so a piece costs the same late as early.
+// A long answer arrives in thousands of pieces: each piece is added to the bubble that ends
+// the view, and the view shows what came at most about 30 times a second.
 void AIDialogWindow::onVisionDialogReasoning(const QString &reasoning)
 {
     m_reasoningSoFar += reasoning;
-    if (m_livePart == LiveReasoning && m_answerSoFar.isEmpty()) {
-        appendToLiveFragment(reasoning);
-        return;
+    if (m_viewState == ViewReasoning) {
+        m_replyView->appendText(reasoning);
+    } else if (m_viewState == ViewConversation) {
+        m_replyView->appendPart(reasoningPart());
+        m_viewState = ViewReasoning;
+    } else {
+        QList<ConversationView::Part> parts = conversationParts() << reasoningPart();
+        if (!m_answerSoFar.isEmpty())
+            parts << answerPart();
+        showParts(parts, m_answerSoFar.isEmpty() ? ViewReasoning : ViewAnswer);
     }
-    QString html = buildConversationHtml() + reasoningFragment();
-    if (!m_answerSoFar.isEmpty())
-        html += answerFragment();
-    showHtml(html, true);
-    if (!m_reasoningSoFar.isEmpty())
-        m_livePart = m_answerSoFar.isEmpty() ? LiveReasoning : LiveAnswer;
 }
 
 void AIDialogWindow::onVisionDialogAnswer(const QString &answer)
 {
     m_answerSoFar += answer;
-    if (m_livePart == LiveAnswer) {
-        appendToLiveFragment(answer);
+    if (m_viewState == ViewAnswer) {
+        m_replyView->appendText(answer);
+    } else if (m_viewState == ViewConversation || m_viewState == ViewReasoning) {
+        m_replyView->appendPart(answerPart());
+        m_viewState = ViewAnswer;
+    } else {
+        QList<ConversationView::Part> parts = conversationParts();
+        if (!m_reasoningSoFar.isEmpty())
+            parts << reasoningPart();
+        showParts(parts << answerPart(), ViewAnswer);
+    }
+}
+
+void AIDialogWindow::appendAnswerToConversation(const QString &answer)
+{
+    m_conversation.append({QStringLiteral("assistant"), answer});
+    // An answer that streamed in without reasoning already shows as the stored conversation
+    // would: the view stays (and goes on showing the rest of a long answer).
+    if (m_viewState == ViewAnswer && m_reasoningSoFar.isEmpty() && m_answerSoFar == answer) {
+        m_viewState = ViewConversation;
         return;
     }
-    QString html = buildConversationHtml();
-    if (!m_reasoningSoFar.isEmpty())
-        html += reasoningFragment();
-    html += answerFragment();
-    showHtml(html, true);
-    if (!m_answerSoFar.isEmpty())
-        m_livePart = LiveAnswer;
+    showParts(conversationParts(), ViewConversation);
 }
 
 void AIDialogWindow::onVisionDialogCompleted(const QString &, const QString &fullAnswer)
 {
     disconnectServiceRequest();
     setIdle();
-    QJsonObject message;
-    message.insert(QStringLiteral("role"), QStringLiteral("assistant"));
-    message.insert(QStringLiteral("content"), fullAnswer);
-    m_conversation.append(message);
-    showHtml(buildConversationHtml(), true);
+    appendAnswerToConversation(fullAnswer);
 }
 
 void AIDialogWindow::onVisionDialogFailed(const QString &error)
@@ -318,24 +329,22 @@ void AIDialogWindow::onVisionDialogFailed(const QString &error)
     disconnectServiceRequest();
     setIdle();
     QString removed;
-    bool hadQuestion = false;
-    if (!m_conversation.isEmpty() &&
-        m_conversation.last().toObject().value(QStringLiteral("role")).toString() == QLatin1String("user")) {
-        removed = m_conversation.last().toObject().value(QStringLiteral("content")).toString();
-        m_conversation.removeLast();
-        hadQuestion = true;
-        qInfo().noquote() << "[AIDialogWindow] Removed failed user message from history";
-    }
-    const ViewColours c = viewColours();
-    QString html = buildConversationHtml();
+    const bool hadQuestion = removeUnansweredQuestion(&removed);
     if (hadQuestion)
-        html += QStringLiteral("<div style='background: %1; color: %2; padding: 12px; margin: 5px 0; border-radius: 8px; "
-                               "font-size: 12pt; opacity: 0.7;'><b>👤 您：</b><br>%3</div>")
-                    .arg(c.question, c.text, asHtml(removed));
-    html += QStringLiteral("<div style='background: %1; color: %2; padding: 10px; margin: 5px 0; border-radius: 5px; "
-                           "border-left: 3px solid %3; font-size: 12pt;'><b>❌ 错误：</b><br>%4</div>")
-                .arg(c.errorBackground, c.text, c.danger, asHtml(error));
-    showHtml(html, true);
+        qInfo().noquote() << "[AIDialogWindow] Removed failed user message from history";
+    const ViewColours c = viewColours();
+    QList<ConversationView::Part> parts = conversationParts();
+    if (hadQuestion)
+        parts << ConversationView::Part{QStringLiteral("<div style='background: %1; color: %2; padding: 12px; margin: 5px 0; "
+                                                       "border-radius: 8px; font-size: 12pt; opacity: 0.7;'><b>👤 您：</b><br>")
+                                            .arg(c.question, c.text),
+                                        removed, QStringLiteral("</div>")};
+    parts << ConversationView::Part{QStringLiteral("<div style='background: %1; color: %2; padding: 10px; margin: 5px 0; "
+                                                   "border-radius: 5px; border-left: 3px solid %3; font-size: 12pt;'>"
+                                                   "<b>❌ 错误：</b><br>")
+                                        .arg(c.errorBackground, c.text, c.danger),
+                                    error, QStringLiteral("</div>")};
+    showParts(parts, ViewOther);
 }
 
 void AIDialogWindow::onStopClicked()
@@ -343,19 +352,18 @@ void AIDialogWindow::onStopClicked()
     abandonOwnRequest();
     abortCustomReply();
     setIdle();
-    if (!m_conversation.isEmpty() &&
-        m_conversation.last().toObject().value(QStringLiteral("role")).toString() == QLatin1String("user")) {
-        m_conversation.removeLast();
+    if (removeUnansweredQuestion())
         qInfo().noquote() << "[AIDialogWindow] Removed interrupted user message from history";
-    }
-    QString html = buildConversationHtml();
+    QList<ConversationView::Part> parts = conversationParts();
     if (!m_reasoningSoFar.isEmpty())
-        html += reasoningFragment();
+        parts << reasoningPart();
     if (!m_answerSoFar.isEmpty())
-        html += answerFragment();
-    html += QStringLiteral("<div style='color: %1; font-style: italic; text-align: center; padding: 10px; margin: 5px 0;'>%2</div>")
-                .arg(viewColours().stopNote, tr("⏹ 已停止生成（内容未保存到对话历史）"));
-    showHtml(html, true);
+        parts << answerPart();
+    parts << ConversationView::Part{QStringLiteral("<div style='color: %1; font-style: italic; text-align: center; "
+                                                   "padding: 10px; margin: 5px 0;'>%2</div>")
+                                        .arg(viewColours().stopNote, tr("⏹ 已停止生成（内容未保存到对话历史）")),
+                                    QString(), QString()};
+    showParts(parts, ViewOther);
     m_answerSoFar.clear();
     m_reasoningSoFar.clear();
 }
@@ -368,7 +376,7 @@ void AIDialogWindow::onNewChatClicked()
         setIdle();
     }
     m_inputEdit->clear();
-    m_conversation = QJsonArray();
+    m_conversation.clear();
     m_answerSoFar.clear();
     m_reasoningSoFar.clear();
     m_imageSentToVision = false;

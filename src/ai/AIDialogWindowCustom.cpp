@@ -1,6 +1,8 @@
 // The AI dialog's calls to the user's own multimodal chat-completions services.
 #include "ai/AIDialogWindow.h"
 
+#include "ai/ReplyCancel.h"
+#include "ai/StreamReading.h"
 #include "ai/TranslatorService.h"
 
 #include <QDebug>
@@ -145,13 +147,7 @@ QJsonObject AIDialogWindow::customRequestBody(const QString &question, const QSt
 
 void AIDialogWindow::abortCustomReply()
 {
-    if (!m_currentReply)
-        return;
-    QNetworkReply *reply = m_currentReply;
-    m_currentReply = nullptr;
-    reply->disconnect();
-    reply->abort();
-    reply->deleteLater();
+    cancelReply(m_currentReply, this);
 }
 
 void AIDialogWindow::callCustomVisionApi(const QString &question, const QString &image, const QString &history,
@@ -174,7 +170,11 @@ void AIDialogWindow::callCustomVisionApi(const QString &question, const QString 
     m_reasoningSoFar.clear();
     abortCustomReply();
     m_currentReply = m_networkManager->post(request, QJsonDocument(body).toJson(QJsonDocument::Indented));
-    connect(m_currentReply, &QNetworkReply::readyRead, this, &AIDialogWindow::onCustomStreamDataReceived);
+    QNetworkReply *reply = m_currentReply;
+    readInTurns(reply, this, [this, reply] {
+        if (reply == m_currentReply)
+            onCustomStreamDataReceived();
+    });
     connect(m_currentReply, &QNetworkReply::finished, this, &AIDialogWindow::onCustomRequestFinished);
 }
 
@@ -223,18 +223,30 @@ bool AIDialogWindow::handleCustomStreamLine(const QByteArray &rawLine)
 void AIDialogWindow::onCustomStreamDataReceived()
 {
     QNetworkReply *reply = m_currentReply;
-    if (!reply || sender() != reply)
+    if (!reply)
         return;
-    // The body of an error reply is left for the failure text.
-    if (reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() >= 300)
-        return;
-    m_lineBuffer += reply->readAll();
-    qsizetype end;
-    while (m_currentReply == reply && (end = m_lineBuffer.indexOf('\n')) >= 0) {
-        const QByteArray line = m_lineBuffer.left(end);
-        m_lineBuffer.remove(0, end + 1);
-        handleCustomStreamLine(line);
+    // The body of an error reply is kept for the failure text.
+    if (reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() >= 300) {
+        m_lineBuffer.appendErrorBody(reply->readAll());
+    } else {
+        const QList<QByteArray> lines = m_lineBuffer.append(reply->readAll());
+        for (const QByteArray &line : lines) {
+            if (m_currentReply != reply)
+                return;
+            handleCustomStreamLine(line);
+        }
     }
+    if (m_currentReply == reply && m_lineBuffer.overflowed())
+        failOverflowedCustomReply();
+}
+
+void AIDialogWindow::failOverflowedCustomReply()
+{
+    const QString text = formatFailure({m_lineBuffer.overflowMessage(), QString()});
+    qWarning().noquote() << "[AIDialogWindow] Custom API reply abandoned:" << text;
+    abortCustomReply();
+    m_lineBuffer.clear();
+    onVisionDialogFailed(text);
 }
 
 void AIDialogWindow::onCustomRequestFinished()
@@ -251,14 +263,19 @@ void AIDialogWindow::onCustomRequestFinished()
     setIdle();
 
     if (error != QNetworkReply::NoError) {
-        const QString text = replyFailureText(status, error, rest);
+        const QString text = replyFailureText(status, error, m_lineBuffer.errorBody() + rest);
         qWarning().noquote() << "[AIDialogWindow] Custom API error:" << text;
+        m_lineBuffer.clear();
         onVisionDialogFailed(text);
         return;
     }
     // The last line counts even without a line feed.
-    m_lineBuffer += rest;
-    const QList<QByteArray> lines = m_lineBuffer.split('\n');
+    QList<QByteArray> lines = m_lineBuffer.append(rest);
+    if (m_lineBuffer.overflowed()) {
+        failOverflowedCustomReply();
+        return;
+    }
+    lines.append(m_lineBuffer.takeRest());
     m_lineBuffer.clear();
     for (const QByteArray &line : lines) {
         if (!handleCustomStreamLine(line))
@@ -266,15 +283,10 @@ void AIDialogWindow::onCustomRequestFinished()
     }
     if (m_answerSoFar.isEmpty()) {
         // No answer: the question leaves the conversation, which never holds two in a row.
-        if (!m_conversation.isEmpty() &&
-            m_conversation.last().toObject().value(QStringLiteral("role")).toString() == QLatin1String("user"))
+        if (!m_conversation.isEmpty() && m_conversation.constLast().role == QLatin1String("user"))
             onVisionDialogFailed(formatFailure({tr("AI 没有返回内容"), tr("请检查模型配置或稍后再试")}));
         return;
     }
-    QJsonObject message;
-    message.insert(QStringLiteral("role"), QStringLiteral("assistant"));
-    message.insert(QStringLiteral("content"), m_answerSoFar);
-    m_conversation.append(message);
-    showHtml(buildConversationHtml(), false);
+    appendAnswerToConversation(m_answerSoFar);
     qInfo().noquote() << "[AIDialogWindow] Custom API stream completed, total length:" << m_answerSoFar.size();
 }

@@ -22,6 +22,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QTextBlock>
 #include <QTextEdit>
@@ -337,6 +338,11 @@ private slots:
                                                         << QString::fromUtf8("❌ bad token\n\n💡 请检查 API Key 是否正确");
         QTest::newRow("user: 503 without body") << 2 << 503 << QList<QByteArray>{QByteArray()}
                                                 << QString::fromUtf8("❌ AI 服务暂时不可用\n\n💡 服务器出现问题，请稍后再试");
+        QList<QByteArray> endless{sse(QString(), QStringLiteral("half")), "data: {\"choices\":[{\"delta\":{\"content\":\""};
+        for (int i = 0; i < 8; ++i)
+            endless << QByteArray(256 * 1024, 'x');
+        QTest::newRow("user: a line that never ends") << 2 << 200 << endless
+                                                      << QString::fromUtf8("❌ 回复中的一行超过 1 MB，已停止接收");
     }
     void failures()
     {
@@ -459,6 +465,7 @@ private slots:
         AIDialogWindow window(capture(), QRect());
         ask(&window, QStringLiteral("<i>q</i>"));
         QVERIFY(waitIdle(&window));
+        QTRY_VERIFY(!window.m_replyView->isRendering());
         const QString html = window.m_replyView->toHtml();
         QVERIFY(viewText(&window).contains(QStringLiteral("<b>bold</b> & <img src=x>")));
         QVERIFY(viewText(&window).contains(QStringLiteral("<i>q</i>")));
@@ -468,15 +475,81 @@ private slots:
     void streamedPiecesShowAsTheRebuiltView()
     {
         AIDialogWindow window(capture(), QRect());
-        window.m_conversation.append(QJsonObject{{QStringLiteral("role"), QStringLiteral("user")}, {QStringLiteral("content"), QStringLiteral("q")}});
+        window.m_conversation.append({QStringLiteral("user"), QStringLiteral("q")});
+        window.showParts(window.conversationParts(), AIDialogWindow::ViewConversation);
         for (const char *piece : {"think ", "on\nit"})
             window.onVisionDialogReasoning(QString::fromUtf8(piece));
         for (const char *piece : {"a\nb", "", "c\n", "\n<d>", " e"})
             window.onVisionDialogAnswer(QString::fromUtf8(piece));
+        QTRY_VERIFY(!window.m_replyView->isRendering());
         const QString streamed = viewText(&window);
-        window.showHtml(window.buildConversationHtml() + window.reasoningFragment() + window.answerFragment(), true);
+        window.showParts(window.conversationParts() << window.reasoningPart() << window.answerPart(), AIDialogWindow::ViewOther);
+        QVERIFY(!window.m_replyView->isRendering());
         QCOMPARE(streamed, viewText(&window));
         QVERIFY(streamed.endsWith(QStringLiteral("a\nbc\n\n<d> e")));
+    }
+
+    // A flood of answer text is gathered and shown in bounded steps, the whole answer in
+    // blocks of bounded length; the finished answer stays as it is shown, and a conversation
+    // shown again (here with a failure after it) comes in bounded steps too.
+    void longAnswersShowInBoundedSteps()
+    {
+        AIDialogWindow window(capture(), QRect());
+        window.m_conversation.append({QStringLiteral("user"), QStringLiteral("q")});
+        window.showParts(window.conversationParts(), AIDialogWindow::ViewConversation);
+        QTextDocument *document = window.m_replyView->document();
+        const int before = document->characterCount();
+        QString answer;
+        for (int i = 0; i < 60; ++i) {
+            const QString piece = QString(5000, QLatin1Char('a' + i % 26));
+            answer += piece;
+            window.onVisionDialogAnswer(piece);
+        }
+        QCOMPARE(document->characterCount(), before); // nothing laid out per piece
+        QTRY_VERIFY(!window.m_replyView->isRendering());
+        auto checkShown = [&] {
+            int longest = 0;
+            for (QTextBlock block = document->begin(); block.isValid(); block = block.next())
+                longest = qMax(longest, block.length() - 1);
+            // (a bubble's first block also holds its heading)
+            QVERIFY2(longest <= ConversationView::kMaxBlockLength + 10, qPrintable(QString::number(longest)));
+            QVERIFY(viewText(&window).remove(QLatin1Char('\n')).endsWith(answer));
+        };
+        checkShown();
+
+        const int shown = document->characterCount();
+        window.onVisionDialogCompleted(QString(), answer);
+        QCOMPARE(document->characterCount(), shown);
+        QCOMPARE(roles(window.conversation()).last(), QStringLiteral("assistant:") + answer);
+
+        window.onVisionDialogFailed(QStringLiteral("boom"));
+        QVERIFY(document->characterCount() < ConversationView::kRenderBudget * 2);
+        QTRY_VERIFY(!window.m_replyView->isRendering());
+        QVERIFY(viewText(&window).endsWith(QStringLiteral("boom")));
+        QVERIFY(viewText(&window).remove(QLatin1Char('\n')).contains(answer));
+    }
+
+    // After every answer the view stands at the end of the conversation, once it is laid out.
+    void viewEndsAtTheAnswer()
+    {
+        configure(true, false, {});
+        m_server.setHandler([](const HttpRequestRecord &) {
+            QByteArray answer;
+            for (int i = 0; i < 300; ++i) // long enough to be laid out in steps
+                answer += ndjson("answer", QStringLiteral("line %1 of an answer that fills the view\n").arg(i));
+            return HttpScriptedReply::stream({answer});
+        });
+        AIDialogWindow window(capture(), QRect());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QScrollBar *bar = window.m_replyView->verticalScrollBar();
+        for (const char *question : {"first", "second"}) {
+            ask(&window, QString::fromLatin1(question));
+            QVERIFY(waitIdle(&window));
+            QTRY_VERIFY(bar->maximum() > 0 && bar->value() == bar->maximum());
+            QTest::qWait(100); // the layout settles; the view stays at the end
+            QCOMPARE(bar->value(), bar->maximum());
+        }
     }
 
     void templates()
