@@ -29,6 +29,7 @@ namespace {
 constexpr int kTransferTimeoutMs = 30000;
 constexpr int kNextSourceDelayMs = 500;
 constexpr qint64 kProgressIntervalMs = 100;
+constexpr qint64 kReadBufferBytes = 4 << 20;
 const char *const kReleasePath = "/releases/download/components-v1.0.0/";
 
 QMutex &registerMutex()
@@ -63,6 +64,7 @@ QString megabytes(qlonglong bytes)
 ComponentDownloader::ComponentDownloader(QObject *parent)
     : QObject(parent), m_networkManager(new QNetworkAccessManager(this))
 {
+    connect(&m_install, &QFutureWatcher<InstallResult>::finished, this, &ComponentDownloader::onInstallFinished);
 }
 
 ComponentDownloader::~ComponentDownloader()
@@ -73,7 +75,33 @@ ComponentDownloader::~ComponentDownloader()
         m_reply->deleteLater();
         m_reply = nullptr;
     }
+    // A running unpack is stopped and waited for: it works in folders this object cleans up.
+    m_install.disconnect(this);
+    stopInstall();
+    m_install.waitForFinished();
     cleanupTempFile();
+}
+
+qint64 ComponentDownloader::defaultDownloadLimit(ComponentType type)
+{
+    // The archives hold about 18 MB (models) and 94 MB (ffmpeg tools).
+    return type == FFmpegTools ? qint64(512) << 20 : qint64(128) << 20;
+}
+
+qint64 ComponentDownloader::defaultUnpackedLimit(ComponentType type)
+{
+    return type == FFmpegTools ? qint64(1024) << 20 : qint64(512) << 20;
+}
+
+void ComponentDownloader::setSizeLimits(qint64 downloadBytes, qint64 unpackedBytes)
+{
+    m_downloadLimit = downloadBytes;
+    m_unpackedLimit = unpackedBytes;
+}
+
+qint64 ComponentDownloader::downloadLimit() const
+{
+    return m_downloadLimit > 0 ? m_downloadLimit : defaultDownloadLimit(m_type);
 }
 
 // --- addresses ---------------------------------------------------------------------------------
@@ -182,7 +210,7 @@ void ComponentDownloader::clearDownloading(ComponentType type)
 
 void ComponentDownloader::startDownload(ComponentType type)
 {
-    if (m_reply)
+    if (m_reply || m_install.isRunning())
         return;
     m_type = type;
     m_currentSourceIndex = 0;
@@ -219,10 +247,22 @@ void ComponentDownloader::tryNextSource()
     const QString url = m_downloadUrls.at(m_currentSourceIndex);
     emit statusMessage(QStringLiteral("正在连接服务器 (%1)...").arg(sourceName(url)));
 
+    // The archive goes to disk as it comes, never whole into memory.
+    m_tempFilePath = PrivateTempDir::filePath(archiveName(m_type));
+    m_tempFile.setFileName(m_tempFilePath);
+    if (!m_tempFile.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        failSaving(m_tempFile.errorString());
+        return;
+    }
+    m_hash.reset();
+    m_received = 0;
+
     QNetworkRequest request{QUrl(url)};
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
     request.setTransferTimeout(kTransferTimeoutMs);
     m_reply = m_networkManager->get(request);
+    m_reply->setReadBufferSize(kReadBufferBytes);
+    connect(m_reply, &QNetworkReply::readyRead, this, &ComponentDownloader::onDataReceived);
     connect(m_reply, &QNetworkReply::downloadProgress, this, &ComponentDownloader::onDownloadProgress);
     connect(m_reply, &QNetworkReply::finished, this, &ComponentDownloader::onDownloadFinished);
     connect(m_reply, &QNetworkReply::errorOccurred, this, &ComponentDownloader::onDownloadError);
@@ -232,6 +272,40 @@ void ComponentDownloader::cancel()
 {
     if (m_reply)
         m_reply->abort();
+    stopInstall();
+}
+
+void ComponentDownloader::failSaving(const QString &errorText)
+{
+    qCritical() << "[ComponentDownloader] Failed to save file:" << errorText;
+    releaseReply();
+    cleanupTempFile();
+    emit downloadFailed(m_type, QStringLiteral("保存文件失败: ") + errorText);
+}
+
+bool ComponentDownloader::takeReceivedData()
+{
+    const QByteArray data = m_reply->readAll();
+    m_received += data.size();
+    if (m_received > downloadLimit()) {
+        m_reply->disconnect(this);
+        m_reply->abort();
+        failCurrentSource(QStringLiteral("TooLarge"),
+                          tr("下载的文件超过 %1 MB，已停止下载").arg(downloadLimit() >> 20));
+        return false;
+    }
+    m_hash.addData(data);
+    if (m_tempFile.write(data) != data.size()) {
+        failSaving(m_tempFile.errorString());
+        return false;
+    }
+    return true;
+}
+
+void ComponentDownloader::onDataReceived()
+{
+    if (m_reply && sender() == m_reply)
+        takeReceivedData();
 }
 
 void ComponentDownloader::releaseReply()
@@ -249,6 +323,13 @@ void ComponentDownloader::onDownloadProgress(qlonglong bytesReceived, qlonglong 
     // network layer makes up from the received bytes when the transfer ends.
     if (bytesTotal <= 0 || !m_reply || !m_reply->header(QNetworkRequest::ContentLengthHeader).isValid())
         return;
+    if (bytesTotal > downloadLimit()) {
+        // An archive announced larger than any real one is not fetched at all.
+        m_reply->disconnect(this);
+        m_reply->abort();
+        failCurrentSource(QStringLiteral("TooLarge"), tr("下载的文件超过 %1 MB，已停止下载").arg(downloadLimit() >> 20));
+        return;
+    }
     const qint64 now = QDateTime::currentMSecsSinceEpoch();
     if (now - g_lastProgressReport.load() < kProgressIntervalMs && bytesReceived < bytesTotal)
         return;
@@ -274,6 +355,7 @@ void ComponentDownloader::failCurrentSource(const QString &errorName, const QStr
     qWarning() << "[ComponentDownloader] Download error from" << source << "(source" << m_currentSourceIndex + 1
                << "of" << m_downloadUrls.size() << "):" << errorName << errorText;
     releaseReply();
+    cleanupTempFile();
     ++m_currentSourceIndex;
 
     if (m_currentSourceIndex < m_downloadUrls.size()) {
@@ -300,12 +382,15 @@ void ComponentDownloader::onDownloadFinished()
         releaseReply();
         return;
     }
-    const QByteArray body = m_reply->readAll();
+    if (!takeReceivedData())
+        return;
+    m_tempFile.close();
+    releaseReply();
 
     // A mirror that serves anything but the pinned archive is treated like a failed mirror.
     const QByteArray pinned = pinnedChecksum(m_type);
     if (!pinned.isEmpty()) {
-        const QByteArray actual = QCryptographicHash::hash(body, QCryptographicHash::Sha256).toHex();
+        const QByteArray actual = m_hash.result().toHex();
         if (actual != pinned) {
             qWarning() << "[ComponentDownloader] SHA-256 mismatch: expected" << pinned << "got" << actual;
             failCurrentSource(QStringLiteral("ChecksumMismatch"), QStringLiteral("文件校验失败 (SHA-256 不一致)"));
@@ -314,25 +399,5 @@ void ComponentDownloader::onDownloadFinished()
     }
 
     emit statusMessage(QStringLiteral("下载完成，正在解压..."));
-    m_tempFilePath = PrivateTempDir::filePath(archiveName(m_type));
-    QFile file(m_tempFilePath);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        qCritical() << "[ComponentDownloader] Failed to save file:" << file.errorString();
-        emit downloadFailed(m_type, QStringLiteral("保存文件失败: ") + file.errorString());
-        releaseReply();
-        return;
-    }
-    file.write(body);
-    file.close();
-
-    const ComponentType type = m_type;
-    if (extractArchive(m_tempFilePath, destinationFolder(type))) {
-        emit statusMessage(QStringLiteral("安装完成！"));
-        emit downloadFinished(type);
-    } else {
-        qCritical() << "[ComponentDownloader] Extraction failed";
-        emit downloadFailed(type, QStringLiteral("解压文件失败"));
-    }
-    cleanupTempFile();
-    releaseReply();
+    startInstall();
 }

@@ -1,10 +1,16 @@
 #pragma once
 
+#include <QCryptographicHash>
+#include <QFile>
+#include <QFutureWatcher>
 #include <QList>
 #include <QNetworkReply>
 #include <QObject>
 #include <QString>
 #include <QStringList>
+
+#include <atomic>
+#include <memory>
 
 class QNetworkAccessManager;
 
@@ -13,6 +19,11 @@ class QNetworkAccessManager;
 // staging folder and moves the expected files into place beside the program. It also owns
 // the presence tests and the process-wide register of components being downloaded, which
 // every place that offers a download consults first.
+//
+// The archive goes straight to a file in the private temporary folder as it arrives, hashed
+// on the way, and a mirror that sends more than the type's size limit fails. Unpacking runs
+// on a worker thread and is refused when the archive would unpack to more than the type's
+// unpacked limit. Nothing is left behind after a failure or a cancel.
 //
 // The program's folder is the OCR service's application folder (the executable's folder
 // unless a test points it elsewhere), so the models land where the engine looks for them.
@@ -27,7 +38,14 @@ public:
     ~ComponentDownloader() override;
 
     void startDownload(ComponentType type);
+    // Aborts the transfer (a failed mirror), or stops the unpacking (a failed download).
     void cancel();
+
+    // The largest archive a type may download, and the most it may unpack to.
+    static qint64 defaultDownloadLimit(ComponentType type);
+    static qint64 defaultUnpackedLimit(ComponentType type);
+    // Other limits for this downloader (0: the type's default).
+    void setSizeLimits(qint64 downloadBytes, qint64 unpackedBytes);
 
     static bool isDownloading(ComponentType type);
     static void markDownloading(ComponentType type);
@@ -51,29 +69,63 @@ signals:
     void statusMessage(QString message);
 
 private slots:
+    void onDataReceived();
     void onDownloadProgress(qlonglong bytesReceived, qlonglong bytesTotal);
     void onDownloadFinished();
     void onDownloadError(QNetworkReply::NetworkError error);
 
 private:
+    struct InstallJob
+    {
+        ComponentType type = OcrModels;
+        QString archive;
+        QString destination;
+        QString applicationFolder;
+        qint64 unpackedLimit = 0;
+        std::shared_ptr<std::atomic<bool>> cancelled;
+    };
+    struct InstallResult
+    {
+        bool ok = false;
+        bool tooLarge = false;
+    };
+
     void tryNextSource();
     // A failed mirror: the next one 500 ms later, or the final failure.
     void failCurrentSource(const QString &errorName, const QString &errorText);
+    // The archive cannot be kept on disk: the download fails at once.
+    void failSaving(const QString &errorText);
+    // Writes and hashes what the reply holds; false when the download stopped on it.
+    bool takeReceivedData();
     void releaseReply();
+    qint64 downloadLimit() const;
     // Whether an address may be used: https with a pinned checksum, or a loopback address.
     static bool isAcceptedSource(const QString &url, bool checksumPinned);
     static QByteArray pinnedChecksum(ComponentType type);
 
-    // Unpacking and installing (ComponentDownloaderInstall.cpp).
-    bool extractArchive(const QString &archivePath, const QString &destination);
+    // Unpacking and installing (ComponentDownloaderInstall.cpp); install() runs on a worker
+    // thread and touches no member.
+    void startInstall();
+    void onInstallFinished();
+    static InstallResult install(const InstallJob &job);
     static QString flattenNestedFolder(const QString &folder);
-    bool moveIntoPlace(const QString &sourceFolder, const QString &destination);
+    static bool moveIntoPlace(ComponentType type, const QString &sourceFolder, const QString &destination,
+                              const QString &applicationFolder);
+    void stopInstall();
     void cleanupTempFile();
 
     QNetworkAccessManager *m_networkManager = nullptr;
     QNetworkReply *m_reply = nullptr;
     ComponentType m_type = OcrModels;
     QString m_tempFilePath;
+    QFile m_tempFile;
+    QCryptographicHash m_hash{QCryptographicHash::Sha256};
+    qint64 m_received = 0;
+    qint64 m_downloadLimit = 0;
+    qint64 m_unpackedLimit = 0;
     int m_currentSourceIndex = 0;
     QList<QString> m_downloadUrls;
+    QFutureWatcher<InstallResult> m_install;
+    std::shared_ptr<std::atomic<bool>> m_installCancelled;
+    qint64 m_installLimit = 0;
 };

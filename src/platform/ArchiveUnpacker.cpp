@@ -1,46 +1,110 @@
 #include "platform/ArchiveUnpacker.h"
 
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QStringList>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 namespace ArchiveUnpacker {
 
 namespace {
 
+constexpr int kPollMs = 50;
+constexpr int kWatchIntervalMs = 200;
+
 struct Run
 {
     bool ok = false;
+    bool tooLarge = false;
+    bool cancelled = false;
     QByteArray output;
     QString error;
 };
 
-Run runProgram(const QString &tool, const QStringList &arguments, int timeoutMs)
+bool isCancelled(const Limits &limits)
+{
+    return limits.cancelled && limits.cancelled->load();
+}
+
+// The size of the plain files under `folder`.
+qint64 treeSize(const QString &folder)
+{
+    qint64 total = 0;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        it.next();
+        total += it.fileInfo().size();
+    }
+    return total;
+}
+
+// Runs the program to its end, its time-out or a cancel; with `watched` set, the folder's size
+// is checked while it runs and no file it writes may grow past the limit.
+Run runProgram(const QString &tool, const QStringList &arguments, const Limits &limits,
+               const QString &watched = QString())
 {
     Run run;
     QProcess process;
     process.setProgram(tool);
     process.setArguments(arguments);
+    if (!watched.isEmpty() && limits.maxUnpackedBytes > 0) {
+        const rlim_t cap = rlim_t(limits.maxUnpackedBytes);
+        process.setChildProcessModifier([cap] {
+            const rlimit limit{cap, cap};
+            ::setrlimit(RLIMIT_FSIZE, &limit);
+        });
+    }
     process.start();
     if (!process.waitForStarted()) {
         run.error = process.errorString();
         return run;
     }
-    if (!process.waitForFinished(timeoutMs)) {
-        run.error = process.errorString();
+    QElapsedTimer clock;
+    clock.start();
+    QElapsedTimer sinceWatch;
+    sinceWatch.start();
+    const auto stop = [&process] {
         process.kill();
         process.waitForFinished(1000);
-        return run;
+    };
+    while (!process.waitForFinished(kPollMs)) {
+        if (isCancelled(limits)) {
+            stop();
+            run.cancelled = true;
+            run.error = QStringLiteral("cancelled");
+            return run;
+        }
+        if (clock.elapsed() > limits.timeoutMs) {
+            stop();
+            run.error = QStringLiteral("timed out");
+            return run;
+        }
+        if (!watched.isEmpty() && limits.maxUnpackedBytes > 0 && sinceWatch.elapsed() >= kWatchIntervalMs) {
+            sinceWatch.restart();
+            if (treeSize(watched) > limits.maxUnpackedBytes) {
+                stop();
+                run.tooLarge = true;
+                run.error = QStringLiteral("unpacked content exceeds %1 bytes").arg(limits.maxUnpackedBytes);
+                return run;
+            }
+        }
     }
     run.output = process.readAllStandardOutput();
     const QString stderrText = QString::fromLocal8Bit(process.readAllStandardError()).trimmed();
     run.ok = process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
     if (!run.ok)
         run.error = stderrText.isEmpty() ? QStringLiteral("exit code %1").arg(process.exitCode()) : stderrText;
+    // A file that reached the limit stopped the program (the system refuses to write more).
+    if (!run.ok && !watched.isEmpty() && limits.maxUnpackedBytes > 0 && treeSize(watched) >= limits.maxUnpackedBytes) {
+        run.tooLarge = true;
+        run.error = QStringLiteral("unpacked content exceeds %1 bytes").arg(limits.maxUnpackedBytes);
+    }
     return run;
 }
 
@@ -60,57 +124,81 @@ bool unsafeName(const QByteArray &name)
     return parts.contains(QByteArray(".."));
 }
 
-// Checks the archive's listing: names from the plain listing, entry kinds from the first
-// character of the long listing ('-' file, 'd' folder; 'l' link, 'h' hard link, devices…).
-bool listingIsSafe(const QString &tool, const QString &archivePath, int timeoutMs, QString *error)
+// Checks the archive's listing: names from the plain listing; entry kinds (the first
+// character: '-' file, 'd' folder; 'l' link, 'h' hard link, devices…) and sizes (the fifth
+// field: mode, links, owner, group, size, date, name) from the long listing.
+bool listingIsSafe(const QString &tool, const QString &archivePath, const Limits &limits, Result *result)
 {
-    const Run names = runProgram(tool, {QStringLiteral("-tf"), archivePath}, timeoutMs);
-    if (!names.ok) {
-        *error = names.error;
+    const auto failed = [result](const Run &run) {
+        result->error = run.error;
+        result->cancelled = run.cancelled;
         return false;
-    }
-    const Run details = runProgram(tool, {QStringLiteral("-tvf"), archivePath}, timeoutMs);
-    if (!details.ok) {
-        *error = details.error;
-        return false;
-    }
+    };
+    const Run names = runProgram(tool, {QStringLiteral("-tf"), archivePath}, limits);
+    if (!names.ok)
+        return failed(names);
+    const Run details = runProgram(tool, {QStringLiteral("-tvf"), archivePath}, limits);
+    if (!details.ok)
+        return failed(details);
     const QList<QByteArray> nameLines = lines(names.output);
     const QList<QByteArray> detailLines = lines(details.output);
     if (nameLines.size() != detailLines.size()) {
-        *error = QStringLiteral("archive listing is inconsistent");
+        result->error = QStringLiteral("archive listing is inconsistent");
         return false;
     }
+    qint64 total = 0;
     for (int i = 0; i < nameLines.size(); ++i) {
         const QByteArray &name = nameLines.at(i);
         if (unsafeName(name)) {
-            *error = QStringLiteral("unsafe entry name: %1").arg(QString::fromUtf8(name));
+            result->error = QStringLiteral("unsafe entry name: %1").arg(QString::fromUtf8(name));
             return false;
         }
-        const char kind = detailLines.at(i).isEmpty() ? '?' : detailLines.at(i).at(0);
+        const QByteArray &detail = detailLines.at(i);
+        const char kind = detail.isEmpty() ? '?' : detail.at(0);
         if (kind != '-' && kind != 'd') {
-            *error = QStringLiteral("entry is not a plain file or folder: %1").arg(QString::fromUtf8(name));
+            result->error = QStringLiteral("entry is not a plain file or folder: %1").arg(QString::fromUtf8(name));
+            return false;
+        }
+        bool sized = false;
+        const qint64 size = detail.simplified().split(' ').value(4).toLongLong(&sized);
+        if (!sized || size < 0) {
+            result->error = QStringLiteral("entry size is unreadable: %1").arg(QString::fromUtf8(name));
+            return false;
+        }
+        total += size;
+        if (limits.maxUnpackedBytes > 0 && total > limits.maxUnpackedBytes) {
+            result->tooLarge = true;
+            result->error = QStringLiteral("archive would unpack to more than %1 bytes").arg(limits.maxUnpackedBytes);
             return false;
         }
     }
     return true;
 }
 
-bool treeIsPlain(const QString &folder, QString *error)
+bool treeIsPlain(const QString &folder, const Limits &limits, Result *result)
 {
+    qint64 total = 0;
     QDirIterator it(folder, QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot,
                     QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString path = it.next();
         struct stat st {};
         if (::lstat(QFile::encodeName(path).constData(), &st) != 0) {
-            *error = QStringLiteral("cannot inspect %1").arg(path);
+            result->error = QStringLiteral("cannot inspect %1").arg(path);
             return false;
         }
         const bool plainFile = S_ISREG(st.st_mode) && st.st_nlink == 1;
         if (!plainFile && !S_ISDIR(st.st_mode)) {
-            *error = QStringLiteral("unpacked entry is not a plain file or folder: %1").arg(path);
+            result->error = QStringLiteral("unpacked entry is not a plain file or folder: %1").arg(path);
             return false;
         }
+        if (plainFile)
+            total += st.st_size;
+    }
+    if (limits.maxUnpackedBytes > 0 && total > limits.maxUnpackedBytes) {
+        result->tooLarge = true;
+        result->error = QStringLiteral("unpacked content exceeds %1 bytes").arg(limits.maxUnpackedBytes);
+        return false;
     }
     return true;
 }
@@ -122,27 +210,29 @@ QString program()
     return QStandardPaths::findExecutable(QStringLiteral("bsdtar"));
 }
 
-bool unpack(const QString &archivePath, const QString &destination, QString *error, int timeoutMs)
+Result unpack(const QString &archivePath, const QString &destination, const Limits &limits)
 {
-    QString ignored;
-    QString &why = error ? *error : ignored;
+    Result result;
     const QString tool = program();
     if (tool.isEmpty()) {
-        why = QStringLiteral("bsdtar not found");
-        return false;
+        result.error = QStringLiteral("bsdtar not found");
+        return result;
     }
-    if (!listingIsSafe(tool, archivePath, timeoutMs, &why))
-        return false;
+    if (!listingIsSafe(tool, archivePath, limits, &result))
+        return result;
     // bsdtar's own guards stay on (no -P): no "..", no absolute paths, no writes through links.
     const Run extraction = runProgram(tool,
                                       {QStringLiteral("-xf"), archivePath, QStringLiteral("-C"), destination,
                                        QStringLiteral("--no-same-owner"), QStringLiteral("--no-same-permissions")},
-                                      timeoutMs);
+                                      limits, destination);
     if (!extraction.ok) {
-        why = extraction.error;
-        return false;
+        result.error = extraction.error;
+        result.cancelled = extraction.cancelled;
+        result.tooLarge = extraction.tooLarge;
+        return result;
     }
-    return treeIsPlain(destination, &why);
+    result.ok = treeIsPlain(destination, limits, &result);
+    return result;
 }
 
 } // namespace ArchiveUnpacker

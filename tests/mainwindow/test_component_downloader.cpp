@@ -19,6 +19,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -459,6 +460,86 @@ private slots:
         downloader.cancel();
         QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 10000);
         QCOMPARE(requestedPaths(), (QStringList{gitee(), github()}));
+    }
+
+    // A mirror that sends more than an archive may be (without end, or announced so) is given up
+    // at the limit and the next one tried; nothing of the transfer stays behind.
+    void oversizedDownloadsStopAtTheLimit_data()
+    {
+        QTest::addColumn<HttpScriptedReply>("reply");
+        HttpScriptedReply endless = archiveReply(QByteArray());
+        endless.parts.clear();
+        for (int i = 0; i < 40; ++i) // 10 MB in parts sharing one buffer, no length sent
+            endless.parts << QByteArray(256 * 1024, '\0');
+        endless.pauseMs = 2;
+        QTest::newRow("a body without end") << endless;
+        QTest::newRow("announced larger") << archiveReply(QByteArray(2 * 1024 * 1024, '\0'));
+    }
+    void oversizedDownloadsStopAtTheLimit()
+    {
+        QFETCH(HttpScriptedReply, reply);
+        m_server.setHandler([reply](const auto &) { return reply; });
+        ComponentDownloader downloader;
+        downloader.setSizeLimits(1024 * 1024, 0);
+        QSignalSpy failed(&downloader, &ComponentDownloader::downloadFailed);
+        downloader.startDownload(ComponentDownloader::OcrModels);
+        QTRY_COMPARE_WITH_TIMEOUT(failed.size(), 1, 10000);
+        m_server.setHandler({});
+        const QString error = failed.first().at(1).toString();
+        QVERIFY2(error.startsWith("所有下载源均失败 (2/2)：\n\n最后错误：下载的文件超过 1 MB，已停止下载"), qPrintable(error));
+        QCOMPARE(requestedPaths(), (QStringList{gitee(), github()}));
+        QCOMPARE(leftovers(), QStringList());
+        QVERIFY(!QFileInfo::exists(models()));
+    }
+
+    // An archive that would unpack to more than the limit is refused before anything is
+    // written, with a clear message; no empty models folder stays behind.
+    void archiveUnpackingTooLargeInstallsNothing()
+    {
+        QList<TarEntry> entries = modelFiles();
+        entries[0].content = QByteArray(3 * 1024 * 1024, '\0');
+        m_server.enqueue(archiveReply(tarArchive(entries)));
+        ComponentDownloader downloader;
+        downloader.setSizeLimits(0, 1024 * 1024);
+        QSignalSpy failed(&downloader, &ComponentDownloader::downloadFailed);
+        downloader.startDownload(ComponentDownloader::OcrModels);
+        QTRY_COMPARE_WITH_TIMEOUT(failed.size(), 1, 10000);
+        QCOMPARE(failed.first().at(1).toString(), QString("解压文件失败：解压后的文件超过 1 MB"));
+        QVERIFY(!QFileInfo::exists(models()));
+        QCOMPARE(leftovers(), QStringList());
+    }
+
+    // Unpacking runs beside the window, which keeps answering: a cancel stops it, and nothing
+    // is installed or left behind.
+    void cancelWhileUnpacking()
+    {
+        const QString realUnpacker = QStandardPaths::findExecutable("bsdtar");
+        QVERIFY(!realUnpacker.isEmpty());
+        const QString bin = m_app->path() + "/slowbin";
+        // Waits for the go-ahead (at most 5 s), then unpacks.
+        writeFile(bin + "/bsdtar",
+                  ("#!/bin/sh\ni=0\nwhile [ ! -e \"$0.go\" ] && [ $i -lt 100 ]; do sleep 0.05; i=$((i+1)); done\nexec " +
+                   realUnpacker + " \"$@\"\n").toUtf8(),
+                  true);
+        qputenv("PATH", QFile::encodeName(bin));
+        m_server.enqueue(archiveReply(tarArchive(modelFiles())));
+        auto *dialog = clientDialog(ComponentDownloader::OcrModels);
+        QPointer<DownloadProgressDialog> guard(dialog);
+        QSignalSpy canceled(dialog, &DownloadProgressDialog::downloadCanceled);
+        dialog->show();
+        dialog->startDownload();
+        QLabel *status = dialog->findChildren<QLabel *>().at(1);
+        QTRY_COMPARE(status->text(), QString("下载完成，正在解压..."));
+
+        BoxAnswerer yes(QMessageBox::Yes);
+        dialog->findChild<QPushButton *>()->click();
+        QTRY_VERIFY(guard.isNull());
+        QCOMPARE(canceled.size(), 1);
+        writeFile(bin + "/bsdtar.go", QByteArray());
+        QTest::qWait(300);
+        QVERIFY(!QFileInfo::exists(models()));
+        QCOMPARE(leftovers(), QStringList());
+        QCOMPARE(yes.titles, QStringList{"取消下载"}); // no error box followed
     }
 
     void presenceAndRegister()
