@@ -44,6 +44,7 @@ void StreamingMarkdownView::clear()
     m_shownEnd.clear();
     m_fenceOpener.clear();
     m_inFence = m_previousBlank = m_finishedInFence = false;
+    m_joinsLine = false;
     m_edit->document()->clear();
 }
 
@@ -98,12 +99,15 @@ void StreamingMarkdownView::finishUpTo(const QString &markdown, int cut, bool cu
 {
     // Blank lines alone make no block (and would leave the throw-away paragraph behind).
     const QString finished = markdown.mid(m_finished, cut - m_finished);
-    if (!finished.trimmed().isEmpty()) {
+    const bool inserted = !finished.trimmed().isEmpty();
+    if (inserted) {
         insert(finished);
         m_tailStart = m_edit->document()->characterCount();
     }
     m_finished = cut;
     m_finishedInFence = cutInFence;
+    // After a cut within a line, the rest of the line looks like the same paragraph.
+    m_joinsLine = inserted && cut > 0 && markdown.at(cut - 1) != QLatin1Char('\n');
 }
 
 void StreamingMarkdownView::removeTail()
@@ -126,7 +130,23 @@ void StreamingMarkdownView::insert(const QString &markdown)
     parsed.setDefaultStyleSheet(document->defaultStyleSheet());
     const QString source = m_finishedInFence ? m_fenceOpener + QLatin1Char('\n') + markdown : markdown;
     parsed.setMarkdown(QStringLiteral("x\n\n") + (m_convert ? m_convert(source) : source));
+    const int start = document->characterCount();
+    const bool joined = m_joinsLine && !document->isEmpty();
     appendBlocksAfterThrowAway(document, QTextDocumentFragment(&parsed));
+    if (joined) {
+        // The first new block continues the last one: no margin between the two, so that the
+        // cut looks like a line wrap. (Joining them into one block would have the layout of a
+        // growing paragraph redone at every step.)
+        QTextCursor cursor(document);
+        cursor.setPosition(start);
+        QTextBlockFormat first = cursor.blockFormat();
+        first.setTopMargin(0);
+        cursor.setBlockFormat(first);
+        cursor.movePosition(QTextCursor::PreviousBlock);
+        QTextBlockFormat last = cursor.blockFormat();
+        last.setBottomMargin(0);
+        cursor.setBlockFormat(last);
+    }
 }
 
 bool StreamingMarkdownView::showPart(const QString &markdown, int budget)

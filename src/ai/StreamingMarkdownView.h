@@ -12,8 +12,10 @@ class QTextEdit;
 //
 // A text without such blank lines is still cut once its unfinished rest grows past
 // kMaxUnfinished characters: at the last line end, or within an endless line. The part
-// after such a cut starts a new paragraph (fenced code goes on in a fence of its own), so
-// that showing one more piece costs in proportion to the piece, however long the text.
+// after a cut at a line end starts a new paragraph (fenced code goes on in a fence of its
+// own); after a cut within a line it goes on in a block of the paragraph's format without
+// the margin between the two, which looks like a line wrap. So showing one more piece costs
+// in proportion to the piece, however long the text.
 class StreamingMarkdownView
 {
 public:
@@ -54,4 +56,5 @@ private:
     bool m_inFence = false;   // inside fenced code at m_scanned
     QString m_fenceOpener;    // the line that opened that fence
     bool m_previousBlank = false;
+    bool m_joinsLine = false; // the part after m_finished goes on with a line cut at m_finished
 };

@@ -57,21 +57,23 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("code");
+        QTest::addColumn<bool>("oneParagraph"); // cut only within its one line
         QString lines;
         QString words;
         for (int i = 0; i < 1500; ++i) {
             lines += QStringLiteral("line %1 of one long paragraph\n").arg(i);
             words += QStringLiteral("word%1 ").arg(i);
         }
-        QTest::newRow("lines without a blank one") << lines << false;
-        QTest::newRow("one endless line of words") << words << false;
-        QTest::newRow("one endless line without spaces") << QString(30000, QLatin1Char('z')) << false;
-        QTest::newRow("long fenced code") << QStringLiteral("```cpp\n") + lines << true;
+        QTest::newRow("lines without a blank one") << lines << false << false;
+        QTest::newRow("one endless line of words") << words << false << true;
+        QTest::newRow("one endless line without spaces") << QString(30000, QLatin1Char('z')) << false << true;
+        QTest::newRow("long fenced code") << QStringLiteral("```cpp\n") + lines << true << false;
     }
     void longTextsKeepTheUnfinishedPartShort()
     {
         QFETCH(QString, text);
         QFETCH(bool, code);
+        QFETCH(bool, oneParagraph);
         QTextEdit edit;
         StreamingMarkdownView view(&edit, &TranslationResultWindow::toMarkdownLineBreaks);
         for (int i = 997; i < text.size() + 997; i += 997) {
@@ -84,6 +86,13 @@ private slots:
         whole.setMarkdown(TranslationResultWindow::toMarkdownLineBreaks(text));
         auto letters = [](QString t) { return t.remove(QRegularExpression(QStringLiteral("\\s"))); };
         QCOMPARE(letters(edit.toPlainText()), letters(whole.toPlainText()));
+        // A cut within the line looks like a line wrap: no margin between the blocks.
+        for (QTextBlock block = edit.document()->begin(); oneParagraph && block.isValid(); block = block.next()) {
+            if (block != edit.document()->begin())
+                QCOMPARE(block.blockFormat().topMargin(), 0.0);
+            if (block != edit.document()->lastBlock())
+                QCOMPARE(block.blockFormat().bottomMargin(), 0.0);
+        }
         for (QTextBlock block = edit.document()->begin(); code && block.isValid(); block = block.next())
             QVERIFY(block.blockFormat().nonBreakableLines());
     }
