@@ -311,6 +311,7 @@ void AIDialogWindow::appendAnswerToConversation(const QString &answer)
     // would: the view stays (and goes on showing the rest of a long answer).
     if (m_viewState == ViewAnswer && m_reasoningSoFar.isEmpty() && m_answerSoFar == answer) {
         m_viewState = ViewConversation;
+        m_replyView->setLastPart(conversationParts().constLast());
         return;
     }
     showParts(conversationParts(), ViewConversation);

@@ -45,7 +45,8 @@ QString ConversationView::asHtml(const QString &text)
 
 void ConversationView::clearContent()
 {
-    m_queue.clear();
+    m_bubbles.clear();
+    m_next = 0;
     m_pacer->stop();
 }
 
@@ -57,12 +58,34 @@ void ConversationView::showHtml(const QString &html, bool toEnd)
     followIfAsked();
 }
 
+bool ConversationView::samePart(const Part &a, const Part &b)
+{
+    return !a.head.isEmpty() && a.head == b.head && a.tail == b.tail && a.text == b.text;
+}
+
 void ConversationView::showParts(const QList<Part> &parts, bool toEnd)
 {
-    clearContent();
-    document()->clear();
-    for (const Part &part : parts)
-        m_queue.append(Pending{part});
+    // The bubbles that stay as they are shown (a long conversation is not shown again when
+    // only its end changes); the rest of the document goes.
+    int kept = 0;
+    while (kept < parts.size() && kept < m_bubbles.size() && samePart(parts[kept], m_bubbles[kept].part))
+        ++kept;
+    if (kept == 0) {
+        clearContent();
+        document()->clear();
+    } else {
+        m_pacer->stop();
+        if (kept < m_bubbles.size() && m_bubbles[kept].start >= 0) {
+            QTextCursor cursor(document());
+            cursor.setPosition(qMax(m_bubbles[kept].start - 1, 0));
+            cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+            cursor.removeSelectedText();
+        }
+        m_bubbles.erase(m_bubbles.begin() + kept, m_bubbles.end());
+        m_next = qMin(m_next, kept);
+    }
+    for (int i = kept; i < parts.size(); ++i)
+        m_bubbles.append(Bubble{parts[i]});
     m_toEnd = toEnd;
     // Whatever fits the budget shows at once, like a plain setHtml would.
     m_pacer->runNow();
@@ -70,7 +93,7 @@ void ConversationView::showParts(const QList<Part> &parts, bool toEnd)
 
 void ConversationView::appendPart(const Part &part)
 {
-    m_queue.append(Pending{part});
+    m_bubbles.append(Bubble{part});
     m_toEnd = true;
     m_pacer->schedule();
 }
@@ -79,23 +102,29 @@ void ConversationView::appendText(const QString &text)
 {
     if (text.isEmpty())
         return;
-    if (m_queue.isEmpty())
-        m_queue.append(Pending{Part{QString(), QString(), QString()}, 0, true});
-    m_queue.last().part.text += text;
+    if (m_bubbles.isEmpty()) // text after fixed HTML: it goes on at the document's end
+        m_bubbles.append(Bubble{Part(), document()->characterCount(), 0});
+    m_bubbles.last().part.text += text;
+    m_next = qMin(m_next, int(m_bubbles.size()) - 1);
     m_toEnd = true;
     m_pacer->schedule();
+}
+
+void ConversationView::setLastPart(const Part &part)
+{
+    if (!m_bubbles.isEmpty())
+        m_bubbles.last().part = part;
 }
 
 bool ConversationView::renderStep()
 {
     int budget = kRenderBudget;
-    while (budget > 0 && !m_queue.isEmpty()) {
-        Pending &item = m_queue.first();
+    while (budget > 0 && isRendering()) {
+        Bubble &item = m_bubbles[m_next];
         const QString &text = item.part.text;
-        if (!item.opened) {
+        if (item.start < 0) {
             const int length = cutLength(text, 0, qMin(budget, int(kBubbleStart)));
-            insertBubble(item.part, text.left(length));
-            item.opened = true;
+            item.start = insertBubble(item.part, text.left(length));
             item.shown = length;
             budget -= qMax(length, 1);
         } else if (item.shown < text.size()) {
@@ -104,23 +133,25 @@ bool ConversationView::renderStep()
             item.shown += length;
             budget -= length;
         }
-        if (item.shown >= text.size()) {
-            m_queue.removeFirst();
-        }
+        if (item.shown >= text.size())
+            ++m_next;
     }
     followIfAsked();
-    return !m_queue.isEmpty();
+    return isRendering();
 }
 
-void ConversationView::insertBubble(const Part &part, const QString &start)
+int ConversationView::insertBubble(const Part &part, const QString &start)
 {
     QTextDocument *doc = document();
+    // Where the bubble begins: appending adds a block after the last one, unless there is none.
+    const int position = doc->isEmpty() ? 0 : doc->characterCount();
     const QString html = part.head + asHtml(start) + part.tail;
     const QTextDocumentFragment fragment = QTextDocumentFragment::fromHtml(QStringLiteral("<p>x</p>") + html, doc);
     QTextCursor batch(doc);
     batch.beginEditBlock();
     appendBlocksAfterThrowAway(doc, fragment);
     batch.endEditBlock();
+    return position;
 }
 
 // Each line break starts a block of the bubble's format without the margin between the two,

@@ -16,7 +16,8 @@ class ScrollFollower;
 // answering while a long answer arrives or a long conversation is shown again. A bubble's
 // text beyond its start goes in as lines of the bubble's own format, and no block grows
 // past a bounded length (a longer line wraps onto a block of its own), so that laying out
-// new text costs in proportion to that text.
+// new text costs in proportion to that text. Bubbles shown again that lead the view
+// unchanged stay as they are: only what follows them is shown anew.
 class ConversationView : public QTextBrowser
 {
     Q_OBJECT
@@ -48,8 +49,11 @@ public:
     void appendPart(const Part &part);
     // Adds text to the last bubble.
     void appendText(const QString &text);
+    // The last bubble counts as `part` from now on (it shows the same text), so that showing
+    // the parts again keeps it.
+    void setLastPart(const Part &part);
     // Some of the content is still to be shown.
-    bool isRendering() const { return !m_queue.isEmpty(); }
+    bool isRendering() const { return m_next < m_bubbles.size(); }
 
 protected:
     QVariant loadResource(int type, const QUrl &name) override;
@@ -57,22 +61,25 @@ protected:
 private:
     friend class AIDialogWindowBench;
 
-    struct Pending
+    struct Bubble
     {
         Part part;
-        int shown = 0;       // characters of the text shown
-        bool opened = false; // the bubble's HTML is in the document
+        int start = -1; // document position of its first block; -1 while not shown
+        int shown = 0;  // characters of the text shown
     };
 
     void clearContent();
     // Shows the next budget of what is queued; true while some is left.
     bool renderStep();
-    void insertBubble(const Part &part, const QString &start);
+    static bool samePart(const Part &a, const Part &b);
+    // Appends the bubble with the start of its text; returns where it begins.
+    int insertBubble(const Part &part, const QString &start);
     void appendLines(const QString &text);
     void followIfAsked();
 
     QImage m_thumbnail;
-    QList<Pending> m_queue;
+    QList<Bubble> m_bubbles; // what the view shows or is still to show, in order
+    int m_next = 0;          // the first bubble not shown whole
     RenderPacer *m_pacer = nullptr;
     ScrollFollower *m_follower = nullptr;
     bool m_toEnd = false;

@@ -483,6 +483,7 @@ private slots:
             window.onVisionDialogAnswer(QString::fromUtf8(piece));
         QTRY_VERIFY(!window.m_replyView->isRendering());
         const QString streamed = viewText(&window);
+        window.m_replyView->showHtml(QString(), false); // shown afresh, not kept
         window.showParts(window.conversationParts() << window.reasoningPart() << window.answerPart(), AIDialogWindow::ViewOther);
         QVERIFY(!window.m_replyView->isRendering());
         QCOMPARE(streamed, viewText(&window));
@@ -490,8 +491,8 @@ private slots:
     }
 
     // A flood of answer text is gathered and shown in bounded steps, the whole answer in
-    // blocks of bounded length; the finished answer stays as it is shown, and a conversation
-    // shown again (here with a failure after it) comes in bounded steps too.
+    // blocks of bounded length; the finished answer stays as it is shown, also when the
+    // conversation is shown again with a failure after it.
     void longAnswersShowInBoundedSteps()
     {
         AIDialogWindow window(capture(), QRect());
@@ -522,9 +523,9 @@ private slots:
         QCOMPARE(document->characterCount(), shown);
         QCOMPARE(roles(window.conversation()).last(), QStringLiteral("assistant:") + answer);
 
+        // A failure after it keeps the long answer where it is shown: the error shows at once.
         window.onVisionDialogFailed(QStringLiteral("boom"));
-        QVERIFY(document->characterCount() < ConversationView::kRenderBudget * 2);
-        QTRY_VERIFY(!window.m_replyView->isRendering());
+        QVERIFY(!window.m_replyView->isRendering());
         QVERIFY(viewText(&window).endsWith(QStringLiteral("boom")));
         QVERIFY(viewText(&window).remove(QLatin1Char('\n')).contains(answer));
     }
