@@ -208,20 +208,37 @@ private slots:
         QVERIFY(first.waitForFinished(30000));
     }
 
+    // A file that is no image, and a FIFO named like one: the viewer refuses both, without
+    // blocking on the FIFO, and no tray program starts.
+    void imageViewerModeExitCodes_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("broken image") << "broken.png";
+        QTest::newRow("FIFO") << "pipe.png";
+    }
     void imageViewerModeExitCodes()
     {
-        const QString bad = QDir::tempPath() + "/broken.png";
-        QFile f(bad);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write("not an image");
-        f.close();
+        QFETCH(QString, name);
+        const QString path = QDir::tempPath() + "/" + name;
+        QFile::remove(path);
+        if (name == "pipe.png") {
+            QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
+        } else {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("not an image");
+        }
+        const int refusedBefore = int(logText().count("[Main] Failed to load image:"));
         QProcess p;
         p.setProgram(m_exe);
-        p.setArguments({bad});
+        p.setArguments({path});
         p.start();
-        QVERIFY(p.waitForFinished(30000));
+        const bool finished = p.waitForFinished(30000);
+        if (!finished)
+            p.kill();
+        QVERIFY(finished);
         QCOMPARE(p.exitCode(), 1);
-        QVERIFY(logText().contains("[Main] Failed to load image:"));
+        QCOMPARE(int(logText().count("[Main] Failed to load image:")), refusedBefore + 1);
     }
 };
 
