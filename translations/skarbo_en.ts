@@ -1766,10 +1766,6 @@ You can keep using other features during the download; you&apos;ll be notified w
         <translation>No text recognized</translation>
     </message>
     <message>
-        <source>OCR 未识别到文字</source>
-        <translation>OCR found no text</translation>
-    </message>
-    <message>
         <source>OCR 识别完成</source>
         <translation>OCR complete</translation>
     </message>
@@ -1780,14 +1776,6 @@ You can keep using other features during the download; you&apos;ll be notified w
     <message>
         <source>OCR 识别失败</source>
         <translation>OCR failed</translation>
-    </message>
-    <message>
-        <source>OCR 识别失败：</source>
-        <translation>OCR failed: </translation>
-    </message>
-    <message>
-        <source>❌ 错误信息已复制到剪贴板</source>
-        <translation>❌ Error details copied to the clipboard</translation>
     </message>
     <message>
         <source>需要选择4个角点</source>
@@ -3843,10 +3831,6 @@ and enable &quot;Skarbo AI&quot; or &quot;Custom AI services&quot;.</translation
         <translation>❌ Cloud recognition quota used up, translation failed; it resets tomorrow</translation>
     </message>
     <message>
-        <source>OCR 未识别到文字</source>
-        <translation>OCR found no text</translation>
-    </message>
-    <message>
         <source>OCR 识别完成</source>
         <translation>OCR complete</translation>
     </message>
@@ -3857,14 +3841,6 @@ and enable &quot;Skarbo AI&quot; or &quot;Custom AI services&quot;.</translation
     <message>
         <source>✅ 识别文本已复制到剪贴板</source>
         <translation>✅ Recognized text copied to the clipboard</translation>
-    </message>
-    <message>
-        <source>OCR 识别失败：</source>
-        <translation>OCR failed: </translation>
-    </message>
-    <message>
-        <source>❌ 错误信息已复制到剪贴板</source>
-        <translation>❌ Error details copied to the clipboard</translation>
     </message>
     <message>
         <source>已自动切换</source>

@@ -1766,10 +1766,6 @@ Puede seguir usando otras funciones durante la descarga; se le avisará al termi
         <translation>No se reconoció texto</translation>
     </message>
     <message>
-        <source>OCR 未识别到文字</source>
-        <translation>El OCR no reconoció ningún texto</translation>
-    </message>
-    <message>
         <source>OCR 识别完成</source>
         <translation>Reconocimiento OCR completado</translation>
     </message>
@@ -1780,14 +1776,6 @@ Puede seguir usando otras funciones durante la descarga; se le avisará al termi
     <message>
         <source>OCR 识别失败</source>
         <translation>Error de reconocimiento OCR</translation>
-    </message>
-    <message>
-        <source>OCR 识别失败：</source>
-        <translation>Error de reconocimiento OCR: </translation>
-    </message>
-    <message>
-        <source>❌ 错误信息已复制到剪贴板</source>
-        <translation>❌ Mensaje de error copiado al portapapeles</translation>
     </message>
     <message>
         <source>需要选择4个角点</source>
@@ -3843,10 +3831,6 @@ y active «Skarbo AI» o «Servicio de IA personalizado».</translation>
         <translation>❌ Cuota de reconocimiento en la nube agotada; no se pudo traducir; se renueva mañana</translation>
     </message>
     <message>
-        <source>OCR 未识别到文字</source>
-        <translation>El OCR no reconoció ningún texto</translation>
-    </message>
-    <message>
         <source>OCR 识别完成</source>
         <translation>Reconocimiento OCR completado</translation>
     </message>
@@ -3857,14 +3841,6 @@ y active «Skarbo AI» o «Servicio de IA personalizado».</translation>
     <message>
         <source>✅ 识别文本已复制到剪贴板</source>
         <translation>✅ Texto reconocido copiado al portapapeles</translation>
-    </message>
-    <message>
-        <source>OCR 识别失败：</source>
-        <translation>Error de reconocimiento OCR: </translation>
-    </message>
-    <message>
-        <source>❌ 错误信息已复制到剪贴板</source>
-        <translation>❌ Mensaje de error copiado al portapapeles</translation>
     </message>
     <message>
         <source>已自动切换</source>

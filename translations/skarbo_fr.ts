@@ -1766,10 +1766,6 @@ Les autres fonctions restent disponibles pendant le téléchargement ; vous sere
         <translation>Aucun texte reconnu</translation>
     </message>
     <message>
-        <source>OCR 未识别到文字</source>
-        <translation>L’OCR n’a reconnu aucun texte</translation>
-    </message>
-    <message>
         <source>OCR 识别完成</source>
         <translation>Reconnaissance OCR terminée</translation>
     </message>
@@ -1780,14 +1776,6 @@ Les autres fonctions restent disponibles pendant le téléchargement ; vous sere
     <message>
         <source>OCR 识别失败</source>
         <translation>Échec de la reconnaissance OCR</translation>
-    </message>
-    <message>
-        <source>OCR 识别失败：</source>
-        <translation>Échec de la reconnaissance OCR : </translation>
-    </message>
-    <message>
-        <source>❌ 错误信息已复制到剪贴板</source>
-        <translation>❌ Message d’erreur copié dans le presse-papiers</translation>
     </message>
     <message>
         <source>需要选择4个角点</source>
@@ -3843,10 +3831,6 @@ et activez « Skarbo AI » ou « Service d’IA personnalisé ».</translation>
         <translation>❌ Quota de reconnaissance en ligne épuisé, traduction impossible ; renouvelé demain</translation>
     </message>
     <message>
-        <source>OCR 未识别到文字</source>
-        <translation>L’OCR n’a reconnu aucun texte</translation>
-    </message>
-    <message>
         <source>OCR 识别完成</source>
         <translation>Reconnaissance OCR terminée</translation>
     </message>
@@ -3857,14 +3841,6 @@ et activez « Skarbo AI » ou « Service d’IA personnalisé ».</translation>
     <message>
         <source>✅ 识别文本已复制到剪贴板</source>
         <translation>✅ Texte reconnu copié dans le presse-papiers</translation>
-    </message>
-    <message>
-        <source>OCR 识别失败：</source>
-        <translation>Échec de la reconnaissance OCR : </translation>
-    </message>
-    <message>
-        <source>❌ 错误信息已复制到剪贴板</source>
-        <translation>❌ Message d’erreur copié dans le presse-papiers</translation>
     </message>
     <message>
         <source>已自动切换</source>

@@ -1766,10 +1766,6 @@ ICO アイコンは最大 256×256 ピクセルまでです。
         <translation>文字が認識されませんでした</translation>
     </message>
     <message>
-        <source>OCR 未识别到文字</source>
-        <translation>OCR で文字が認識されませんでした</translation>
-    </message>
-    <message>
         <source>OCR 识别完成</source>
         <translation>OCR 認識完了</translation>
     </message>
@@ -1780,14 +1776,6 @@ ICO アイコンは最大 256×256 ピクセルまでです。
     <message>
         <source>OCR 识别失败</source>
         <translation>OCR 認識に失敗しました</translation>
-    </message>
-    <message>
-        <source>OCR 识别失败：</source>
-        <translation>OCR 認識に失敗しました：</translation>
-    </message>
-    <message>
-        <source>❌ 错误信息已复制到剪贴板</source>
-        <translation>❌ エラー情報をクリップボードにコピーしました</translation>
     </message>
     <message>
         <source>需要选择4个角点</source>
@@ -3843,10 +3831,6 @@ Visual C++ Redistributable が不足している可能性があります
         <translation>❌ クラウド認識の利用枠を使い切ったため翻訳に失敗しました。明日リセットされます</translation>
     </message>
     <message>
-        <source>OCR 未识别到文字</source>
-        <translation>OCR で文字が認識されませんでした</translation>
-    </message>
-    <message>
         <source>OCR 识别完成</source>
         <translation>OCR 認識完了</translation>
     </message>
@@ -3857,14 +3841,6 @@ Visual C++ Redistributable が不足している可能性があります
     <message>
         <source>✅ 识别文本已复制到剪贴板</source>
         <translation>✅ 認識したテキストをクリップボードにコピーしました</translation>
-    </message>
-    <message>
-        <source>OCR 识别失败：</source>
-        <translation>OCR 認識に失敗しました：</translation>
-    </message>
-    <message>
-        <source>❌ 错误信息已复制到剪贴板</source>
-        <translation>❌ エラー情報をクリップボードにコピーしました</translation>
     </message>
     <message>
         <source>已自动切换</source>

@@ -1766,10 +1766,6 @@ ICO 아이콘은 최대 256×256 픽셀까지 지원합니다.
         <translation>인식된 문자가 없습니다</translation>
     </message>
     <message>
-        <source>OCR 未识别到文字</source>
-        <translation>OCR에서 문자를 인식하지 못했습니다</translation>
-    </message>
-    <message>
         <source>OCR 识别完成</source>
         <translation>OCR 인식 완료</translation>
     </message>
@@ -1780,14 +1776,6 @@ ICO 아이콘은 최대 256×256 픽셀까지 지원합니다.
     <message>
         <source>OCR 识别失败</source>
         <translation>OCR 인식 실패</translation>
-    </message>
-    <message>
-        <source>OCR 识别失败：</source>
-        <translation>OCR 인식 실패:</translation>
-    </message>
-    <message>
-        <source>❌ 错误信息已复制到剪贴板</source>
-        <translation>❌ 오류 정보를 클립보드에 복사했습니다</translation>
     </message>
     <message>
         <source>需要选择4个角点</source>
@@ -3843,10 +3831,6 @@ Visual C++ Redistributable이 없을 수 있습니다
         <translation>❌ 클라우드 인식 할당량을 모두 사용해 번역에 실패했습니다. 내일 초기화됩니다</translation>
     </message>
     <message>
-        <source>OCR 未识别到文字</source>
-        <translation>OCR에서 문자를 인식하지 못했습니다</translation>
-    </message>
-    <message>
         <source>OCR 识别完成</source>
         <translation>OCR 인식 완료</translation>
     </message>
@@ -3857,14 +3841,6 @@ Visual C++ Redistributable이 없을 수 있습니다
     <message>
         <source>✅ 识别文本已复制到剪贴板</source>
         <translation>✅ 인식한 텍스트를 클립보드에 복사했습니다</translation>
-    </message>
-    <message>
-        <source>OCR 识别失败：</source>
-        <translation>OCR 인식 실패:</translation>
-    </message>
-    <message>
-        <source>❌ 错误信息已复制到剪贴板</source>
-        <translation>❌ 오류 정보를 클립보드에 복사했습니다</translation>
     </message>
     <message>
         <source>已自动切换</source>

@@ -1766,10 +1766,6 @@ Você pode continuar usando outras funções durante o download; será avisado a
         <translation>Nenhum texto reconhecido</translation>
     </message>
     <message>
-        <source>OCR 未识别到文字</source>
-        <translation>O OCR não reconheceu nenhum texto</translation>
-    </message>
-    <message>
         <source>OCR 识别完成</source>
         <translation>Reconhecimento OCR concluído</translation>
     </message>
@@ -1780,14 +1776,6 @@ Você pode continuar usando outras funções durante o download; será avisado a
     <message>
         <source>OCR 识别失败</source>
         <translation>Erro no reconhecimento OCR</translation>
-    </message>
-    <message>
-        <source>OCR 识别失败：</source>
-        <translation>Erro no reconhecimento OCR: </translation>
-    </message>
-    <message>
-        <source>❌ 错误信息已复制到剪贴板</source>
-        <translation>❌ Mensagem de erro copiada para a área de transferência</translation>
     </message>
     <message>
         <source>需要选择4个角点</source>
@@ -3695,10 +3683,6 @@ Verifique se outro programa está usando a câmera.</translation>
         <translation>Espessura: %1px</translation>
     </message>
     <message>
-        <source>OCR 未识别到文字</source>
-        <translation>O OCR não reconheceu nenhum texto</translation>
-    </message>
-    <message>
         <source>OCR 识别完成</source>
         <translation>Reconhecimento OCR concluído</translation>
     </message>
@@ -3711,16 +3695,8 @@ Verifique se outro programa está usando a câmera.</translation>
         <translation>✅ Texto reconhecido copiado para a área de transferência</translation>
     </message>
     <message>
-        <source>OCR 识别失败：</source>
-        <translation>Erro no reconhecimento OCR: </translation>
-    </message>
-    <message>
         <source>OCR 识别失败</source>
         <translation>Erro no reconhecimento OCR</translation>
-    </message>
-    <message>
-        <source>❌ 错误信息已复制到剪贴板</source>
-        <translation>❌ Mensagem de erro copiada para a área de transferência</translation>
     </message>
     <message>
         <source>已自动切换</source>

@@ -1766,10 +1766,6 @@ ICO 图标最大支持 256×256 像素。
         <translation>Текст не распознан</translation>
     </message>
     <message>
-        <source>OCR 未识别到文字</source>
-        <translation>OCR не нашло текста</translation>
-    </message>
-    <message>
         <source>OCR 识别完成</source>
         <translation>OCR завершено</translation>
     </message>
@@ -1780,14 +1776,6 @@ ICO 图标最大支持 256×256 像素。
     <message>
         <source>OCR 识别失败</source>
         <translation>Ошибка OCR</translation>
-    </message>
-    <message>
-        <source>OCR 识别失败：</source>
-        <translation>Ошибка OCR: </translation>
-    </message>
-    <message>
-        <source>❌ 错误信息已复制到剪贴板</source>
-        <translation>❌ Сведения об ошибке скопированы в буфер обмена</translation>
     </message>
     <message>
         <source>需要选择4个角点</source>
@@ -3843,10 +3831,6 @@ ICO 图标最大支持 256×256 像素。
         <translation>❌ Квота облачного распознавания исчерпана, перевод не выполнен; сбросится завтра</translation>
     </message>
     <message>
-        <source>OCR 未识别到文字</source>
-        <translation>OCR не нашло текста</translation>
-    </message>
-    <message>
         <source>OCR 识别完成</source>
         <translation>OCR завершено</translation>
     </message>
@@ -3857,14 +3841,6 @@ ICO 图标最大支持 256×256 像素。
     <message>
         <source>✅ 识别文本已复制到剪贴板</source>
         <translation>✅ Распознанный текст скопирован в буфер обмена</translation>
-    </message>
-    <message>
-        <source>OCR 识别失败：</source>
-        <translation>Ошибка OCR: </translation>
-    </message>
-    <message>
-        <source>❌ 错误信息已复制到剪贴板</source>
-        <translation>❌ Сведения об ошибке скопированы в буфер обмена</translation>
     </message>
     <message>
         <source>已自动切换</source>
