@@ -2253,6 +2253,14 @@ Every operation was stopped and the state restored</translation>
         <source>MP4 视频 (*.mp4)</source>
         <translation>MP4 video (*.mp4)</translation>
     </message>
+    <message>
+        <source>历史截图数据库已损坏，已另存为 %1，并已根据截图文件重建历史记录。</source>
+        <translation>The screenshot history database was damaged. It was kept as %1, and the history was rebuilt from the screenshot files.</translation>
+    </message>
+    <message>
+        <source>历史截图数据库无法写入：新的截图仍会保存为图片，但不会出现在历史记录中。</source>
+        <translation>The screenshot history database cannot be written: new screenshots are still saved as images, but they do not appear in the history.</translation>
+    </message>
 </context>
 <context>
     <name>MaskSettingsDialog</name>

@@ -2253,6 +2253,14 @@ Se cancelaron todas las operaciones y se restauró el estado</translation>
         <source>MP4 视频 (*.mp4)</source>
         <translation>Vídeo MP4 (*.mp4)</translation>
     </message>
+    <message>
+        <source>历史截图数据库已损坏，已另存为 %1，并已根据截图文件重建历史记录。</source>
+        <translation>La base de datos del historial de capturas estaba dañada. Se ha guardado como %1 y el historial se ha reconstruido a partir de los archivos de captura.</translation>
+    </message>
+    <message>
+        <source>历史截图数据库无法写入：新的截图仍会保存为图片，但不会出现在历史记录中。</source>
+        <translation>No se puede escribir en la base de datos del historial de capturas: las nuevas capturas se siguen guardando como imágenes, pero no aparecen en el historial.</translation>
+    </message>
 </context>
 <context>
     <name>MaskSettingsDialog</name>

@@ -2253,6 +2253,14 @@ Toutes les opérations ont été interrompues, l’état est rétabli</translati
         <source>MP4 视频 (*.mp4)</source>
         <translation>Vidéo MP4 (*.mp4)</translation>
     </message>
+    <message>
+        <source>历史截图数据库已损坏，已另存为 %1，并已根据截图文件重建历史记录。</source>
+        <translation>La base de données de l&apos;historique des captures était endommagée. Elle a été conservée sous %1 et l&apos;historique a été reconstruit à partir des fichiers de capture.</translation>
+    </message>
+    <message>
+        <source>历史截图数据库无法写入：新的截图仍会保存为图片，但不会出现在历史记录中。</source>
+        <translation>Impossible d&apos;écrire dans la base de données de l&apos;historique des captures : les nouvelles captures sont toujours enregistrées comme images, mais n&apos;apparaissent pas dans l&apos;historique.</translation>
+    </message>
 </context>
 <context>
     <name>MaskSettingsDialog</name>

@@ -2253,6 +2253,14 @@ ICO アイコンは最大 256×256 ピクセルまでです。
         <source>MP4 视频 (*.mp4)</source>
         <translation>MP4 動画 (*.mp4)</translation>
     </message>
+    <message>
+        <source>历史截图数据库已损坏，已另存为 %1，并已根据截图文件重建历史记录。</source>
+        <translation>スクリーンショット履歴のデータベースが破損していました。%1 として保存し、スクリーンショットファイルから履歴を再構築しました。</translation>
+    </message>
+    <message>
+        <source>历史截图数据库无法写入：新的截图仍会保存为图片，但不会出现在历史记录中。</source>
+        <translation>スクリーンショット履歴のデータベースに書き込めません。新しいスクリーンショットは画像として保存されますが、履歴には表示されません。</translation>
+    </message>
 </context>
 <context>
     <name>MaskSettingsDialog</name>

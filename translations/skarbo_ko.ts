@@ -2253,6 +2253,14 @@ ICO 아이콘은 최대 256×256 픽셀까지 지원합니다.
         <source>MP4 视频 (*.mp4)</source>
         <translation>MP4 동영상 (*.mp4)</translation>
     </message>
+    <message>
+        <source>历史截图数据库已损坏，已另存为 %1，并已根据截图文件重建历史记录。</source>
+        <translation>스크린샷 기록 데이터베이스가 손상되었습니다. %1(으)로 보관하고 스크린샷 파일에서 기록을 다시 만들었습니다.</translation>
+    </message>
+    <message>
+        <source>历史截图数据库无法写入：新的截图仍会保存为图片，但不会出现在历史记录中。</source>
+        <translation>스크린샷 기록 데이터베이스에 쓸 수 없습니다. 새 스크린샷은 이미지로 계속 저장되지만 기록에는 표시되지 않습니다.</translation>
+    </message>
 </context>
 <context>
     <name>MaskSettingsDialog</name>

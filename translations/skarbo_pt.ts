@@ -2253,6 +2253,14 @@ Todas as operações foram canceladas e o estado foi restaurado</translation>
         <source>MP4 视频 (*.mp4)</source>
         <translation>Vídeo MP4 (*.mp4)</translation>
     </message>
+    <message>
+        <source>历史截图数据库已损坏，已另存为 %1，并已根据截图文件重建历史记录。</source>
+        <translation>O banco de dados do histórico de capturas estava danificado. Ele foi guardado como %1 e o histórico foi reconstruído a partir dos arquivos de captura.</translation>
+    </message>
+    <message>
+        <source>历史截图数据库无法写入：新的截图仍会保存为图片，但不会出现在历史记录中。</source>
+        <translation>Não é possível gravar no banco de dados do histórico de capturas: novas capturas continuam salvas como imagens, mas não aparecem no histórico.</translation>
+    </message>
 </context>
 <context>
     <name>MaskSettingsDialog</name>

@@ -2253,6 +2253,14 @@ ICO 图标最大支持 256×256 像素。
         <source>MP4 视频 (*.mp4)</source>
         <translation>Видео MP4 (*.mp4)</translation>
     </message>
+    <message>
+        <source>历史截图数据库已损坏，已另存为 %1，并已根据截图文件重建历史记录。</source>
+        <translation>База данных истории снимков была повреждена. Она сохранена как %1, а история восстановлена по файлам снимков.</translation>
+    </message>
+    <message>
+        <source>历史截图数据库无法写入：新的截图仍会保存为图片，但不会出现在历史记录中。</source>
+        <translation>Не удаётся записать базу данных истории снимков: новые снимки по-прежнему сохраняются как изображения, но не появляются в истории.</translation>
+    </message>
 </context>
 <context>
     <name>MaskSettingsDialog</name>

@@ -3,6 +3,8 @@
 
 #include "mainwindow/MainWindow.h"
 
+#include "history/HistoryDatabase.h"
+
 #include "ai/AIServiceSettingsDialog.h"
 #include "ai/SkarboAIService.h"
 #include "capture/RegionSelector.h"
@@ -127,6 +129,10 @@ MainWindow::MainWindow(QWidget *parent)
     setGraphicsEffect(shadow);
 
     setupTray();
+    // Problems of the history database: those found at start, and any found later.
+    connect(HistoryDatabase::instance(), &HistoryDatabase::problemFound, this, &MainWindow::reportHistoryProblems,
+            Qt::QueuedConnection);
+    QTimer::singleShot(0, this, &MainWindow::reportHistoryProblems);
     createHotkeys();
     applyHotkeySettings();
 

@@ -131,6 +131,8 @@ private slots:
     void onOpenHistoryFolder();
     void onChangeHistoryPath();
     void onClearHistory();
+    // Tells the user, in the tray, of a history database that was damaged or cannot be written.
+    void reportHistoryProblems();
     void onAIServiceSettings();
     void onRecordScreen();
     void onPauseResumeHotkey();
