@@ -23,10 +23,11 @@ class TestProcess : public QObject
     QString m_exe;
     QString m_dataDir;
 
-    QString logText() const
+    QString logText() const { return logTextIn(m_dataDir); }
+    static QString logTextIn(const QString &dataDir)
     {
         QString all;
-        const QDir logs(m_dataDir + "/logs");
+        const QDir logs(dataDir + "/logs");
         for (const QString &name : logs.entryList({"Skarbo*.log"}, QDir::Files, QDir::Name)) {
             QFile f(logs.absoluteFilePath(name));
             if (f.open(QIODevice::ReadOnly))
@@ -54,6 +55,17 @@ class TestProcess : public QObject
         const bool ok = socket.waitForConnected(200);
         socket.abort();
         return ok;
+    }
+    // The environment of a program whose per-user folders all lie in `home`.
+    static QProcessEnvironment profileIn(const QString &home)
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("HOME", home);
+        env.insert("XDG_DATA_HOME", home + "/data");
+        env.insert("XDG_CACHE_HOME", home + "/cache");
+        env.insert("XDG_CONFIG_HOME", home + "/config");
+        env.insert("XDG_RUNTIME_DIR", home + "/runtime");
+        return env;
     }
     void start(QProcess &p)
     {
@@ -183,13 +195,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(serverAnswers(), 30000);
 
         QProcess second;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("HOME", home);
-        env.insert("XDG_DATA_HOME", home + "/data");
-        env.insert("XDG_CACHE_HOME", home + "/cache");
-        env.insert("XDG_CONFIG_HOME", home + "/config");
-        env.insert("XDG_RUNTIME_DIR", home + "/runtime");
-        second.setProcessEnvironment(env);
+        second.setProcessEnvironment(profileIn(home));
         second.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         second.start("setpriv", {"--reuid=65534", "--regid=65534", "--clear-groups", "--", m_exe});
         QVERIFY(second.waitForStarted());
@@ -295,29 +301,14 @@ private slots:
         ::chmod(QFile::encodeName(home + "/runtime").constData(), 0700);
 
         QProcess p;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("HOME", home);
-        env.insert("XDG_DATA_HOME", home + "/data");
-        env.insert("XDG_CACHE_HOME", home + "/cache");
-        env.insert("XDG_CONFIG_HOME", home + "/config");
-        env.insert("XDG_RUNTIME_DIR", home + "/runtime");
-        p.setProcessEnvironment(env);
+        p.setProcessEnvironment(profileIn(home));
         p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         if (root)
             p.start("setpriv", asOther + QStringList{m_exe});
         else
             p.start(m_exe);
         QVERIFY(p.waitForStarted());
-        auto log = [&] {
-            QString all;
-            const QDir logs(data + "/logs");
-            for (const QString &name : logs.entryList({"Skarbo*.log"}, QDir::Files)) {
-                QFile f(logs.absoluteFilePath(name));
-                if (f.open(QIODevice::ReadOnly))
-                    all += QString::fromUtf8(f.readAll());
-            }
-            return all;
-        };
+        auto log = [&] { return logTextIn(data); };
         QTRY_VERIFY_WITH_TIMEOUT(log().contains(told) || p.state() != QProcess::Running, 30000);
         QTest::qWait(500); // a second report would follow at once
         QCOMPARE(p.state(), QProcess::Running);
