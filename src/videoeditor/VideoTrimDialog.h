@@ -103,6 +103,8 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void changeEvent(QEvent *event) override;
+    // Closing the editor also ends the thumbnail runs of its timeline.
+    void done(int result) override;
 
     // The save dialog of every export; an empty answer ends the export. Tests answer it.
     virtual QString chooseSaveFile(const QString &caption, const QString &startPath, const QString &filter);

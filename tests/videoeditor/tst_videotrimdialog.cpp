@@ -293,6 +293,19 @@ private slots:
         QVERIFY(leftoverTempFiles().isEmpty());
     }
 
+    void closingStopsTheThumbnails()
+    {
+        const QString longClip = out(QStringLiteral("long.mp4"));
+        QVERIFY(videotest::makeSparseKeyframeClip(longClip, 60.0, 900));
+        TestDialog dialog(longClip);
+        dialog.show();
+        dialog.startThumbnailGeneration();
+        QVERIFY(QTest::qWaitFor([&]() { return dialog.timeline()->thumbnailsPending(); }, 5000));
+        dialog.reject();
+        QVERIFY(!dialog.timeline()->thumbnailsPending());
+        QVERIFY(QDir(PrivateTempDir::path()).entryList({QStringLiteral("Skarbo_timeline_*")}).isEmpty());
+    }
+
     void multiCutCancelledOrFailedLeavesNothing()
     {
         const QString copy = out(QStringLiteral("copy.mp4"));
