@@ -6601,6 +6601,10 @@ Saved to: %2</translation>
         <translation>The video left is too short (at least 0.5 seconds needed)</translation>
     </message>
     <message>
+        <source>正在裁剪视频... %1%</source>
+        <translation>Trimming the video... %1%</translation>
+    </message>
+    <message>
         <source>正在提取视频片段...</source>
         <translation>Extracting video parts...</translation>
     </message>

@@ -6601,6 +6601,10 @@ Ubicación: %2</translation>
         <translation>El vídeo restante es demasiado corto (mínimo 0,5 segundos)</translation>
     </message>
     <message>
+        <source>正在裁剪视频... %1%</source>
+        <translation>Recortando el vídeo... %1%</translation>
+    </message>
+    <message>
         <source>正在提取视频片段...</source>
         <translation>Extrayendo tramos de vídeo...</translation>
     </message>

@@ -6601,6 +6601,10 @@ Emplacement : %2</translation>
         <translation>La vidéo restante est trop courte (0,5 seconde au minimum)</translation>
     </message>
     <message>
+        <source>正在裁剪视频... %1%</source>
+        <translation>Découpage de la vidéo... %1%</translation>
+    </message>
+    <message>
         <source>正在提取视频片段...</source>
         <translation>Extraction des passages vidéo...</translation>
     </message>

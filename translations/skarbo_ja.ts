@@ -6601,6 +6601,10 @@ API の設定が正しいか確認してください。</translation>
         <translation>残る動画が短すぎます（0.5 秒以上必要）</translation>
     </message>
     <message>
+        <source>正在裁剪视频... %1%</source>
+        <translation>動画をトリミング中... %1%</translation>
+    </message>
+    <message>
         <source>正在提取视频片段...</source>
         <translation>動画の区間を抽出中...</translation>
     </message>

@@ -6601,6 +6601,10 @@ API 설정이 올바른지 확인하세요.</translation>
         <translation>남는 동영상이 너무 짧습니다(최소 0.5초 필요)</translation>
     </message>
     <message>
+        <source>正在裁剪视频... %1%</source>
+        <translation>동영상 자르는 중... %1%</translation>
+    </message>
+    <message>
         <source>正在提取视频片段...</source>
         <translation>동영상 구간 추출 중...</translation>
     </message>

@@ -6601,6 +6601,10 @@ Local: %2</translation>
         <translation>O vídeo restante é curto demais (mínimo 0,5 segundo)</translation>
     </message>
     <message>
+        <source>正在裁剪视频... %1%</source>
+        <translation>Cortando o vídeo... %1%</translation>
+    </message>
+    <message>
         <source>正在提取视频片段...</source>
         <translation>Extraindo trechos de vídeo...</translation>
     </message>

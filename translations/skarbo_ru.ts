@@ -6601,6 +6601,10 @@ Base URL: %3
         <translation>Оставшееся видео слишком короткое (нужно не меньше 0,5 секунды)</translation>
     </message>
     <message>
+        <source>正在裁剪视频... %1%</source>
+        <translation>Обрезка видео... %1%</translation>
+    </message>
+    <message>
         <source>正在提取视频片段...</source>
         <translation>Извлечение фрагментов видео...</translation>
     </message>

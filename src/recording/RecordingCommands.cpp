@@ -50,6 +50,8 @@ QStringList encoderArguments(const EncoderSettings &s)
     } else {
         args << QStringLiteral("-pix_fmt") << QStringLiteral("yuv420p");
     }
+    // A keyframe at least every 2 s keeps stream-copy cuts of a recording close to the asked time.
+    args << QStringLiteral("-g") << QString::number(2 * s.fps);
     if (s.forcedKeyFrameSeconds > 0)
         args << QStringLiteral("-force_key_frames") << QStringLiteral("expr:gte(t,n_forced*%1)").arg(s.forcedKeyFrameSeconds);
     if (s.format != OutputFormat::Mkv)

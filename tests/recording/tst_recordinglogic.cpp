@@ -1,5 +1,6 @@
 // Command lines, time-outs, key captions, overlays and the recorder's setters and guards.
 #include "RecorderTestSupport.h"
+#include "support/RecorderFeed.h"
 #include "support/TestMain.h"
 
 #include "recording/CaptureWorker.h"
@@ -10,6 +11,8 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
+#include <algorithm>
+
 using namespace RecordingCommands;
 
 class RecordingLogicTest : public QObject
@@ -18,6 +21,7 @@ class RecordingLogicTest : public QObject
 private slots:
     void encoderArguments_data();
     void encoderArguments();
+    void recordingHasAKeyframeEveryTwoSeconds();
     void encoderCandidatesTable();
     void timeouts();
     void concatListEscapesQuotesAndIsReadByFfmpeg();
@@ -48,25 +52,25 @@ void RecordingLogicTest::encoderArguments_data()
     const QString pad = QStringLiteral("-vf pad=ceil(iw/2)*2:ceil(ih/2)*2 -c:v ");
     const QString seg = QStringLiteral("-f segment -segment_time 600 -segment_format mp4 -reset_timestamps 1 -y /t/segment_%03d.mp4");
     QTest::newRow("balanced libx264") << "libx264" << 1 << 0 << false << QString()
-                                      << head + pad + "libx264 -preset ultrafast -crf 23 -pix_fmt yuv420p -tune zerolatency -threads 2 -movflags +faststart " + seg;
+                                      << head + pad + "libx264 -preset ultrafast -crf 23 -pix_fmt yuv420p -tune zerolatency -threads 2 -g 30 -movflags +faststart " + seg;
     QTest::newRow("clear, low-spec") << "libx264" << 0 << 0 << true << QString()
-                                     << head + pad + "libx264 -preset medium -crf 18 -pix_fmt yuv420p -tune zerolatency -threads 1 -movflags +faststart " + seg;
+                                     << head + pad + "libx264 -preset medium -crf 18 -pix_fmt yuv420p -tune zerolatency -threads 1 -g 30 -movflags +faststart " + seg;
     QTest::newRow("compressed mkv") << "libx264" << 2 << 1 << false << QString()
-                                    << head + pad + "libx264 -preset ultrafast -crf 28 -pix_fmt yuv420p -tune zerolatency -threads 2 "
+                                    << head + pad + "libx264 -preset ultrafast -crf 28 -pix_fmt yuv420p -tune zerolatency -threads 2 -g 30 "
                                            "-f segment -segment_time 600 -segment_format matroska -reset_timestamps 1 -y /t/segment_%03d.mp4";
     QTest::newRow("microphone") << "libx264" << 1 << 0 << false << "alsa_input.usb-mic"
                                 << head + "-f pulse -i alsa_input.usb-mic " + pad
-                                       + "libx264 -preset ultrafast -crf 23 -pix_fmt yuv420p -tune zerolatency -threads 2 -movflags +faststart "
+                                       + "libx264 -preset ultrafast -crf 23 -pix_fmt yuv420p -tune zerolatency -threads 2 -g 30 -movflags +faststart "
                                        + "-f segment -segment_time 600 -segment_format mp4 -reset_timestamps 1 "
                                          "-map 0:v -map 1:a -c:a aac -b:a 192k -ar 48000 -shortest -y /t/segment_%03d.mp4";
     QTest::newRow("nvenc ignores quality") << "h264_nvenc" << 0 << 0 << false << QString()
-                                           << head + pad + "h264_nvenc -preset p1 -tune ll -pix_fmt yuv420p -rc vbr -cq 23 -b:v 0 -movflags +faststart " + seg;
+                                           << head + pad + "h264_nvenc -preset p1 -tune ll -pix_fmt yuv420p -rc vbr -cq 23 -b:v 0 -g 30 -movflags +faststart " + seg;
     QTest::newRow("qsv clear") << "h264_qsv" << 0 << 0 << false << QString()
-                               << head + pad + "h264_qsv -preset veryfast -pix_fmt yuv420p -global_quality 23 -look_ahead 0 -movflags +faststart " + seg;
+                               << head + pad + "h264_qsv -preset veryfast -pix_fmt yuv420p -global_quality 23 -look_ahead 0 -g 30 -movflags +faststart " + seg;
     QTest::newRow("amf") << "h264_amf" << 1 << 0 << false << QString()
-                         << head + pad + "h264_amf -preset speed -pix_fmt yuv420p -qp_i 23 -qp_p 23 -qp_b 23 -movflags +faststart " + seg;
+                         << head + pad + "h264_amf -preset speed -pix_fmt yuv420p -qp_i 23 -qp_p 23 -qp_b 23 -g 30 -movflags +faststart " + seg;
     QTest::newRow("unknown name, case matters") << "LIBX264" << 1 << 2 << false << QString()
-                                                << head + pad + "LIBX264 -pix_fmt yuv420p -movflags +faststart " + seg;
+                                                << head + pad + "LIBX264 -pix_fmt yuv420p -g 30 -movflags +faststart " + seg;
 }
 
 void RecordingLogicTest::encoderArguments()
@@ -90,6 +94,38 @@ void RecordingLogicTest::encoderArguments()
     // A device name is one argument, whatever it contains.
     if (!mic.isEmpty())
         QVERIFY(RecordingCommands::encoderArguments(s).contains(mic));
+}
+
+void RecordingLogicTest::recordingHasAKeyframeEveryTwoSeconds()
+{
+    // Stream-copy cuts of a recording start at the keyframe before the cut: they stay within
+    // 2 s of the asked time only when keyframes come that often.
+    QTemporaryDir tmp;
+    EncoderSettings s;
+    s.frameSize = QSize(320, 180);
+    s.fps = 15;
+    s.segmentPattern = tmp.path() + QStringLiteral("/segment_%03d.mp4");
+    QVERIFY(skarbo::test::feedRecorderEncoder(RecordingCommands::encoderArguments(s), s.frameSize, s.fps, 10.0));
+    const QString segment = tmp.path() + QStringLiteral("/segment_000.mp4");
+    QProcess probe;
+    probe.start(QStringLiteral("ffprobe"), {"-v", "error", "-select_streams", "v:0", "-show_entries",
+                                            "packet=pts_time,flags", "-of", "csv=p=0", segment});
+    QVERIFY(probe.waitForFinished(30000));
+    QList<double> keyframes;
+    double last = 0.0;
+    for (const QByteArray &line : probe.readAllStandardOutput().split('\n')) {
+        const QList<QByteArray> fields = line.split(',');
+        if (fields.size() < 2)
+            continue;
+        last = std::max(last, fields.at(0).toDouble());
+        if (fields.at(1).contains('K'))
+            keyframes << fields.at(0).toDouble();
+    }
+    QVERIFY2(last > 9.5, qPrintable(QString::number(last)));
+    keyframes << last;
+    for (int i = 1; i < keyframes.size(); ++i)
+        QVERIFY2(keyframes.at(i) - keyframes.at(i - 1) <= 2.0 + 1e-6,
+                 qPrintable(QStringLiteral("keyframes at %1 and %2").arg(keyframes.at(i - 1)).arg(keyframes.at(i))));
 }
 
 void RecordingLogicTest::encoderCandidatesTable()
