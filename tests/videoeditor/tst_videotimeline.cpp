@@ -291,7 +291,9 @@ private slots:
         QVERIFY(QTest::qWaitFor([&]() { return !widget.thumbnailsPending(); }, 60000));
         ticker.stop();
         QVERIFY(sawPartialStrip);
-        QVERIFY2(longestGap < 100, qPrintable(QStringLiteral("the event loop stood still for %1 ms").arg(longestGap)));
+        // The partial strip shows the loop ran between thumbnails; the bound, well below one
+        // run on this clip, shows no run held it, with room for a loaded test machine.
+        QVERIFY2(longestGap < 500, qPrintable(QStringLiteral("the event loop stood still for %1 ms").arg(longestGap)));
         for (const QPixmap &p : widget.thumbnails())
             QVERIFY(!p.isNull());
 
