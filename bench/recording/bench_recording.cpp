@@ -1,7 +1,10 @@
-// Records 10 s of the whole 1920x1080 screen at 30 fps while a window animates, and reports
-// the frame rate achieved, the frames dropped and the CPU used by the program and ffmpeg.
-// Run under an X server pinned to two cores, e.g.
+// Records 10 s of the whole 1920x1080 screen at 30 fps while the screen moves, and reports the
+// frames in the file against the schedule, the frames dropped, the file's duration and the CPU
+// used by the program and ffmpeg. Run under an X server pinned to two cores, e.g.
 //   xvfb-run -a -s "-screen 0 1920x1080x24" taskset -c 0,1 build/bin/bench_recording [seconds]
+// With "--external-content" the program draws nothing itself: another process moves the
+// screen (bench/recording/recording_vs_x11grab.sh runs one on other cores, and ffmpeg's own
+// screen grab beside the recorder for comparison).
 #include "config/JsonConfigManager.h"
 #include "platform/ScreenGrabber.h"
 #include "recording/CaptureWorker.h"
@@ -72,13 +75,22 @@ int main(int argc, char *argv[])
     qputenv("XDG_DATA_HOME", profile.path().toLocal8Bit());
     qputenv("TMPDIR", profile.path().toLocal8Bit());
     QApplication app(argc, argv);
-    const int seconds = argc > 1 ? atoi(argv[1]) : 10;
+    int seconds = 10;
+    bool externalContent = false;
+    for (int i = 1; i < argc; ++i) {
+        if (QByteArray(argv[i]) == "--external-content")
+            externalContent = true;
+        else
+            seconds = atoi(argv[i]);
+    }
     QScreen *screen = QGuiApplication::primaryScreen();
     const QRect area = screen->geometry();
 
     Animation animation;
-    animation.setGeometry(area);
-    animation.show();
+    if (!externalContent) {
+        animation.setGeometry(area);
+        animation.show();
+    }
     auto runFor = [](int ms) {
         QEventLoop loop;
         QTimer::singleShot(ms, &loop, &QEventLoop::quit);
@@ -135,17 +147,24 @@ int main(int argc, char *argv[])
     const double cpu = cpuSeconds(RUSAGE_SELF) + cpuSeconds(RUSAGE_CHILDREN) - cpuStart;
     const double elapsed = wall.elapsed() / 1000.0;
 
-    QProcess probe;
-    probe.start(QStringLiteral("ffprobe"), {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-count_frames"),
-                                            QStringLiteral("-select_streams"), QStringLiteral("v:0"), QStringLiteral("-show_entries"),
-                                            QStringLiteral("stream=nb_read_frames"), QStringLiteral("-of"),
-                                            QStringLiteral("csv=p=0"), output});
-    probe.waitForFinished(60000);
+    auto probe = [&output](const QStringList &args) {
+        QProcess p;
+        p.start(QStringLiteral("ffprobe"), QStringList{QStringLiteral("-v"), QStringLiteral("error")} + args + QStringList{output});
+        p.waitForFinished(60000);
+        return p.readAllStandardOutput().trimmed();
+    };
+    const QByteArray fileFrames = probe({QStringLiteral("-count_frames"), QStringLiteral("-select_streams"), QStringLiteral("v:0"),
+                                         QStringLiteral("-show_entries"), QStringLiteral("stream=nb_read_frames"),
+                                         QStringLiteral("-of"), QStringLiteral("csv=p=0")});
+    const QByteArray fileDuration = probe({QStringLiteral("-show_entries"), QStringLiteral("format=duration"),
+                                           QStringLiteral("-of"), QStringLiteral("csv=p=0")});
 
-    std::printf("screen %dx%d, %d s at 30 fps\n", area.width(), area.height(), seconds);
+    std::printf("screen %dx%d, %d s at 30 fps, %s\n", area.width(), area.height(), seconds,
+                externalContent ? "moving content from another process" : "moving content drawn by this program");
     std::printf("frames queued %d in %.2f s: %.1f fps achieved\n", frames, active / 1000.0, frames * 1000.0 / qMax<qint64>(1, active));
-    std::printf("frames dropped (encoder queue full): %d\n", drops);
-    std::printf("frames in the file: %s\n", probe.readAllStandardOutput().trimmed().constData());
+    std::printf("frames dropped: %d\n", drops);
+    std::printf("frames in the file: %s of %lld scheduled\n", fileFrames.constData(), (long long)(active * 30 / 1000));
+    std::printf("file duration: %s s\n", fileDuration.constData());
     std::printf("stop to saved file: %.2f s\n", stopClock.elapsed() / 1000.0);
     std::printf("CPU: %.1f s over %.1f s wall = %.0f %% of one core (program and ffmpeg)\n", cpu, elapsed,
                 100.0 * cpu / elapsed);
