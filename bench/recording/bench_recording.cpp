@@ -7,7 +7,6 @@
 // screen grab beside the recorder for comparison).
 #include "config/JsonConfigManager.h"
 #include "platform/ScreenGrabber.h"
-#include "recording/CaptureWorker.h"
 #include "recording/ScreenRecorder.h"
 
 #include <QApplication>
@@ -98,21 +97,20 @@ int main(int argc, char *argv[])
     };
     runFor(500);
 
-    // The capture thread's work per frame, alone.
+    // The capture thread's work per frame, alone: the grab packed into RGB24 in one pass from
+    // the shared-memory image, as the recording does it.
     {
         auto grabber = ScreenGrabber::instance();
+        QByteArray frame(qsizetype(area.width()) * area.height() * 3, Qt::Uninitialized);
         QElapsedTimer t;
-        double grabMs = 0, packMs = 0;
+        double ms = 0;
         const int n = 30;
         for (int i = 0; i < n; ++i) {
             t.start();
-            QImage frame = grabber->grab(area);
-            grabMs += t.nsecsElapsed() / 1e6;
-            t.start();
-            const QByteArray packed = CaptureWorker::packRgb24(frame);
-            packMs += t.nsecsElapsed() / 1e6;
+            grabber->grabRgb24(area, reinterpret_cast<uchar *>(frame.data()));
+            ms += t.nsecsElapsed() / 1e6;
         }
-        std::printf("capture work per frame: grab %.2f ms, pack to RGB24 %.2f ms\n", grabMs / n, packMs / n);
+        std::printf("capture work per frame: grab packed to RGB24 in one pass %.2f ms\n", ms / n);
     }
 
     // Measure the encoder as configured, not the full-screen fallback to 15 fps.

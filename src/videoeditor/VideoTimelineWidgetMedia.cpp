@@ -101,6 +101,7 @@ void VideoTimelineWidget::extractThumbnailAt(double time)
     if (!process.waitForStarted(1500) || !process.waitForFinished(6000)) {
         process.kill();
         process.waitForFinished(1000);
+        QFile::remove(tempFile); // what a killed ffmpeg wrote is never read
         m_thumbnails.append(QPixmap());
         return;
     }

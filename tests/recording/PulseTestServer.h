@@ -174,6 +174,17 @@ inline double streamEnd(const QString &path, const QString &selector)
     return end;
 }
 
+// Where a stream of a file starts on the file's time line, in seconds.
+inline double streamStart(const QString &path, const QString &selector)
+{
+    QProcess p;
+    p.start(QStringLiteral("ffprobe"), {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-select_streams"),
+                                        selector, QStringLiteral("-show_entries"), QStringLiteral("stream=start_time"),
+                                        QStringLiteral("-of"), QStringLiteral("csv=p=0"), path});
+    p.waitForFinished(20000);
+    return p.readAllStandardOutput().trimmed().toDouble();
+}
+
 inline QString streamCodec(const QString &path, const QString &selector)
 {
     QProcess p;
