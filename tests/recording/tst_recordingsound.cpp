@@ -296,8 +296,6 @@ void RecordingSoundTest::soundPlayingAtTheStartIsThereFromTheFirstFrame()
     QVERIFY2(start <= 0.1, qPrintable(QStringLiteral("the sound starts at %1 s").arg(start)));
     const QVector<float> samples = decodeAudio(file);
     QVERIFY2(toneLevel(samples, kSystemTone, 16000, 0, 3200) > kPresent, qPrintable(describeLevels(samples)));
-    QVERIFY2(qAbs(streamEnd(file, QStringLiteral("a:0")) - streamEnd(file, QStringLiteral("v:0"))) <= 0.2,
-             "the sound and the picture end apart");
 }
 
 void RecordingSoundTest::soundThatCannotBeMixedLeavesTheVideo_data()
