@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QEventLoop>
 #include <QPainter>
 #include <QProcess>
@@ -21,6 +22,7 @@
 
 #include <cstdio>
 #include <sys/resource.h>
+#include <unistd.h>
 
 namespace {
 
@@ -57,6 +59,19 @@ private:
     QTimer m_timer;
     int m_tick = 0;
 };
+
+// CPU seconds of another process (the X server), from /proc; 0 when unknown.
+double processCpuSeconds(qint64 pid)
+{
+    if (pid <= 0)
+        return 0;
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray line = stat.readAll();
+    const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+    return fields.size() > 12 ? (fields.at(11).toDouble() + fields.at(12).toDouble()) / sysconf(_SC_CLK_TCK) : 0;
+}
 
 double cpuSeconds(int who)
 {
@@ -123,6 +138,9 @@ int main(int argc, char *argv[])
     recorder.setOutputFormat(0);
     recorder.setOutputPath(profile.path() + QStringLiteral("/bench.mp4"));
 
+    // The X server's share, when its process id is given (BENCH_XSERVER_PID).
+    const qint64 xPid = qEnvironmentVariableIntValue("BENCH_XSERVER_PID");
+    const double xStart = processCpuSeconds(xPid);
     const double cpuStart = cpuSeconds(RUSAGE_SELF) + cpuSeconds(RUSAGE_CHILDREN);
     QElapsedTimer wall;
     wall.start();
@@ -143,6 +161,7 @@ int main(int argc, char *argv[])
     while (output.isEmpty() && stopClock.elapsed() < 120000)
         runFor(20);
     const double cpu = cpuSeconds(RUSAGE_SELF) + cpuSeconds(RUSAGE_CHILDREN) - cpuStart;
+    const double xCpu = processCpuSeconds(xPid) - xStart;
     const double elapsed = wall.elapsed() / 1000.0;
 
     auto probe = [&output](const QStringList &args) {
@@ -164,7 +183,9 @@ int main(int argc, char *argv[])
     std::printf("frames in the file: %s of %lld scheduled\n", fileFrames.constData(), (long long)(active * 30 / 1000));
     std::printf("file duration: %s s\n", fileDuration.constData());
     std::printf("stop to saved file: %.2f s\n", stopClock.elapsed() / 1000.0);
-    std::printf("CPU: %.1f s over %.1f s wall = %.0f %% of one core (program and ffmpeg)\n", cpu, elapsed,
+    std::printf("CPU: %.2f s over %.1f s wall = %.0f %% of one core (program and ffmpeg)\n", cpu, elapsed,
                 100.0 * cpu / elapsed);
+    if (xPid > 0)
+        std::printf("X server CPU in the same time: %.2f s; together %.2f s\n", xCpu, cpu + xCpu);
     return output.isEmpty() ? 1 : 0;
 }

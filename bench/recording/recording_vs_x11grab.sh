@@ -46,10 +46,7 @@ sleep 2
 
 echo "load average before: $(cut -d' ' -f1-3 /proc/loadavg)"
 echo "== recorder (CaptureWorker, ScreenRecorder, EncodingWorker, ffmpeg) =="
-x0=$(ticks_of "$XVFB")
-taskset -c "$RECORD_CORES" "$BENCH" --external-content "$SECONDS_TO_RECORD" 2>"$WORK/bench.log"
-x1=$(ticks_of "$XVFB")
-echo "X server CPU: $(echo "scale=2; ($x1 - $x0) / $hz" | bc) s"
+BENCH_XSERVER_PID=$XVFB taskset -c "$RECORD_CORES" "$BENCH" --external-content "$SECONDS_TO_RECORD" 2>"$WORK/bench.log"
 
 echo "== ffmpeg -f x11grab with the same encoder options =="
 OUT="$WORK/x11grab.mp4"
