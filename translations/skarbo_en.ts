@@ -2261,6 +2261,16 @@ Every operation was stopped and the state restored</translation>
         <source>历史截图数据库无法写入：新的截图仍会保存为图片，但不会出现在历史记录中。</source>
         <translation>The screenshot history database cannot be written: new screenshots are still saved as images, but they do not appear in the history.</translation>
     </message>
+    <message>
+        <source>已恢复中断的录制</source>
+        <translation>Interrupted recording recovered</translation>
+    </message>
+    <message>
+        <source>程序上次在录制中意外退出，已录制的内容已保存到：
+%1</source>
+        <translation>The program quit unexpectedly during a recording last time. What was recorded has been saved to:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>MaskSettingsDialog</name>
@@ -3570,16 +3580,6 @@ The recorded segments are kept in:
         <translation>Video processing failed</translation>
     </message>
     <message>
-        <source>
-
-已录制的视频保存在：
-%1</source>
-        <translation>
-
-The recorded video is kept in:
-%1</translation>
-    </message>
-    <message>
         <source>正在处理视频...</source>
         <translation>Processing video...</translation>
     </message>
@@ -3678,6 +3678,32 @@ Check whether another program is using the camera.</translation>
 请检查摄像头是否被其他程序占用。</source>
         <translation>The camera failed to start; picture-in-picture recording cannot start.
 Check whether another program is using the camera.</translation>
+    </message>
+    <message>
+        <source>
+
+没有可以保留的录制内容。</source>
+        <translation>
+
+There was nothing recorded that could be kept.</translation>
+    </message>
+    <message>
+        <source>
+
+录制的视频无法读取，没有可以保留的内容。</source>
+        <translation>
+
+The recorded video cannot be read; nothing could be kept.</translation>
+    </message>
+    <message>
+        <source>
+
+已录制的视频（%1 秒）保存在：
+%2</source>
+        <translation>
+
+The recorded video (%1 s) is kept in:
+%2</translation>
     </message>
 </context>
 <context>

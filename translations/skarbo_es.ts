@@ -2261,6 +2261,16 @@ Se cancelaron todas las operaciones y se restauró el estado</translation>
         <source>历史截图数据库无法写入：新的截图仍会保存为图片，但不会出现在历史记录中。</source>
         <translation>No se puede escribir en la base de datos del historial de capturas: las nuevas capturas se siguen guardando como imágenes, pero no aparecen en el historial.</translation>
     </message>
+    <message>
+        <source>已恢复中断的录制</source>
+        <translation>Grabación interrumpida recuperada</translation>
+    </message>
+    <message>
+        <source>程序上次在录制中意外退出，已录制的内容已保存到：
+%1</source>
+        <translation>El programa se cerró inesperadamente durante una grabación. Lo grabado se ha guardado en:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>MaskSettingsDialog</name>
@@ -3570,16 +3580,6 @@ Los segmentos grabados están en:
         <translation>Error al procesar el vídeo</translation>
     </message>
     <message>
-        <source>
-
-已录制的视频保存在：
-%1</source>
-        <translation>
-
-El vídeo grabado está en:
-%1</translation>
-    </message>
-    <message>
         <source>正在处理视频...</source>
         <translation>Procesando el vídeo...</translation>
     </message>
@@ -3678,6 +3678,32 @@ Compruebe si otro programa está usando la cámara.</translation>
 请检查摄像头是否被其他程序占用。</source>
         <translation>La cámara no se inició; no se puede iniciar la grabación con imagen en imagen.
 Compruebe si otro programa está usando la cámara.</translation>
+    </message>
+    <message>
+        <source>
+
+没有可以保留的录制内容。</source>
+        <translation>
+
+No hay nada grabado que se pueda conservar.</translation>
+    </message>
+    <message>
+        <source>
+
+录制的视频无法读取，没有可以保留的内容。</source>
+        <translation>
+
+El vídeo grabado no se puede leer; no se pudo conservar nada.</translation>
+    </message>
+    <message>
+        <source>
+
+已录制的视频（%1 秒）保存在：
+%2</source>
+        <translation>
+
+El vídeo grabado (%1 s) se conserva en:
+%2</translation>
     </message>
 </context>
 <context>

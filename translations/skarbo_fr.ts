@@ -2261,6 +2261,16 @@ Toutes les opérations ont été interrompues, l’état est rétabli</translati
         <source>历史截图数据库无法写入：新的截图仍会保存为图片，但不会出现在历史记录中。</source>
         <translation>Impossible d&apos;écrire dans la base de données de l&apos;historique des captures : les nouvelles captures sont toujours enregistrées comme images, mais n&apos;apparaissent pas dans l&apos;historique.</translation>
     </message>
+    <message>
+        <source>已恢复中断的录制</source>
+        <translation>Enregistrement interrompu récupéré</translation>
+    </message>
+    <message>
+        <source>程序上次在录制中意外退出，已录制的内容已保存到：
+%1</source>
+        <translation>Le programme s'est arrêté de façon inattendue pendant un enregistrement. Ce qui a été enregistré a été sauvegardé dans :
+%1</translation>
+    </message>
 </context>
 <context>
     <name>MaskSettingsDialog</name>
@@ -3570,16 +3580,6 @@ Les segments enregistrés sont dans :
         <translation>Échec du traitement de la vidéo</translation>
     </message>
     <message>
-        <source>
-
-已录制的视频保存在：
-%1</source>
-        <translation>
-
-La vidéo enregistrée est dans :
-%1</translation>
-    </message>
-    <message>
         <source>正在处理视频...</source>
         <translation>Traitement de la vidéo...</translation>
     </message>
@@ -3678,6 +3678,32 @@ Vérifiez qu’aucun autre programme n’utilise la caméra.</translation>
 请检查摄像头是否被其他程序占用。</source>
         <translation>La caméra n’a pas démarré ; l’enregistrement avec incrustation ne peut pas démarrer.
 Vérifiez qu’aucun autre programme n’utilise la caméra.</translation>
+    </message>
+    <message>
+        <source>
+
+没有可以保留的录制内容。</source>
+        <translation>
+
+Aucun contenu enregistré n'a pu être conservé.</translation>
+    </message>
+    <message>
+        <source>
+
+录制的视频无法读取，没有可以保留的内容。</source>
+        <translation>
+
+La vidéo enregistrée est illisible ; rien n'a pu être conservé.</translation>
+    </message>
+    <message>
+        <source>
+
+已录制的视频（%1 秒）保存在：
+%2</source>
+        <translation>
+
+La vidéo enregistrée (%1 s) est conservée dans :
+%2</translation>
     </message>
 </context>
 <context>

@@ -2261,6 +2261,16 @@ ICO アイコンは最大 256×256 ピクセルまでです。
         <source>历史截图数据库无法写入：新的截图仍会保存为图片，但不会出现在历史记录中。</source>
         <translation>スクリーンショット履歴のデータベースに書き込めません。新しいスクリーンショットは画像として保存されますが、履歴には表示されません。</translation>
     </message>
+    <message>
+        <source>已恢复中断的录制</source>
+        <translation>中断された録画を復元しました</translation>
+    </message>
+    <message>
+        <source>程序上次在录制中意外退出，已录制的内容已保存到：
+%1</source>
+        <translation>前回、録画中にプログラムが予期せず終了しました。録画された内容は次の場所に保存されました：
+%1</translation>
+    </message>
 </context>
 <context>
     <name>MaskSettingsDialog</name>
@@ -3570,16 +3580,6 @@ Visual C++ Redistributable が不足している可能性があります
         <translation>動画の処理に失敗しました</translation>
     </message>
     <message>
-        <source>
-
-已录制的视频保存在：
-%1</source>
-        <translation>
-
-録画済みの動画の保存先：
-%1</translation>
-    </message>
-    <message>
         <source>正在处理视频...</source>
         <translation>動画を処理中...</translation>
     </message>
@@ -3678,6 +3678,32 @@ Visual C++ Redistributable が不足している可能性があります
 请检查摄像头是否被其他程序占用。</source>
         <translation>カメラの起動に失敗したため、ピクチャー・イン・ピクチャー録画を開始できません。
 カメラが他のプログラムで使用中でないか確認してください。</translation>
+    </message>
+    <message>
+        <source>
+
+没有可以保留的录制内容。</source>
+        <translation>
+
+保存できる録画内容はありません。</translation>
+    </message>
+    <message>
+        <source>
+
+录制的视频无法读取，没有可以保留的内容。</source>
+        <translation>
+
+録画された動画を読み取れないため、保存できる内容はありません。</translation>
+    </message>
+    <message>
+        <source>
+
+已录制的视频（%1 秒）保存在：
+%2</source>
+        <translation>
+
+録画された動画（%1 秒）の保存先：
+%2</translation>
     </message>
 </context>
 <context>

@@ -2261,6 +2261,16 @@ ICO 아이콘은 최대 256×256 픽셀까지 지원합니다.
         <source>历史截图数据库无法写入：新的截图仍会保存为图片，但不会出现在历史记录中。</source>
         <translation>스크린샷 기록 데이터베이스에 쓸 수 없습니다. 새 스크린샷은 이미지로 계속 저장되지만 기록에는 표시되지 않습니다.</translation>
     </message>
+    <message>
+        <source>已恢复中断的录制</source>
+        <translation>중단된 녹화를 복구했습니다</translation>
+    </message>
+    <message>
+        <source>程序上次在录制中意外退出，已录制的内容已保存到：
+%1</source>
+        <translation>지난번 녹화 중에 프로그램이 예기치 않게 종료되었습니다. 녹화된 내용이 다음 위치에 저장되었습니다:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>MaskSettingsDialog</name>
@@ -3570,16 +3580,6 @@ Visual C++ Redistributable이 없을 수 있습니다
         <translation>동영상 처리 실패</translation>
     </message>
     <message>
-        <source>
-
-已录制的视频保存在：
-%1</source>
-        <translation>
-
-녹화된 동영상 저장 위치:
-%1</translation>
-    </message>
-    <message>
         <source>正在处理视频...</source>
         <translation>동영상 처리 중...</translation>
     </message>
@@ -3678,6 +3678,32 @@ Visual C++ Redistributable이 없을 수 있습니다
 请检查摄像头是否被其他程序占用。</source>
         <translation>카메라 시작에 실패하여 PIP 화면 녹화를 시작할 수 없습니다.
 다른 프로그램이 카메라를 사용 중인지 확인하세요.</translation>
+    </message>
+    <message>
+        <source>
+
+没有可以保留的录制内容。</source>
+        <translation>
+
+보존할 수 있는 녹화 내용이 없습니다.</translation>
+    </message>
+    <message>
+        <source>
+
+录制的视频无法读取，没有可以保留的内容。</source>
+        <translation>
+
+녹화된 동영상을 읽을 수 없어 보존할 수 있는 내용이 없습니다.</translation>
+    </message>
+    <message>
+        <source>
+
+已录制的视频（%1 秒）保存在：
+%2</source>
+        <translation>
+
+녹화된 동영상(%1초)이 저장된 위치:
+%2</translation>
     </message>
 </context>
 <context>

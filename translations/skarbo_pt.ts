@@ -2261,6 +2261,16 @@ Todas as operações foram canceladas e o estado foi restaurado</translation>
         <source>历史截图数据库无法写入：新的截图仍会保存为图片，但不会出现在历史记录中。</source>
         <translation>Não é possível gravar no banco de dados do histórico de capturas: novas capturas continuam salvas como imagens, mas não aparecem no histórico.</translation>
     </message>
+    <message>
+        <source>已恢复中断的录制</source>
+        <translation>Gravação interrompida recuperada</translation>
+    </message>
+    <message>
+        <source>程序上次在录制中意外退出，已录制的内容已保存到：
+%1</source>
+        <translation>O programa fechou inesperadamente durante uma gravação. O que foi gravado foi salvo em:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>MaskSettingsDialog</name>
@@ -3570,16 +3580,6 @@ Os segmentos gravados estão em:
         <translation>Erro ao processar o vídeo</translation>
     </message>
     <message>
-        <source>
-
-已录制的视频保存在：
-%1</source>
-        <translation>
-
-O vídeo gravado está em:
-%1</translation>
-    </message>
-    <message>
         <source>正在处理视频...</source>
         <translation>Processando o vídeo...</translation>
     </message>
@@ -3678,6 +3678,32 @@ Verifique se outro programa está usando a câmera.</translation>
 请检查摄像头是否被其他程序占用。</source>
         <translation>A câmera não iniciou; não é possível iniciar a gravação com picture-in-picture.
 Verifique se outro programa está usando a câmera.</translation>
+    </message>
+    <message>
+        <source>
+
+没有可以保留的录制内容。</source>
+        <translation>
+
+Não há nada gravado que possa ser mantido.</translation>
+    </message>
+    <message>
+        <source>
+
+录制的视频无法读取，没有可以保留的内容。</source>
+        <translation>
+
+O vídeo gravado não pode ser lido; nada pôde ser mantido.</translation>
+    </message>
+    <message>
+        <source>
+
+已录制的视频（%1 秒）保存在：
+%2</source>
+        <translation>
+
+O vídeo gravado (%1 s) foi mantido em:
+%2</translation>
     </message>
 </context>
 <context>

@@ -2261,6 +2261,16 @@ ICO 图标最大支持 256×256 像素。
         <source>历史截图数据库无法写入：新的截图仍会保存为图片，但不会出现在历史记录中。</source>
         <translation>Не удаётся записать базу данных истории снимков: новые снимки по-прежнему сохраняются как изображения, но не появляются в истории.</translation>
     </message>
+    <message>
+        <source>已恢复中断的录制</source>
+        <translation>Прерванная запись восстановлена</translation>
+    </message>
+    <message>
+        <source>程序上次在录制中意外退出，已录制的内容已保存到：
+%1</source>
+        <translation>В прошлый раз программа неожиданно завершилась во время записи. Записанное сохранено в:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>MaskSettingsDialog</name>
@@ -3570,16 +3580,6 @@ ICO 图标最大支持 256×256 像素。
         <translation>Ошибка обработки видео</translation>
     </message>
     <message>
-        <source>
-
-已录制的视频保存在：
-%1</source>
-        <translation>
-
-Записанное видео сохранено в:
-%1</translation>
-    </message>
-    <message>
         <source>正在处理视频...</source>
         <translation>Обработка видео...</translation>
     </message>
@@ -3678,6 +3678,32 @@ ICO 图标最大支持 256×256 像素。
 请检查摄像头是否被其他程序占用。</source>
         <translation>Камера не запустилась; запись с картинкой в картинке невозможна.
 Проверьте, не занята ли камера другой программой.</translation>
+    </message>
+    <message>
+        <source>
+
+没有可以保留的录制内容。</source>
+        <translation>
+
+Нет записанного содержимого, которое можно сохранить.</translation>
+    </message>
+    <message>
+        <source>
+
+录制的视频无法读取，没有可以保留的内容。</source>
+        <translation>
+
+Записанное видео не читается; сохранить ничего не удалось.</translation>
+    </message>
+    <message>
+        <source>
+
+已录制的视频（%1 秒）保存在：
+%2</source>
+        <translation>
+
+Записанное видео (%1 с) сохранено в:
+%2</translation>
     </message>
 </context>
 <context>

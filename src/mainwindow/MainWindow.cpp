@@ -157,6 +157,9 @@ MainWindow::MainWindow(QWidget *parent)
         QTimer::singleShot(0, this, &MainWindow::showAndActivate);
     }
 
+    // Recordings that an earlier run left unfinished, once the program is up and idle.
+    const QDateTime startedAt = QDateTime::currentDateTime();
+    QTimer::singleShot(5000, this, [this, startedAt] { recoverLeftoverRecordings(startedAt); });
     QTimer::singleShot(12000, this, [this] { autoDownloadComponents(); });
     QTimer::singleShot(18000, [] { warmupAIService(); });
 }

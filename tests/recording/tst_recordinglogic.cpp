@@ -7,8 +7,13 @@
 #include "recording/KeyNames.h"
 #include "recording/RecordingCommands.h"
 
+#include "config/JsonConfigManager.h"
+
+#include <QApplication>
 #include <QDir>
+#include <QMessageBox>
 #include <QSignalSpy>
+#include <QTimer>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -35,6 +40,7 @@ private slots:
     void clickRingsFadeAndGrow();
     void onlyTheNewestThreeCaptionsShow();
     void packedFramesHaveNoRowPadding();
+    void performanceWarningComesBeforeTheRecording();
     void settersValidate();
     void startGuardsAndIdleCommands();
     void hookSlotsKeepTenKeysAndOnlyWhileRecording();
@@ -50,27 +56,32 @@ void RecordingLogicTest::encoderArguments_data()
     QTest::addColumn<QString>("expected");
     const QString head = QStringLiteral("-f rawvideo -pix_fmt rgb24 -s 1365x767 -r 15 -i pipe:0 ");
     const QString pad = QStringLiteral("-vf pad=ceil(iw/2)*2:ceil(ih/2)*2 -c:v ");
-    const QString seg = QStringLiteral("-f segment -segment_time 600 -segment_format mp4 -reset_timestamps 1 -y /t/segment_%03d.mp4");
+    // Fragmented MP4 (or Matroska) segments stay readable when ffmpeg dies.
+    const QString mp4Options = QStringLiteral(
+        "-segment_format_options movflags=+frag_keyframe+empty_moov+default_base_moof:frag_duration=200000:flush_packets=1 ");
+    const QString seg = QStringLiteral("-f segment -segment_time 600 -segment_format mp4 ") + mp4Options
+                        + QStringLiteral("-reset_timestamps 1 -y /t/segment_%03d.mp4");
     QTest::newRow("balanced libx264") << "libx264" << 1 << 0 << false << QString()
-                                      << head + pad + "libx264 -preset ultrafast -crf 23 -pix_fmt yuv420p -tune zerolatency -threads 2 -g 30 -movflags +faststart " + seg;
+                                      << head + pad + "libx264 -preset ultrafast -crf 23 -pix_fmt yuv420p -tune zerolatency -threads 2 -g 30 " + seg;
     QTest::newRow("clear, low-spec") << "libx264" << 0 << 0 << true << QString()
-                                     << head + pad + "libx264 -preset medium -crf 18 -pix_fmt yuv420p -tune zerolatency -threads 1 -g 30 -movflags +faststart " + seg;
+                                     << head + pad + "libx264 -preset medium -crf 18 -pix_fmt yuv420p -tune zerolatency -threads 1 -g 30 " + seg;
     QTest::newRow("compressed mkv") << "libx264" << 2 << 1 << false << QString()
                                     << head + pad + "libx264 -preset ultrafast -crf 28 -pix_fmt yuv420p -tune zerolatency -threads 2 -g 30 "
-                                           "-f segment -segment_time 600 -segment_format matroska -reset_timestamps 1 -y /t/segment_%03d.mp4";
+                                           "-f segment -segment_time 600 -segment_format matroska -segment_format_options "
+                                           "cluster_time_limit=200:flush_packets=1 -reset_timestamps 1 -y /t/segment_%03d.mp4";
     QTest::newRow("microphone") << "libx264" << 1 << 0 << false << "alsa_input.usb-mic"
                                 << head + "-f pulse -i alsa_input.usb-mic " + pad
-                                       + "libx264 -preset ultrafast -crf 23 -pix_fmt yuv420p -tune zerolatency -threads 2 -g 30 -movflags +faststart "
-                                       + "-f segment -segment_time 600 -segment_format mp4 -reset_timestamps 1 "
+                                       + "libx264 -preset ultrafast -crf 23 -pix_fmt yuv420p -tune zerolatency -threads 2 -g 30 "
+                                       + "-f segment -segment_time 600 -segment_format mp4 " + mp4Options + "-reset_timestamps 1 "
                                          "-map 0:v -map 1:a -c:a aac -b:a 192k -ar 48000 -shortest -y /t/segment_%03d.mp4";
     QTest::newRow("nvenc ignores quality") << "h264_nvenc" << 0 << 0 << false << QString()
-                                           << head + pad + "h264_nvenc -preset p1 -tune ll -pix_fmt yuv420p -rc vbr -cq 23 -b:v 0 -g 30 -movflags +faststart " + seg;
+                                           << head + pad + "h264_nvenc -preset p1 -tune ll -pix_fmt yuv420p -rc vbr -cq 23 -b:v 0 -g 30 " + seg;
     QTest::newRow("qsv clear") << "h264_qsv" << 0 << 0 << false << QString()
-                               << head + pad + "h264_qsv -preset veryfast -pix_fmt yuv420p -global_quality 23 -look_ahead 0 -g 30 -movflags +faststart " + seg;
+                               << head + pad + "h264_qsv -preset veryfast -pix_fmt yuv420p -global_quality 23 -look_ahead 0 -g 30 " + seg;
     QTest::newRow("amf") << "h264_amf" << 1 << 0 << false << QString()
-                         << head + pad + "h264_amf -preset speed -pix_fmt yuv420p -qp_i 23 -qp_p 23 -qp_b 23 -g 30 -movflags +faststart " + seg;
+                         << head + pad + "h264_amf -preset speed -pix_fmt yuv420p -qp_i 23 -qp_p 23 -qp_b 23 -g 30 " + seg;
     QTest::newRow("unknown name, case matters") << "LIBX264" << 1 << 2 << false << QString()
-                                                << head + pad + "LIBX264 -pix_fmt yuv420p -g 30 -movflags +faststart " + seg;
+                                                << head + pad + "LIBX264 -pix_fmt yuv420p -g 30 " + seg;
 }
 
 void RecordingLogicTest::encoderArguments()
@@ -351,17 +362,77 @@ void RecordingLogicTest::onlyTheNewestThreeCaptionsShow()
 
 void RecordingLogicTest::packedFramesHaveNoRowPadding()
 {
-    QImage image(1001, 3, QImage::Format_RGB32);
-    image.fill(QColor(10, 20, 30));
-    image.setPixelColor(1000, 2, QColor(200, 100, 50));
-    const QByteArray bytes = CaptureWorker::packRgb24(image);
-    QCOMPARE(bytes.size(), 1001 * 3 * 3);
-    QCOMPARE(quint8(bytes.at(0)), quint8(10));
-    QCOMPARE(quint8(bytes.at(2)), quint8(30));
-    const int last = (2 * 1001 + 1000) * 3;
-    QCOMPARE(quint8(bytes.at(last)), quint8(200));
-    QCOMPARE(quint8(bytes.at(last + 1)), quint8(100));
-    QCOMPARE(quint8(bytes.at(last + 2)), quint8(50));
+    // Widths around the four-pixel steps of the packing loop, an odd one among them.
+    for (const int width : {1, 5, 6, 7, 9, 1001}) {
+        QImage image(width, 3, QImage::Format_RGB32);
+        for (int y = 0; y < 3; ++y)
+            for (int x = 0; x < width; ++x)
+                image.setPixelColor(x, y, QColor((x * 7 + y) % 256, (x * 13 + 50) % 256, (x * 29 + y * 3) % 256));
+        const QByteArray bytes = CaptureWorker::packRgb24(image);
+        QCOMPARE(bytes.size(), width * 3 * 3);
+        for (int y = 0; y < 3; ++y)
+            for (int x = 0; x < width; ++x) {
+                const QColor c = image.pixelColor(x, y);
+                const int at = (y * width + x) * 3;
+                QVERIFY2(quint8(bytes.at(at)) == c.red() && quint8(bytes.at(at + 1)) == c.green()
+                             && quint8(bytes.at(at + 2)) == c.blue(),
+                         qPrintable(QStringLiteral("width %1 at %2,%3").arg(width).arg(x).arg(y)));
+            }
+    }
+    // The pointer is laid over the packed frame only where it covers it, cut at the edge.
+    QByteArray frame(4 * 3 * 3, char(100));
+    QImage pointer(2, 2, QImage::Format_ARGB32_Premultiplied);
+    pointer.fill(QColor(0, 0, 0, 0));
+    pointer.setPixelColor(0, 0, QColor(255, 0, 255));
+    pointer.setPixelColor(1, 1, QColor(255, 255, 255));
+    CaptureWorker::blendOverRgb24(reinterpret_cast<uchar *>(frame.data()), 4, 3, pointer, QPoint(3, 1));
+    QCOMPARE(QByteArray(frame.constData() + (1 * 4 + 3) * 3, 3), QByteArray("\xff\x00\xff", 3));
+    QCOMPARE(frame.count(char(100)), 4 * 3 * 3 - 3); // the rest, the transparent pixel included, unchanged
+}
+
+void RecordingLogicTest::performanceWarningComesBeforeTheRecording()
+{
+    JsonConfigManager *config = JsonConfigManager::instance();
+    config->setValue(QStringLiteral("recorder/preferHardwareEncoding"), true);
+    config->setValue(QStringLiteral("recorder/cachedEncoder"), QString());
+    ScreenRecorder::setEncoderDetector([] { return QString(); });
+    // The recorder itself never shows the box: started from here it would stand in the video.
+    {
+        ScreenRecorder recorder;
+        recorder.setRecordingArea(QRect(0, 0, 1920, 1080));
+        recorder.setOutputPath(QDir::tempPath() + QStringLiteral("/full.mp4"));
+        recorder.startRecording(); // no desktop to grab here: the start fails after its policies
+        QTest::qWait(400);
+        for (QWidget *w : QApplication::topLevelWidgets())
+            QVERIFY2(!qobject_cast<QMessageBox *>(w), "a message box appeared after the start");
+    }
+    struct Case
+    {
+        QRect area;
+        QString cached;
+        bool preferHardware;
+        bool due;
+    };
+    const Case cases[] = {{QRect(0, 0, 1920, 1080), QString(), true, true},
+                          {QRect(0, 0, 2560, 1440), QStringLiteral("libx264"), true, true},
+                          {QRect(0, 0, 1920, 1079), QString(), true, false},
+                          {QRect(0, 0, 1920, 1080), QStringLiteral("h264_nvenc"), true, false},
+                          {QRect(0, 0, 1920, 1080), QString(), false, false}};
+    for (const Case &c : cases) {
+        config->setValue(QStringLiteral("recorder/cachedEncoder"), c.cached);
+        config->setValue(QStringLiteral("recorder/preferHardwareEncoding"), c.preferHardware);
+        QCOMPARE(ScreenRecorder::performanceWarningDue(c.area), c.due);
+    }
+    // Once answered, it is not asked again in this process.
+    config->setValue(QStringLiteral("recorder/cachedEncoder"), QString());
+    config->setValue(QStringLiteral("recorder/preferHardwareEncoding"), true);
+    QTimer::singleShot(0, [] {
+        QTRY_VERIFY(qobject_cast<QMessageBox *>(QApplication::activeModalWidget()));
+        qobject_cast<QMessageBox *>(QApplication::activeModalWidget())->accept();
+    });
+    ScreenRecorder::showPerformanceWarning(QRect(0, 0, 1920, 1080), nullptr);
+    QVERIFY(!ScreenRecorder::performanceWarningDue(QRect(0, 0, 1920, 1080)));
+    ScreenRecorder::setEncoderDetector(nullptr);
 }
 
 void RecordingLogicTest::settersValidate()
