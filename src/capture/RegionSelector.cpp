@@ -266,6 +266,13 @@ bool RegionSelector::event(QEvent *event)
     case QEvent::Hide:
         for (BackgroundOverlay *overlay : std::as_const(m_overlays))
             overlay->hide();
+        // A menu opened from the toolbar ends with the selector.
+        for (int i = 0; i < 8; ++i) {
+            QWidget *popup = QApplication::activePopupWidget();
+            if (!popup)
+                break;
+            popup->close();
+        }
         break;
     case QEvent::KeyPress: {
         // Tab switches the detection mode and never moves the focus.
