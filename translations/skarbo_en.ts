@@ -2337,10 +2337,6 @@ Please visit:</translation>
 <context>
     <name>OcrResultWindow</name>
     <message>
-        <source>正在识别...</source>
-        <translation>Recognizing...</translation>
-    </message>
-    <message>
         <source>🔧 自定义</source>
         <translation>🔧 Custom</translation>
     </message>

@@ -2337,10 +2337,6 @@ Visual C++ Redistributable が不足している可能性があります
 <context>
     <name>OcrResultWindow</name>
     <message>
-        <source>正在识别...</source>
-        <translation>正在识别...</translation>
-    </message>
-    <message>
         <source>🔧 自定义</source>
         <translation>🔧 カスタム</translation>
     </message>
@@ -5669,7 +5665,7 @@ API の設定が正しいか確認してください。</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation>取消</translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>恢复默认</source>

@@ -2337,10 +2337,6 @@ Visual C++ Redistributable이 없을 수 있습니다
 <context>
     <name>OcrResultWindow</name>
     <message>
-        <source>正在识别...</source>
-        <translation>正在识别...</translation>
-    </message>
-    <message>
         <source>🔧 自定义</source>
         <translation>🔧 사용자 지정</translation>
     </message>

@@ -2337,10 +2337,6 @@ Acesse:</translation>
 <context>
     <name>OcrResultWindow</name>
     <message>
-        <source>正在识别...</source>
-        <translation>正在识别...</translation>
-    </message>
-    <message>
         <source>🔧 自定义</source>
         <translation>🔧 Personalizado</translation>
     </message>

@@ -2337,10 +2337,6 @@ ICO 图标最大支持 256×256 像素。
 <context>
     <name>OcrResultWindow</name>
     <message>
-        <source>正在识别...</source>
-        <translation>Распознавание...</translation>
-    </message>
-    <message>
         <source>🔧 自定义</source>
         <translation>🔧 Свой</translation>
     </message>

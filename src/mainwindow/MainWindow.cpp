@@ -17,6 +17,8 @@
 #include "recording/ScreenRecorder.h"
 #include "settings/RecordingSettingsWidget.h"
 #include "settings/UnifiedSettingsDialog.h"
+#include "ui/theme/DialogStacking.h"
+#include "ui/theme/SeeThroughWindow.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -104,6 +106,7 @@ MainWindow::MainWindow(QWidget *parent)
     m_actionTimer.start();
     if (QCoreApplication *app = QCoreApplication::instance())
         app->installEventFilter(new QuitRequestWatcher(this, &m_quitRequested));
+    DialogStacking::install();
 
     setupUI();
     setupScreenshotTool();
@@ -188,9 +191,7 @@ void MainWindow::setupUI()
     setWindowIcon(QIcon(QStringLiteral(":/icons/resources/icons/app.ico")));
     setFixedWidth(60);
     setWindowFlags(Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
-    setAttribute(Qt::WA_TranslucentBackground, true);
-    setAttribute(Qt::WA_NoSystemBackground, true);
-    setAttribute(Qt::WA_OpaquePaintEvent, false);
+    SeeThroughWindow::keepRounded(this, 12);
 
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(5, 0, 5, 0);

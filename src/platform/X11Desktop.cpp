@@ -621,4 +621,39 @@ QString processExecutable(qint64 pid)
     return QFileInfo(QStringLiteral("/proc/%1/exe").arg(pid)).symLinkTarget();
 }
 
+bool stackBelow(const QList<quint64> &windows, quint64 above)
+{
+    X11Connection *x = X11Connection::get();
+    if (!x || windows.isEmpty() || !above)
+        return false;
+    xcb_connection_t *c = x->conn();
+    // The child of the root that holds `above`: its frame under a window manager.
+    xcb_window_t top = xcb_window_t(above);
+    for (int depth = 0; depth < 16; ++depth) {
+        ReplyPtr<xcb_query_tree_reply_t> tree(xcb_query_tree_reply(c, xcb_query_tree(c, top), nullptr));
+        if (!tree)
+            return false;
+        if (tree->parent == tree->root || tree->parent == XCB_NONE)
+            break;
+        top = tree->parent;
+    }
+    // Restacked from the lowest up, each right below `top`, so they keep their order.
+    ReplyPtr<xcb_query_tree_reply_t> tree(xcb_query_tree_reply(c, xcb_query_tree(c, x->root()), nullptr));
+    if (!tree)
+        return false;
+    const xcb_window_t *children = xcb_query_tree_children(tree.p);
+    const int count = xcb_query_tree_children_length(tree.p);
+    bool all = true;
+    for (int i = 0; i < count; ++i) {
+        const xcb_window_t child = children[i];
+        if (child == top || !windows.contains(quint64(child)))
+            continue;
+        const uint32_t values[] = {top, XCB_STACK_MODE_BELOW};
+        ReplyPtr<xcb_generic_error_t> error(xcb_request_check(
+            c, xcb_configure_window_checked(c, child, XCB_CONFIG_WINDOW_SIBLING | XCB_CONFIG_WINDOW_STACK_MODE, values)));
+        all = all && !error;
+    }
+    return all;
+}
+
 } // namespace DesktopState
