@@ -701,6 +701,14 @@ Please check:
 2. The firewall settings
 3. Or try again later</translation>
     </message>
+    <message>
+        <source>下载的文件超过 %1 MB，已停止下载</source>
+        <translation>The downloaded file is larger than %1 MB; download stopped</translation>
+    </message>
+    <message>
+        <source>解压文件失败：解压后的文件超过 %1 MB</source>
+        <translation>Failed to extract files: the extracted files would exceed %1 MB</translation>
+    </message>
 </context>
 <context>
     <name>CountdownWindow</name>
@@ -4973,6 +4981,17 @@ The settings are valid and ready to use.</translation>
     <message>
         <source>❌ 关闭</source>
         <translation>❌ Close</translation>
+    </message>
+</context>
+<context>
+    <name>StreamLineBuffer</name>
+    <message>
+        <source>回复中的一行超过 %1 MB，已停止接收</source>
+        <translation>A line of the reply is longer than %1 MB; receiving stopped</translation>
+    </message>
+    <message>
+        <source>回复超过 %1 MB，已停止接收</source>
+        <translation>The reply is larger than %1 MB; receiving stopped</translation>
     </message>
 </context>
 <context>

@@ -701,6 +701,14 @@ Compruebe:
 2. la configuración del cortafuegos
 3. y vuelva a intentarlo más tarde</translation>
     </message>
+    <message>
+        <source>下载的文件超过 %1 MB，已停止下载</source>
+        <translation>El archivo descargado supera %1 MB; se detuvo la descarga</translation>
+    </message>
+    <message>
+        <source>解压文件失败：解压后的文件超过 %1 MB</source>
+        <translation>Error al descomprimir: los archivos descomprimidos superarían %1 MB</translation>
+    </message>
 </context>
 <context>
     <name>CountdownWindow</name>
@@ -4973,6 +4981,17 @@ La configuración es válida y se puede usar.</translation>
     <message>
         <source>❌ 关闭</source>
         <translation>❌ Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>StreamLineBuffer</name>
+    <message>
+        <source>回复中的一行超过 %1 MB，已停止接收</source>
+        <translation>Una línea de la respuesta supera %1 MB; se detuvo la recepción</translation>
+    </message>
+    <message>
+        <source>回复超过 %1 MB，已停止接收</source>
+        <translation>La respuesta supera %1 MB; se detuvo la recepción</translation>
     </message>
 </context>
 <context>

@@ -701,6 +701,14 @@ Vérifiez :
 2. les réglages du pare-feu
 3. puis réessayez plus tard</translation>
     </message>
+    <message>
+        <source>下载的文件超过 %1 MB，已停止下载</source>
+        <translation>Le fichier téléchargé dépasse %1 Mo ; téléchargement arrêté</translation>
+    </message>
+    <message>
+        <source>解压文件失败：解压后的文件超过 %1 MB</source>
+        <translation>Échec de l’extraction : les fichiers extraits dépasseraient %1 Mo</translation>
+    </message>
 </context>
 <context>
     <name>CountdownWindow</name>
@@ -4973,6 +4981,17 @@ La configuration est valide et utilisable.</translation>
     <message>
         <source>❌ 关闭</source>
         <translation>❌ Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>StreamLineBuffer</name>
+    <message>
+        <source>回复中的一行超过 %1 MB，已停止接收</source>
+        <translation>Une ligne de la réponse dépasse %1 Mo ; réception arrêtée</translation>
+    </message>
+    <message>
+        <source>回复超过 %1 MB，已停止接收</source>
+        <translation>La réponse dépasse %1 Mo ; réception arrêtée</translation>
     </message>
 </context>
 <context>

@@ -701,6 +701,14 @@ Enter で送信、Shift+Enter で改行</translation>
 2. ファイアウォールの設定
 3. しばらくしてから再試行</translation>
     </message>
+    <message>
+        <source>下载的文件超过 %1 MB，已停止下载</source>
+        <translation>ダウンロードしたファイルが %1 MB を超えたため、ダウンロードを停止しました</translation>
+    </message>
+    <message>
+        <source>解压文件失败：解压后的文件超过 %1 MB</source>
+        <translation>ファイルの展開に失敗しました：展開後のファイルが %1 MB を超えます</translation>
+    </message>
 </context>
 <context>
     <name>CountdownWindow</name>
@@ -4973,6 +4981,17 @@ API の設定が正しいか確認してください。</translation>
     <message>
         <source>❌ 关闭</source>
         <translation>❌ 閉じる</translation>
+    </message>
+</context>
+<context>
+    <name>StreamLineBuffer</name>
+    <message>
+        <source>回复中的一行超过 %1 MB，已停止接收</source>
+        <translation>応答の1行が %1 MB を超えたため、受信を停止しました</translation>
+    </message>
+    <message>
+        <source>回复超过 %1 MB，已停止接收</source>
+        <translation>応答が %1 MB を超えたため、受信を停止しました</translation>
     </message>
 </context>
 <context>

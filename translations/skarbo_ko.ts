@@ -701,6 +701,14 @@ Enter 보내기, Shift+Enter 줄바꿈</translation>
 2. 방화벽 설정
 3. 잠시 후 다시 시도</translation>
     </message>
+    <message>
+        <source>下载的文件超过 %1 MB，已停止下载</source>
+        <translation>다운로드한 파일이 %1 MB를 넘어 다운로드를 중지했습니다</translation>
+    </message>
+    <message>
+        <source>解压文件失败：解压后的文件超过 %1 MB</source>
+        <translation>파일 압축 해제 실패: 압축 해제된 파일이 %1 MB를 넘습니다</translation>
+    </message>
 </context>
 <context>
     <name>CountdownWindow</name>
@@ -4973,6 +4981,17 @@ API 설정이 올바른지 확인하세요.</translation>
     <message>
         <source>❌ 关闭</source>
         <translation>❌ 닫기</translation>
+    </message>
+</context>
+<context>
+    <name>StreamLineBuffer</name>
+    <message>
+        <source>回复中的一行超过 %1 MB，已停止接收</source>
+        <translation>응답의 한 줄이 %1 MB를 넘어 수신을 중지했습니다</translation>
+    </message>
+    <message>
+        <source>回复超过 %1 MB，已停止接收</source>
+        <translation>응답이 %1 MB를 넘어 수신을 중지했습니다</translation>
     </message>
 </context>
 <context>

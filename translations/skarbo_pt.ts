@@ -701,6 +701,14 @@ Verifique:
 2. as configurações do firewall
 3. e tente novamente mais tarde</translation>
     </message>
+    <message>
+        <source>下载的文件超过 %1 MB，已停止下载</source>
+        <translation>O arquivo baixado excede %1 MB; download interrompido</translation>
+    </message>
+    <message>
+        <source>解压文件失败：解压后的文件超过 %1 MB</source>
+        <translation>Falha ao extrair: os arquivos extraídos excederiam %1 MB</translation>
+    </message>
 </context>
 <context>
     <name>CountdownWindow</name>
@@ -4973,6 +4981,17 @@ A configuração é válida e pode ser usada.</translation>
     <message>
         <source>❌ 关闭</source>
         <translation>❌ Fechar</translation>
+    </message>
+</context>
+<context>
+    <name>StreamLineBuffer</name>
+    <message>
+        <source>回复中的一行超过 %1 MB，已停止接收</source>
+        <translation>Uma linha da resposta excede %1 MB; recepção interrompida</translation>
+    </message>
+    <message>
+        <source>回复超过 %1 MB，已停止接收</source>
+        <translation>A resposta excede %1 MB; recepção interrompida</translation>
     </message>
 </context>
 <context>

@@ -701,6 +701,14 @@ Enter — отправить, Shift+Enter — новая строка</translati
 2. Настройки брандмауэра
 3. Или повторите попытку позже</translation>
     </message>
+    <message>
+        <source>下载的文件超过 %1 MB，已停止下载</source>
+        <translation>Загружаемый файл больше %1 МБ; загрузка остановлена</translation>
+    </message>
+    <message>
+        <source>解压文件失败：解压后的文件超过 %1 MB</source>
+        <translation>Не удалось распаковать: распакованные файлы превысят %1 МБ</translation>
+    </message>
 </context>
 <context>
     <name>CountdownWindow</name>
@@ -4973,6 +4981,17 @@ Base URL: %3
     <message>
         <source>❌ 关闭</source>
         <translation>❌ Закрыть</translation>
+    </message>
+</context>
+<context>
+    <name>StreamLineBuffer</name>
+    <message>
+        <source>回复中的一行超过 %1 MB，已停止接收</source>
+        <translation>Строка ответа длиннее %1 МБ; приём остановлен</translation>
+    </message>
+    <message>
+        <source>回复超过 %1 MB，已停止接收</source>
+        <translation>Ответ больше %1 МБ; приём остановлен</translation>
     </message>
 </context>
 <context>
