@@ -6,6 +6,7 @@
 // screen (bench/recording/recording_vs_x11grab.sh runs one on other cores, and ffmpeg's own
 // screen grab beside the recorder for comparison).
 #include "config/JsonConfigManager.h"
+#include "platform/FrameMemory.h"
 #include "platform/ScreenGrabber.h"
 #include "recording/ScreenRecorder.h"
 
@@ -90,6 +91,8 @@ int main(int argc, char *argv[])
     qputenv("XDG_CONFIG_HOME", profile.path().toLocal8Bit());
     qputenv("XDG_DATA_HOME", profile.path().toLocal8Bit());
     qputenv("TMPDIR", profile.path().toLocal8Bit());
+    // As the program does at its start: large frame buffers stay in the heap once freed.
+    FrameMemory::keepFrameBuffersWarm();
     QApplication app(argc, argv);
     int seconds = 10;
     bool externalContent = false;
