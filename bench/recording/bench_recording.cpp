@@ -6,6 +6,7 @@
 // screen (bench/recording/recording_vs_x11grab.sh runs one on other cores, and ffmpeg's own
 // screen grab beside the recorder for comparison).
 #include "config/JsonConfigManager.h"
+#include "platform/FrameMemory.h"
 #include "platform/ScreenGrabber.h"
 #include "recording/ScreenRecorder.h"
 
@@ -37,10 +38,12 @@ public:
             ++m_tick;
             update();
         });
-        m_timer.start(16);
     }
 
 protected:
+    // Only a shown animation ticks: with external content it costs the program nothing.
+    void showEvent(QShowEvent *) override { m_timer.start(16); }
+
     void paintEvent(QPaintEvent *) override
     {
         QPainter p(this);
@@ -88,6 +91,8 @@ int main(int argc, char *argv[])
     qputenv("XDG_CONFIG_HOME", profile.path().toLocal8Bit());
     qputenv("XDG_DATA_HOME", profile.path().toLocal8Bit());
     qputenv("TMPDIR", profile.path().toLocal8Bit());
+    // As the program does at its start: large frame buffers stay in the heap once freed.
+    FrameMemory::keepFrameBuffersWarm();
     QApplication app(argc, argv);
     int seconds = 10;
     bool externalContent = false;
@@ -106,8 +111,9 @@ int main(int argc, char *argv[])
         animation.show();
     }
     auto runFor = [](int ms) {
+        // A precise timer: a coarse one may end a 10 s recording half a second early or late.
         QEventLoop loop;
-        QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+        QTimer::singleShot(ms, Qt::PreciseTimer, &loop, &QEventLoop::quit);
         loop.exec();
     };
     runFor(500);
@@ -141,7 +147,8 @@ int main(int argc, char *argv[])
     // The X server's share, when its process id is given (BENCH_XSERVER_PID).
     const qint64 xPid = qEnvironmentVariableIntValue("BENCH_XSERVER_PID");
     const double xStart = processCpuSeconds(xPid);
-    const double cpuStart = cpuSeconds(RUSAGE_SELF) + cpuSeconds(RUSAGE_CHILDREN);
+    const double selfStart = cpuSeconds(RUSAGE_SELF);
+    const double childrenStart = cpuSeconds(RUSAGE_CHILDREN);
     QElapsedTimer wall;
     wall.start();
     if (!recorder.startRecording()) {
@@ -160,7 +167,9 @@ int main(int argc, char *argv[])
     recorder.stopRecording();
     while (output.isEmpty() && stopClock.elapsed() < 120000)
         runFor(20);
-    const double cpu = cpuSeconds(RUSAGE_SELF) + cpuSeconds(RUSAGE_CHILDREN) - cpuStart;
+    const double selfCpu = cpuSeconds(RUSAGE_SELF) - selfStart;
+    const double childrenCpu = cpuSeconds(RUSAGE_CHILDREN) - childrenStart;
+    const double cpu = selfCpu + childrenCpu;
     const double xCpu = processCpuSeconds(xPid) - xStart;
     const double elapsed = wall.elapsed() / 1000.0;
 
@@ -185,6 +194,7 @@ int main(int argc, char *argv[])
     std::printf("stop to saved file: %.2f s\n", stopClock.elapsed() / 1000.0);
     std::printf("CPU: %.2f s over %.1f s wall = %.0f %% of one core (program and ffmpeg)\n", cpu, elapsed,
                 100.0 * cpu / elapsed);
+    std::printf("of which the program %.2f s, its ffmpeg runs (encoder test, encoder, remux) %.2f s\n", selfCpu, childrenCpu);
     if (xPid > 0)
         std::printf("X server CPU in the same time: %.2f s; together %.2f s\n", xCpu, cpu + xCpu);
     return output.isEmpty() ? 1 : 0;

@@ -229,7 +229,7 @@ private:
     void startToolbarRegionRecording(const QRect &area, const RecordingSettings &settings, QScreen *targetScreen);
     void cancelPendingRegionRecording();
     void onRegionSelectionCancelled(QPointer<RegionSelector> selector);
-    void onRegionSelectorDestroyed();
+    void onRegionSelectorDestroyed(QObject *selector);
     static QScreen *screenForArea(const QRect &rect);
     void configureRecorder(ScreenRecorder *recorder, const QRect &area, QScreen *screen,
                            const RecordingSettings &settings);

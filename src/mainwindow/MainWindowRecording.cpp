@@ -525,8 +525,12 @@ void MainWindow::onRegionSelectionCancelled(QPointer<RegionSelector> selector)
         selector->close();
 }
 
-void MainWindow::onRegionSelectorDestroyed()
+void MainWindow::onRegionSelectorDestroyed(QObject *selector)
 {
+    // The selector of an earlier selection is deleted late, once the next one has opened: its
+    // end says nothing about the selector in use.
+    if (m_regionSelector && m_regionSelector.data() != selector)
+        return;
     if (m_appState == SelectingRegion) {
         safeTransition(Idle, QStringLiteral("Region selector destroyed unexpectedly"));
         applyGlobalEscRule();

@@ -332,6 +332,13 @@ bool ScreenRecorder::startRecording()
         }
     }
 
+    // System sound already playing belongs in the file from the first frame on: its capture
+    // starts before the encoder, so that a sound server slow to open a stream is ready by
+    // the time the clock starts, and the mix trims what came before the first frame.
+    if (m_outputFormat != OutputFormat::Gif && !m_micInEncoder
+        && (m_audioSource == AudioSource::SystemAudio || m_audioSource == AudioSource::SystemAndMicrophone))
+        startSystemSoundEarly();
+
     if (!startVideoEncoder(micForEncoder)) {
         emit recordingError(tr("无法启动视频编码器"));
         return false;
@@ -361,12 +368,7 @@ bool ScreenRecorder::startRecording()
     connect(m_captureThread, &QThread::finished, m_captureWorker, &QObject::deleteLater);
     connect(m_captureThread, &QThread::finished, m_captureThread, &QObject::deleteLater);
 
-    // System sound already playing belongs in the file from the first frame on: its capture
-    // runs before the clock starts, and the mix trims what came before the first frame.
-    if (m_outputFormat != OutputFormat::Gif && !m_micInEncoder
-        && (m_audioSource == AudioSource::SystemAudio || m_audioSource == AudioSource::SystemAndMicrophone))
-        startSystemSoundEarly();
-
+    waitForEarlySystemSound();
     m_elapsedTimer.start();
     m_captureWorker->setClock(m_elapsedTimer);
     m_captureThread->start();

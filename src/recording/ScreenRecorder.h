@@ -214,6 +214,7 @@ private:
     void leaveRunningRecorders();
     void stopAtFirstFrame();
     void startSystemSoundEarly();
+    void waitForEarlySystemSound();
     void waitForEncoder();
     void countFrames();
     bool quitEncodingThread();

@@ -269,9 +269,9 @@ QProcess *ScreenRecorder::startAudioProcess(const QString &source, const QString
     return process;
 }
 
-// Starts the system sound before the recording clock, and waits (up to 1.5 s) until its first
-// sound has arrived: sound that already plays when the recording starts is then in the file
-// from the first frame on. The mix places the file by the time of its first sample.
+// Starts the system sound before the encoder and the recording clock (see
+// waitForEarlySystemSound): sound that already plays when the recording starts is then in the
+// file from the first frame on. The mix places the file by the time of its first sample.
 void ScreenRecorder::startSystemSoundEarly()
 {
     if (!WASAPIAudioCapture::isAvailable())
@@ -292,12 +292,22 @@ void ScreenRecorder::startSystemSoundEarly()
         return;
     }
     m_usingWasapi = true;
+}
+
+// Right before the clock starts: waits until the early system sound has its first sound. A
+// busy sound server can take well over a second to open a stream; that time mostly passed
+// while the encoder started, and whatever is left is waited for, up to 2 s more, so that the
+// recording does not begin without its sound. A capture that failed ends the wait at once.
+void ScreenRecorder::waitForEarlySystemSound()
+{
+    if (!m_usingWasapi || !m_wasapiCapture)
+        return;
     QElapsedTimer waited;
     waited.start();
-    while (m_wasapiCapture->firstSoundAtMs() == 0 && waited.elapsed() < 1500)
+    while (m_wasapiCapture->firstSoundAtMs() == 0 && !m_wasapiCapture->captureEnded() && waited.elapsed() < 2000)
         QThread::msleep(5);
     qInfo() << "[ScreenRecorder] System sound capture started before the recording, first sound after"
-            << m_wasapiCapture->firstSoundDelayMs() << "ms";
+            << m_wasapiCapture->firstSoundDelayMs() << "ms, waited" << waited.elapsed() << "ms for it";
 }
 
 bool ScreenRecorder::startAudioCapture()

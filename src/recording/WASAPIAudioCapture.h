@@ -33,6 +33,8 @@ public:
     // When the file's first sample was played, on QElapsedTimer's clock (msecsSinceReference);
     // 0 before any sound.
     qint64 firstSoundAtMs() const { return m_firstSoundAt; }
+    // Whether the capture thread has already ended (a device that failed to open ends it).
+    bool captureEnded() const { return m_loopbackThread && m_loopbackThread->isFinished(); }
 
 signals:
     void captureStarted();

@@ -196,6 +196,43 @@ private slots:
         closeFinishedDialogs();
     }
 
+    // A selection cancelled with Esc leaves its selector to be deleted once the next one has
+    // opened: the next region recording still starts, at the first attempt.
+    void regionRoadAfterACancelledSelection()
+    {
+        setConfig("recorder/recordMode", 0);
+        MainWindow window;
+        QVERIFY(press(kF3));
+        QPointer<RegionSelector> cancelled = Access::recordingSelector(window);
+        QTRY_VERIFY(cancelled && cancelled->isVisible());
+        QTest::keyClick(cancelled, Qt::Key_Escape);
+        QTRY_COMPARE(window.appState(), int(MainWindow::Idle));
+        QVERIFY(cancelled); // kept until the next selection starts
+
+        QVERIFY(press(kF3));
+        QPointer<RegionSelector> selector = Access::recordingSelector(window);
+        QVERIFY(selector && selector != cancelled);
+        QTRY_VERIFY(!cancelled);
+        QCOMPARE(window.appState(), int(MainWindow::SelectingRegion));
+        QCOMPARE(Access::recordingSelector(window).data(), selector.data());
+        QTRY_VERIFY(selector->isVisible());
+        realpointer::drag(QRect(300, 200, 320, 240));
+        QTRY_VERIFY(selector->recordingBar() && selector->recordingBar()->isVisible());
+        QVERIFY(press(kF3));
+        QPointer<ScreenRecorder> recorder = Access::recorder(window);
+        QVERIFY(recorder);
+        QTRY_COMPARE_WITH_TIMEOUT(recorder->state(), RecorderState::Recording, 30000);
+        QVERIFY(framesMore(recorder, 6));
+
+        const QString target = m_out + QStringLiteral("/after-cancel.mp4");
+        saveWhenAsked(target);
+        QVERIFY(press(kF3));
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(target), 60000);
+        QTRY_COMPARE_WITH_TIMEOUT(window.appState(), int(MainWindow::Idle), 30000);
+        QTRY_VERIFY(!recorder);
+        closeFinishedDialogs();
+    }
+
     // The screenshot toolbar's region recording: a control window starts at once and saves.
     void toolbarRegionRoad()
     {

@@ -85,7 +85,11 @@ public:
         return p.waitForFinished(10000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
     }
 
-    // Plays a sine tone into a sink until the server goes. Returns once the stream runs.
+    // Plays a sine tone into a sink until the server goes. Returns once the tone is heard on
+    // the sink's monitor: the server holds a new stream back until its buffer has filled.
+    // The player asks for a short buffer, as desktop players do: a sink whose streams ask for
+    // none renders two seconds ahead, and a capture that joins its monitor then hears nothing
+    // until the next block (what was rendered before it joined is gone).
     bool playTone(const QString &sink, int frequency)
     {
         auto *p = new QProcess;
@@ -94,7 +98,8 @@ public:
                                              QStringLiteral("-i"),
                                              QStringLiteral("sine=frequency=%1:sample_rate=48000").arg(frequency),
                                              QStringLiteral("-f"), QStringLiteral("pulse"), QStringLiteral("-device"),
-                                             sink, QStringLiteral("tone%1").arg(frequency)});
+                                             sink, QStringLiteral("-buffer_duration"), QStringLiteral("200"),
+                                             QStringLiteral("tone%1").arg(frequency)});
         m_players << p;
         if (!p->waitForStarted(5000))
             return false;
@@ -106,11 +111,19 @@ public:
             list.start(QStringLiteral("pactl"), {QStringLiteral("list"), QStringLiteral("short"), QStringLiteral("sink-inputs")});
             list.waitForFinished(5000);
             if (list.readAllStandardOutput().split('\n').size() - 1 >= m_players.size())
+                break;
+            QTest::qWait(100);
+        }
+        while (wait.elapsed() < 20000) {
+            if (isHeard(sink + QStringLiteral(".monitor"), frequency))
                 return true;
             QTest::qWait(100);
         }
         return false;
     }
+
+    // Whether a tone of this frequency is heard in a fifth of a second of the source.
+    static bool isHeard(const QString &source, int frequency);
 
 private:
     QTemporaryDir m_dir;
@@ -197,3 +210,20 @@ inline QString streamCodec(const QString &path, const QString &selector)
 }
 
 } // namespace soundtest
+
+inline bool PulseTestServer::isHeard(const QString &source, int frequency)
+{
+    QProcess p;
+    p.start(QStringLiteral("ffmpeg"), {QStringLiteral("-nostdin"), QStringLiteral("-v"), QStringLiteral("error"),
+                                       QStringLiteral("-f"), QStringLiteral("pulse"), QStringLiteral("-i"), source,
+                                       QStringLiteral("-t"), QStringLiteral("0.2"), QStringLiteral("-ac"), QStringLiteral("1"),
+                                       QStringLiteral("-ar"), QStringLiteral("16000"), QStringLiteral("-f"),
+                                       QStringLiteral("f32le"), QStringLiteral("-")});
+    if (!p.waitForFinished(10000))
+        return false;
+    const QByteArray data = p.readAllStandardOutput();
+    QVector<float> samples(data.size() / 4);
+    memcpy(samples.data(), data.constData(), size_t(samples.size()) * 4);
+    // The level that the recordings' checks count as present.
+    return samples.size() >= 1600 && soundtest::toneLevel(samples, frequency) > 0.05;
+}

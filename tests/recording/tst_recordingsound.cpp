@@ -269,7 +269,8 @@ void RecordingSoundTest::pauseCutsTheSoundOfThePause()
 
 void RecordingSoundTest::soundPlayingAtTheStartIsThereFromTheFirstFrame()
 {
-    // A sound server that takes 0.7 s to open a capture stream, as a busy desktop's does.
+    // A sound server that takes 1.8 s to open a capture stream, as a busy desktop's can: longer
+    // than the encoder takes to start, so the recording has to wait for the sound.
     struct SlowToOpen : SoundServer
     {
         std::shared_ptr<SoundServer> real;
@@ -278,7 +279,7 @@ void RecordingSoundTest::soundPlayingAtTheStartIsThereFromTheFirstFrame()
         std::unique_ptr<SoundInputStream> openCapture(const QString &source, const SoundStreamFormat &format,
                                                       int fragmentMs, QString *error) override
         {
-            QThread::msleep(700);
+            QThread::msleep(1800);
             return real->openCapture(source, format, fragmentMs, error);
         }
     };
