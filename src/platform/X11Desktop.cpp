@@ -497,7 +497,7 @@ public:
             return 0;
         xcb_connection_t *c = x->conn();
         const xcb_atom_t atom = x->atom("_NET_ACTIVE_WINDOW");
-        if (atom != XCB_ATOM_NONE) {
+        if (atom != XCB_ATOM_NONE && windowManagerRunning(x)) {
             ReplyPtr<xcb_get_property_reply_t> reply(
                 xcb_get_property_reply(c, xcb_get_property(c, 0, x->root(), atom, XCB_ATOM_WINDOW, 0, 1), nullptr));
             if (reply && reply->format == 32 && xcb_get_property_value_length(reply.p) >= 4) {
@@ -511,12 +511,32 @@ public:
     }
 
 private:
+    // Whether a window manager is running now. One that was killed or crashed leaves its root
+    // properties behind (the client list of windows long gone among them); its check window,
+    // which names itself while the manager lives, goes with it.
+    static bool windowManagerRunning(X11Connection *x)
+    {
+        xcb_connection_t *c = x->conn();
+        const xcb_atom_t atom = x->atom("_NET_SUPPORTING_WM_CHECK");
+        if (atom == XCB_ATOM_NONE)
+            return false;
+        const auto checkOf = [&](xcb_window_t w) -> xcb_window_t {
+            ReplyPtr<xcb_get_property_reply_t> reply(
+                xcb_get_property_reply(c, xcb_get_property(c, 0, w, atom, XCB_ATOM_WINDOW, 0, 1), nullptr));
+            if (!reply || reply->format != 32 || xcb_get_property_value_length(reply.p) < 4)
+                return XCB_WINDOW_NONE;
+            return *static_cast<const xcb_window_t *>(xcb_get_property_value(reply.p));
+        };
+        const xcb_window_t check = checkOf(x->root());
+        return check != XCB_WINDOW_NONE && checkOf(check) == check;
+    }
+
     // _NET_CLIENT_LIST_STACKING when a window manager keeps it: managed clients, bottom to top.
     static QList<xcb_window_t> clientStacking(X11Connection *x)
     {
         xcb_connection_t *c = x->conn();
         const xcb_atom_t atom = x->atom("_NET_CLIENT_LIST_STACKING");
-        if (atom == XCB_ATOM_NONE)
+        if (atom == XCB_ATOM_NONE || !windowManagerRunning(x))
             return {};
         ReplyPtr<xcb_get_property_reply_t> reply(
             xcb_get_property_reply(c, xcb_get_property(c, 0, x->root(), atom, XCB_ATOM_WINDOW, 0, 4096), nullptr));
