@@ -37,6 +37,7 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <future>
 #include <memory>
 
 namespace {
@@ -73,23 +74,31 @@ void makePrivateFolder(const QString &folder)
         QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
 
-int runImageViewer(QApplication &app, const QString &imagePath, const QByteArray &nativePath)
+// Reads and decodes the image of `skarbo IMAGE`. It runs on a thread of its own from the start
+// of the program, beside the rest of the start-up: the decoding is much of the time before the
+// viewer shows.
+QImage readImageFile(const QByteArray &nativePath, const QString &imagePath)
 {
-    QCoreApplication::addLibraryPath(QCoreApplication::applicationDirPath());
+    // Read through the operating system's name of the file, which need not be valid UTF-8.
+    // Anything but a regular file (a FIFO, a device) is refused without being opened.
+    bool readable = false;
+    const QByteArray bytes =
+        RegularFile::isRegularFile(nativePath) ? RegularFile::read(nativePath, &readable) : QByteArray();
+    QImage image;
+    if (readable && !image.loadFromData(bytes))
+        image.loadFromData(bytes, QFileInfo(imagePath).suffix().toLatin1().constData());
+    return image;
+}
+
+int runImageViewer(QApplication &app, const QString &imagePath, std::future<QImage> &decoded)
+{
     setupLogging();
     qInstallMessageHandler(messageHandler);
     registerExitShutdown(false);
     QApplication::setWindowIcon(QIcon(QString::fromLatin1(kAppIcon)));
     MainWindow::installComponentDownloadHooks();
 
-    // Read through the operating system's name of the file, which need not be valid UTF-8.
-    // Anything but a regular file (a FIFO, a device) is refused without being opened.
-    bool readable = false;
-    const QByteArray bytes =
-        RegularFile::isRegularFile(nativePath) ? RegularFile::read(nativePath, &readable) : QByteArray();
-    QPixmap pixmap;
-    if (readable && !pixmap.loadFromData(bytes))
-        pixmap.loadFromData(bytes, QFileInfo(imagePath).suffix().toLatin1().constData());
+    const QPixmap pixmap = QPixmap::fromImage(decoded.get());
     if (pixmap.isNull()) {
         qCritical() << "[Main] Failed to load image:" << imagePath;
         closeLogging();
@@ -112,7 +121,6 @@ int runTray(QApplication &app, bool autostart)
     if (autostart)
         QThread::sleep(10);
 
-    QCoreApplication::addLibraryPath(QCoreApplication::applicationDirPath());
     setupLogging();
     qInstallMessageHandler(messageHandler);
 
@@ -178,6 +186,15 @@ int skarboMain(int argc, char *argv[])
     // Qt refuses to decode images above 128 MB by default, which is less than a 6000 x 6000
     // photo needs; allow large images to be opened, viewed and pinned.
     QImageReader::setAllocationLimit(kImageAllocationLimitMb);
+    QCoreApplication::addLibraryPath(QCoreApplication::applicationDirPath());
+
+    QList<QByteArray> arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QByteArray(argv[i]);
+    const StartOptions options = scanArguments(arguments);
+    std::future<QImage> decoded;
+    if (!options.imagePath.isEmpty())
+        decoded = std::async(std::launch::async, readImageFile, options.imageNativePath, options.imagePath);
 
     QStringList missingLibraries;
     if (!checkRuntimeDependencies(requiredRuntimeLibraries(), missingLibraries)) {
@@ -194,11 +211,7 @@ int skarboMain(int argc, char *argv[])
 
     LanguageManager::instance()->loadSavedLanguage();
 
-    QList<QByteArray> arguments;
-    for (int i = 0; i < argc; ++i)
-        arguments << QByteArray(argv[i]);
-    const StartOptions options = scanArguments(arguments);
-    if (!options.imagePath.isEmpty())
-        return runImageViewer(app, options.imagePath, options.imageNativePath);
+    if (decoded.valid())
+        return runImageViewer(app, options.imagePath, decoded);
     return runTray(app, options.autostart);
 }

@@ -2,6 +2,7 @@
 #include "capture/RegionSelector.h"
 
 #include "capture/BackgroundOverlay.h"
+#include "capture/SelectorHost.h"
 #include "capture/ToneMap.h"
 #include "config/JsonConfigManager.h"
 #include "detection/WindowDetector.h"
@@ -48,9 +49,15 @@ RegionSelector::RegionSelector(int purpose, QWidget *parent)
 
     // Without a compositor a translucent window would show black where it is transparent, so
     // the selector is then opaque and paints the overlays' layers under its own.
-    m_composited = DesktopState::hasCompositingManager();
-    setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::BypassWindowManagerHint | Qt::WindowStaysOnTopHint);
-    setAttribute(Qt::WA_TranslucentBackground, m_composited);
+    m_host = qobject_cast<SelectorHost *>(parent);
+    if (m_host) {
+        // The host's window is the selector's: translucent exactly when the host is.
+        m_composited = m_host->translucent();
+    } else {
+        m_composited = DesktopState::hasCompositingManager();
+        setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::BypassWindowManagerHint | Qt::WindowStaysOnTopHint);
+        setAttribute(Qt::WA_TranslucentBackground, m_composited);
+    }
     setAttribute(Qt::WA_DeleteOnClose, false);
     setAttribute(Qt::WA_NoSystemBackground, true);
     setAttribute(Qt::WA_TransparentForMouseEvents, false);
@@ -121,6 +128,9 @@ RegionSelector::~RegionSelector()
 {
     emit aboutToDestroy();
     m_cancelFlag->store(true);
+    // The host is shown for as long as a selector in it is.
+    if (m_host && !isHidden())
+        m_host->hide();
     releaseKeyboard();
     releaseMouse();
     // A recording bar detached into a window of its own ends with its selector.
@@ -261,7 +271,19 @@ bool RegionSelector::event(QEvent *event)
     switch (event->type()) {
     case QEvent::Show:
         syncOverlayVisibility();
-        raise();
+        raiseTopmost();
+        break;
+    case QEvent::ShowToParent:
+        // Shown or hidden by a call: the host follows.
+        if (m_host) {
+            m_host->prepareForUse();
+            m_host->show();
+            m_host->raise();
+        }
+        break;
+    case QEvent::HideToParent:
+        if (m_host)
+            m_host->hide();
         break;
     case QEvent::Hide:
         for (BackgroundOverlay *overlay : std::as_const(m_overlays))

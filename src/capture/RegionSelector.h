@@ -2,6 +2,7 @@
 
 #include "capture/CrossScreen.h"
 #include "capture/SelectionGeometry.h"
+#include "capture/SelectorHost.h"
 #include "detection/WindowInfo.h"
 #include "editor/ScreenshotToolbar.h"
 
@@ -36,6 +37,9 @@ bool isLowSpecModeEnabled();
 // RegionSelectorDetection.cpp (detection), RegionSelectorInput.cpp (mouse),
 // RegionSelectorPaint.cpp (painting), RegionSelectorToolbar.cpp (embedded toolbar),
 // RegionSelectorKeys.cpp (keyboard and Esc), RegionSelectorMagnifier.cpp (colour picker).
+//
+// A selector is a window of its own, or, made with a SelectorHost as its parent, a child that
+// fills the host: the host is shown, hidden, raised and placed with it.
 class RegionSelector : public QWidget
 {
     Q_OBJECT
@@ -92,6 +96,9 @@ public:
     // The magnifier's square next to a cursor at `local` on an overlay of `overlaySize`.
     static QRect magnifierRectFor(const QPoint &local, const QSize &overlaySize, int panelWidth);
     QRect selectionBounds() const;
+    // The area a selector started with the cursor at `cursor` covers (global logical pixels).
+    static QRect coverAreaAt(const QPoint &cursor);
+    SelectorHost *host() const { return m_host; }
     static QPixmap fallbackToneMap(const QPixmap &input);
     // Readies, once, what the first frame of the first capture needs: warm heap memory of the
     // size of the screens' images, the glyphs of the selector's texts, and the screen grab's
@@ -189,6 +196,10 @@ private:
     void clearFrozenScreens();
     void checkCoveringGeometry(const QRect &bounds);
     void raiseTopmost();
+    // The window covers `area` (global logical pixels): the selector itself, or its host with
+    // the selector filling it.
+    void coverArea(const QRect &area);
+    QRect coveredGeometry() const;
     // Without a compositor the opaque selector paints the overlays' layers itself: an overlay
     // lying wholly under it stays unmapped (it would be painted and never seen); the others
     // are shown under the selector.
@@ -285,6 +296,7 @@ private:
     bool m_escEnabled = true;
     bool m_annotationSelected = false;
     bool m_composited = false;
+    QPointer<SelectorHost> m_host;
 
     // colour picker settings (the magnifier itself is drawn by its own code)
     bool m_colorPickerEnabled = true;

@@ -48,7 +48,7 @@ void RegionSelector::startFirstDetection()
     m_lastScheduledPos = m_detectionPos;
     QTimer::singleShot(0, this, [this] {
         const double ratio = screen() ? screen()->devicePixelRatio() : 1.0;
-        WindowDetector::PrecacheAll(ratio, quint64(winId()), QCursor::pos(), m_backgroundPool);
+        WindowDetector::PrecacheAll(ratio, quint64(window()->winId()), QCursor::pos(), m_backgroundPool);
     });
     m_debounceTimer->start();
     qDebug() << "[Preload] Starting first detection immediately";
@@ -138,7 +138,7 @@ void RegionSelector::onDetectionDebounceTimeout()
         ++m_pendingTasks;
         const QPoint point = m_detectionPos;
         const double ratio = m_detectionRatio;
-        const quint64 self = quint64(winId());
+        const quint64 self = quint64(window()->winId());
         const auto detectionMode = UIDetectionMode(mode);
         const auto cancel = m_cancelFlag;
         m_detectionWatcher->setFuture(QtConcurrent::run(m_realtimePool, [point, ratio, self, detectionMode, cancel] {

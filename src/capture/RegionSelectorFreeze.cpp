@@ -3,10 +3,10 @@
 
 #include "capture/BackgroundOverlay.h"
 #include "capture/HdrCapturer.h"
+#include "capture/SelectorHost.h"
 #include "capture/ScreenGrab.h"
 #include "config/JsonConfigManager.h"
 #include "detection/WindowDetector.h"
-#include "platform/FrameMemory.h"
 #include "platform/ScreenGrabber.h"
 
 #include <QApplication>
@@ -33,6 +33,17 @@ QRect RegionSelector::virtualDesktopRect()
             united = united.united(screen->geometry());
     }
     return united;
+}
+
+QRect RegionSelector::coverAreaAt(const QPoint &cursor)
+{
+    if (JsonConfigManager::instance()->value(QStringLiteral("screenshot/crossScreenCapture"), false).toBool())
+        return virtualDesktopRect();
+    if (QScreen *screen = QGuiApplication::screenAt(cursor))
+        return screen->geometry();
+    if (QScreen *primary = QGuiApplication::primaryScreen())
+        return primary->geometry();
+    return QRect();
 }
 
 QRect RegionSelector::selectionBounds() const
@@ -86,12 +97,16 @@ void RegionSelector::startSelection()
     m_hoverActive = false;
     qDebug() << "[SelectorStart] Window covering:" << bounds;
 
-    setGeometry(m_startScreen ? m_startScreen->geometry() : bounds);
+    if (m_host)
+        coverArea(bounds);
+    else
+        setGeometry(m_startScreen ? m_startScreen->geometry() : bounds);
     show();
-    raise();
+    raiseTopmost();
     activateWindow();
     setFocus(Qt::OtherFocusReason);
-    setGeometry(bounds);
+    if (!m_host)
+        setGeometry(bounds);
     raiseTopmost();
 
     qDebug() << "[SelectorStart] Grabbing keyboard and mouse immediately";
@@ -113,7 +128,25 @@ void RegionSelector::startSelection()
 void RegionSelector::raiseTopmost()
 {
     // The window is a stay-on-top, override-redirect window: raising restacks it above all.
-    raise();
+    if (m_host)
+        m_host->raise();
+    else
+        raise();
+}
+
+void RegionSelector::coverArea(const QRect &area)
+{
+    if (m_host) {
+        m_host->cover(area);
+        setGeometry(QRect(QPoint(0, 0), area.size()));
+    } else {
+        setGeometry(area);
+    }
+}
+
+QRect RegionSelector::coveredGeometry() const
+{
+    return m_host ? m_host->geometry() : geometry();
 }
 
 void RegionSelector::syncOverlayVisibility()
@@ -122,7 +155,7 @@ void RegionSelector::syncOverlayVisibility()
         return;
     bool shown = false;
     for (BackgroundOverlay *overlay : std::as_const(m_overlays)) {
-        if (!m_composited && geometry().contains(overlay->geometry())) {
+        if (!m_composited && coveredGeometry().contains(overlay->geometry())) {
             if (overlay->isVisible())
                 overlay->hide();
         } else if (!overlay->isVisible()) {
@@ -132,7 +165,7 @@ void RegionSelector::syncOverlayVisibility()
     }
     // A window mapped later is stacked on top: the selector goes back above it.
     if (shown)
-        raise();
+        raiseTopmost();
 }
 
 void RegionSelector::freezeVirtualDesktop()
@@ -224,7 +257,6 @@ void RegionSelector::freezeDeferredScreens()
     m_deferredScreens.clear();
     syncOverlayVisibility();
     // The new overlays were shown after the selector: put the selector back on top.
-    raise();
     raiseTopmost();
     buildFrozenComposite();
 }
@@ -246,8 +278,9 @@ void RegionSelector::buildFrozenComposite()
 
 void RegionSelector::warmUpFirstFrame()
 {
-    // Screen-sized blocks of the GUI thread's heap: a capture allocates the grab, the composite
-    // and the window's image there, about three per screen. They are allocated here, touched
+    // Screen-sized blocks of the GUI thread's heap: a capture allocates the grab and the
+    // composite there, and the window's image too where the display server shares no memory
+    // with us: about three per screen. They are allocated here, touched
     // on a worker thread (the page faults are taken there, not on the GUI thread) and freed
     // back to the GUI thread's heap, where they stay (FrameMemory). Blocks of 32 MiB and more
     // get mappings of their own and cannot be kept warm.
@@ -275,12 +308,9 @@ void RegionSelector::warmUpFirstFrame()
             for (void *block : blocks)
                 std::free(block);
         }, Qt::QueuedConnection);
-        // The screen grab's shared memory and the server's side of it; the server's buffers
-        // for a full-screen repaint of the selector.
-        for (const QRect &rect : screenRects) {
+        // The screen grab's shared memory and the server's side of it.
+        for (const QRect &rect : screenRects)
             ScreenGrabber::instance()->grab(rect);
-            FrameMemory::warmDisplayTransfer(rect.size());
-        }
     });
 
     // The first paint shows the hint, and soon the size labels and the magnifier's panel: their
@@ -321,9 +351,9 @@ void RegionSelector::checkCoveringGeometry(const QRect &bounds)
 {
     if (!isVisible())
         return;
-    qDebug() << "[SelectorStart] geometry check - geometry():" << geometry() << " coveredRect:" << m_coveredRect;
-    if (geometry() != bounds) {
-        setGeometry(bounds);
+    qDebug() << "[SelectorStart] geometry check - geometry():" << coveredGeometry() << " coveredRect:" << m_coveredRect;
+    if (coveredGeometry() != bounds) {
+        coverArea(bounds);
         syncOverlayVisibility();
     }
     raiseTopmost();

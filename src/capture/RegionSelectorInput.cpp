@@ -257,9 +257,8 @@ void RegionSelector::followScreen(QScreen *screen)
     qDebug() << "[ScreenFollow] Moved to screen:" << screen->name();
     m_currentScreen = screen;
     m_coveredRect = screen->geometry();
-    setGeometry(screen->geometry());
+    coverArea(screen->geometry());
     syncOverlayVisibility();
-    raise();
     raiseTopmost();
     grabMouse();
     setCursor(Qt::BlankCursor);
@@ -269,7 +268,7 @@ void RegionSelector::followScreen(QScreen *screen)
     update();
     if (m_backgroundPool) {
         const double ratio = screen->devicePixelRatio();
-        const quint64 self = quint64(winId());
+        const quint64 self = quint64(window()->winId());
         const QPoint cursor = QCursor::pos();
         auto future = QtConcurrent::run(m_backgroundPool, [ratio, self, cursor] {
             WindowDetector::PrecacheAll(ratio, self, cursor, nullptr);

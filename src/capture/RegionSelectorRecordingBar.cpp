@@ -119,7 +119,7 @@ void RegionSelector::placeRecordingBar()
     int x;
     int y;
     if (!m_recordingBarDetached) {
-        const QRect sel = m_selection.translated(-geometry().topLeft());
+        const QRect sel = m_selection.translated(-coveredGeometry().topLeft());
         const int W = width();
         const int H = height();
         x = qMax(sel.right() - w, 10);

@@ -2,9 +2,11 @@
 
 #include "capture/HdrCapturer.h"
 #include "capture/RegionSelector.h"
+#include "capture/SelectorHost.h"
 #include "detection/FrameworkProfiler.h"
 #include "detection/WindowDetector.h"
 #include "editor/ScreenshotEditWindow.h"
+#include "platform/DesktopState.h"
 #include "platform/WindowTree.h"
 
 #include <QCoreApplication>
@@ -41,11 +43,15 @@ ScreenshotTool::ScreenshotTool(QObject *parent)
         HdrCapturer::prewarmHdrScreenCache();
         qDebug() << "[ScreenshotTool] HDR detection cache prewarmed";
     });
-    QTimer::singleShot(500, this, [] { RegionSelector::warmUpFirstFrame(); });
+    QTimer::singleShot(500, this, [this] {
+        RegionSelector::warmUpFirstFrame();
+        warmUpSelectorHost();
+    });
     if (auto *app = qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
         auto onScreensChanged = [this] {
             HdrCapturer::clearHdrScreenCache();
-            QTimer::singleShot(800, this, [] {
+            QTimer::singleShot(800, this, [this] {
+                warmUpSelectorHost();
                 HdrCapturer::prewarmHdrScreenCache();
                 qDebug() << "[ScreenshotTool] HDR detection cache refreshed after screen change";
             });
@@ -123,6 +129,30 @@ ScreenshotTool::~ScreenshotTool()
     delete m_hdrCapturer;
     m_hdrCapturer = nullptr;
     qDebug() << "[ScreenshotTool] HDR capturer cleaned up";
+    // Later, with a selector it may still hold: whoever watches that selector's end is often
+    // being destroyed right now, with the tool.
+    if (m_selectorHost)
+        m_selectorHost->deleteLater();
+}
+
+SelectorHost *ScreenshotTool::selectorHost()
+{
+    const bool composited = DesktopState::hasCompositingManager();
+    if (m_selectorHost && m_selectorHost->translucent() != composited) {
+        // Later, for the same reason as in the destructor: the last selector may be in it.
+        m_selectorHost->deleteLater();
+        m_selectorHost = nullptr;
+    }
+    if (!m_selectorHost)
+        m_selectorHost = new SelectorHost(composited);
+    return m_selectorHost;
+}
+
+void ScreenshotTool::warmUpSelectorHost()
+{
+    if (m_regionSelector)
+        return;
+    selectorHost()->warmUp(RegionSelector::coverAreaAt(QCursor::pos()));
 }
 
 // True while background work must stay quiet: a visible selector or editor, a recording in

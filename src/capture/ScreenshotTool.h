@@ -22,6 +22,7 @@ class HdrCapturer;
 class QThreadPool;
 class QTimer;
 class RegionSelector;
+class SelectorHost;
 class ScreenshotEditWindow;
 class StickyNoteWindow;
 
@@ -122,6 +123,10 @@ private:
     void disposeSelector(bool hide, bool disconnectFromTool);
     // Takes the selector out of the way of a capture without ending it.
     void hideSelectorForCapture();
+    // The window every selector of this tool is shown in (made again when a compositing
+    // manager came or went), and its warm-up before the first capture.
+    SelectorHost *selectorHost();
+    void warmUpSelectorHost();
     static double cursorScreenRatio(const QPoint &pos);
     void releaseEditWindow();
     void prefillSelector(RegionSelector *selector);
@@ -155,6 +160,7 @@ private:
                         const QString &failureText, QString *savedPath = nullptr);
 
     QPointer<RegionSelector> m_regionSelector;
+    QPointer<SelectorHost> m_selectorHost;
     ScreenshotEditWindow *m_editWindow = nullptr;
     int m_pendingAIAction = 0;
     QRect m_lastCaptureRect;

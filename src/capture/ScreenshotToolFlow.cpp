@@ -1,6 +1,7 @@
 #include "capture/ScreenshotTool.h"
 
 #include "capture/RegionSelector.h"
+#include "capture/SelectorHost.h"
 #include "config/JsonConfigManager.h"
 #include "detection/WindowDetector.h"
 #include "editor/ScreenshotEditWindow.h"
@@ -139,7 +140,7 @@ void ScreenshotTool::startRegionSelection(int purpose)
     WindowDetector::noteActivity();
     disposeSelector(true, true);
 
-    auto *selector = new RegionSelector(purpose, nullptr);
+    auto *selector = new RegionSelector(purpose, selectorHost());
     m_regionSelector = selector;
 
     if (purpose == 0 && m_pendingAIAction != 0) {

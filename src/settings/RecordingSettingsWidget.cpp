@@ -43,9 +43,6 @@ bool s_pipReactionRunning = false;
 RecordingSettingsWidget::RecordingSettingsWidget(QWidget *parent)
     : QWidget(parent)
 {
-    m_mediaPlayer = new QMediaPlayer(this);
-    m_audioOutput = new QAudioOutput(this);
-    m_mediaPlayer->setAudioOutput(m_audioOutput);
     setupUi();
     setupConnections();
     loadSettings();
@@ -479,6 +476,12 @@ void RecordingSettingsWidget::playMicrophoneTest()
     if (m_micTestFile.isEmpty() || !QFile::exists(m_micTestFile)) {
         m_micPlayButton->hide();
         return;
+    }
+    // The player starts the media framework, which takes a while: only when first asked.
+    if (!m_mediaPlayer) {
+        m_mediaPlayer = new QMediaPlayer(this);
+        m_audioOutput = new QAudioOutput(this);
+        m_mediaPlayer->setAudioOutput(m_audioOutput);
     }
     m_mediaPlayer->setSource(QUrl::fromLocalFile(m_micTestFile));
     m_mediaPlayer->play();

@@ -29,6 +29,7 @@
 #include <QSpinBox>
 #include <QSplitter>
 #include <QStackedWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 UnifiedSettingsDialog::UnifiedSettingsDialog(QWidget *parent) : QDialog(parent)
@@ -182,9 +183,13 @@ void UnifiedSettingsDialog::ensurePage(int index)
         break;
     }
     QWidget *placeholder = m_stackedWidget->widget(index);
+    // The page takes its placeholder's place in front, or leaves the page shown there.
+    QWidget *shown = m_stackedWidget->currentWidget();
     m_stackedWidget->insertWidget(index, created);
     m_stackedWidget->removeWidget(placeholder);
     delete placeholder;
+    m_stackedWidget->setCurrentWidget(shown == placeholder ? created : shown);
+    connectChangeTracking(created);
 }
 
 void UnifiedSettingsDialog::onNavigationChanged(QListWidgetItem *current, QListWidgetItem *)
@@ -207,23 +212,34 @@ void UnifiedSettingsDialog::showPage(int index)
     m_stackedWidget->setCurrentIndex(index);
 }
 
-void UnifiedSettingsDialog::showEvent(QShowEvent *event)
+void UnifiedSettingsDialog::paintEvent(QPaintEvent *event)
 {
-    if (m_preloadStart < kPageCount) {
-        m_loading = true;
-        setUpdatesEnabled(false);
-        for (int i = m_preloadStart; i < kPageCount; ++i)
-            ensurePage(i);
-        m_stackedWidget->setCurrentIndex(0);
-        setUpdatesEnabled(true);
-        m_preloadStart = kPageCount;
-        m_loading = false;
-        for (int i = 0; i < kPageCount; ++i) {
-            if (QWidget *existing = page(i))
-                connectChangeTracking(existing);
-        }
+    QDialog::paintEvent(event);
+    // The other pages are built once the dialog is on the screen, one per turn of the event
+    // loop, so that it opens at once and stays responsive while they are made.
+    if (!m_buildingPages && nextUnbuiltPage() < kPageCount) {
+        m_buildingPages = true;
+        QTimer::singleShot(0, this, &UnifiedSettingsDialog::buildNextPage);
     }
-    QDialog::showEvent(event);
+}
+
+int UnifiedSettingsDialog::nextUnbuiltPage() const
+{
+    int index = 0;
+    while (index < kPageCount && page(index))
+        ++index;
+    return index;
+}
+
+void UnifiedSettingsDialog::buildNextPage()
+{
+    const int index = nextUnbuiltPage();
+    if (index >= kPageCount) {
+        m_buildingPages = false;
+        return;
+    }
+    ensurePage(index);
+    QTimer::singleShot(0, this, &UnifiedSettingsDialog::buildNextPage);
 }
 
 void UnifiedSettingsDialog::connectChangeTracking(QObject *watched)

@@ -15,7 +15,8 @@ class SaveSettingsWidget;
 class ScreenshotSettingsWidget;
 
 // The settings centre: a navigation list and six pages (general, screenshot, recording,
-// hotkeys, save, AI services), each created when first needed. Edits are tracked and saved
+// hotkeys, save, AI services). The first page is made with the dialog, the others once it is
+// on the screen, or at once when asked for. Edits are tracked and saved
 // together with Apply or OK; the window is only hidden when closed.
 class UnifiedSettingsDialog : public QDialog
 {
@@ -33,7 +34,7 @@ signals:
     void trayIconChanged();
 
 protected:
-    void showEvent(QShowEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private slots:
     void onNavigationChanged(QListWidgetItem *current, QListWidgetItem *previous);
@@ -51,6 +52,8 @@ private:
     QWidget *createButtonBar();
     void setupConnections();
     void ensurePage(int index);
+    int nextUnbuiltPage() const;
+    void buildNextPage();
     void markModified();
     void connectChangeTracking(QObject *page);
     void applySettings();
@@ -70,7 +73,7 @@ private:
     QPushButton *m_applyButton = nullptr;
     QPushButton *m_okButton = nullptr;
     QPushButton *m_cancelButton = nullptr;
-    int m_preloadStart = 1;
+    bool m_buildingPages = false;
     bool m_modified = false;
     bool m_loading = false;
 };

@@ -683,8 +683,8 @@ private slots:
         using Access = UnifiedSettingsDialogTestAccess;
         UnifiedSettingsDialog dialog;
         dialog.show();
+        QTRY_VERIFY(Access::aiPage(dialog));
         AIServiceSettingsWidget *page = Access::aiPage(dialog);
-        QVERIFY(page);
         // Adding a service is an edit, and so is typing into the row it made.
         page->onAddLLMService();
         Access::apply(dialog)->click();

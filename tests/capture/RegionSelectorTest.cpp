@@ -5,7 +5,9 @@
 #include "capture/RegionSelector.h"
 #include "capture/ScreenGrab.h"
 #include "capture/ScrollingCapture.h"
+#include "capture/SelectorHost.h"
 #include "editor/ScreenshotToolbar.h"
+#include "platform/DesktopState.h"
 #include "platform/WindowTree.h"
 
 #include <QApplication>
@@ -95,10 +97,11 @@ bool showsWhatItPaints(RegionSelector *selector)
     return shown == painted;
 }
 
-// Creates, starts and tears down one selector the way its owner does.
+// Creates, starts and tears down one selector the way its owner does: a window of its own, or a
+// child of the host the capture controller keeps.
 struct SelectorRun
 {
-    explicit SelectorRun(int purpose = 0) : selector(new RegionSelector(purpose)) {}
+    explicit SelectorRun(int purpose = 0, SelectorHost *host = nullptr) : selector(new RegionSelector(purpose, host)) {}
     ~SelectorRun()
     {
         if (selector) {
@@ -109,6 +112,33 @@ struct SelectorRun
     }
     QPointer<RegionSelector> selector;
 };
+
+// The selector's rectangle on the desktop, whether it is a window or a child of a host.
+QRect globalRect(const QWidget *widget)
+{
+    return QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size());
+}
+
+QColor screenColourAt(const QPoint &p)
+{
+    QGuiApplication::sync();
+    QScreen *screen = QGuiApplication::primaryScreen();
+    const QImage pixel = grabScreenRect(screen, QRect(p, QSize(1, 1))).toImage();
+    return pixel.isNull() ? QColor() : pixel.pixelColor(0, 0);
+}
+
+void addHostedColumn()
+{
+    QTest::addColumn<bool>("hosted");
+    QTest::newRow("own window") << false;
+    QTest::newRow("in a host") << true;
+}
+
+std::unique_ptr<SelectorHost> hostIfAsked()
+{
+    QFETCH(bool, hosted);
+    return hosted ? std::make_unique<SelectorHost>(DesktopState::hasCompositingManager()) : nullptr;
+}
 
 } // namespace
 
@@ -135,6 +165,7 @@ private slots:
         QVERIFY(grabScreenRect(screen, QRect(1900, 1000, 100, 100)).isNull());
     }
 
+    void selectorFreezesTheScreen_data() { addHostedColumn(); }
     void selectorFreezesTheScreen()
     {
         TestWindowProcess window(QRect(200, 200, 400, 300), QStringLiteral("#2080ff"), QStringLiteral("Blue"));
@@ -142,10 +173,11 @@ private slots:
         QScreen *screen = QGuiApplication::primaryScreen();
         const QImage direct = grabScreenRect(screen, screen->geometry()).toImage();
 
-        SelectorRun run;
+        const std::unique_ptr<SelectorHost> host = hostIfAsked();
+        SelectorRun run(0, host.get());
         run.selector->startSelection();
         QVERIFY(run.selector->isVisible());
-        QCOMPARE(run.selector->geometry(), screen->geometry());
+        QCOMPARE(globalRect(run.selector), screen->geometry());
         QCOMPARE(run.selector->overlays().size(), 1);
         QCOMPARE(run.selector->frozenScreens().size(), 1);
         QTRY_VERIFY(!run.selector->frozenComposite().isNull());
@@ -215,12 +247,14 @@ private slots:
         }
     }
 
+    void selectionChangesLeaveNoTrace_data() { addHostedColumn(); }
     void selectionChangesLeaveNoTrace()
     {
         // A drag, a shrinking drag and a resize repaint the strips between the old and the new
         // selection, their frames and their size labels.
         xdotool({QStringLiteral("mousemove"), QStringLiteral("300"), QStringLiteral("250")});
-        SelectorRun run;
+        const std::unique_ptr<SelectorHost> host = hostIfAsked();
+        SelectorRun run(0, host.get());
         run.selector->startSelection();
         QTRY_VERIFY(!run.selector->frozenComposite().isNull());
         xdotool({QStringLiteral("mousedown"), QStringLiteral("1")});
@@ -342,6 +376,54 @@ private slots:
             xdotool({QStringLiteral("click"), QStringLiteral("1")});
             QTRY_COMPARE(cancelled.count(), 1);
         }
+    }
+
+    void hostShowsOneSelectorAfterTheOther()
+    {
+        QScreen *screen = QGuiApplication::primaryScreen();
+        SelectorHost host(DesktopState::hasCompositingManager());
+        const QPoint first(300, 250);
+        const QPoint second(1200, 600);
+        const QColor before = screenColourAt(first);
+
+        // Painted once off the screen before the first capture: nothing of it shows, and it is
+        // hidden again.
+        host.warmUp(screen->geometry());
+        QTRY_VERIFY(!host.warmingUp());
+        QVERIFY(!host.isVisible());
+        QCOMPARE(screenColourAt(first), before);
+        const WId window = host.winId();
+
+        // The pointer away from every window: nothing is highlighted, nothing dimmed.
+        xdotool({QStringLiteral("mousemove"), QStringLiteral("1700"), QStringLiteral("950")});
+        {
+            auto orange = std::make_unique<TestWindowProcess>(QRect(100, 100, 500, 400), QStringLiteral("#ff8000"),
+                                                              QStringLiteral("Orange"));
+            QVERIFY(!orange->rect().isNull());
+            SelectorRun run(0, &host);
+            run.selector->startSelection();
+            QVERIFY(host.isVisible());
+            QTRY_VERIFY(!run.selector->frozenComposite().isNull());
+            QTRY_COMPARE(screenColourAt(first), QColor(0xff, 0x80, 0x00));
+            // The frozen screen stays when the window below goes.
+            orange.reset();
+            QTest::qWait(200);
+            QCOMPARE(screenColourAt(first), QColor(0xff, 0x80, 0x00));
+            run.selector->hide();
+            QVERIFY(!host.isVisible());
+        }
+
+        // The next selector shows in the same window, with its own frozen screen and nothing
+        // of the last one.
+        TestWindowProcess blue(QRect(1000, 500, 500, 300), QStringLiteral("#2080ff"), QStringLiteral("Blue"));
+        QVERIFY(!blue.rect().isNull());
+        SelectorRun run(0, &host);
+        run.selector->startSelection();
+        QCOMPARE(host.winId(), window);
+        QTRY_COMPARE(screenColourAt(second), QColor(0x20, 0x80, 0xff));
+        QCOMPARE(screenColourAt(first), before);
+        delete run.selector;
+        QVERIFY(!host.isVisible());
     }
 
     // The scrolling button's menu over the selector takes the keys: Esc closes the menu and

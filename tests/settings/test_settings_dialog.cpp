@@ -102,10 +102,12 @@ private slots:
     void loadingNeverCountsAsAnEdit()
     {
         UnifiedSettingsDialog dialog;
-        QVERIFY(!Dialog::page(dialog, 3)); // created on the first showing
+        QVERIFY(!Dialog::page(dialog, 3)); // created once the dialog shows
         dialog.show();
         for (int i = 0; i < UnifiedSettingsDialog::kPageCount; ++i)
-            QVERIFY(Dialog::page(dialog, i));
+            QTRY_VERIFY(Dialog::page(dialog, i));
+        // Pages made in the background leave the first one in front.
+        QCOMPARE(Dialog::stack(dialog)->currentWidget(), Dialog::page(dialog, 0));
         QVERIFY(!Dialog::modified(dialog));
         dialog.loadSettings();
         QVERIFY(!Dialog::modified(dialog));
@@ -132,12 +134,15 @@ private slots:
         QFETCH(QString, kind);
         UnifiedSettingsDialog dialog;
         dialog.show();
+        QTRY_VERIFY(Dialog::page(dialog, UnifiedSettingsDialog::kPageCount - 1));
         QWidget *save = Dialog::page(dialog, 4);
         if (kind == "key") {
             dialog.showPage(3);
             QKeySequenceEdit *editor = Hotkeys::editor(*Dialog::hotkeys(dialog), 1);
             editor->setFocus();
             QTest::keyClick(editor, Qt::Key_G, Qt::ControlModifier);
+            // As a click on OK takes the focus: the editor ends its editing.
+            Dialog::ok(dialog)->setFocus();
         } else if (kind == "line edit") {
             save->findChildren<QLineEdit *>().first()->setText("x");
         } else if (kind == "combo") {
@@ -194,6 +199,7 @@ private slots:
         config()->setValue("hotkeys/record", "Ctrl+R");
         UnifiedSettingsDialog dialog;
         dialog.show();
+        QTRY_VERIFY(Dialog::hotkeys(dialog));
         QSignalSpy hotkeys(&dialog, &UnifiedSettingsDialog::hotkeysChanged);
         {
             MessageBoxAnswerer no(QMessageBox::No);

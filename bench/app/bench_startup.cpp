@@ -1,0 +1,377 @@
+// Start-up figures, measured from outside the program on a private Xvfb (mid-tone root, no
+// window manager):
+//
+// - `skarbo IMAGE` for an 800 x 600 PNG and a 6000 x 4000 (24 megapixel) JPEG: the time from the
+//   command to the viewer window's map, to its first paint (most of the window's sampled pixels
+//   no longer the desktop's) and to the image on screen (the pixels around the window's centre
+//   show the image's centre colour). The same for `feh --scale-down` when it is installed.
+// - The tray program on a fresh profile: the time from the command to its tray icon painted in a
+//   tray of the benchmark's own, then the settings dialog opened from the tray menu (right click,
+//   Down, Down, Return): the time from Return to the dialog's map and its first paint, the first
+//   time and again after closing it.
+//
+//   bench_startup [--runs N=5] [--skip-viewer] [--skip-tray] [program]
+//
+// program defaults to <folder of this executable>/skarbo. Before the measured runs each program
+// runs once unmeasured, so that its files are in the page cache as on a desktop where it ran
+// before. BENCH_DISPLAY picks the X display number; BENCH_SETTINGS_DELAY_MS the wait between the
+// tray icon and opening the settings (default 3000); BENCH_KEEP_LOG keeps each profile.
+//
+// Run it pinned to two cores, e.g. taskset -c 0,1 build/bin/bench_startup (Xvfb and the programs
+// inherit the affinity).
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QThread>
+
+// X11 headers (through these two) only after the Qt ones: they define None, Bool, KeyPress...
+#include "OutsideProbe.h"
+#include "TrayHost.h"
+
+#include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <random>
+
+using namespace Outside;
+
+namespace {
+
+constexpr int kScreenWidth = 1920;
+constexpr int kScreenHeight = 1080;
+const Rgb kCentreColour{200, 80, 45};
+
+// A picture with a busy border (noise and gradients, so that decoding has real work) and a
+// solid block over its centre 40 % whose colour tells that the image itself is on screen.
+QImage makePicture(int width, int height)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    std::mt19937 random(7);
+    for (int y = 0; y < height; ++y) {
+        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (int x = 0; x < width; ++x) {
+            const int noise = int(random() & 31);
+            line[x] = qRgb((x * 255 / width + noise) & 255, (y * 255 / height + noise) & 255, ((x + y) / 7 + noise) & 255);
+        }
+    }
+    QPainter painter(&image);
+    painter.fillRect(QRect(width * 3 / 10, height * 3 / 10, width * 4 / 10, height * 4 / 10),
+                     QColor(kCentreColour.r, kCentreColour.g, kCentreColour.b));
+    return image;
+}
+
+struct ViewerRun
+{
+    double mapped = -1;
+    double painted = -1;
+    double shown = -1;
+};
+
+bool isProgramWindow(const MapWatch::Mapped &m, int minWidth, int minHeight)
+{
+    return !m.overrideRedirect && m.geometry.width() >= minWidth && m.geometry.height() >= minHeight;
+}
+
+int countDifferent(const std::vector<Rgb> &colours, const Rgb &from, int tolerance)
+{
+    int n = 0;
+    for (const Rgb &c : colours)
+        n += c.near(from, tolerance) ? 0 : 1;
+    return n;
+}
+
+int countNear(const std::vector<Rgb> &colours, const Rgb &to, int tolerance)
+{
+    int n = 0;
+    for (const Rgb &c : colours)
+        n += c.near(to, tolerance) ? 1 : 0;
+    return n;
+}
+
+// Waits up to `timeoutMs` for `done`, polling every millisecond; returns the time it held or -1.
+double waitFor(double timeoutMs, const std::function<bool()> &done)
+{
+    const double t0 = nowMs();
+    while (nowMs() - t0 < timeoutMs) {
+        if (done())
+            return nowMs();
+        pauseMs(1);
+    }
+    return -1;
+}
+
+ViewerRun runViewer(PrivateServer &server, const QString &program, const QStringList &arguments)
+{
+    ViewerRun r;
+    Display *display = server.display();
+    MapWatch maps(display);
+    const Rgb desktop = Rgb::fromPixel(PrivateServer::kRootColour);
+    ProgramRun run(program, server.name());
+    const double started = run.start(arguments);
+    if (started < 0)
+        return r;
+    QRect window;
+    const double end = waitFor(20000, [&] {
+        if (window.isNull()) {
+            for (const MapWatch::Mapped &m : maps.drain()) {
+                if (window.isNull() && isProgramWindow(m, 200, 200)) {
+                    window = m.geometry.intersected(QRect(0, 0, server.width(), server.height()));
+                    r.mapped = m.at - started;
+                }
+            }
+            if (window.isNull())
+                return !run.running();
+        }
+        const double t = nowMs();
+        if (r.painted < 0 && countDifferent(sampleRoot(display, gridIn(window, 6, 6, 12)), desktop, 6) >= 26)
+            r.painted = t - started;
+        const QPoint c = window.center();
+        const QRect around(c.x() - 20, c.y() - 20, 41, 41);
+        if (countNear(sampleRoot(display, gridIn(around, 3, 3, 0)), kCentreColour, 24) >= 7) {
+            r.shown = t - started;
+            if (r.painted < 0)
+                r.painted = r.shown;
+            return true;
+        }
+        return !run.running();
+    });
+    if (end < 0 || r.shown < 0) {
+        run.keepProfile();
+        std::fprintf(stderr, "%s %s: no image on screen (log %s)\n", qPrintable(program), qPrintable(arguments.join(' ')),
+                     qPrintable(run.logPath()));
+    }
+    run.stop();
+    maps.drain();
+    return r;
+}
+
+struct TrayRun
+{
+    double icon = -1;
+    double settingsMapped[2] = {-1, -1};
+    double settingsPainted[2] = {-1, -1};
+};
+
+TrayRun runTray(PrivateServer &server, TrayHost &tray, const QString &program)
+{
+    TrayRun r;
+    Display *display = server.display();
+    MapWatch maps(display);
+    const Rgb stripColour = Rgb::fromPixel(TrayHost::kStripColour);
+    const Rgb desktop = Rgb::fromPixel(PrivateServer::kRootColour);
+    tray.clear();
+    const auto pump = [&] { return maps.drain([&](const XEvent &e) { tray.handle(e); }); };
+
+    ProgramRun run(program, server.name());
+    const double started = run.start({});
+    if (started < 0)
+        return r;
+    const double iconAt = waitFor(20000, [&] {
+        pump();
+        const QRect icon = tray.iconRect();
+        if (icon.isNull())
+            return !run.running();
+        return countDifferent(sampleRoot(display, gridIn(icon, 6, 6, 3)), stripColour, 8) >= 8 || !run.running();
+    });
+    if (iconAt < 0 || !run.running()) {
+        run.keepProfile();
+        std::fprintf(stderr, "tray: no icon painted (log %s)\n", qPrintable(run.logPath()));
+        return r;
+    }
+    r.icon = iconAt - started;
+
+    const int delay = qEnvironmentVariableIsSet("BENCH_SETTINGS_DELAY_MS") ? qEnvironmentVariableIntValue("BENCH_SETTINGS_DELAY_MS") : 3000;
+    QThread::msleep(ulong(std::max(0, delay)));
+    const KeyCode down = XKeysymToKeycode(display, XK_Down);
+    const KeyCode enter = XKeysymToKeycode(display, XK_Return);
+    const KeyCode esc = XKeysymToKeycode(display, XK_Escape);
+    for (int open = 0; open < 2; ++open) {
+        pump();
+        clickAt(display, tray.iconRect().center(), 3);
+        bool menu = false;
+        if (waitFor(5000, [&] {
+                for (const MapWatch::Mapped &m : pump())
+                    menu = menu || m.overrideRedirect;
+                return menu;
+            }) < 0) {
+            std::fprintf(stderr, "tray: the menu did not open\n");
+            break;
+        }
+        // The pointer leaves the menu, so that only the keys choose its entry.
+        XTestFakeMotionEvent(display, -1, kScreenWidth / 2, kScreenHeight - 100, 0);
+        XFlush(display);
+        QThread::msleep(150);
+        tapKey(display, down);
+        tapKey(display, down);
+        QThread::msleep(250);
+        pump();
+        const double clicked = nowMs();
+        tapKey(display, enter);
+        QRect dialog;
+        Window dialogWindow = 0;
+        const double paintedAt = waitFor(10000, [&] {
+            for (const MapWatch::Mapped &m : pump()) {
+                if (dialog.isNull() && isProgramWindow(m, 400, 300)) {
+                    dialog = m.geometry.intersected(QRect(0, 0, kScreenWidth, kScreenHeight));
+                    dialogWindow = m.window;
+                    r.settingsMapped[open] = m.at - clicked;
+                }
+            }
+            return !dialog.isNull() && countDifferent(sampleRoot(display, gridIn(dialog, 8, 8, 16)), desktop, 6) >= 45;
+        });
+        if (paintedAt < 0) {
+            std::fprintf(stderr, "tray: no settings dialog painted (%s)\n", dialog.isNull() ? "none mapped" : "mapped");
+            break;
+        }
+        r.settingsPainted[open] = paintedAt - clicked;
+        QThread::msleep(500);
+        // Closed with Esc: the dialog is only hidden and comes back on the next open.
+        tapKey(display, esc);
+        waitFor(3000, [&] {
+            bool gone = false;
+            maps.drain([&](const XEvent &e) {
+                tray.handle(e);
+                gone = gone || (e.type == UnmapNotify && e.xunmap.window == dialogWindow);
+            });
+            return gone;
+        });
+        QThread::msleep(500);
+    }
+    if (qEnvironmentVariableIsSet("BENCH_KEEP_LOG")) {
+        run.keepProfile();
+        std::printf("    program log: %s\n", qPrintable(run.logPath()));
+    }
+    run.stop();
+    pump();
+    return r;
+}
+
+QString figures(const std::vector<double> &v)
+{
+    if (v.empty())
+        return QStringLiteral("   (none)");
+    return QStringLiteral("median %1 ms  best %2  worst %3  (n=%4)")
+        .arg(median(v), 6, 'f', 0)
+        .arg(best(v), 5, 'f', 0)
+        .arg(worst(v), 5, 'f', 0)
+        .arg(v.size());
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    int runs = 5;
+    bool viewer = true;
+    bool trayRuns = true;
+    QString program = QCoreApplication::applicationDirPath() + QStringLiteral("/skarbo");
+    for (int i = 1; i < argc; ++i) {
+        if (!std::strcmp(argv[i], "--runs") && i + 1 < argc)
+            runs = std::max(1, std::atoi(argv[++i]));
+        else if (!std::strcmp(argv[i], "--skip-viewer"))
+            viewer = false;
+        else if (!std::strcmp(argv[i], "--skip-tray"))
+            trayRuns = false;
+        else if (argv[i][0] == '-') {
+            std::fprintf(stderr, "usage: %s [--runs N] [--skip-viewer] [--skip-tray] [program]\n", argv[0]);
+            return 2;
+        } else
+            program = QString::fromLocal8Bit(argv[i]);
+    }
+    if (!QFile::exists(program)) {
+        std::fprintf(stderr, "program not found: %s\n", qPrintable(program));
+        return 1;
+    }
+
+    QTemporaryDir images;
+    const QString png = images.path() + QStringLiteral("/picture-800x600.png");
+    const QString jpeg = images.path() + QStringLiteral("/photo-6000x4000.jpg");
+    if (!makePicture(800, 600).save(png) || !makePicture(6000, 4000).save(jpeg, "JPG", 90)) {
+        std::fprintf(stderr, "could not write the test images\n");
+        return 1;
+    }
+
+    PrivateServer server;
+    QString error;
+    if (!server.start(kScreenWidth, kScreenHeight, &error)) {
+        std::fprintf(stderr, "%s\n", qPrintable(error));
+        return 1;
+    }
+    std::printf("Start-up from outside (pixels on screen), Xvfb %dx%d without a window manager, %d runs each after one "
+                "unmeasured run, load average %s\n",
+                kScreenWidth, kScreenHeight, runs, qPrintable(loadAverage()));
+    std::fflush(stdout);
+
+    if (viewer) {
+        const QString feh = QStandardPaths::findExecutable(QStringLiteral("feh"));
+        struct Case
+        {
+            QString label;
+            QString program;
+            QStringList arguments;
+            std::vector<double> mapped, painted, shown;
+        };
+        std::vector<Case> cases;
+        for (const QString &file : {png, jpeg}) {
+            const QString size = file == png ? QStringLiteral("800x600 PNG  ") : QStringLiteral("24 MP JPEG   ");
+            cases.push_back({QStringLiteral("skarbo ") + size, program, {file}, {}, {}, {}});
+            if (!feh.isEmpty())
+                cases.push_back({QStringLiteral("feh    ") + size, feh, {QStringLiteral("--scale-down"), file}, {}, {}, {}});
+        }
+        for (Case &c : cases)
+            runViewer(server, c.program, c.arguments);
+        for (int i = 0; i < runs; ++i) {
+            for (Case &c : cases) {
+                const ViewerRun r = runViewer(server, c.program, c.arguments);
+                if (r.shown < 0)
+                    continue;
+                c.mapped.push_back(r.mapped);
+                c.painted.push_back(r.painted);
+                c.shown.push_back(r.shown);
+            }
+        }
+        std::printf("Command to viewer window%s:\n", feh.isEmpty() ? " (feh is not installed)" : "");
+        for (const Case &c : cases) {
+            std::printf("  %s mapped      %s\n", qPrintable(c.label), qPrintable(figures(c.mapped)));
+            std::printf("  %s first paint %s\n", qPrintable(c.label), qPrintable(figures(c.painted)));
+            std::printf("  %s image shown %s\n", qPrintable(c.label), qPrintable(figures(c.shown)));
+        }
+        std::printf("load average: %s\n", qPrintable(loadAverage()));
+        std::fflush(stdout);
+    }
+
+    if (trayRuns) {
+        TrayHost tray(server.display());
+        runTray(server, tray, program);
+        std::vector<double> icon, mapped[2], painted[2];
+        for (int i = 0; i < runs; ++i) {
+            const TrayRun r = runTray(server, tray, program);
+            if (r.icon >= 0)
+                icon.push_back(r.icon);
+            for (int k = 0; k < 2; ++k) {
+                if (r.settingsPainted[k] >= 0) {
+                    mapped[k].push_back(r.settingsMapped[k]);
+                    painted[k].push_back(r.settingsPainted[k]);
+                }
+            }
+        }
+        std::printf("Tray program on a fresh profile:\n");
+        std::printf("  command -> tray icon painted       %s\n", qPrintable(figures(icon)));
+        std::printf("  Return -> settings mapped (first)  %s\n", qPrintable(figures(mapped[0])));
+        std::printf("  Return -> settings painted (first) %s\n", qPrintable(figures(painted[0])));
+        std::printf("  Return -> settings mapped (again)  %s\n", qPrintable(figures(mapped[1])));
+        std::printf("  Return -> settings painted (again) %s\n", qPrintable(figures(painted[1])));
+        std::printf("load average: %s\n", qPrintable(loadAverage()));
+    }
+    return 0;
+}
