@@ -47,7 +47,9 @@ void fill(Api &a, const AnyFn *t)
     take(t, slot::CreateSession, a.CreateSession);
     take(t, slot::Run, a.Run);
     take(t, slot::CreateSessionOptions, a.CreateSessionOptions);
+    take(t, slot::DisableMemPattern, a.DisableMemPattern);
     take(t, slot::SetSessionGraphOptimizationLevel, a.SetSessionGraphOptimizationLevel);
+    take(t, slot::SetIntraOpNumThreads, a.SetIntraOpNumThreads);
     take(t, slot::SetInterOpNumThreads, a.SetInterOpNumThreads);
     take(t, slot::SessionGetInputCount, a.SessionGetInputCount);
     take(t, slot::SessionGetOutputCount, a.SessionGetOutputCount);

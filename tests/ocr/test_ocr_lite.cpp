@@ -242,6 +242,40 @@ private slots:
         QCOMPARE(recognise(sequential, b).fullText, expectedB);
     }
 
+    void linesKeepTheirPlaces()
+    {
+        // Lines of many widths in no order: they are read longest first, two at a time, and
+        // each result still sits at its line's position and reads as the line read alone.
+        std::vector<cv::Mat> lines;
+        const char *const words[] = {"alpha", "bravo", "charlie", "delta", "echo", "foxtrot", "golf", "hotel"};
+        const int widths[] = {300, 520, 260, 300, 440, 380, 600, 340};
+        for (int i = 0; i < 8; ++i) {
+            const QSize size(widths[i], 34 + i % 3);
+            QImage img(size, QImage::Format_RGB32);
+            img.fill(Qt::white);
+            QPainter p(&img);
+            p.setPen(Qt::black);
+            p.setFont(fixtureFont(22));
+            p.drawText(QRect(QPoint(8, 0), size), Qt::AlignLeft | Qt::AlignVCenter,
+                       QStringLiteral("Item %1 on the list").arg(QLatin1String(words[i])));
+            p.end();
+            lines.push_back(toBgr(img));
+        }
+        const CrnnNet &recogniser = m_core->recogniser();
+        const std::vector<TextLine> together = recogniser.getTextLines(lines);
+        QCOMPARE(together.size(), lines.size());
+        QSet<QString> distinct;
+        for (size_t i = 0; i < lines.size(); ++i) {
+            const TextLine alone = recogniser.getTextLine(lines[i]);
+            distinct.insert(QString::fromStdString(alone.text));
+            QCOMPARE(together[i].text, alone.text);
+            QCOMPARE(together[i].textScores, alone.textScores);
+            QVERIFY(together[i].time > 0.0);
+        }
+        QCOMPARE(distinct.size(), int(lines.size())); // a result in the wrong place shows
+        QVERIFY(recogniser.getTextLines({}).empty());
+    }
+
     void consoleOutput()
     {
         const QImage img = render(QSize(600, 100), {{QStringLiteral("Console line"), {20, 60}, 0, 32}});
