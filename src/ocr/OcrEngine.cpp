@@ -16,8 +16,6 @@
 #include <QThreadPool>
 #include <QtConcurrent/QtConcurrentRun>
 
-#include <opencv2/imgproc.hpp>
-
 #include <climits>
 #include <mutex>
 
@@ -387,14 +385,13 @@ QList<OcrTextLine> OcrEngine::Core::recognize(const QImage &image)
     try {
         QElapsedTimer step;
         step.start();
-        const QImage rgb =
-            image.format() == QImage::Format_RGB888 ? image : image.convertToFormat(QImage::Format_RGB888);
+        // One conversion straight into the core's byte order; the core only reads the pixels,
+        // so the matrix shares them.
+        const QImage converted = image.convertToFormat(QImage::Format_BGR888);
         cv::Mat bgr;
-        if (!rgb.isNull()) {
-            const cv::Mat view(rgb.height(), rgb.width(), CV_8UC3, const_cast<uchar *>(rgb.constBits()),
-                               size_t(rgb.bytesPerLine()));
-            cv::cvtColor(view, bgr, cv::COLOR_RGB2BGR);
-        }
+        if (!converted.isNull())
+            bgr = cv::Mat(converted.height(), converted.width(), CV_8UC3, const_cast<uchar *>(converted.constBits()),
+                          size_t(converted.bytesPerLine()));
         if (bgr.empty()) {
             qWarning() << "[OcrEngine] Failed to convert pixmap to Mat";
             return lines;

@@ -93,7 +93,6 @@ OcrResult OcrLite::runDetection(const char *path, const char *imgName, cv::Mat &
                                 ScaleParam &scale, float boxScoreThresh, float boxThresh, float unClipRatio,
                                 bool doAngle, bool mostAngle) const
 {
-    cv::Mat boxPicture = padded.clone();
     const int thickness = boxLineThickness(padded);
 
     log("=====Start detect=====\n");
@@ -112,10 +111,16 @@ OcrResult OcrLite::runDetection(const char *path, const char *imgName, cv::Mat &
             int(i), double(boxes[i].score), p[0].x, p[0].y, p[1].x, p[1].y, p[2].x, p[2].y, p[3].x, p[3].y);
     }
 
-    log("---------- step: drawTextBoxes ----------\n");
-    drawTextBoxes(boxPicture, boxes, thickness);
-
+    // The parts are cut from the padded image before the boxes are drawn on it.
     std::vector<cv::Mat> parts = cropPartImages(padded, boxes, path, imgName);
+
+    // The box picture. A padded image is this run's own copy, so the boxes go straight onto it
+    // and only the input's rectangle is copied out; without padding it is the caller's input,
+    // which is only read.
+    log("---------- step: drawTextBoxes ----------\n");
+    const bool ownCopy = originRect.x >= 1 && originRect.y >= 1;
+    cv::Mat boxPicture = ownCopy ? padded : padded.clone();
+    drawTextBoxes(boxPicture, boxes, thickness);
 
     log("---------- step: angleNet getAngles ----------\n");
     const std::vector<Angle> angles = angleNet.getAngles(parts, doAngle, mostAngle);
@@ -166,7 +171,7 @@ OcrResult OcrLite::runDetection(const char *path, const char *imgName, cv::Mat &
     log("=====End detect=====\n");
     log("FullDetectTime(%fms)\n", fullDetectTime);
 
-    cv::Mat boxImage = (originRect.x >= 1 && originRect.y >= 1) ? boxPicture(originRect).clone() : boxPicture;
+    cv::Mat boxImage = ownCopy ? boxPicture(originRect).clone() : boxPicture;
     if (m_resultImageOutput)
         writeImage(boxImage, resultImagePath(path, imgName).c_str());
 

@@ -169,6 +169,30 @@ private slots:
         QVERIFY(cv::countNonZero(red) > 100);
     }
 
+    void boxPictureIsThePaddedDrawingCutBack()
+    {
+        // A tilted line flush with the top: its box runs out through the border, where the
+        // lines are clipped, so the picture depends on where the boxes were drawn.
+        const QImage img = render(QSize(640, 200), {{QStringLiteral("Tilted line near the top"), {40, 24}, 8, 30},
+                                                    {QStringLiteral("Level line below"), {60, 170}, 0, 28}});
+        const cv::Mat input = toBgr(img);
+        const OcrResult result = recognise(*m_core, img);
+        QCOMPARE(result.textBlocks.size(), size_t(2));
+
+        const int pad = 50;
+        cv::Mat expected = padImage(input, pad);
+        std::vector<TextBox> boxes;
+        for (const TextBlock &block : result.textBlocks) {
+            TextBox box;
+            for (const cv::Point &p : block.points)
+                box.points.emplace_back(p.x + pad, p.y + pad);
+            boxes.push_back(box);
+        }
+        drawTextBoxes(expected, boxes, boxLineThickness(expected));
+        expected = expected(cv::Rect(pad, pad, input.cols, input.rows));
+        QCOMPARE(cv::norm(result.boxImage, expected, cv::NORM_INF), 0.0);
+    }
+
     void imageWithoutText()
     {
         QImage img(320, 200, QImage::Format_RGB32);
@@ -200,8 +224,13 @@ private slots:
         const QRect box = blockRect(result.textBlocks[0]);
         QVERIFY2(box.left() < 0 && box.top() < 0, qPrintable(QStringLiteral("%1,%2").arg(box.left()).arg(box.top())));
 
-        // Without padding nothing is shifted and the box picture is the whole input.
-        const OcrResult unpadded = recognise(*m_core, img, 0);
+        // Without padding nothing is shifted and the box picture is the whole input, which
+        // stays as it was.
+        const cv::Mat input = toBgr(img);
+        const cv::Mat before = input.clone();
+        const OcrResult unpadded = m_core->detect(input, 0, 960, 0.5f, 0.3f, 1.6f, false, false);
+        QCOMPARE(cv::norm(input, before, cv::NORM_INF), 0.0);
+        QVERIFY(cv::norm(unpadded.boxImage, input, cv::NORM_INF) > 0.0);
         QCOMPARE(unpadded.boxImage.cols, img.width());
         QCOMPARE(unpadded.boxImage.rows, img.height());
         for (const TextBlock &b : unpadded.textBlocks)
