@@ -15,9 +15,6 @@ using namespace ortapi;
 void CrnnNet::setThreadCount(int n)
 {
     m_model.setThreadCount(n);
-    // Up to n lines are read at once (getTextLines), each run on its share of the cores: runs
-    // that each spread over every core only crowd each other out.
-    m_model.setIntraOpThreadCount(std::max(1, availableCores() / std::max(1, n)));
 }
 
 void CrnnNet::loadModel(const std::string &modelPath, const std::string &keysPath)

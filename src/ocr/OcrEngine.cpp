@@ -1,5 +1,6 @@
 #include "ocr/OcrEngine.h"
 
+#include "ocr/OcrImageInput.h"
 #include "ocr/OcrLite.h"
 #include "ocr/OrtApi.h"
 
@@ -385,19 +386,15 @@ QList<OcrTextLine> OcrEngine::Core::recognize(const QImage &image)
     try {
         QElapsedTimer step;
         step.start();
-        // One conversion straight into the core's byte order; the core only reads the pixels,
-        // so the matrix shares them.
-        const QImage converted = image.convertToFormat(QImage::Format_BGR888);
-        cv::Mat bgr;
-        if (!converted.isNull())
-            bgr = cv::Mat(converted.height(), converted.width(), CV_8UC3, const_cast<uchar *>(converted.constBits()),
-                          size_t(converted.bytesPerLine()));
-        if (bgr.empty()) {
+        // One pass from the capture into the core's padded BGR input, which the core then
+        // works on in place.
+        cv::Mat padded = paddedBgrFromImage(image, kPadding);
+        if (padded.empty()) {
             qWarning() << "[OcrEngine] Failed to convert pixmap to Mat";
             return lines;
         }
         qDebug() << "[OcrEngine]    - Conversion time:" << step.elapsed() << "ms";
-        qDebug() << "[OcrEngine]    - Converted to Mat size:" << bgr.cols << "x" << bgr.rows;
+        qDebug() << "[OcrEngine]    - Converted to Mat size:" << image.width() << "x" << image.height();
 
         const std::shared_ptr<OcrLite> core = currentCore();
         if (!core) {
@@ -411,7 +408,7 @@ QList<OcrTextLine> OcrEngine::Core::recognize(const QImage &image)
 
         step.restart();
         const OcrResult result =
-            core->detect(bgr, kPadding, kMaxSideLen, kBoxScoreThresh, kBoxThresh, kUnClipRatio, false, false);
+            core->detectPadded(padded, kPadding, kMaxSideLen, kBoxScoreThresh, kBoxThresh, kUnClipRatio, false, false);
         qDebug() << "[OcrEngine]    - Detection time:" << step.elapsed() << "ms";
         qDebug() << "[OcrEngine]    - Internal OCR time:" << result.fullDetectTime << "ms";
         qDebug() << "[OcrEngine]    - Found" << result.textBlocks.size() << "text blocks";

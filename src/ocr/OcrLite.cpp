@@ -77,13 +77,18 @@ OcrResult OcrLite::detect(const cv::Mat &src, int padding, int maxSideLen, float
                           float unClipRatio, bool doAngle, bool mostAngle) const
 {
     CV_Assert(!src.empty() && src.type() == CV_8UC3);
-    const cv::Mat &input = src;
-    const int longSide = std::max(input.cols, input.rows);
-    int resize = (maxSideLen <= 0 || maxSideLen > longSide) ? longSide : maxSideLen;
-    resize += 2 * std::max(padding, 0);
+    cv::Mat padded = padImage(src, padding);
+    return detectPadded(padded, padding, maxSideLen, boxScoreThresh, boxThresh, unClipRatio, doAngle, mostAngle);
+}
+
+OcrResult OcrLite::detectPadded(cv::Mat &padded, int padding, int maxSideLen, float boxScoreThresh,
+                                float boxThresh, float unClipRatio, bool doAngle, bool mostAngle) const
+{
     const int pad = std::max(padding, 0);
-    const cv::Rect originRect(pad, pad, input.cols, input.rows);
-    cv::Mat padded = padImage(input, padding);
+    CV_Assert(!padded.empty() && padded.type() == CV_8UC3 && padded.cols > 2 * pad && padded.rows > 2 * pad);
+    const cv::Rect originRect(pad, pad, padded.cols - 2 * pad, padded.rows - 2 * pad);
+    const int longSide = std::max(originRect.width, originRect.height);
+    const int resize = ((maxSideLen <= 0 || maxSideLen > longSide) ? longSide : maxSideLen) + 2 * pad;
     ScaleParam scale = computeScaleParam(padded, resize);
     return runDetection(kDebugFolder, kDebugName, padded, originRect, scale, boxScoreThresh, boxThresh, unClipRatio,
                         doAngle, mostAngle);

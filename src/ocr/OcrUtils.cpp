@@ -174,15 +174,6 @@ void applyThreadCount(OrtSessionOptions *options, int n)
     check(a.SetSessionGraphOptimizationLevel(options, kGraphOptimizationAll));
 }
 
-int availableCores()
-{
-    cpu_set_t set;
-    CPU_ZERO(&set);
-    if (sched_getaffinity(0, sizeof(set), &set) == 0)
-        return std::max(1, CPU_COUNT(&set));
-    return std::max(1, int(std::thread::hardware_concurrency()));
-}
-
 SessionPtr createSession(OrtEnv *env, OrtSessionOptions *options, const std::string &path)
 {
     OrtSession *session = nullptr;

@@ -43,9 +43,6 @@ void writeImage(const cv::Mat &image, const char *path);
 // Session options with the inter-op thread count n and the full graph optimisation.
 void applyThreadCount(OrtSessionOptions *options, int n);
 
-// Processor cores this process may run on.
-int availableCores();
-
 // A session for the model file at path (UTF-8) with the given environment and options.
 ortapi::SessionPtr createSession(OrtEnv *env, OrtSessionOptions *options, const std::string &path);
 

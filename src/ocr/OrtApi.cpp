@@ -49,7 +49,6 @@ void fill(Api &a, const AnyFn *t)
     take(t, slot::CreateSessionOptions, a.CreateSessionOptions);
     take(t, slot::DisableMemPattern, a.DisableMemPattern);
     take(t, slot::SetSessionGraphOptimizationLevel, a.SetSessionGraphOptimizationLevel);
-    take(t, slot::SetIntraOpNumThreads, a.SetIntraOpNumThreads);
     take(t, slot::SetInterOpNumThreads, a.SetInterOpNumThreads);
     take(t, slot::SessionGetInputCount, a.SessionGetInputCount);
     take(t, slot::SessionGetOutputCount, a.SessionGetOutputCount);

@@ -59,7 +59,6 @@ constexpr int Run = 9;
 constexpr int CreateSessionOptions = 10;
 constexpr int DisableMemPattern = 17;
 constexpr int SetSessionGraphOptimizationLevel = 23;
-constexpr int SetIntraOpNumThreads = 24;
 constexpr int SetInterOpNumThreads = 25;
 constexpr int SessionGetInputCount = 30;
 constexpr int SessionGetOutputCount = 31;
@@ -95,7 +94,6 @@ struct Api
     OrtStatus *(*CreateSessionOptions)(OrtSessionOptions **out);
     OrtStatus *(*DisableMemPattern)(OrtSessionOptions *);
     OrtStatus *(*SetSessionGraphOptimizationLevel)(OrtSessionOptions *, int level);
-    OrtStatus *(*SetIntraOpNumThreads)(OrtSessionOptions *, int n);
     OrtStatus *(*SetInterOpNumThreads)(OrtSessionOptions *, int n);
     OrtStatus *(*SessionGetInputCount)(const OrtSession *, size_t *out);
     OrtStatus *(*SessionGetOutputCount)(const OrtSession *, size_t *out);

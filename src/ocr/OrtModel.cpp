@@ -31,11 +31,6 @@ void OrtModel::setThreadCount(int n)
     applyThreadCount(m_options.get(), n);
 }
 
-void OrtModel::setIntraOpThreadCount(int n)
-{
-    check(api().SetIntraOpNumThreads(m_options.get(), n));
-}
-
 void OrtModel::disableMemoryPattern()
 {
     check(api().DisableMemPattern(m_options.get()));

@@ -19,8 +19,6 @@ public:
 
     void setThreadCount(int n);
     int threadCount() const { return m_threadCount; }
-    // Threads the runtime uses inside one run (its default: one per available core).
-    void setIntraOpThreadCount(int n);
     // No memory plan recorded per input size (before load).
     void disableMemoryPattern();
     // Replaces the session only once the new one and its names are complete.
