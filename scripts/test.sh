@@ -9,5 +9,20 @@ cd "$BUILD"
 JOBS="${SKARBO_TEST_JOBS:-$(nproc)}"
 # A test that fails is run again, up to three times in all, so that one timing-dependent
 # failure on a loaded machine does not hide the state of the rest; a real failure still fails.
-exec xvfb-run -a -s "-screen 0 1920x1080x24" \
-  ctest --output-on-failure --repeat until-pass:3 -j "$JOBS" "$@"
+# A retry is never silent: the end of the output lists every test that needed more than one run.
+LOG="$BUILD/Testing/suite-output.log"
+mkdir -p "$(dirname "$LOG")"
+set +e
+xvfb-run -a -s "-screen 0 1920x1080x24" \
+  ctest --output-on-failure --repeat until-pass:3 -j "$JOBS" "$@" 2>&1 | tee "$LOG"
+status=${PIPESTATUS[0]}
+set -e
+RETRIED="$("$ROOT/scripts/retried-tests.sh" "$LOG")"
+if [ -n "$RETRIED" ]; then
+  echo
+  echo "Tests that needed more than one run:"
+  echo "$RETRIED"
+else
+  echo "No test needed more than one run."
+fi
+exit "$status"

@@ -1766,10 +1766,6 @@ You can keep using other features during the download; you&apos;ll be notified w
         <translation>No text recognized</translation>
     </message>
     <message>
-        <source>OCR 未识别到文字</source>
-        <translation>OCR found no text</translation>
-    </message>
-    <message>
         <source>OCR 识别完成</source>
         <translation>OCR complete</translation>
     </message>
@@ -1780,14 +1776,6 @@ You can keep using other features during the download; you&apos;ll be notified w
     <message>
         <source>OCR 识别失败</source>
         <translation>OCR failed</translation>
-    </message>
-    <message>
-        <source>OCR 识别失败：</source>
-        <translation>OCR failed: </translation>
-    </message>
-    <message>
-        <source>❌ 错误信息已复制到剪贴板</source>
-        <translation>❌ Error details copied to the clipboard</translation>
     </message>
     <message>
         <source>需要选择4个角点</source>
@@ -2265,6 +2253,24 @@ Every operation was stopped and the state restored</translation>
         <source>MP4 视频 (*.mp4)</source>
         <translation>MP4 video (*.mp4)</translation>
     </message>
+    <message>
+        <source>历史截图数据库已损坏，已另存为 %1，并已根据截图文件重建历史记录。</source>
+        <translation>The screenshot history database was damaged. It was kept as %1, and the history was rebuilt from the screenshot files.</translation>
+    </message>
+    <message>
+        <source>历史截图数据库无法写入：新的截图仍会保存为图片，但不会出现在历史记录中。</source>
+        <translation>The screenshot history database cannot be written: new screenshots are still saved as images, but they do not appear in the history.</translation>
+    </message>
+    <message>
+        <source>已恢复中断的录制</source>
+        <translation>Interrupted recording recovered</translation>
+    </message>
+    <message>
+        <source>程序上次在录制中意外退出，已录制的内容已保存到：
+%1</source>
+        <translation>The program quit unexpectedly during a recording last time. What was recorded has been saved to:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>MaskSettingsDialog</name>
@@ -2330,10 +2336,6 @@ Please visit:</translation>
 </context>
 <context>
     <name>OcrResultWindow</name>
-    <message>
-        <source>正在识别...</source>
-        <translation>Recognizing...</translation>
-    </message>
     <message>
         <source>🔧 自定义</source>
         <translation>🔧 Custom</translation>
@@ -3574,16 +3576,6 @@ The recorded segments are kept in:
         <translation>Video processing failed</translation>
     </message>
     <message>
-        <source>
-
-已录制的视频保存在：
-%1</source>
-        <translation>
-
-The recorded video is kept in:
-%1</translation>
-    </message>
-    <message>
         <source>正在处理视频...</source>
         <translation>Processing video...</translation>
     </message>
@@ -3682,6 +3674,32 @@ Check whether another program is using the camera.</translation>
 请检查摄像头是否被其他程序占用。</source>
         <translation>The camera failed to start; picture-in-picture recording cannot start.
 Check whether another program is using the camera.</translation>
+    </message>
+    <message>
+        <source>
+
+没有可以保留的录制内容。</source>
+        <translation>
+
+There was nothing recorded that could be kept.</translation>
+    </message>
+    <message>
+        <source>
+
+录制的视频无法读取，没有可以保留的内容。</source>
+        <translation>
+
+The recorded video cannot be read; nothing could be kept.</translation>
+    </message>
+    <message>
+        <source>
+
+已录制的视频（%1 秒）保存在：
+%2</source>
+        <translation>
+
+The recorded video (%1 s) is kept in:
+%2</translation>
     </message>
 </context>
 <context>
@@ -3843,10 +3861,6 @@ and enable &quot;Skarbo AI&quot; or &quot;Custom AI services&quot;.</translation
         <translation>❌ Cloud recognition quota used up, translation failed; it resets tomorrow</translation>
     </message>
     <message>
-        <source>OCR 未识别到文字</source>
-        <translation>OCR found no text</translation>
-    </message>
-    <message>
         <source>OCR 识别完成</source>
         <translation>OCR complete</translation>
     </message>
@@ -3857,14 +3871,6 @@ and enable &quot;Skarbo AI&quot; or &quot;Custom AI services&quot;.</translation
     <message>
         <source>✅ 识别文本已复制到剪贴板</source>
         <translation>✅ Recognized text copied to the clipboard</translation>
-    </message>
-    <message>
-        <source>OCR 识别失败：</source>
-        <translation>OCR failed: </translation>
-    </message>
-    <message>
-        <source>❌ 错误信息已复制到剪贴板</source>
-        <translation>❌ Error details copied to the clipboard</translation>
     </message>
     <message>
         <source>已自动切换</source>
@@ -6615,6 +6621,10 @@ Saved to: %2</translation>
     <message>
         <source>保留的视频太短（至少需要0.5秒）</source>
         <translation>The video left is too short (at least 0.5 seconds needed)</translation>
+    </message>
+    <message>
+        <source>正在裁剪视频... %1%</source>
+        <translation>Trimming the video... %1%</translation>
     </message>
     <message>
         <source>正在提取视频片段...</source>

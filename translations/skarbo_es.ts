@@ -1766,10 +1766,6 @@ Puede seguir usando otras funciones durante la descarga; se le avisará al termi
         <translation>No se reconoció texto</translation>
     </message>
     <message>
-        <source>OCR 未识别到文字</source>
-        <translation>El OCR no reconoció ningún texto</translation>
-    </message>
-    <message>
         <source>OCR 识别完成</source>
         <translation>Reconocimiento OCR completado</translation>
     </message>
@@ -1780,14 +1776,6 @@ Puede seguir usando otras funciones durante la descarga; se le avisará al termi
     <message>
         <source>OCR 识别失败</source>
         <translation>Error de reconocimiento OCR</translation>
-    </message>
-    <message>
-        <source>OCR 识别失败：</source>
-        <translation>Error de reconocimiento OCR: </translation>
-    </message>
-    <message>
-        <source>❌ 错误信息已复制到剪贴板</source>
-        <translation>❌ Mensaje de error copiado al portapapeles</translation>
     </message>
     <message>
         <source>需要选择4个角点</source>
@@ -2265,6 +2253,24 @@ Se cancelaron todas las operaciones y se restauró el estado</translation>
         <source>MP4 视频 (*.mp4)</source>
         <translation>Vídeo MP4 (*.mp4)</translation>
     </message>
+    <message>
+        <source>历史截图数据库已损坏，已另存为 %1，并已根据截图文件重建历史记录。</source>
+        <translation>La base de datos del historial de capturas estaba dañada. Se ha guardado como %1 y el historial se ha reconstruido a partir de los archivos de captura.</translation>
+    </message>
+    <message>
+        <source>历史截图数据库无法写入：新的截图仍会保存为图片，但不会出现在历史记录中。</source>
+        <translation>No se puede escribir en la base de datos del historial de capturas: las nuevas capturas se siguen guardando como imágenes, pero no aparecen en el historial.</translation>
+    </message>
+    <message>
+        <source>已恢复中断的录制</source>
+        <translation>Grabación interrumpida recuperada</translation>
+    </message>
+    <message>
+        <source>程序上次在录制中意外退出，已录制的内容已保存到：
+%1</source>
+        <translation>El programa se cerró inesperadamente durante una grabación. Lo grabado se ha guardado en:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>MaskSettingsDialog</name>
@@ -2330,10 +2336,6 @@ Visite:</translation>
 </context>
 <context>
     <name>OcrResultWindow</name>
-    <message>
-        <source>正在识别...</source>
-        <translation>正在识别...</translation>
-    </message>
     <message>
         <source>🔧 自定义</source>
         <translation>🔧 Personalizado</translation>
@@ -3574,16 +3576,6 @@ Los segmentos grabados están en:
         <translation>Error al procesar el vídeo</translation>
     </message>
     <message>
-        <source>
-
-已录制的视频保存在：
-%1</source>
-        <translation>
-
-El vídeo grabado está en:
-%1</translation>
-    </message>
-    <message>
         <source>正在处理视频...</source>
         <translation>Procesando el vídeo...</translation>
     </message>
@@ -3682,6 +3674,32 @@ Compruebe si otro programa está usando la cámara.</translation>
 请检查摄像头是否被其他程序占用。</source>
         <translation>La cámara no se inició; no se puede iniciar la grabación con imagen en imagen.
 Compruebe si otro programa está usando la cámara.</translation>
+    </message>
+    <message>
+        <source>
+
+没有可以保留的录制内容。</source>
+        <translation>
+
+No hay nada grabado que se pueda conservar.</translation>
+    </message>
+    <message>
+        <source>
+
+录制的视频无法读取，没有可以保留的内容。</source>
+        <translation>
+
+El vídeo grabado no se puede leer; no se pudo conservar nada.</translation>
+    </message>
+    <message>
+        <source>
+
+已录制的视频（%1 秒）保存在：
+%2</source>
+        <translation>
+
+El vídeo grabado (%1 s) se conserva en:
+%2</translation>
     </message>
 </context>
 <context>
@@ -3843,10 +3861,6 @@ y active «Skarbo AI» o «Servicio de IA personalizado».</translation>
         <translation>❌ Cuota de reconocimiento en la nube agotada; no se pudo traducir; se renueva mañana</translation>
     </message>
     <message>
-        <source>OCR 未识别到文字</source>
-        <translation>El OCR no reconoció ningún texto</translation>
-    </message>
-    <message>
         <source>OCR 识别完成</source>
         <translation>Reconocimiento OCR completado</translation>
     </message>
@@ -3857,14 +3871,6 @@ y active «Skarbo AI» o «Servicio de IA personalizado».</translation>
     <message>
         <source>✅ 识别文本已复制到剪贴板</source>
         <translation>✅ Texto reconocido copiado al portapapeles</translation>
-    </message>
-    <message>
-        <source>OCR 识别失败：</source>
-        <translation>Error de reconocimiento OCR: </translation>
-    </message>
-    <message>
-        <source>❌ 错误信息已复制到剪贴板</source>
-        <translation>❌ Mensaje de error copiado al portapapeles</translation>
     </message>
     <message>
         <source>已自动切换</source>
@@ -6615,6 +6621,10 @@ Ubicación: %2</translation>
     <message>
         <source>保留的视频太短（至少需要0.5秒）</source>
         <translation>El vídeo restante es demasiado corto (mínimo 0,5 segundos)</translation>
+    </message>
+    <message>
+        <source>正在裁剪视频... %1%</source>
+        <translation>Recortando el vídeo... %1%</translation>
     </message>
     <message>
         <source>正在提取视频片段...</source>

@@ -1766,10 +1766,6 @@ Les autres fonctions restent disponibles pendant le téléchargement ; vous sere
         <translation>Aucun texte reconnu</translation>
     </message>
     <message>
-        <source>OCR 未识别到文字</source>
-        <translation>L’OCR n’a reconnu aucun texte</translation>
-    </message>
-    <message>
         <source>OCR 识别完成</source>
         <translation>Reconnaissance OCR terminée</translation>
     </message>
@@ -1780,14 +1776,6 @@ Les autres fonctions restent disponibles pendant le téléchargement ; vous sere
     <message>
         <source>OCR 识别失败</source>
         <translation>Échec de la reconnaissance OCR</translation>
-    </message>
-    <message>
-        <source>OCR 识别失败：</source>
-        <translation>Échec de la reconnaissance OCR : </translation>
-    </message>
-    <message>
-        <source>❌ 错误信息已复制到剪贴板</source>
-        <translation>❌ Message d’erreur copié dans le presse-papiers</translation>
     </message>
     <message>
         <source>需要选择4个角点</source>
@@ -2265,6 +2253,24 @@ Toutes les opérations ont été interrompues, l’état est rétabli</translati
         <source>MP4 视频 (*.mp4)</source>
         <translation>Vidéo MP4 (*.mp4)</translation>
     </message>
+    <message>
+        <source>历史截图数据库已损坏，已另存为 %1，并已根据截图文件重建历史记录。</source>
+        <translation>La base de données de l&apos;historique des captures était endommagée. Elle a été conservée sous %1 et l&apos;historique a été reconstruit à partir des fichiers de capture.</translation>
+    </message>
+    <message>
+        <source>历史截图数据库无法写入：新的截图仍会保存为图片，但不会出现在历史记录中。</source>
+        <translation>Impossible d&apos;écrire dans la base de données de l&apos;historique des captures : les nouvelles captures sont toujours enregistrées comme images, mais n&apos;apparaissent pas dans l&apos;historique.</translation>
+    </message>
+    <message>
+        <source>已恢复中断的录制</source>
+        <translation>Enregistrement interrompu récupéré</translation>
+    </message>
+    <message>
+        <source>程序上次在录制中意外退出，已录制的内容已保存到：
+%1</source>
+        <translation>Le programme s'est arrêté de façon inattendue pendant un enregistrement. Ce qui a été enregistré a été sauvegardé dans :
+%1</translation>
+    </message>
 </context>
 <context>
     <name>MaskSettingsDialog</name>
@@ -2330,10 +2336,6 @@ Voir :</translation>
 </context>
 <context>
     <name>OcrResultWindow</name>
-    <message>
-        <source>正在识别...</source>
-        <translation>正在识别...</translation>
-    </message>
     <message>
         <source>🔧 自定义</source>
         <translation>🔧 Personnalisé</translation>
@@ -3574,16 +3576,6 @@ Les segments enregistrés sont dans :
         <translation>Échec du traitement de la vidéo</translation>
     </message>
     <message>
-        <source>
-
-已录制的视频保存在：
-%1</source>
-        <translation>
-
-La vidéo enregistrée est dans :
-%1</translation>
-    </message>
-    <message>
         <source>正在处理视频...</source>
         <translation>Traitement de la vidéo...</translation>
     </message>
@@ -3682,6 +3674,32 @@ Vérifiez qu’aucun autre programme n’utilise la caméra.</translation>
 请检查摄像头是否被其他程序占用。</source>
         <translation>La caméra n’a pas démarré ; l’enregistrement avec incrustation ne peut pas démarrer.
 Vérifiez qu’aucun autre programme n’utilise la caméra.</translation>
+    </message>
+    <message>
+        <source>
+
+没有可以保留的录制内容。</source>
+        <translation>
+
+Aucun contenu enregistré n'a pu être conservé.</translation>
+    </message>
+    <message>
+        <source>
+
+录制的视频无法读取，没有可以保留的内容。</source>
+        <translation>
+
+La vidéo enregistrée est illisible ; rien n'a pu être conservé.</translation>
+    </message>
+    <message>
+        <source>
+
+已录制的视频（%1 秒）保存在：
+%2</source>
+        <translation>
+
+La vidéo enregistrée (%1 s) est conservée dans :
+%2</translation>
     </message>
 </context>
 <context>
@@ -3843,10 +3861,6 @@ et activez « Skarbo AI » ou « Service d’IA personnalisé ».</translation>
         <translation>❌ Quota de reconnaissance en ligne épuisé, traduction impossible ; renouvelé demain</translation>
     </message>
     <message>
-        <source>OCR 未识别到文字</source>
-        <translation>L’OCR n’a reconnu aucun texte</translation>
-    </message>
-    <message>
         <source>OCR 识别完成</source>
         <translation>Reconnaissance OCR terminée</translation>
     </message>
@@ -3857,14 +3871,6 @@ et activez « Skarbo AI » ou « Service d’IA personnalisé ».</translation>
     <message>
         <source>✅ 识别文本已复制到剪贴板</source>
         <translation>✅ Texte reconnu copié dans le presse-papiers</translation>
-    </message>
-    <message>
-        <source>OCR 识别失败：</source>
-        <translation>Échec de la reconnaissance OCR : </translation>
-    </message>
-    <message>
-        <source>❌ 错误信息已复制到剪贴板</source>
-        <translation>❌ Message d’erreur copié dans le presse-papiers</translation>
     </message>
     <message>
         <source>已自动切换</source>
@@ -6615,6 +6621,10 @@ Emplacement : %2</translation>
     <message>
         <source>保留的视频太短（至少需要0.5秒）</source>
         <translation>La vidéo restante est trop courte (0,5 seconde au minimum)</translation>
+    </message>
+    <message>
+        <source>正在裁剪视频... %1%</source>
+        <translation>Découpage de la vidéo... %1%</translation>
     </message>
     <message>
         <source>正在提取视频片段...</source>

@@ -1766,10 +1766,6 @@ ICO アイコンは最大 256×256 ピクセルまでです。
         <translation>文字が認識されませんでした</translation>
     </message>
     <message>
-        <source>OCR 未识别到文字</source>
-        <translation>OCR で文字が認識されませんでした</translation>
-    </message>
-    <message>
         <source>OCR 识别完成</source>
         <translation>OCR 認識完了</translation>
     </message>
@@ -1780,14 +1776,6 @@ ICO アイコンは最大 256×256 ピクセルまでです。
     <message>
         <source>OCR 识别失败</source>
         <translation>OCR 認識に失敗しました</translation>
-    </message>
-    <message>
-        <source>OCR 识别失败：</source>
-        <translation>OCR 認識に失敗しました：</translation>
-    </message>
-    <message>
-        <source>❌ 错误信息已复制到剪贴板</source>
-        <translation>❌ エラー情報をクリップボードにコピーしました</translation>
     </message>
     <message>
         <source>需要选择4个角点</source>
@@ -2265,6 +2253,24 @@ ICO アイコンは最大 256×256 ピクセルまでです。
         <source>MP4 视频 (*.mp4)</source>
         <translation>MP4 動画 (*.mp4)</translation>
     </message>
+    <message>
+        <source>历史截图数据库已损坏，已另存为 %1，并已根据截图文件重建历史记录。</source>
+        <translation>スクリーンショット履歴のデータベースが破損していました。%1 として保存し、スクリーンショットファイルから履歴を再構築しました。</translation>
+    </message>
+    <message>
+        <source>历史截图数据库无法写入：新的截图仍会保存为图片，但不会出现在历史记录中。</source>
+        <translation>スクリーンショット履歴のデータベースに書き込めません。新しいスクリーンショットは画像として保存されますが、履歴には表示されません。</translation>
+    </message>
+    <message>
+        <source>已恢复中断的录制</source>
+        <translation>中断された録画を復元しました</translation>
+    </message>
+    <message>
+        <source>程序上次在录制中意外退出，已录制的内容已保存到：
+%1</source>
+        <translation>前回、録画中にプログラムが予期せず終了しました。録画された内容は次の場所に保存されました：
+%1</translation>
+    </message>
 </context>
 <context>
     <name>MaskSettingsDialog</name>
@@ -2330,10 +2336,6 @@ Visual C++ Redistributable が不足している可能性があります
 </context>
 <context>
     <name>OcrResultWindow</name>
-    <message>
-        <source>正在识别...</source>
-        <translation>正在识别...</translation>
-    </message>
     <message>
         <source>🔧 自定义</source>
         <translation>🔧 カスタム</translation>
@@ -3574,16 +3576,6 @@ Visual C++ Redistributable が不足している可能性があります
         <translation>動画の処理に失敗しました</translation>
     </message>
     <message>
-        <source>
-
-已录制的视频保存在：
-%1</source>
-        <translation>
-
-録画済みの動画の保存先：
-%1</translation>
-    </message>
-    <message>
         <source>正在处理视频...</source>
         <translation>動画を処理中...</translation>
     </message>
@@ -3682,6 +3674,32 @@ Visual C++ Redistributable が不足している可能性があります
 请检查摄像头是否被其他程序占用。</source>
         <translation>カメラの起動に失敗したため、ピクチャー・イン・ピクチャー録画を開始できません。
 カメラが他のプログラムで使用中でないか確認してください。</translation>
+    </message>
+    <message>
+        <source>
+
+没有可以保留的录制内容。</source>
+        <translation>
+
+保存できる録画内容はありません。</translation>
+    </message>
+    <message>
+        <source>
+
+录制的视频无法读取，没有可以保留的内容。</source>
+        <translation>
+
+録画された動画を読み取れないため、保存できる内容はありません。</translation>
+    </message>
+    <message>
+        <source>
+
+已录制的视频（%1 秒）保存在：
+%2</source>
+        <translation>
+
+録画された動画（%1 秒）の保存先：
+%2</translation>
     </message>
 </context>
 <context>
@@ -3843,10 +3861,6 @@ Visual C++ Redistributable が不足している可能性があります
         <translation>❌ クラウド認識の利用枠を使い切ったため翻訳に失敗しました。明日リセットされます</translation>
     </message>
     <message>
-        <source>OCR 未识别到文字</source>
-        <translation>OCR で文字が認識されませんでした</translation>
-    </message>
-    <message>
         <source>OCR 识别完成</source>
         <translation>OCR 認識完了</translation>
     </message>
@@ -3857,14 +3871,6 @@ Visual C++ Redistributable が不足している可能性があります
     <message>
         <source>✅ 识别文本已复制到剪贴板</source>
         <translation>✅ 認識したテキストをクリップボードにコピーしました</translation>
-    </message>
-    <message>
-        <source>OCR 识别失败：</source>
-        <translation>OCR 認識に失敗しました：</translation>
-    </message>
-    <message>
-        <source>❌ 错误信息已复制到剪贴板</source>
-        <translation>❌ エラー情報をクリップボードにコピーしました</translation>
     </message>
     <message>
         <source>已自动切换</source>
@@ -5659,7 +5665,7 @@ API の設定が正しいか確認してください。</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation>取消</translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>恢复默认</source>
@@ -6615,6 +6621,10 @@ API の設定が正しいか確認してください。</translation>
     <message>
         <source>保留的视频太短（至少需要0.5秒）</source>
         <translation>残る動画が短すぎます（0.5 秒以上必要）</translation>
+    </message>
+    <message>
+        <source>正在裁剪视频... %1%</source>
+        <translation>動画をトリミング中... %1%</translation>
     </message>
     <message>
         <source>正在提取视频片段...</source>

@@ -1766,10 +1766,6 @@ ICO 아이콘은 최대 256×256 픽셀까지 지원합니다.
         <translation>인식된 문자가 없습니다</translation>
     </message>
     <message>
-        <source>OCR 未识别到文字</source>
-        <translation>OCR에서 문자를 인식하지 못했습니다</translation>
-    </message>
-    <message>
         <source>OCR 识别完成</source>
         <translation>OCR 인식 완료</translation>
     </message>
@@ -1780,14 +1776,6 @@ ICO 아이콘은 최대 256×256 픽셀까지 지원합니다.
     <message>
         <source>OCR 识别失败</source>
         <translation>OCR 인식 실패</translation>
-    </message>
-    <message>
-        <source>OCR 识别失败：</source>
-        <translation>OCR 인식 실패:</translation>
-    </message>
-    <message>
-        <source>❌ 错误信息已复制到剪贴板</source>
-        <translation>❌ 오류 정보를 클립보드에 복사했습니다</translation>
     </message>
     <message>
         <source>需要选择4个角点</source>
@@ -2265,6 +2253,24 @@ ICO 아이콘은 최대 256×256 픽셀까지 지원합니다.
         <source>MP4 视频 (*.mp4)</source>
         <translation>MP4 동영상 (*.mp4)</translation>
     </message>
+    <message>
+        <source>历史截图数据库已损坏，已另存为 %1，并已根据截图文件重建历史记录。</source>
+        <translation>스크린샷 기록 데이터베이스가 손상되었습니다. %1(으)로 보관하고 스크린샷 파일에서 기록을 다시 만들었습니다.</translation>
+    </message>
+    <message>
+        <source>历史截图数据库无法写入：新的截图仍会保存为图片，但不会出现在历史记录中。</source>
+        <translation>스크린샷 기록 데이터베이스에 쓸 수 없습니다. 새 스크린샷은 이미지로 계속 저장되지만 기록에는 표시되지 않습니다.</translation>
+    </message>
+    <message>
+        <source>已恢复中断的录制</source>
+        <translation>중단된 녹화를 복구했습니다</translation>
+    </message>
+    <message>
+        <source>程序上次在录制中意外退出，已录制的内容已保存到：
+%1</source>
+        <translation>지난번 녹화 중에 프로그램이 예기치 않게 종료되었습니다. 녹화된 내용이 다음 위치에 저장되었습니다:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>MaskSettingsDialog</name>
@@ -2330,10 +2336,6 @@ Visual C++ Redistributable이 없을 수 있습니다
 </context>
 <context>
     <name>OcrResultWindow</name>
-    <message>
-        <source>正在识别...</source>
-        <translation>正在识别...</translation>
-    </message>
     <message>
         <source>🔧 自定义</source>
         <translation>🔧 사용자 지정</translation>
@@ -3574,16 +3576,6 @@ Visual C++ Redistributable이 없을 수 있습니다
         <translation>동영상 처리 실패</translation>
     </message>
     <message>
-        <source>
-
-已录制的视频保存在：
-%1</source>
-        <translation>
-
-녹화된 동영상 저장 위치:
-%1</translation>
-    </message>
-    <message>
         <source>正在处理视频...</source>
         <translation>동영상 처리 중...</translation>
     </message>
@@ -3682,6 +3674,32 @@ Visual C++ Redistributable이 없을 수 있습니다
 请检查摄像头是否被其他程序占用。</source>
         <translation>카메라 시작에 실패하여 PIP 화면 녹화를 시작할 수 없습니다.
 다른 프로그램이 카메라를 사용 중인지 확인하세요.</translation>
+    </message>
+    <message>
+        <source>
+
+没有可以保留的录制内容。</source>
+        <translation>
+
+보존할 수 있는 녹화 내용이 없습니다.</translation>
+    </message>
+    <message>
+        <source>
+
+录制的视频无法读取，没有可以保留的内容。</source>
+        <translation>
+
+녹화된 동영상을 읽을 수 없어 보존할 수 있는 내용이 없습니다.</translation>
+    </message>
+    <message>
+        <source>
+
+已录制的视频（%1 秒）保存在：
+%2</source>
+        <translation>
+
+녹화된 동영상(%1초)이 저장된 위치:
+%2</translation>
     </message>
 </context>
 <context>
@@ -3843,10 +3861,6 @@ Visual C++ Redistributable이 없을 수 있습니다
         <translation>❌ 클라우드 인식 할당량을 모두 사용해 번역에 실패했습니다. 내일 초기화됩니다</translation>
     </message>
     <message>
-        <source>OCR 未识别到文字</source>
-        <translation>OCR에서 문자를 인식하지 못했습니다</translation>
-    </message>
-    <message>
         <source>OCR 识别完成</source>
         <translation>OCR 인식 완료</translation>
     </message>
@@ -3857,14 +3871,6 @@ Visual C++ Redistributable이 없을 수 있습니다
     <message>
         <source>✅ 识别文本已复制到剪贴板</source>
         <translation>✅ 인식한 텍스트를 클립보드에 복사했습니다</translation>
-    </message>
-    <message>
-        <source>OCR 识别失败：</source>
-        <translation>OCR 인식 실패:</translation>
-    </message>
-    <message>
-        <source>❌ 错误信息已复制到剪贴板</source>
-        <translation>❌ 오류 정보를 클립보드에 복사했습니다</translation>
     </message>
     <message>
         <source>已自动切换</source>
@@ -6615,6 +6621,10 @@ API 설정이 올바른지 확인하세요.</translation>
     <message>
         <source>保留的视频太短（至少需要0.5秒）</source>
         <translation>남는 동영상이 너무 짧습니다(최소 0.5초 필요)</translation>
+    </message>
+    <message>
+        <source>正在裁剪视频... %1%</source>
+        <translation>동영상 자르는 중... %1%</translation>
     </message>
     <message>
         <source>正在提取视频片段...</source>

@@ -1766,10 +1766,6 @@ Você pode continuar usando outras funções durante o download; será avisado a
         <translation>Nenhum texto reconhecido</translation>
     </message>
     <message>
-        <source>OCR 未识别到文字</source>
-        <translation>O OCR não reconheceu nenhum texto</translation>
-    </message>
-    <message>
         <source>OCR 识别完成</source>
         <translation>Reconhecimento OCR concluído</translation>
     </message>
@@ -1780,14 +1776,6 @@ Você pode continuar usando outras funções durante o download; será avisado a
     <message>
         <source>OCR 识别失败</source>
         <translation>Erro no reconhecimento OCR</translation>
-    </message>
-    <message>
-        <source>OCR 识别失败：</source>
-        <translation>Erro no reconhecimento OCR: </translation>
-    </message>
-    <message>
-        <source>❌ 错误信息已复制到剪贴板</source>
-        <translation>❌ Mensagem de erro copiada para a área de transferência</translation>
     </message>
     <message>
         <source>需要选择4个角点</source>
@@ -2265,6 +2253,24 @@ Todas as operações foram canceladas e o estado foi restaurado</translation>
         <source>MP4 视频 (*.mp4)</source>
         <translation>Vídeo MP4 (*.mp4)</translation>
     </message>
+    <message>
+        <source>历史截图数据库已损坏，已另存为 %1，并已根据截图文件重建历史记录。</source>
+        <translation>O banco de dados do histórico de capturas estava danificado. Ele foi guardado como %1 e o histórico foi reconstruído a partir dos arquivos de captura.</translation>
+    </message>
+    <message>
+        <source>历史截图数据库无法写入：新的截图仍会保存为图片，但不会出现在历史记录中。</source>
+        <translation>Não é possível gravar no banco de dados do histórico de capturas: novas capturas continuam salvas como imagens, mas não aparecem no histórico.</translation>
+    </message>
+    <message>
+        <source>已恢复中断的录制</source>
+        <translation>Gravação interrompida recuperada</translation>
+    </message>
+    <message>
+        <source>程序上次在录制中意外退出，已录制的内容已保存到：
+%1</source>
+        <translation>O programa fechou inesperadamente durante uma gravação. O que foi gravado foi salvo em:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>MaskSettingsDialog</name>
@@ -2330,10 +2336,6 @@ Acesse:</translation>
 </context>
 <context>
     <name>OcrResultWindow</name>
-    <message>
-        <source>正在识别...</source>
-        <translation>正在识别...</translation>
-    </message>
     <message>
         <source>🔧 自定义</source>
         <translation>🔧 Personalizado</translation>
@@ -3574,16 +3576,6 @@ Os segmentos gravados estão em:
         <translation>Erro ao processar o vídeo</translation>
     </message>
     <message>
-        <source>
-
-已录制的视频保存在：
-%1</source>
-        <translation>
-
-O vídeo gravado está em:
-%1</translation>
-    </message>
-    <message>
         <source>正在处理视频...</source>
         <translation>Processando o vídeo...</translation>
     </message>
@@ -3683,6 +3675,32 @@ Verifique se outro programa está usando a câmera.</translation>
         <translation>A câmera não iniciou; não é possível iniciar a gravação com picture-in-picture.
 Verifique se outro programa está usando a câmera.</translation>
     </message>
+    <message>
+        <source>
+
+没有可以保留的录制内容。</source>
+        <translation>
+
+Não há nada gravado que possa ser mantido.</translation>
+    </message>
+    <message>
+        <source>
+
+录制的视频无法读取，没有可以保留的内容。</source>
+        <translation>
+
+O vídeo gravado não pode ser lido; nada pôde ser mantido.</translation>
+    </message>
+    <message>
+        <source>
+
+已录制的视频（%1 秒）保存在：
+%2</source>
+        <translation>
+
+O vídeo gravado (%1 s) foi mantido em:
+%2</translation>
+    </message>
 </context>
 <context>
     <name>ScreenshotEditWindow</name>
@@ -3693,10 +3711,6 @@ Verifique se outro programa está usando a câmera.</translation>
     <message>
         <source>粗细: %1px</source>
         <translation>Espessura: %1px</translation>
-    </message>
-    <message>
-        <source>OCR 未识别到文字</source>
-        <translation>O OCR não reconheceu nenhum texto</translation>
     </message>
     <message>
         <source>OCR 识别完成</source>
@@ -3711,16 +3725,8 @@ Verifique se outro programa está usando a câmera.</translation>
         <translation>✅ Texto reconhecido copiado para a área de transferência</translation>
     </message>
     <message>
-        <source>OCR 识别失败：</source>
-        <translation>Erro no reconhecimento OCR: </translation>
-    </message>
-    <message>
         <source>OCR 识别失败</source>
         <translation>Erro no reconhecimento OCR</translation>
-    </message>
-    <message>
-        <source>❌ 错误信息已复制到剪贴板</source>
-        <translation>❌ Mensagem de erro copiada para a área de transferência</translation>
     </message>
     <message>
         <source>已自动切换</source>
@@ -6615,6 +6621,10 @@ Local: %2</translation>
     <message>
         <source>保留的视频太短（至少需要0.5秒）</source>
         <translation>O vídeo restante é curto demais (mínimo 0,5 segundo)</translation>
+    </message>
+    <message>
+        <source>正在裁剪视频... %1%</source>
+        <translation>Cortando o vídeo... %1%</translation>
     </message>
     <message>
         <source>正在提取视频片段...</source>

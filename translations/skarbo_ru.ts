@@ -1766,10 +1766,6 @@ ICO 图标最大支持 256×256 像素。
         <translation>Текст не распознан</translation>
     </message>
     <message>
-        <source>OCR 未识别到文字</source>
-        <translation>OCR не нашло текста</translation>
-    </message>
-    <message>
         <source>OCR 识别完成</source>
         <translation>OCR завершено</translation>
     </message>
@@ -1780,14 +1776,6 @@ ICO 图标最大支持 256×256 像素。
     <message>
         <source>OCR 识别失败</source>
         <translation>Ошибка OCR</translation>
-    </message>
-    <message>
-        <source>OCR 识别失败：</source>
-        <translation>Ошибка OCR: </translation>
-    </message>
-    <message>
-        <source>❌ 错误信息已复制到剪贴板</source>
-        <translation>❌ Сведения об ошибке скопированы в буфер обмена</translation>
     </message>
     <message>
         <source>需要选择4个角点</source>
@@ -2265,6 +2253,24 @@ ICO 图标最大支持 256×256 像素。
         <source>MP4 视频 (*.mp4)</source>
         <translation>Видео MP4 (*.mp4)</translation>
     </message>
+    <message>
+        <source>历史截图数据库已损坏，已另存为 %1，并已根据截图文件重建历史记录。</source>
+        <translation>База данных истории снимков была повреждена. Она сохранена как %1, а история восстановлена по файлам снимков.</translation>
+    </message>
+    <message>
+        <source>历史截图数据库无法写入：新的截图仍会保存为图片，但不会出现在历史记录中。</source>
+        <translation>Не удаётся записать базу данных истории снимков: новые снимки по-прежнему сохраняются как изображения, но не появляются в истории.</translation>
+    </message>
+    <message>
+        <source>已恢复中断的录制</source>
+        <translation>Прерванная запись восстановлена</translation>
+    </message>
+    <message>
+        <source>程序上次在录制中意外退出，已录制的内容已保存到：
+%1</source>
+        <translation>В прошлый раз программа неожиданно завершилась во время записи. Записанное сохранено в:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>MaskSettingsDialog</name>
@@ -2330,10 +2336,6 @@ ICO 图标最大支持 256×256 像素。
 </context>
 <context>
     <name>OcrResultWindow</name>
-    <message>
-        <source>正在识别...</source>
-        <translation>Распознавание...</translation>
-    </message>
     <message>
         <source>🔧 自定义</source>
         <translation>🔧 Свой</translation>
@@ -3574,16 +3576,6 @@ ICO 图标最大支持 256×256 像素。
         <translation>Ошибка обработки видео</translation>
     </message>
     <message>
-        <source>
-
-已录制的视频保存在：
-%1</source>
-        <translation>
-
-Записанное видео сохранено в:
-%1</translation>
-    </message>
-    <message>
         <source>正在处理视频...</source>
         <translation>Обработка видео...</translation>
     </message>
@@ -3682,6 +3674,32 @@ ICO 图标最大支持 256×256 像素。
 请检查摄像头是否被其他程序占用。</source>
         <translation>Камера не запустилась; запись с картинкой в картинке невозможна.
 Проверьте, не занята ли камера другой программой.</translation>
+    </message>
+    <message>
+        <source>
+
+没有可以保留的录制内容。</source>
+        <translation>
+
+Нет записанного содержимого, которое можно сохранить.</translation>
+    </message>
+    <message>
+        <source>
+
+录制的视频无法读取，没有可以保留的内容。</source>
+        <translation>
+
+Записанное видео не читается; сохранить ничего не удалось.</translation>
+    </message>
+    <message>
+        <source>
+
+已录制的视频（%1 秒）保存在：
+%2</source>
+        <translation>
+
+Записанное видео (%1 с) сохранено в:
+%2</translation>
     </message>
 </context>
 <context>
@@ -3843,10 +3861,6 @@ ICO 图标最大支持 256×256 像素。
         <translation>❌ Квота облачного распознавания исчерпана, перевод не выполнен; сбросится завтра</translation>
     </message>
     <message>
-        <source>OCR 未识别到文字</source>
-        <translation>OCR не нашло текста</translation>
-    </message>
-    <message>
         <source>OCR 识别完成</source>
         <translation>OCR завершено</translation>
     </message>
@@ -3857,14 +3871,6 @@ ICO 图标最大支持 256×256 像素。
     <message>
         <source>✅ 识别文本已复制到剪贴板</source>
         <translation>✅ Распознанный текст скопирован в буфер обмена</translation>
-    </message>
-    <message>
-        <source>OCR 识别失败：</source>
-        <translation>Ошибка OCR: </translation>
-    </message>
-    <message>
-        <source>❌ 错误信息已复制到剪贴板</source>
-        <translation>❌ Сведения об ошибке скопированы в буфер обмена</translation>
     </message>
     <message>
         <source>已自动切换</source>
@@ -6615,6 +6621,10 @@ Base URL: %3
     <message>
         <source>保留的视频太短（至少需要0.5秒）</source>
         <translation>Оставшееся видео слишком короткое (нужно не меньше 0,5 секунды)</translation>
+    </message>
+    <message>
+        <source>正在裁剪视频... %1%</source>
+        <translation>Обрезка видео... %1%</translation>
     </message>
     <message>
         <source>正在提取视频片段...</source>

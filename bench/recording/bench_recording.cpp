@@ -1,14 +1,17 @@
-// Records 10 s of the whole 1920x1080 screen at 30 fps while a window animates, and reports
-// the frame rate achieved, the frames dropped and the CPU used by the program and ffmpeg.
-// Run under an X server pinned to two cores, e.g.
+// Records 10 s of the whole 1920x1080 screen at 30 fps while the screen moves, and reports the
+// frames in the file against the schedule, the frames dropped, the file's duration and the CPU
+// used by the program and ffmpeg. Run under an X server pinned to two cores, e.g.
 //   xvfb-run -a -s "-screen 0 1920x1080x24" taskset -c 0,1 build/bin/bench_recording [seconds]
+// With "--external-content" the program draws nothing itself: another process moves the
+// screen (bench/recording/recording_vs_x11grab.sh runs one on other cores, and ffmpeg's own
+// screen grab beside the recorder for comparison).
 #include "config/JsonConfigManager.h"
 #include "platform/ScreenGrabber.h"
-#include "recording/CaptureWorker.h"
 #include "recording/ScreenRecorder.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QEventLoop>
 #include <QPainter>
 #include <QProcess>
@@ -19,6 +22,7 @@
 
 #include <cstdio>
 #include <sys/resource.h>
+#include <unistd.h>
 
 namespace {
 
@@ -56,6 +60,19 @@ private:
     int m_tick = 0;
 };
 
+// CPU seconds of another process (the X server), from /proc; 0 when unknown.
+double processCpuSeconds(qint64 pid)
+{
+    if (pid <= 0)
+        return 0;
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray line = stat.readAll();
+    const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+    return fields.size() > 12 ? (fields.at(11).toDouble() + fields.at(12).toDouble()) / sysconf(_SC_CLK_TCK) : 0;
+}
+
 double cpuSeconds(int who)
 {
     rusage u{};
@@ -72,13 +89,22 @@ int main(int argc, char *argv[])
     qputenv("XDG_DATA_HOME", profile.path().toLocal8Bit());
     qputenv("TMPDIR", profile.path().toLocal8Bit());
     QApplication app(argc, argv);
-    const int seconds = argc > 1 ? atoi(argv[1]) : 10;
+    int seconds = 10;
+    bool externalContent = false;
+    for (int i = 1; i < argc; ++i) {
+        if (QByteArray(argv[i]) == "--external-content")
+            externalContent = true;
+        else
+            seconds = atoi(argv[i]);
+    }
     QScreen *screen = QGuiApplication::primaryScreen();
     const QRect area = screen->geometry();
 
     Animation animation;
-    animation.setGeometry(area);
-    animation.show();
+    if (!externalContent) {
+        animation.setGeometry(area);
+        animation.show();
+    }
     auto runFor = [](int ms) {
         QEventLoop loop;
         QTimer::singleShot(ms, &loop, &QEventLoop::quit);
@@ -86,21 +112,20 @@ int main(int argc, char *argv[])
     };
     runFor(500);
 
-    // The capture thread's work per frame, alone.
+    // The capture thread's work per frame, alone: the grab packed into RGB24 in one pass from
+    // the shared-memory image, as the recording does it.
     {
         auto grabber = ScreenGrabber::instance();
+        QByteArray frame(qsizetype(area.width()) * area.height() * 3, Qt::Uninitialized);
         QElapsedTimer t;
-        double grabMs = 0, packMs = 0;
+        double ms = 0;
         const int n = 30;
         for (int i = 0; i < n; ++i) {
             t.start();
-            QImage frame = grabber->grab(area);
-            grabMs += t.nsecsElapsed() / 1e6;
-            t.start();
-            const QByteArray packed = CaptureWorker::packRgb24(frame);
-            packMs += t.nsecsElapsed() / 1e6;
+            grabber->grabRgb24(area, reinterpret_cast<uchar *>(frame.data()));
+            ms += t.nsecsElapsed() / 1e6;
         }
-        std::printf("capture work per frame: grab %.2f ms, pack to RGB24 %.2f ms\n", grabMs / n, packMs / n);
+        std::printf("capture work per frame: grab packed to RGB24 in one pass %.2f ms\n", ms / n);
     }
 
     // Measure the encoder as configured, not the full-screen fallback to 15 fps.
@@ -113,6 +138,9 @@ int main(int argc, char *argv[])
     recorder.setOutputFormat(0);
     recorder.setOutputPath(profile.path() + QStringLiteral("/bench.mp4"));
 
+    // The X server's share, when its process id is given (BENCH_XSERVER_PID).
+    const qint64 xPid = qEnvironmentVariableIntValue("BENCH_XSERVER_PID");
+    const double xStart = processCpuSeconds(xPid);
     const double cpuStart = cpuSeconds(RUSAGE_SELF) + cpuSeconds(RUSAGE_CHILDREN);
     QElapsedTimer wall;
     wall.start();
@@ -133,21 +161,31 @@ int main(int argc, char *argv[])
     while (output.isEmpty() && stopClock.elapsed() < 120000)
         runFor(20);
     const double cpu = cpuSeconds(RUSAGE_SELF) + cpuSeconds(RUSAGE_CHILDREN) - cpuStart;
+    const double xCpu = processCpuSeconds(xPid) - xStart;
     const double elapsed = wall.elapsed() / 1000.0;
 
-    QProcess probe;
-    probe.start(QStringLiteral("ffprobe"), {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-count_frames"),
-                                            QStringLiteral("-select_streams"), QStringLiteral("v:0"), QStringLiteral("-show_entries"),
-                                            QStringLiteral("stream=nb_read_frames"), QStringLiteral("-of"),
-                                            QStringLiteral("csv=p=0"), output});
-    probe.waitForFinished(60000);
+    auto probe = [&output](const QStringList &args) {
+        QProcess p;
+        p.start(QStringLiteral("ffprobe"), QStringList{QStringLiteral("-v"), QStringLiteral("error")} + args + QStringList{output});
+        p.waitForFinished(60000);
+        return p.readAllStandardOutput().trimmed();
+    };
+    const QByteArray fileFrames = probe({QStringLiteral("-count_frames"), QStringLiteral("-select_streams"), QStringLiteral("v:0"),
+                                         QStringLiteral("-show_entries"), QStringLiteral("stream=nb_read_frames"),
+                                         QStringLiteral("-of"), QStringLiteral("csv=p=0")});
+    const QByteArray fileDuration = probe({QStringLiteral("-show_entries"), QStringLiteral("format=duration"),
+                                           QStringLiteral("-of"), QStringLiteral("csv=p=0")});
 
-    std::printf("screen %dx%d, %d s at 30 fps\n", area.width(), area.height(), seconds);
+    std::printf("screen %dx%d, %d s at 30 fps, %s\n", area.width(), area.height(), seconds,
+                externalContent ? "moving content from another process" : "moving content drawn by this program");
     std::printf("frames queued %d in %.2f s: %.1f fps achieved\n", frames, active / 1000.0, frames * 1000.0 / qMax<qint64>(1, active));
-    std::printf("frames dropped (encoder queue full): %d\n", drops);
-    std::printf("frames in the file: %s\n", probe.readAllStandardOutput().trimmed().constData());
+    std::printf("frames dropped: %d\n", drops);
+    std::printf("frames in the file: %s of %lld scheduled\n", fileFrames.constData(), (long long)(active * 30 / 1000));
+    std::printf("file duration: %s s\n", fileDuration.constData());
     std::printf("stop to saved file: %.2f s\n", stopClock.elapsed() / 1000.0);
-    std::printf("CPU: %.1f s over %.1f s wall = %.0f %% of one core (program and ffmpeg)\n", cpu, elapsed,
+    std::printf("CPU: %.2f s over %.1f s wall = %.0f %% of one core (program and ffmpeg)\n", cpu, elapsed,
                 100.0 * cpu / elapsed);
+    if (xPid > 0)
+        std::printf("X server CPU in the same time: %.2f s; together %.2f s\n", xCpu, cpu + xCpu);
     return output.isEmpty() ? 1 : 0;
 }

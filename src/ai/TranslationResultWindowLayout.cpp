@@ -120,6 +120,9 @@ void TranslationResultWindow::construct(bool resultMode)
     connect(ThemeManager::instance(), &ThemeManager::themeChanged, this, &TranslationResultWindow::updateTheme);
     if (resultMode)
         updateConfigInfo();
+    else if (savedWidth <= 0 || savedHeight <= 0)
+        // A first window starts at least at the smallest size a saved one is given.
+        resize(sizeHint().expandedTo(QSize(600, 280)));
 
     placeWindow();
     m_suppressMoveTracking = false;

@@ -1,6 +1,7 @@
 #include "annotation/StylePopover.h"
 
 #include "annotation/AnnotationTypes.h"
+#include "ui/theme/SeeThroughWindow.h"
 #include "ui/theme/ThemeManager.h"
 
 #include <QAbstractButton>
@@ -207,7 +208,7 @@ StylePopover::StylePopover(QWidget *parent)
     : QWidget(parent)
 {
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::NoDropShadowWindowHint);
-    setAttribute(Qt::WA_TranslucentBackground);
+    SeeThroughWindow::keepRounded(this, 6);
     setMouseTracking(true);
 
     auto *main = new QHBoxLayout(this);

@@ -83,8 +83,10 @@ int runImageViewer(QApplication &app, const QString &imagePath, const QByteArray
     MainWindow::installComponentDownloadHooks();
 
     // Read through the operating system's name of the file, which need not be valid UTF-8.
+    // Anything but a regular file (a FIFO, a device) is refused without being opened.
     bool readable = false;
-    const QByteArray bytes = RegularFile::read(nativePath, &readable);
+    const QByteArray bytes =
+        RegularFile::isRegularFile(nativePath) ? RegularFile::read(nativePath, &readable) : QByteArray();
     QPixmap pixmap;
     if (readable && !pixmap.loadFromData(bytes))
         pixmap.loadFromData(bytes, QFileInfo(imagePath).suffix().toLatin1().constData());

@@ -1,6 +1,8 @@
 #include "app/RuntimeCheck.h"
 
 #include "config/Deployment.h"
+#include "ocr/OrtApi.h"
+#include "ocr/QrBarcodeScanner.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -11,22 +13,27 @@
 
 #include <dlfcn.h>
 
-QStringList requiredRuntimeLibraries()
+QList<RuntimeLibrary> requiredRuntimeLibraries()
 {
-    // The C++ run-time, and the TLS library that the network layer loads for every
-    // encrypted connection (AI services, updates, downloads).
-    return {QStringLiteral("libstdc++.so.6"), QStringLiteral("libgcc_s.so.1"), QStringLiteral("libssl.so.3")};
+    const QString onnxRuntime = QString::fromLatin1(ortapi::kLibraryName);
+    return {{onnxRuntime, {QString::fromStdString(ortapi::libraryFolder()) + QLatin1Char('/') + onnxRuntime}},
+            {QStringLiteral("libzbar.so.0"), QrBarcodeScanner::candidatePaths()}};
 }
 
-bool checkRuntimeDependencies(const QStringList &names, QStringList &missing)
+bool checkRuntimeDependencies(const QList<RuntimeLibrary> &libraries, QStringList &missing)
 {
     missing.clear();
-    for (const QString &name : names) {
-        void *handle = ::dlopen(QFile::encodeName(name).constData(), RTLD_LAZY | RTLD_LOCAL);
-        if (handle)
-            ::dlclose(handle);
-        else
-            missing << name;
+    for (const RuntimeLibrary &library : libraries) {
+        bool loaded = false;
+        for (const QString &candidate : library.candidates) {
+            if (void *handle = ::dlopen(QFile::encodeName(candidate).constData(), RTLD_LAZY | RTLD_LOCAL)) {
+                ::dlclose(handle);
+                loaded = true;
+                break;
+            }
+        }
+        if (!loaded)
+            missing << library.name;
     }
     return missing.isEmpty();
 }

@@ -23,7 +23,8 @@ StartOptions scanArguments(const QList<QByteArray> &arguments)
         }
         const QByteArray fileName = arg.mid(arg.lastIndexOf('/') + 1);
         const int dot = fileName.lastIndexOf('.');
-        if (dot < 0 || !imageSuffixes.contains(fileName.mid(dot + 1).toLower()) || !RegularFile::isRegularFile(arg))
+        if (dot < 0 || !imageSuffixes.contains(fileName.mid(dot + 1).toLower())
+            || !RegularFile::existsAndIsNotFolder(arg))
             continue;
         QByteArray absolute = arg;
         if (!absolute.startsWith('/'))

@@ -16,8 +16,9 @@ struct StartOptions
 };
 
 // Scans the arguments after the program path (as the operating system passed them, so that
-// a file name that is not valid UTF-8 still counts); stops at the first existing regular
-// file with an image suffix.
+// a file name that is not valid UTF-8 still counts); stops at the first existing file with an
+// image suffix. A FIFO or a device counts too, so that the viewer refuses it rather than the
+// tray starting; a folder does not.
 StartOptions scanArguments(const QList<QByteArray> &arguments);
 
 enum class InstanceResult {

@@ -6,6 +6,7 @@
 #include "config/JsonConfigManager.h"
 #include "detection/WindowDetector.h"
 #include "platform/DesktopState.h"
+#include "ui/theme/DialogStacking.h"
 
 #include <QApplication>
 #include <QDebug>
@@ -42,6 +43,8 @@ RegionSelector::RegionSelector(int purpose, QWidget *parent)
     , m_cancelFlag(std::make_shared<std::atomic<bool>>(false))
 {
     JsonConfigManager *config = JsonConfigManager::instance();
+    // A dialog opened over the selector (saving, a message) shows above it.
+    DialogStacking::install();
 
     // Without a compositor a translucent window would show black where it is transparent, so
     // the selector is then opaque and paints the overlays' layers under its own.
@@ -263,6 +266,13 @@ bool RegionSelector::event(QEvent *event)
     case QEvent::Hide:
         for (BackgroundOverlay *overlay : std::as_const(m_overlays))
             overlay->hide();
+        // A menu opened from the toolbar ends with the selector.
+        for (int i = 0; i < 8; ++i) {
+            QWidget *popup = QApplication::activePopupWidget();
+            if (!popup)
+                break;
+            popup->close();
+        }
         break;
     case QEvent::KeyPress: {
         // Tab switches the detection mode and never moves the focus.

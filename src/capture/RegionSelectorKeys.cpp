@@ -199,6 +199,14 @@ bool RegionSelector::recordingStartButtonHidden() const
 
 bool RegionSelector::eventFilter(QObject *watched, QEvent *event)
 {
+    if ((event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) && watched == this) {
+        // A menu opened from the toolbar (the scrolling button's) takes the keys that the
+        // selector's keyboard grab brings here, Esc included.
+        if (QWidget *popup = QApplication::activePopupWidget()) {
+            QCoreApplication::sendEvent(popup->focusWidget() ? popup->focusWidget() : popup, event);
+            return true;
+        }
+    }
     if (event->type() == QEvent::KeyPress) {
         auto *key = static_cast<QKeyEvent *>(event);
         if (key->key() == Qt::Key_Escape)
@@ -217,6 +225,10 @@ bool RegionSelector::filterEscape(QObject *watched, QKeyEvent *event)
     // Esc in a dialog opened over the capture (the save dialog, a message box) closes that
     // dialog, never the capture under it.
     if (QWidget *modal = QApplication::activeModalWidget(); modal && modal != this)
+        return false;
+    // Esc in an open menu closes the menu; a selector hidden after use (one that handed its
+    // area to a scrolling capture) leaves Esc to the windows on the screen.
+    if (QApplication::activePopupWidget() || (isHidden() && testAttribute(Qt::WA_WState_ExplicitShowHide)))
         return false;
     qDebug() << "[EventFilter] ESC detected, obj:" << watched << ", m_escEnabled:" << m_escEnabled
              << ", purpose:" << m_purpose << ", state:" << m_state << ", isClosing:" << m_isClosing;

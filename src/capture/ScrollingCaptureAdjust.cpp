@@ -6,6 +6,7 @@
 
 #include "capture/ScrollingBorderWindow.h"
 #include "platform/ScrollWheel.h"
+#include "ui/theme/SeeThroughWindow.h"
 #include "ui/theme/SvgIconRecolor.h"
 
 #include <QCoreApplication>
@@ -30,7 +31,7 @@ constexpr int kStripDelayMs = 150;
 void ScrollingCapture::buildBar()
 {
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
-    setAttribute(Qt::WA_TranslucentBackground);
+    SeeThroughWindow::keepRounded(this, 10);
 
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);

@@ -70,7 +70,9 @@ void addRecognisedTextToIndex(const QString &imagePath, const QString &text)
 
 void reportSilentOcrSuccess(const QString &text, int milliseconds)
 {
-    QApplication::clipboard()->setText(text.isEmpty() ? ScreenshotEditWindow::tr("OCR 未识别到文字") : text);
+    // Only recognised text replaces what the user had copied.
+    if (!text.isEmpty())
+        QApplication::clipboard()->setText(text);
     showTrayMessage(ScreenshotEditWindow::tr("OCR 识别完成"),
                     text.isEmpty() ? ScreenshotEditWindow::tr("未识别到文字")
                                    : ScreenshotEditWindow::tr("✅ 识别文本已复制到剪贴板"),
@@ -79,8 +81,7 @@ void reportSilentOcrSuccess(const QString &text, int milliseconds)
 
 void reportSilentOcrFailure(const QString &error)
 {
-    QApplication::clipboard()->setText(ScreenshotEditWindow::tr("OCR 识别失败：") + error);
-    showTrayMessage(ScreenshotEditWindow::tr("OCR 识别失败"), ScreenshotEditWindow::tr("❌ 错误信息已复制到剪贴板"),
+    showTrayMessage(ScreenshotEditWindow::tr("OCR 识别失败"), ScreenshotEditWindow::tr("❌ ") + error,
                     QSystemTrayIcon::Warning, 3000);
 }
 
@@ -103,7 +104,7 @@ void fallbackToLocalOcr(const QPixmap &capture, QWidget *overlayWidget, OcrResul
         qWarning() << "[OCR] Quota fallback impossible: local OCR unavailable or busy";
         closeIfAny(overlay);
         if (window)
-            window->setOcrResult(ScreenshotEditWindow::tr("❌ 本地 OCR 不可用，降级失败"));
+            window->setOcrFailure(ScreenshotEditWindow::tr("❌ 本地 OCR 不可用，降级失败"));
         else
             showTrayMessage(ScreenshotEditWindow::tr("降级失败"), ScreenshotEditWindow::tr("本地 OCR 不可用"),
                             QSystemTrayIcon::Warning, 3000);
@@ -124,7 +125,7 @@ void fallbackToLocalOcr(const QPixmap &capture, QWidget *overlayWidget, OcrResul
             },
             [w, overlay](const QString &error) {
                 closeIfAny(overlay);
-                w->setOcrResult(ScreenshotEditWindow::tr("❌ 本地 OCR 失败：") + error);
+                w->setOcrFailure(ScreenshotEditWindow::tr("❌ 本地 OCR 失败：") + error);
             });
     } else {
         // Without a window the overlay is the context; with neither, the engine itself.
@@ -152,7 +153,7 @@ void runOcrIntoWindow(OcrRoute route, bool localFallback, const QPixmap &capture
     const QPointer<OcrResultWindow> w = window;
     auto failed = [w, overlay](const QString &error) {
         closeIfAny(overlay);
-        w->setOcrResult(QStringLiteral("❌ 识别失败：") + error);
+        w->setOcrFailure(QStringLiteral("❌ 识别失败：") + error);
     };
     auto *progress = static_cast<OcrProgressOverlay *>(overlay.data());
 
@@ -213,7 +214,7 @@ void runOcrIntoWindow(OcrRoute route, bool localFallback, const QPixmap &capture
                 }
                 qInfo() << "[OCR] Skarbo OCR quota exceeded, no local fallback available";
                 closeIfAny(overlay);
-                w->setOcrResult(quotaText);
+                w->setOcrFailure(quotaText);
             },
             Qt::SingleShotConnection);
         QObject::connect(ai, &SkarboAIService::quotaUpdated, progress, &logQuotaWarning);
@@ -231,7 +232,7 @@ void runOcrIntoWindow(OcrRoute route, bool localFallback, const QPixmap &capture
             const QString text = OcrEngine::mergeLinesByPosition(lines);
             closeIfAny(overlay);
             if (text.isEmpty()) {
-                w->setOcrResult(nothingText);
+                w->setOcrFailure(nothingText);
                 return;
             }
             markRecognised(w);
@@ -309,9 +310,12 @@ void runFormulaIntoWindow(const QPixmap &capture, const QRect &captureRect, cons
     // Filling the window names it after the text recognition; the formula title goes back on.
     auto answer = [w, o](const QString &text, bool recognised) {
         closeIfAny(o);
-        if (recognised)
+        if (recognised) {
             markRecognised(w);
-        w->setOcrResult(text);
+            w->setOcrResult(text);
+        } else {
+            w->setOcrFailure(text);
+        }
         w->setWindowTitle(ScreenshotEditWindow::tr("LaTeX公式提取"));
         w->show();
     };

@@ -45,9 +45,9 @@ void fallbackToLocalOcr(const QPixmap &capture, QWidget *overlay, OcrResultWindo
 // The tray notice of the switch to local OCR, at most once a day per service key.
 void showQuotaFallbackNotice(const QString &serviceKey);
 
-// Silent mode: the text (or "nothing recognised") on the clipboard, and a tray message.
+// Silent mode: recognised text on the clipboard, and a tray message (also for nothing recognised).
 void reportSilentOcrSuccess(const QString &text, int milliseconds);
-// Silent mode: the failure text on the clipboard, and a tray message.
+// Silent mode: the failure in a tray message; the clipboard keeps what it holds.
 void reportSilentOcrFailure(const QString &error);
 
 // Marks a result window as showing recognised text rather than a failure text.

@@ -4,6 +4,8 @@
 #include "config/JsonConfigManager.h"
 #include "annotation/EditableTextBox.h"
 #include "editor/ScreenshotToolbar.h"
+#include "ui/theme/DialogStacking.h"
+#include "ui/theme/SeeThroughWindow.h"
 
 #include <QApplication>
 #include <QDebug>
@@ -45,7 +47,9 @@ ScreenshotEditWindow::ScreenshotEditWindow(const QPixmap &screenshot, const QPoi
     m_textFontSize = std::clamp(cfg->value(QStringLiteral("screenshot/lastTextFontSize"), 21).toInt(), 11, 96);
 
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
-    setAttribute(Qt::WA_TranslucentBackground, true);
+    SeeThroughWindow::setUp(this);
+    // A dialog opened over the editor (a download, a message, saving) shows above it.
+    DialogStacking::install();
     setAttribute(Qt::WA_ShowWithoutActivating, false);
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);

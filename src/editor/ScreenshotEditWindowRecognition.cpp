@@ -132,9 +132,7 @@ void ScreenshotEditWindow::onOcrClicked()
                     return;
                 }
                 closeIfAny(overlay);
-                const QString text = tr("❌ 云端识别配额已用完，明日重置");
-                QApplication::clipboard()->setText(text);
-                showTrayMessage(tr("OCR 识别失败"), text, QSystemTrayIcon::Warning, 3000);
+                showTrayMessage(tr("OCR 识别失败"), tr("❌ 云端识别配额已用完，明日重置"), QSystemTrayIcon::Warning, 3000);
             },
             Qt::SingleShotConnection);
         connect(overlay, &OcrProgressOverlay::cancelled, overlay, [overlay] { overlay->deleteLater(); });

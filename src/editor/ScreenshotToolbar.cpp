@@ -2,6 +2,7 @@
 
 #include "config/JsonConfigManager.h"
 #include "annotation/StylePopover.h"
+#include "ui/theme/SeeThroughWindow.h"
 #include "ui/theme/ThemeManager.h"
 
 #include <QButtonGroup>
@@ -51,7 +52,7 @@ ScreenshotToolbar::ScreenshotToolbar(QWidget *parent)
     loadToolStyles();
 
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
-    setAttribute(Qt::WA_TranslucentBackground);
+    SeeThroughWindow::keepRounded(this, 6);
     setAttribute(Qt::WA_ShowWithoutActivating);
     setAttribute(Qt::WA_AlwaysShowToolTips);
 

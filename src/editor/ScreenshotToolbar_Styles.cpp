@@ -242,7 +242,6 @@ void ScreenshotToolbar::showStylePopover(QPushButton *button)
         m_stylePopover = new StylePopover(nullptr);
         m_stylePopover->setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
         m_stylePopover->setWindowFlag(Qt::BypassWindowManagerHint, m_overFullScreenOverlay);
-        m_stylePopover->setAttribute(Qt::WA_TranslucentBackground);
         m_stylePopover->setAttribute(Qt::WA_ShowWithoutActivating);
         connect(m_stylePopover, &StylePopover::colorSelected, this, &ScreenshotToolbar::onColorSelected);
         connect(m_stylePopover, &StylePopover::thicknessSelected, this, &ScreenshotToolbar::onThicknessSelected);

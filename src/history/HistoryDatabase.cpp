@@ -17,9 +17,14 @@
 #include <QSqlQuery>
 #include <QVariant>
 
+#include <utility>
+
 namespace {
 
 constexpr qint64 kSecondsPerDay = 86400;
+// SQLite's result codes for a file whose content is damaged, or that is no database at all.
+constexpr int kSqliteCorrupt = 11;
+constexpr int kSqliteNotADatabase = 26;
 
 const char *const kCreateTable =
     "CREATE TABLE IF NOT EXISTS history_entry ("
@@ -191,6 +196,14 @@ bool HistoryDatabase::initialize()
     if (!QDir(folder).exists())
         QDir().mkpath(folder);
 
+    // A damaged file fails every statement for good: it is kept under another name, and the
+    // history starts again from the image files.
+    const bool rebuild = isDamaged();
+    if (rebuild && !setDamagedFileAside()) {
+        reportProblem(Problem::NotWritable);
+        return false;
+    }
+
     const QString connectionName =
         QStringLiteral("HistoryDatabase_") + QString::number(reinterpret_cast<quintptr>(this));
     if (QSqlDatabase::contains(connectionName)) {
@@ -201,6 +214,7 @@ bool HistoryDatabase::initialize()
     }
     if (!m_db.open()) {
         qCritical() << "[HistoryDB] Failed to open database:" << m_db.lastError().text();
+        reportProblem(Problem::NotWritable);
         return false;
     }
     // The connection registry of Qt SQL is gone by the time function-local statics end, so the
@@ -229,10 +243,97 @@ bool HistoryDatabase::initialize()
     if (version == 0) {
         // The version is written only after the import has committed, so an import that was
         // interrupted runs again at the next start; it skips the files it already holds.
-        if (migrateLegacyData())
+        if (migrateLegacyData(rebuild ? Import::Rebuild : Import::Legacy))
             QSqlQuery(m_db).exec(QStringLiteral("PRAGMA user_version = 1"));
     }
+    if (rebuild)
+        reportProblem(Problem::RebuiltAfterDamage);
+    if (!isWritable())
+        reportProblem(Problem::NotWritable);
     return true;
+}
+
+bool HistoryDatabase::isDamaged() const
+{
+    if (!QFileInfo::exists(m_dbPath))
+        return false;
+    // A read-only connection of its own: closing a writable one would fold the -wal file into
+    // a file that may be damaged. Only SQLite's verdict counts; a file that cannot be read at
+    // all (no permission, locked) is not called damaged.
+    const QString name = QStringLiteral("HistoryDatabaseCheck_") + QString::number(reinterpret_cast<quintptr>(this));
+    QString verdict;
+    {
+        QSqlDatabase check = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        check.setDatabaseName(m_dbPath);
+        check.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        if (check.open()) {
+            QSqlQuery query(check);
+            if (query.exec(QStringLiteral("PRAGMA quick_check"))) {
+                if (query.next() && query.value(0).toString() != QLatin1String("ok"))
+                    verdict = query.value(0).toString();
+            } else {
+                const int code = query.lastError().nativeErrorCode().toInt() & 0xff;
+                if (code == kSqliteCorrupt || code == kSqliteNotADatabase)
+                    verdict = query.lastError().text();
+            }
+            query.finish();
+            check.close();
+        }
+    }
+    QSqlDatabase::removeDatabase(name);
+    if (!verdict.isEmpty())
+        qWarning() << "[HistoryDB] Database is damaged:" << verdict;
+    return !verdict.isEmpty();
+}
+
+bool HistoryDatabase::setDamagedFileAside()
+{
+    const QString stamped =
+        m_dbPath + QStringLiteral(".corrupted.") + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd_HHmmss"));
+    QString target = stamped;
+    for (int n = 2; QFileInfo::exists(target) || QFileInfo::exists(target + QStringLiteral("-wal")); ++n)
+        target = stamped + QLatin1Char('_') + QString::number(n);
+    // Renamed, never deleted: the user's data stays for a repair by other means. The -wal file
+    // goes with it, so that the new file never takes over its pages.
+    if (!QFile::rename(m_dbPath, target)) {
+        qCritical() << "[HistoryDB] Failed to set the damaged database aside:" << m_dbPath;
+        return false;
+    }
+    for (const QLatin1String suffix : {QLatin1String("-wal"), QLatin1String("-shm")}) {
+        if (QFileInfo::exists(m_dbPath + suffix) && !QFile::rename(m_dbPath + suffix, target + suffix)) {
+            qCritical() << "[HistoryDB] Failed to set aside" << m_dbPath + suffix;
+            QFile::rename(target, m_dbPath);
+            return false;
+        }
+    }
+    m_damagedCopyPath = target;
+    qWarning() << "[HistoryDB] Damaged database set aside as" << target << "- rebuilding the history from the images";
+    return true;
+}
+
+bool HistoryDatabase::isWritable()
+{
+    // A write that changes nothing still needs the file to be writable.
+    QSqlQuery probe(m_db);
+    if (probe.exec(QStringLiteral("DELETE FROM history_entry WHERE 0")))
+        return true;
+    qCritical() << "[HistoryDB] Database cannot be written:" << probe.lastError().text();
+    return false;
+}
+
+void HistoryDatabase::reportProblem(Problem problem)
+{
+    if (m_reportedProblems.contains(problem))
+        return;
+    m_reportedProblems.append(problem);
+    m_pendingProblems.append(problem);
+    emit problemFound();
+}
+
+QList<HistoryDatabase::Problem> HistoryDatabase::takeProblems()
+{
+    QMutexLocker locker(&m_mutex);
+    return std::exchange(m_pendingProblems, {});
 }
 
 void HistoryDatabase::createTables()
@@ -246,7 +347,7 @@ void HistoryDatabase::createTables()
         QSqlQuery(m_db).exec(QString::fromLatin1(statement));
 }
 
-bool HistoryDatabase::migrateLegacyData()
+bool HistoryDatabase::migrateLegacyData(Import kind)
 {
     QDir dir(m_historyDir);
     if (m_historyDir.isEmpty() || !dir.exists())
@@ -314,7 +415,8 @@ bool HistoryDatabase::migrateLegacyData()
             continue;
         }
         const QString name = info.fileName();
-        const QDateTime born = info.birthTime();
+        // A copied or restored file is born anew but keeps its modification time.
+        const QDateTime born = kind == Import::Legacy ? info.birthTime() : QDateTime();
         const qint64 createdAt = born.isValid() ? born.toSecsSinceEpoch() : info.lastModified().toSecsSinceEpoch();
 
         insert.bindValue(QStringLiteral(":file_path"), path);
@@ -322,7 +424,7 @@ bool HistoryDatabase::migrateLegacyData()
         insert.bindValue(QStringLiteral(":ocr_text"), legacyText.value(name));
         insert.bindValue(QStringLiteral(":tags"), legacyTags.value(name));
         insert.bindValue(QStringLiteral(":is_favorite"), legacyFavorite.value(name, 0));
-        insert.bindValue(QStringLiteral(":sort_order"), sortOrder);
+        insert.bindValue(QStringLiteral(":sort_order"), kind == Import::Rebuild ? static_cast<double>(createdAt) : sortOrder);
         insert.bindValue(QStringLiteral(":created_at"), createdAt);
         if (insert.exec()) {
             ++migrated;
@@ -372,6 +474,7 @@ int HistoryDatabase::insertScreenshot(const QString &filePath, qint64 dataSize, 
     query.bindValue(QStringLiteral(":created_at"), now);
     if (!query.exec()) {
         qWarning() << "[HistoryDB] Failed to insert screenshot:" << query.lastError().text();
+        reportProblem(Problem::NotWritable);
         return -1;
     }
     return query.lastInsertId().toInt();

@@ -23,6 +23,9 @@ public:
     HistoryDatabase(const QString &dbPath, const QString &historyDir, QObject *parent = nullptr);
     ~HistoryDatabase() override;
 
+    // Opens the file, creates the schema and imports legacy images on first use. A damaged file
+    // is set aside (with its -wal and -shm) and a new one is filled from the image files; a file
+    // that cannot be written stays as it is. Either is reported once through problemFound().
     bool initialize();
 
     int insertScreenshot(const QString &filePath, qint64 dataSize, int width, int height, const QString &ocrText);
@@ -38,6 +41,15 @@ public:
     QString databasePath() const { return m_dbPath; }
     QString historyDir() const { return m_historyDir; }
 
+    // What the user should be told about the file, once per kind and run.
+    enum class Problem {
+        RebuiltAfterDamage, // the damaged file is kept at damagedCopyPath(); rows came from the images
+        NotWritable         // new captures keep their image files but get no row
+    };
+    // The problems found since the last call, in the order found.
+    QList<Problem> takeProblems();
+    QString damagedCopyPath() const { return m_damagedCopyPath; }
+
     // The image folder: "settings/historyFolderPath" when set and existing, else the default
     // history folder + "/images".
     static QString resolveImageFolder();
@@ -50,13 +62,24 @@ signals:
     void entryDeleted(int id, const QString &filePath);
     void migrationProgress(int current, int total);
     void migrationCompleted(int totalMigrated);
+    // A problem for takeProblems(): emitted at the first failed write of a run, and at start.
+    void problemFound();
 
 private:
     HistoryDatabase();
 
+    // The first import of legacy images lists them oldest first, below every later capture; a
+    // history rebuilt after damage dates and orders them by their files' modification time, as
+    // if they had just been captured then.
+    enum class Import { Legacy, Rebuild };
+
     void closeConnection();
+    bool isDamaged() const;
+    bool setDamagedFileAside();
+    void reportProblem(Problem problem);
+    bool isWritable();
     void createTables();
-    bool migrateLegacyData();
+    bool migrateLegacyData(Import kind);
     int idForPath(const QString &filePath);
     // True for an existing regular file (not a link) whose canonical path lies in a history image
     // folder: the one resolved at start, the one configured now, or the default one.
@@ -68,4 +91,7 @@ private:
     QString m_dbPath;
     QString m_historyDir;
     bool m_closeAtExit = false;
+    QString m_damagedCopyPath;
+    QList<Problem> m_pendingProblems;
+    QList<Problem> m_reportedProblems;
 };

@@ -3,6 +3,8 @@
 
 #include "mainwindow/MainWindow.h"
 
+#include "history/HistoryDatabase.h"
+
 #include "ai/AIServiceSettingsDialog.h"
 #include "ai/SkarboAIService.h"
 #include "capture/RegionSelector.h"
@@ -15,6 +17,8 @@
 #include "recording/ScreenRecorder.h"
 #include "settings/RecordingSettingsWidget.h"
 #include "settings/UnifiedSettingsDialog.h"
+#include "ui/theme/DialogStacking.h"
+#include "ui/theme/SeeThroughWindow.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -102,6 +106,7 @@ MainWindow::MainWindow(QWidget *parent)
     m_actionTimer.start();
     if (QCoreApplication *app = QCoreApplication::instance())
         app->installEventFilter(new QuitRequestWatcher(this, &m_quitRequested));
+    DialogStacking::install();
 
     setupUI();
     setupScreenshotTool();
@@ -127,6 +132,10 @@ MainWindow::MainWindow(QWidget *parent)
     setGraphicsEffect(shadow);
 
     setupTray();
+    // Problems of the history database: those found at start, and any found later.
+    connect(HistoryDatabase::instance(), &HistoryDatabase::problemFound, this, &MainWindow::reportHistoryProblems,
+            Qt::QueuedConnection);
+    QTimer::singleShot(0, this, &MainWindow::reportHistoryProblems);
     createHotkeys();
     applyHotkeySettings();
 
@@ -151,6 +160,9 @@ MainWindow::MainWindow(QWidget *parent)
         QTimer::singleShot(0, this, &MainWindow::showAndActivate);
     }
 
+    // Recordings that an earlier run left unfinished, once the program is up and idle.
+    const QDateTime startedAt = QDateTime::currentDateTime();
+    QTimer::singleShot(5000, this, [this, startedAt] { recoverLeftoverRecordings(startedAt); });
     QTimer::singleShot(12000, this, [this] { autoDownloadComponents(); });
     QTimer::singleShot(18000, [] { warmupAIService(); });
 }
@@ -179,9 +191,7 @@ void MainWindow::setupUI()
     setWindowIcon(QIcon(QStringLiteral(":/icons/resources/icons/app.ico")));
     setFixedWidth(60);
     setWindowFlags(Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
-    setAttribute(Qt::WA_TranslucentBackground, true);
-    setAttribute(Qt::WA_NoSystemBackground, true);
-    setAttribute(Qt::WA_OpaquePaintEvent, false);
+    SeeThroughWindow::keepRounded(this, 12);
 
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(5, 0, 5, 0);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QElapsedTimer>
 #include <QList>
 #include <QPixmap>
@@ -131,6 +132,8 @@ private slots:
     void onOpenHistoryFolder();
     void onChangeHistoryPath();
     void onClearHistory();
+    // Tells the user, in the tray, of a history database that was damaged or cannot be written.
+    void reportHistoryProblems();
     void onAIServiceSettings();
     void onRecordScreen();
     void onPauseResumeHotkey();
@@ -216,6 +219,7 @@ private:
         QPointer<RegionSelector> selector;
     };
     void prepareRecording(const RecordingSettings &settings, int recordMode);
+    void warnAboutRecordingPerformance(const QRect &area);
     CameraCapture *warmUpCamera();
     void startFullScreenRecording(const QRect &area, const RecordingSettings &settings, QScreen *targetScreen,
                                   CameraCapture *camera);
@@ -247,6 +251,7 @@ private:
     void finishRecordingRoad(bool fullScreen, const QString &reason, const RecordingObjects &objects);
     // Closes the windows of a full-screen recording and lets its recorder go.
     void discardFullScreenRecording(const RecordingObjects &objects);
+    void recoverLeftoverRecordings(const QDateTime &startedAt);
 
     // Tray menu handlers.
     void refreshTrayIcon();
@@ -303,6 +308,8 @@ private:
     // The scrolling capture started last; cleared when its result, save or cancel arrives.
     QPointer<ScrollingCapture> m_scrollingCapture;
     QPointer<QWidget> m_countdownWindow;
+    // The performance warning before a recording is waiting for its answer.
+    bool m_recordingPromptOpen = false;
     // The recording control bar and the frame around a recorded region.
     QPointer<QWidget> m_currentRecordingWindow;
     QPointer<QWidget> m_recordingBorderWindow;

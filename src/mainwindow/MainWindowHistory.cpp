@@ -13,11 +13,15 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
+#include <QPointer>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QSet>
 #include <QStandardPaths>
+#include <QSystemTrayIcon>
+#include <QTimer>
 #include <QUrl>
 
 namespace {
@@ -46,6 +50,23 @@ int removeMatching(const QString &folder, const QString &pattern, const QSet<QSt
     return removed;
 }
 
+// A balloon shown before the tray host has taken the icon in (at start) points at the corner of
+// the screen, where the icon waits until then: it waits up to `attempts` times 200 ms for the
+// icon to move.
+void showWhenTrayIconPlaced(QSystemTrayIcon *icon, const QString &title, const QString &text, int attempts)
+{
+    const QRect place = icon->geometry();
+    if ((place.isEmpty() || place.topLeft() == QPoint(0, 0)) && attempts > 0) {
+        const QPointer<QSystemTrayIcon> guarded(icon);
+        QTimer::singleShot(200, icon, [guarded, title, text, attempts] {
+            if (guarded)
+                showWhenTrayIconPlaced(guarded, title, text, attempts - 1);
+        });
+        return;
+    }
+    icon->showMessage(title, text, QSystemTrayIcon::Warning, 10000);
+}
+
 } // namespace
 
 QString MainWindow::historyImageFolder()
@@ -63,6 +84,26 @@ void MainWindow::onQuickBrowseHistory()
     auto *browser = new HistoryBrowserWindow(historyImageFolder(), this);
     browser->setAttribute(Qt::WA_DeleteOnClose);
     browser->show();
+}
+
+void MainWindow::reportHistoryProblems()
+{
+    HistoryDatabase *db = HistoryDatabase::instance();
+    QStringList texts;
+    for (const HistoryDatabase::Problem problem : db->takeProblems()) {
+        if (problem == HistoryDatabase::Problem::RebuiltAfterDamage)
+            texts << tr("历史截图数据库已损坏，已另存为 %1，并已根据截图文件重建历史记录。")
+                         .arg(QFileInfo(db->damagedCopyPath()).fileName());
+        else
+            texts << tr("历史截图数据库无法写入：新的截图仍会保存为图片，但不会出现在历史记录中。");
+    }
+    if (texts.isEmpty())
+        return;
+    const QString title = tr("历史截图");
+    const QString text = texts.join(QLatin1Char('\n'));
+    qWarning().noquote() << "[History]" << title << "|" << text;
+    if (m_trayIcon)
+        showWhenTrayIconPlaced(m_trayIcon, title, text, 15);
 }
 
 void MainWindow::onOpenHistoryFolder()

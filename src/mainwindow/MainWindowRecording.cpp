@@ -46,8 +46,22 @@ void centreOn(QWidget *window, const QRect &area)
 
 } // namespace
 
+// The performance warning of a full-screen recording without a hardware encoder, asked before
+// the countdown so that the box never stands in the recording.
+void MainWindow::warnAboutRecordingPerformance(const QRect &area)
+{
+    if (!ScreenRecorder::performanceWarningDue(area))
+        return;
+    m_recordingPromptOpen = true;
+    ScreenRecorder::showPerformanceWarning(area, nullptr);
+    m_recordingPromptOpen = false;
+}
+
 void MainWindow::onRecordScreen()
 {
+    // The record key while the performance warning waits for its answer starts nothing more.
+    if (m_recordingPromptOpen)
+        return;
     if (m_countdownWindow) {
         m_countdownWindow->close();
         m_countdownWindow = nullptr;
@@ -136,6 +150,10 @@ void MainWindow::prepareRecording(const RecordingSettings &settings, int recordM
             return;
         }
         const QRect area = screen->geometry();
+        QPointer<QScreen> guardedScreen = screen;
+        warnAboutRecordingPerformance(area);
+        if (!guardedScreen)
+            return;
         CameraCapture *camera = configValue("recorder/pipEnabled", false).toBool() ? warmUpCamera() : nullptr;
         QPointer<CameraCapture> guardedCamera = camera;
         auto *countdown = new CountdownWindow(3);
@@ -437,6 +455,9 @@ void MainWindow::onToolbarRecordingRequested(const QRect &rect, bool fullscreen)
     }
     if (!ScreenRecorder::ensureFfmpegAvailable(this))
         return;
+    if (m_recordingPromptOpen)
+        return;
+    warnAboutRecordingPerformance(rect);
     QScreen *screen = QGuiApplication::screenAt(rect.center());
     if (!screen)
         screen = QGuiApplication::primaryScreen();

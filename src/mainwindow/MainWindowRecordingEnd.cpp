@@ -5,11 +5,14 @@
 
 #include "capture/RegionSelector.h"
 #include "config/JsonConfigManager.h"
+#include "platform/PrivateTempDir.h"
 #include "recording/RecordingFiles.h"
+#include "recording/RecordingRecovery.h"
 #include "recording/RecordingFinishedDialog.h"
 #include "recording/ScreenRecorder.h"
 
 #include <QAction>
+#include <QDir>
 #include <QDebug>
 #include <QFile>
 #include <QFileDialog>
@@ -264,4 +267,24 @@ void MainWindow::onFullScreenRecordingError(const QString &error, const Recordin
     updateTrayRecordingState(false);
     if (!reported)
         QMessageBox::critical(this, tr("录制失败"), error);
+}
+
+// What recordings of an earlier run left behind when the program ended during them goes to the
+// save folder; the user hears of it once, in the tray. Runs once the tray is up, off the GUI
+// thread.
+void MainWindow::recoverLeftoverRecordings(const QDateTime &startedAt)
+{
+    const QString saveDir = RecordingFiles::offeredFolder();
+    const QString prefix = JsonConfigManager::fileNamePrefix(QStringLiteral("video"), QStringLiteral("Skarbo_录屏"));
+    RecordingRecovery::recoverLeftoversAsync(
+        this, PrivateTempDir::path(), saveDir, prefix, startedAt, [this](const RecordingRecovery::Result &result) {
+            if (result.recovered.isEmpty())
+                return;
+            qInfo() << "[MainWindow] Recovered recordings:" << result.recovered;
+            if (m_trayIcon)
+                m_trayIcon->showMessage(tr("已恢复中断的录制"),
+                                        tr("程序上次在录制中意外退出，已录制的内容已保存到：\n%1")
+                                            .arg(QDir::toNativeSeparators(result.recovered.join(QLatin1Char('\n')))),
+                                        QSystemTrayIcon::Information, 10000);
+        });
 }

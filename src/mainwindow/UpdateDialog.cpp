@@ -3,6 +3,7 @@
 #include "mainwindow/UpdateChecker.h"
 
 #include "config/Deployment.h"
+#include "ui/theme/ThemeManager.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -122,6 +123,8 @@ void UpdateChecker::showUpdateDialog()
         releasePage.clear();
     }
 
+    const ThemeManager *theme = ThemeManager::instance();
+    const bool dark = theme->currentTheme() == ThemeManager::Dark;
     QDialog dialog;
     dialog.setObjectName(QStringLiteral("updateDialog"));
     dialog.setWindowTitle(tr("发现新版本"));
@@ -142,7 +145,9 @@ void UpdateChecker::showUpdateDialog()
     if (!m_releaseNotes.isEmpty()) {
         layout->addWidget(wrapped(tr("更新内容："), "font-weight: bold; margin-top: 4px;", &dialog));
         // Plain text: the notes come from the network and are not markup of ours.
-        QLabel *notes = wrapped(m_releaseNotes, "padding-left: 10px; color: #333;", &dialog);
+        QLabel *notes = wrapped(m_releaseNotes, "", &dialog);
+        notes->setStyleSheet(QStringLiteral("padding-left: 10px; color: %1;")
+                                 .arg(dark ? theme->textColor().name() : QStringLiteral("#333")));
         notes->setObjectName(QStringLiteral("releaseNotes"));
         layout->addWidget(notes);
     }
@@ -212,10 +217,13 @@ void UpdateChecker::showUpdateDialog()
     layout->addWidget(help);
 
     layout->addSpacing(6);
-    QPushButton *later = linkButton(tr("稍后再说"),
-                                    "QPushButton { color:#666; border:1px solid #ccc; border-radius:4px; }"
-                                    "QPushButton:hover { background:#f5f5f5; }",
-                                    30, &dialog);
+    QPushButton *later = linkButton(tr("稍后再说"), "", 30, &dialog);
+    // The dark theme's own colours there, so that the button reads on the dark background.
+    later->setStyleSheet(
+        QStringLiteral("QPushButton { color:%1; border:1px solid %2; border-radius:4px; }QPushButton:hover { background:%3; }")
+            .arg(dark ? theme->textSecondaryColor().name() : QStringLiteral("#666"),
+                 dark ? theme->borderColor().name() : QStringLiteral("#ccc"),
+                 dark ? theme->surfaceColor().name() : QStringLiteral("#f5f5f5")));
     later->setObjectName(QStringLiteral("later"));
     QObject::connect(later, &QPushButton::clicked, &dialog, &QDialog::reject);
     layout->addWidget(later);

@@ -29,7 +29,7 @@ void recogniseArea(const QRect &area)
     const QPixmap capture = grabDebugArea(area);
 
     auto *window = new OcrResultWindow(capture, area);
-    QPointer<OcrProgressOverlay> overlay = new OcrProgressOverlay(capture, area, OcrResultWindow::tr("正在识别..."));
+    QPointer<OcrProgressOverlay> overlay = new OcrProgressOverlay(capture, area, QStringLiteral("正在识别..."));
     overlay->show();
     QObject::connect(overlay, &OcrProgressOverlay::cancelled, window, &QObject::deleteLater);
     QObject::connect(window, &OcrResultWindow::windowClosed, [](const QString &path, const QString &text) {

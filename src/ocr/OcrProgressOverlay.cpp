@@ -1,5 +1,7 @@
 #include "ocr/OcrProgressOverlay.h"
 
+#include "ui/theme/SeeThroughWindow.h"
+
 #include <QDebug>
 #include <QGraphicsDropShadowEffect>
 #include <QGuiApplication>
@@ -28,9 +30,11 @@ OcrProgressOverlay::OcrProgressOverlay(const QPixmap &pixmap, const QRect &captu
                                        QWidget *parent)
     : QWidget(parent), m_captureRect(captureRect), m_message(message)
 {
-    Q_UNUSED(pixmap);
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
-    setAttribute(Qt::WA_TranslucentBackground);
+    // Where nothing blends the darkened area with the desktop, the capture itself (what the
+    // desktop shows there) is painted under the darkening instead.
+    if (!SeeThroughWindow::setUp(this))
+        m_capture = pixmap;
     setAttribute(Qt::WA_DeleteOnClose);
     setAttribute(Qt::WA_ShowWithoutActivating);
 
@@ -82,6 +86,7 @@ void OcrProgressOverlay::setupUi()
     layout->setContentsMargins(0, 0, 0, 0);
 
     auto *card = new QWidget(this);
+    m_card = card;
     card->setFixedSize(180, 90);
     card->setAttribute(Qt::WA_StyledBackground);
     card->setStyleSheet(QStringLiteral("QWidget { background-color: rgba(30, 30, 30, 0.85); border-radius: 12px; }"));
@@ -140,10 +145,29 @@ void OcrProgressOverlay::advanceSpinner()
     m_spinnerLabel->setText(spinnerFrames().at((m_rotationAngle / 90) % 4));
 }
 
+QRegion OcrProgressOverlay::paintedRegion() const
+{
+    // The capture area where the capture is painted under the darkening, else all of it.
+    QRegion region(m_capture.isNull() ? rect() : m_captureRect.translated(-pos()).intersected(rect()));
+    if (m_card)
+        region += SeeThroughWindow::roundedRect(m_card->geometry(), 12);
+    return region;
+}
+
+bool OcrProgressOverlay::event(QEvent *event)
+{
+    // Without translucency every repaint first brings the window's shape in line with what it paints.
+    if (event->type() == QEvent::UpdateRequest && !testAttribute(Qt::WA_TranslucentBackground))
+        SeeThroughWindow::showOnly(this, paintedRegion());
+    return QWidget::event(event);
+}
+
 void OcrProgressOverlay::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
+    if (!m_capture.isNull())
+        painter.drawPixmap(m_captureRect.translated(-pos()), m_capture);
     painter.fillRect(rect(), QColor(0, 0, 0, 80));
 }
 

@@ -33,6 +33,7 @@ signals:
     void cancelled();
 
 protected:
+    bool event(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
@@ -41,9 +42,13 @@ private slots:
 
 private:
     void setupUi();
+    // What the overlay paints: the darkened area (or the capture in it) and the card.
+    QRegion paintedRegion() const;
 
     QRect m_captureRect;
     QString m_message;
+    QPixmap m_capture; // painted under the darkening when the overlay cannot be translucent
+    QWidget *m_card = nullptr;
     QLabel *m_spinnerLabel = nullptr;
     QLabel *m_messageLabel = nullptr;
     QProgressBar *m_progressBar = nullptr;

@@ -281,6 +281,17 @@ void OcrResultWindow::onLineClicked(int lineIndex)
 
 void OcrResultWindow::setOcrResult(const QString &ocrText, const QString &ocrHtml, int ocrWidth, int ocrHeight)
 {
+    showText(ocrText, ocrHtml, ocrWidth, ocrHeight, true);
+}
+
+void OcrResultWindow::setOcrFailure(const QString &text)
+{
+    showText(text, QString(), 0, 0, false);
+}
+
+void OcrResultWindow::showText(const QString &ocrText, const QString &ocrHtml, int ocrWidth, int ocrHeight,
+                               bool copyToClipboard)
+{
     qInfo() << "[OcrResultWindow] Setting OCR result" << ocrText.size() << ocrHtml.size() << ocrWidth << ocrHeight;
     setUpdatesEnabled(false);
     m_suppressMoveTracking = true;
@@ -308,7 +319,7 @@ void OcrResultWindow::setOcrResult(const QString &ocrText, const QString &ocrHtm
     applySplitterSizes();
     refreshImagePane();
 
-    if (!m_ocrText.isEmpty()) {
+    if (copyToClipboard && !m_ocrText.isEmpty()) {
         QApplication::clipboard()->setText(m_ocrText);
         qInfo() << "[OcrResultWindow] Text auto-copied to clipboard";
     }

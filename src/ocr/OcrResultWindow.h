@@ -63,6 +63,9 @@ public:
 public slots:
     void setOcrResult(const QString &ocrText, const QString &ocrHtml = QString(), int ocrWidth = 0,
                       int ocrHeight = 0);
+    // A failure text ("❌ ..."), or "nothing recognised": shown like a result, but the
+    // clipboard keeps what the user had copied.
+    void setOcrFailure(const QString &text);
     void setOcrLines(const QList<OcrTextLine> &ocrLines);
     void setServiceSource(const QString &source);
     void adjustWindowSizeToContent();
@@ -92,6 +95,7 @@ private slots:
     void showImageContextMenu(const QPoint &pos);
 
 private:
+    void showText(const QString &text, const QString &html, int ocrWidth, int ocrHeight, bool copyToClipboard);
     void initWindow();
     void setupResultUi();
     void removeResultUi();

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QList>
+#include <QMargins>
+#include <QObject>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
@@ -22,7 +24,7 @@ struct PositionCandidate
 //
 // Each window owns one of these, naming its log tag and its two position keys, and lets
 // it read and set the window's move-tracking flag.
-class ResultWindowPlacement
+class ResultWindowPlacement : public QObject
 {
 public:
     // How a window without a stored position and without a capture area is centred.
@@ -46,8 +48,13 @@ public:
     bool restoreUserPosition();
     bool overlapsCaptureArea(const QPoint &position, const QRect &captureRect) const;
     void smartPosition(const QRect &captureRect);
-    // The whole rule. logKeptPosition: log when a restored position stays.
+    // The whole rule. logKeptPosition: log when a restored position stays. The window then
+    // stays inside the available area of its screen (see keepOnScreen), also once the window
+    // manager has framed it.
     void place(const QRect &captureRect, Centre centre = Centre::AvailableGeometry, bool logKeptPosition = true);
+    // Moves the window, frame included, into the available area of the screen that holds its
+    // centre (or the primary screen), first shrinking it to that area when it is larger.
+    void keepOnScreen();
     // Stores the window's position as the user's and saves the configuration.
     void saveUserPosition();
     // Whether a window at `position` stands where the program last put it. The window
@@ -59,9 +66,13 @@ public:
     // The first candidate (clamped into `available`) that does not meet `capture`, else the
     // first of those that meet it least.
     static Choice choose(const QRect &available, const QRect &capture, const QSize &size);
+    // The window's frame rectangle moved (and shrunk, down to `minimum` client size plus the
+    // frame) into `available`; `frame` is the client rectangle grown by `margins`.
+    static QRect fitted(const QRect &frame, const QMargins &margins, const QRect &available, const QSize &minimum);
 
 private:
     void moveQuietly(const QPoint &position);
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
     QWidget *m_window;
     QString m_tag;
@@ -70,4 +81,5 @@ private:
     bool *m_suppressMoveTracking;
     QPoint m_ownPosition;
     bool m_placed = false;
+    bool m_framedCheckDue = false; // keepOnScreen once more when the window first shows framed
 };

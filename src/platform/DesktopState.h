@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QRect>
 #include <QString>
 #include <QtGlobal>
@@ -21,5 +22,11 @@ bool outputGeometry(const QString &outputName, QRect *geometry);
 
 // The executable of a process ("/proc/PID/exe"), empty when it cannot be read.
 QString processExecutable(qint64 pid);
+
+// Restacks `windows`, top-level windows of ours that no window manager handles (override-
+// redirect), just below the top-level window that holds `above` (its frame under a window
+// manager), keeping their order among themselves, so that `above` shows over them. All are
+// native window ids. False without a display or when the server refuses one of them.
+bool stackBelow(const QList<quint64> &windows, quint64 above);
 
 } // namespace DesktopState

@@ -155,6 +155,13 @@ public:
         return true;
     }
 
+    qint64 latencyUs() override
+    {
+        int error = 0;
+        const pa_usec_t latency = pa_simple_get_latency(m_stream, &error);
+        return latency == pa_usec_t(-1) ? -1 : qint64(latency);
+    }
+
 private:
     pa_simple *m_stream;
 };

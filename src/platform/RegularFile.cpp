@@ -13,6 +13,12 @@ bool isRegularFile(const QByteArray &nativePath)
     return !nativePath.isEmpty() && ::stat(nativePath.constData(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
+bool existsAndIsNotFolder(const QByteArray &nativePath)
+{
+    struct stat st {};
+    return !nativePath.isEmpty() && ::stat(nativePath.constData(), &st) == 0 && !S_ISDIR(st.st_mode);
+}
+
 QByteArray read(const QByteArray &nativePath, bool *ok, qint64 maxSize)
 {
     *ok = false;

@@ -11,6 +11,8 @@
 namespace RegularFile {
 
 bool isRegularFile(const QByteArray &nativePath);
+// True for anything but a folder: a regular file, a FIFO, a device or a socket.
+bool existsAndIsNotFolder(const QByteArray &nativePath);
 // The whole content, or an empty array with `ok` false when the name is not a readable
 // regular file (or is larger than `maxSize`).
 QByteArray read(const QByteArray &nativePath, bool *ok, qint64 maxSize = qint64(1) << 31);

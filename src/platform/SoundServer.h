@@ -28,6 +28,9 @@ class SoundInputStream
 public:
     virtual ~SoundInputStream();
     virtual bool read(char *buffer, int bytes) = 0;
+    // How long the sound after the last read has waited in the server and the stream's
+    // buffers, in microseconds; -1 when unknown.
+    virtual qint64 latencyUs() { return -1; }
 };
 
 // The desktop's sound server (PulseAudio, or PipeWire's pulse server): the capture sources,

@@ -126,43 +126,20 @@ public:
 
     QImage grab(const QRect &r) override
     {
-        X11Connection *x = X11Connection::get();
-        if (!x || r.isEmpty() || r.width() > 32767 || r.height() > 32767)
-            return QImage();
-        if (x->rootDepth() != 24 && x->rootDepth() != 32)
-            return QImage();
-        if (x->bitsPerPixel(x->rootDepth()) != 32 || !x->lsbFirst())
-            return QImage();
+        QImage image;
+        grabWith(r, [&image](const uchar *data, int w, int h) {
+            image = toImage(data, w, h);
+            return !image.isNull();
+        });
+        return image;
+    }
 
-        QMutexLocker lock(&m_mutex);
-        const size_t bytes = size_t(r.width()) * size_t(r.height()) * 4;
-        if (useShm(x, bytes)) {
-            xcb_shm_get_image_cookie_t cookie =
-                xcb_shm_get_image(x->conn(), x->root(), qint16(r.x()), qint16(r.y()), quint16(r.width()),
-                                  quint16(r.height()), ~0u, XCB_IMAGE_FORMAT_Z_PIXMAP, m_seg, 0);
-            xcb_generic_error_t *error = nullptr;
-            ReplyPtr<xcb_shm_get_image_reply_t> reply(xcb_shm_get_image_reply(x->conn(), cookie, &error));
-            if (error) {
-                std::free(error);
-                return QImage();
-            }
-            if (!reply)
-                return QImage();
-            return toImage(static_cast<const uchar *>(m_addr), r.width(), r.height());
-        }
-
-        xcb_get_image_cookie_t cookie =
-            xcb_get_image(x->conn(), XCB_IMAGE_FORMAT_Z_PIXMAP, x->root(), qint16(r.x()), qint16(r.y()),
-                          quint16(r.width()), quint16(r.height()), ~0u);
-        xcb_generic_error_t *error = nullptr;
-        ReplyPtr<xcb_get_image_reply_t> reply(xcb_get_image_reply(x->conn(), cookie, &error));
-        if (error) {
-            std::free(error);
-            return QImage();
-        }
-        if (!reply || size_t(xcb_get_image_data_length(reply.p)) < bytes)
-            return QImage();
-        return toImage(xcb_get_image_data(reply.p), r.width(), r.height());
+    bool grabRgb24(const QRect &r, uchar *rgb) override
+    {
+        return grabWith(r, [rgb](const uchar *data, int w, int h) {
+            packRgb24(data, qsizetype(w) * 4, w, h, rgb);
+            return true;
+        });
     }
 
     CursorImage cursor() override
@@ -192,6 +169,50 @@ public:
     }
 
 private:
+    // Reads the rectangle and hands its 32-bit pixels (rows of width x 4 bytes) to `use`,
+    // from the shared-memory segment where the server offers one.
+    template <typename Use>
+    bool grabWith(const QRect &r, Use use)
+    {
+        X11Connection *x = X11Connection::get();
+        if (!x || r.isEmpty() || r.width() > 32767 || r.height() > 32767)
+            return false;
+        if (x->rootDepth() != 24 && x->rootDepth() != 32)
+            return false;
+        if (x->bitsPerPixel(x->rootDepth()) != 32 || !x->lsbFirst())
+            return false;
+
+        QMutexLocker lock(&m_mutex);
+        const size_t bytes = size_t(r.width()) * size_t(r.height()) * 4;
+        if (useShm(x, bytes)) {
+            xcb_shm_get_image_cookie_t cookie =
+                xcb_shm_get_image(x->conn(), x->root(), qint16(r.x()), qint16(r.y()), quint16(r.width()),
+                                  quint16(r.height()), ~0u, XCB_IMAGE_FORMAT_Z_PIXMAP, m_seg, 0);
+            xcb_generic_error_t *error = nullptr;
+            ReplyPtr<xcb_shm_get_image_reply_t> reply(xcb_shm_get_image_reply(x->conn(), cookie, &error));
+            if (error) {
+                std::free(error);
+                return false;
+            }
+            if (!reply)
+                return false;
+            return use(static_cast<const uchar *>(m_addr), r.width(), r.height());
+        }
+
+        xcb_get_image_cookie_t cookie =
+            xcb_get_image(x->conn(), XCB_IMAGE_FORMAT_Z_PIXMAP, x->root(), qint16(r.x()), qint16(r.y()),
+                          quint16(r.width()), quint16(r.height()), ~0u);
+        xcb_generic_error_t *error = nullptr;
+        ReplyPtr<xcb_get_image_reply_t> reply(xcb_get_image_reply(x->conn(), cookie, &error));
+        if (error) {
+            std::free(error);
+            return false;
+        }
+        if (!reply || size_t(xcb_get_image_data_length(reply.p)) < bytes)
+            return false;
+        return use(xcb_get_image_data(reply.p), r.width(), r.height());
+    }
+
     bool xfixesReady(X11Connection *x)
     {
         QMutexLocker lock(&m_mutex);
@@ -476,7 +497,7 @@ public:
             return 0;
         xcb_connection_t *c = x->conn();
         const xcb_atom_t atom = x->atom("_NET_ACTIVE_WINDOW");
-        if (atom != XCB_ATOM_NONE) {
+        if (atom != XCB_ATOM_NONE && windowManagerRunning(x)) {
             ReplyPtr<xcb_get_property_reply_t> reply(
                 xcb_get_property_reply(c, xcb_get_property(c, 0, x->root(), atom, XCB_ATOM_WINDOW, 0, 1), nullptr));
             if (reply && reply->format == 32 && xcb_get_property_value_length(reply.p) >= 4) {
@@ -490,12 +511,32 @@ public:
     }
 
 private:
+    // Whether a window manager is running now. One that was killed or crashed leaves its root
+    // properties behind (the client list of windows long gone among them); its check window,
+    // which names itself while the manager lives, goes with it.
+    static bool windowManagerRunning(X11Connection *x)
+    {
+        xcb_connection_t *c = x->conn();
+        const xcb_atom_t atom = x->atom("_NET_SUPPORTING_WM_CHECK");
+        if (atom == XCB_ATOM_NONE)
+            return false;
+        const auto checkOf = [&](xcb_window_t w) -> xcb_window_t {
+            ReplyPtr<xcb_get_property_reply_t> reply(
+                xcb_get_property_reply(c, xcb_get_property(c, 0, w, atom, XCB_ATOM_WINDOW, 0, 1), nullptr));
+            if (!reply || reply->format != 32 || xcb_get_property_value_length(reply.p) < 4)
+                return XCB_WINDOW_NONE;
+            return *static_cast<const xcb_window_t *>(xcb_get_property_value(reply.p));
+        };
+        const xcb_window_t check = checkOf(x->root());
+        return check != XCB_WINDOW_NONE && checkOf(check) == check;
+    }
+
     // _NET_CLIENT_LIST_STACKING when a window manager keeps it: managed clients, bottom to top.
     static QList<xcb_window_t> clientStacking(X11Connection *x)
     {
         xcb_connection_t *c = x->conn();
         const xcb_atom_t atom = x->atom("_NET_CLIENT_LIST_STACKING");
-        if (atom == XCB_ATOM_NONE)
+        if (atom == XCB_ATOM_NONE || !windowManagerRunning(x))
             return {};
         ReplyPtr<xcb_get_property_reply_t> reply(
             xcb_get_property_reply(c, xcb_get_property(c, 0, x->root(), atom, XCB_ATOM_WINDOW, 0, 4096), nullptr));
@@ -598,6 +639,41 @@ QString processExecutable(qint64 pid)
     if (pid <= 0)
         return QString();
     return QFileInfo(QStringLiteral("/proc/%1/exe").arg(pid)).symLinkTarget();
+}
+
+bool stackBelow(const QList<quint64> &windows, quint64 above)
+{
+    X11Connection *x = X11Connection::get();
+    if (!x || windows.isEmpty() || !above)
+        return false;
+    xcb_connection_t *c = x->conn();
+    // The child of the root that holds `above`: its frame under a window manager.
+    xcb_window_t top = xcb_window_t(above);
+    for (int depth = 0; depth < 16; ++depth) {
+        ReplyPtr<xcb_query_tree_reply_t> tree(xcb_query_tree_reply(c, xcb_query_tree(c, top), nullptr));
+        if (!tree)
+            return false;
+        if (tree->parent == tree->root || tree->parent == XCB_NONE)
+            break;
+        top = tree->parent;
+    }
+    // Restacked from the lowest up, each right below `top`, so they keep their order.
+    ReplyPtr<xcb_query_tree_reply_t> tree(xcb_query_tree_reply(c, xcb_query_tree(c, x->root()), nullptr));
+    if (!tree)
+        return false;
+    const xcb_window_t *children = xcb_query_tree_children(tree.p);
+    const int count = xcb_query_tree_children_length(tree.p);
+    bool all = true;
+    for (int i = 0; i < count; ++i) {
+        const xcb_window_t child = children[i];
+        if (child == top || !windows.contains(quint64(child)))
+            continue;
+        const uint32_t values[] = {top, XCB_STACK_MODE_BELOW};
+        ReplyPtr<xcb_generic_error_t> error(xcb_request_check(
+            c, xcb_configure_window_checked(c, child, XCB_CONFIG_WINDOW_SIBLING | XCB_CONFIG_WINDOW_STACK_MODE, values)));
+        all = all && !error;
+    }
+    return all;
 }
 
 } // namespace DesktopState

@@ -117,6 +117,15 @@ QString inputOffset(qint64 delayMs)
     return delayMs > 30 ? seconds3(delayMs) : QString();
 }
 
+QStringList inputPlacement(qint64 delayMs)
+{
+    if (delayMs > 30)
+        return {QStringLiteral("-itsoffset"), seconds3(delayMs)};
+    if (delayMs < -30)
+        return {QStringLiteral("-ss"), seconds3(-delayMs)};
+    return {};
+}
+
 double timestampScale(int encoderFps, double actualFps)
 {
     if (actualFps <= 0.0)
@@ -143,12 +152,7 @@ QString pauseCutFilter(const Cuts &cuts)
 namespace {
 QStringList inputArguments(const MixInput &input)
 {
-    QStringList args;
-    const QString offset = inputOffset(input.delayMs);
-    if (!offset.isEmpty())
-        args << QStringLiteral("-itsoffset") << offset;
-    args << QStringLiteral("-i") << input.path;
-    return args;
+    return inputPlacement(input.delayMs) << QStringLiteral("-i") << input.path;
 }
 
 QStringList videoCodecArguments(double scale)

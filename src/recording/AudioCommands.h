@@ -48,6 +48,10 @@ QStringList captureArguments(const QString &source, const QString &wavPath);
 // "-itsoffset" value for a start delay: seconds with exactly three decimals; empty when the
 // delay is 30 ms or less (no offset written).
 QString inputOffset(qint64 delayMs);
+// The input options that place a sound file starting `delayMs` after the video: an
+// "-itsoffset" for a later start, an "-ss" that cuts the sound before the video's first frame
+// for an earlier one (below -30 ms); nothing within 30 ms.
+QStringList inputPlacement(qint64 delayMs);
 
 // The time-stamp scale of the video when its measured rate differs from the rate the encoder
 // was told; re-encode when it is off by more than 1 %.
@@ -65,7 +69,7 @@ QString pauseCutFilter(const Cuts &cuts);
 struct MixInput
 {
     QString path;
-    qint64 delayMs = 0;
+    qint64 delayMs = 0; // may be negative: the sound started before the video
     Cuts cuts;
 };
 

@@ -2,6 +2,7 @@
 
 #include "capture/ScreenGrab.h"
 #include "platform/ScreenGrabber.h"
+#include "recording/EncodingWorker.h"
 
 #include <QDateTime>
 #include <QDebug>
@@ -81,6 +82,21 @@ bool CaptureWorker::initCaptureResources()
 void CaptureWorker::releaseCaptureResources()
 {
     m_grabber.reset();
+    m_buffers.clear();
+    m_spareBuffer.clear();
+}
+
+qint64 CaptureWorker::clockNs() const
+{
+    return m_clock.isValid() ? m_clock.nsecsElapsed() : 0;
+}
+
+void CaptureWorker::scheduleNextTick()
+{
+    const qint64 dueNs = m_originNs + m_nextTick * intervalNs();
+    const qint64 waitNs = dueNs - clockNs();
+    // Whole milliseconds, rounded up: a tick is never taken before it is due.
+    m_timer->start(int(qMax<qint64>(0, (waitNs + 999999) / 1000000)));
 }
 
 void CaptureWorker::startCapture()
@@ -89,19 +105,31 @@ void CaptureWorker::startCapture()
         qWarning() << "[CaptureWorker] Failed to initialize capture resources";
         return;
     }
+    if (!m_clock.isValid())
+        m_clock.start();
     m_capturing = true;
     if (!m_timer) {
         m_timer = new QTimer(this);
         m_timer->setTimerType(Qt::PreciseTimer);
+        m_timer->setSingleShot(true);
         connect(m_timer, &QTimer::timeout, this, &CaptureWorker::doCapture);
     }
-    m_timer->start(1000 / m_fps);
+    // The first frame is taken one interval after the clock started.
+    m_originNs = 0;
+    m_nextTick = 1;
+    m_lastTick = 0;
+    scheduleNextTick();
     emit captureStarted();
-    qDebug() << "[CaptureWorker] Capture started @" << m_fps << "fps, interval:" << 1000 / m_fps << "ms";
+    qDebug() << "[CaptureWorker] Capture started @" << m_fps << "fps, interval:" << intervalNs() / 1e6 << "ms";
 }
 
 void CaptureWorker::pauseCapture()
 {
+    if (m_capturing && m_timer) {
+        // The ticks due until now belong to the recording; the pause leaves the rest out.
+        m_lastTick = qMax(m_lastTick, (clockNs() - m_originNs) / intervalNs());
+        m_nextTick = qMax(m_nextTick, m_lastTick + 1);
+    }
     m_capturing = false;
     if (m_timer && m_timer->isActive())
         m_timer->stop();
@@ -110,14 +138,23 @@ void CaptureWorker::pauseCapture()
 
 void CaptureWorker::resumeCapture()
 {
+    const bool wasCapturing = m_capturing;
     m_capturing = true;
-    if (m_timer)
-        m_timer->start(1000 / m_fps);
+    if (m_timer && !wasCapturing) {
+        // The next tick falls one interval after the resume.
+        m_originNs = clockNs() + intervalNs() - m_nextTick * intervalNs();
+        scheduleNextTick();
+    }
     qDebug() << "[CaptureWorker] Capture resumed @" << m_fps << "fps";
 }
 
 void CaptureWorker::stopCapture()
 {
+    if (m_capturing && m_timer)
+        m_lastTick = qMax(m_lastTick, (clockNs() - m_originNs) / intervalNs());
+    // The video lasts until the last tick due before the stop.
+    if (m_sink && m_timer)
+        m_sink->setLastTick(m_lastTick);
     m_capturing = false;
     if (m_timer && m_timer->isActive())
         m_timer->stop();
@@ -125,16 +162,53 @@ void CaptureWorker::stopCapture()
     qDebug() << "[CaptureWorker] Capture stopped";
 }
 
-void CaptureWorker::drawCursor(QImage &frame)
+void CaptureWorker::blendOverRgb24(uchar *frame, int width, int height, const QImage &picture, const QPoint &at)
+{
+    const QRect area = QRect(at, picture.size()).intersected(QRect(0, 0, width, height));
+    if (area.isEmpty())
+        return;
+    const QImage argb = picture.format() == QImage::Format_ARGB32_Premultiplied
+                            ? picture
+                            : picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        const QRgb *src = reinterpret_cast<const QRgb *>(argb.constScanLine(y - at.y())) + (area.left() - at.x());
+        uchar *dst = frame + (qsizetype(y) * width + area.left()) * 3;
+        for (int x = 0; x < area.width(); ++x, dst += 3) {
+            const QRgb p = src[x];
+            const uint a = qAlpha(p);
+            if (a == 0)
+                continue;
+            const uint keep = 255 - a;
+            dst[0] = uchar(qRed(p) + (dst[0] * keep + 127) / 255);
+            dst[1] = uchar(qGreen(p) + (dst[1] * keep + 127) / 255);
+            dst[2] = uchar(qBlue(p) + (dst[2] * keep + 127) / 255);
+        }
+    }
+}
+
+void CaptureWorker::drawCursor(uchar *frame)
 {
     const CursorImage cursor = m_grabber->cursor();
     if (cursor.image.isNull())
         return;
-    const QPoint at = cursor.position - cursor.hotspot - QPoint(m_sourceX, m_sourceY);
-    if (!QRect(at, cursor.image.size()).intersects(frame.rect()))
-        return;
-    QPainter painter(&frame);
-    painter.drawImage(at, cursor.image);
+    blendOverRgb24(frame, m_physWidth, m_physHeight, cursor.image,
+                   cursor.position - cursor.hotspot - QPoint(m_sourceX, m_sourceY));
+}
+
+QByteArray *CaptureWorker::takeBuffer()
+{
+    const qsizetype bytes = qsizetype(m_rgbRowBytes) * m_physHeight;
+    for (QByteArray &buffer : m_buffers) {
+        if (buffer.isDetached() && buffer.size() == bytes)
+            return &buffer;
+    }
+    // The queue, the frame being written and the one kept for repeats hold a few at a time.
+    if (m_buffers.size() < EncodingWorker::kMaxQueuedFrames + 4) {
+        m_buffers.append(QByteArray(bytes, Qt::Uninitialized));
+        return &m_buffers.last();
+    }
+    m_spareBuffer = QByteArray(bytes, Qt::Uninitialized);
+    return &m_spareBuffer;
 }
 
 void CaptureWorker::doCapture()
@@ -145,15 +219,32 @@ void CaptureWorker::doCapture()
         qWarning() << "[CaptureWorker] Capture resources not initialized";
         return;
     }
-    QImage frame = m_grabber->grab(QRect(m_sourceX, m_sourceY, m_physWidth, m_physHeight));
-    if (frame.isNull() || frame.size() != QSize(m_physWidth, m_physHeight)) {
+    // The frame belongs to the latest tick that is due; ticks passed meanwhile have none.
+    const qint64 tick = (clockNs() - m_originNs) / intervalNs();
+    if (tick < m_nextTick) {
+        scheduleNextTick();
+        return;
+    }
+    m_nextTick = tick + 1;
+    m_lastTick = tick;
+    if (m_sink && !m_sink->hasRoom()) {
+        // The encoder is behind: no use grabbing a frame that cannot be queued.
+        emit frameQueued(tick, false);
+        scheduleNextTick();
+        return;
+    }
+    QByteArray *buffer = takeBuffer();
+    // Written while this worker is its only holder, so no copy is made.
+    uchar *pixels = reinterpret_cast<uchar *>(buffer->data());
+    if (!m_grabber->grabRgb24(QRect(m_sourceX, m_sourceY, m_physWidth, m_physHeight), pixels)) {
         // Logged now and then: a desktop that refuses grabs would otherwise flood the log.
         if (m_failedGrabs++ % 100 == 0)
             qWarning() << "[CaptureWorker] Screen grab failed, no frame (" << m_failedGrabs << "so far)";
+        scheduleNextTick();
         return;
     }
     if (m_showCursor)
-        drawCursor(frame);
+        drawCursor(pixels);
     if (m_showClicks || m_showKeys) {
         QList<MouseClickInfo> clicks;
         QList<KeyPressInfo> keys;
@@ -162,10 +253,17 @@ void CaptureWorker::doCapture()
             clicks = m_recentClicks;
             keys = m_recentKeys;
         }
-        drawOverlays(frame, m_dpr, m_captureRect.topLeft(), m_showClicks, m_showKeys, clicks, keys,
+        // Painted in place: the image only wraps the frame's bytes.
+        QImage view(pixels, m_physWidth, m_physHeight, m_rgbRowBytes, QImage::Format_RGB888);
+        drawOverlays(view, m_dpr, m_captureRect.topLeft(), m_showClicks, m_showKeys, clicks, keys,
                      QDateTime::currentMSecsSinceEpoch());
     }
-    emit frameReady(packRgb24(frame));
+    const QByteArray frame = *buffer; // shared with the encoder from here on
+    if (m_sink)
+        emit frameQueued(tick, m_sink->enqueueFrame(frame, tick));
+    else
+        emit frameReady(frame);
+    scheduleNextTick();
 }
 
 QByteArray CaptureWorker::packRgb24(const QImage &image)
@@ -173,21 +271,9 @@ QByteArray CaptureWorker::packRgb24(const QImage &image)
     const QImage rgb32 = image.format() == QImage::Format_RGB32 || image.format() == QImage::Format_ARGB32
                              ? image
                              : image.convertToFormat(QImage::Format_RGB32);
-    const int width = rgb32.width();
-    const int height = rgb32.height();
-    // One pass from 32-bit pixels straight into the packed frame.
-    QByteArray out(qsizetype(width) * 3 * height, Qt::Uninitialized);
-    uchar *dst = reinterpret_cast<uchar *>(out.data());
-    for (int y = 0; y < height; ++y) {
-        const QRgb *src = reinterpret_cast<const QRgb *>(rgb32.constScanLine(y));
-        for (int x = 0; x < width; ++x) {
-            const QRgb p = src[x];
-            dst[0] = uchar(p >> 16);
-            dst[1] = uchar(p >> 8);
-            dst[2] = uchar(p);
-            dst += 3;
-        }
-    }
+    QByteArray out(qsizetype(rgb32.width()) * 3 * rgb32.height(), Qt::Uninitialized);
+    ScreenGrabber::packRgb24(rgb32.constBits(), rgb32.bytesPerLine(), rgb32.width(), rgb32.height(),
+                             reinterpret_cast<uchar *>(out.data()));
     return out;
 }
 

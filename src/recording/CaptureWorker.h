@@ -3,6 +3,7 @@
 #include "recording/RecorderTypes.h"
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QList>
 #include <QMutex>
@@ -11,13 +12,20 @@
 
 #include <memory>
 
+class EncodingWorker;
 class QScreen;
 class QTimer;
 class ScreenGrabber;
 
 // Produces the frames of a recording on its own thread: copies the recorded area of the
-// screen at a fixed rate, draws the pointer, click rings and key captions into each frame and
-// hands it on as packed RGB24 bytes (rows top to bottom, no gaps, R G B per pixel).
+// screen on a fixed schedule, draws the pointer, click rings and key captions into each frame
+// and hands it on as packed RGB24 bytes (rows top to bottom, no gaps, R G B per pixel).
+//
+// The schedule runs on the recording clock: tick n is due n frame intervals after the clock
+// started, pauses left out. Each frame carries the tick it was taken at; a tick that passes
+// while the capture is late has no frame of its own, and the encoder fills it with the frame
+// before (EncodingWorker). With a frame sink the frames go straight into the encoder's queue
+// from this thread, whatever the GUI thread is doing; without one they leave by frameReady.
 class CaptureWorker : public QObject
 {
     Q_OBJECT
@@ -36,6 +44,11 @@ public:
 
     // Before the worker moves to its thread.
     void configure(const Config &config, QScreen *screen);
+    // Before the thread starts: the encoder queue that takes the frames.
+    void setFrameSink(EncodingWorker *sink) { m_sink = sink; }
+    // Before the thread starts: the recording clock (started by the recorder); without one the
+    // schedule starts with the capture.
+    void setClock(const QElapsedTimer &clock) { m_clock = clock; }
 
     // Called from the GUI thread after each accepted frame.
     void setMouseClicks(const QList<MouseClickInfo> &clicks);
@@ -47,6 +60,9 @@ public:
                              const QList<MouseClickInfo> &clicks, const QList<KeyPressInfo> &keys, qint64 now);
     // Packs an RGB32 image into RGB24 bytes.
     static QByteArray packRgb24(const QImage &image);
+    // Lays a premultiplied ARGB picture (the pointer) over a packed RGB24 frame with its
+    // top-left corner at `at`; only the pixels it covers are touched.
+    static void blendOverRgb24(uchar *frame, int width, int height, const QImage &picture, const QPoint &at);
 
     QSize frameSize() const { return QSize(m_physWidth, m_physHeight); }
 
@@ -57,7 +73,11 @@ public slots:
     void stopCapture();
 
 signals:
+    // Without a frame sink: one captured frame.
     void frameReady(QByteArray rgbData);
+    // With a frame sink: a frame taken at `tick` was queued, or refused because the queue was
+    // full (`queued` false).
+    void frameQueued(qint64 tick, bool queued);
     void captureStarted();
 
 private slots:
@@ -66,7 +86,11 @@ private slots:
 private:
     bool initCaptureResources();
     void releaseCaptureResources();
-    void drawCursor(QImage &frame);
+    void drawCursor(uchar *frame);
+    QByteArray *takeBuffer();
+    qint64 intervalNs() const { return 1000000000LL / m_fps; }
+    qint64 clockNs() const;
+    void scheduleNextTick();
 
     QTimer *m_timer = nullptr;
     QRect m_captureRect;
@@ -76,6 +100,13 @@ private:
     bool m_showKeys = false;
     QScreen *m_screen = nullptr;
     bool m_capturing = false;
+    EncodingWorker *m_sink = nullptr;
+    QElapsedTimer m_clock;
+    // The schedule: tick n is due at m_originNs + n x interval on the clock; pauses move the
+    // origin on. m_nextTick is the first tick not yet captured.
+    qint64 m_originNs = 0;
+    qint64 m_nextTick = 1;
+    qint64 m_lastTick = 0;
 
     // Capture resources, set by initCaptureResources.
     std::shared_ptr<ScreenGrabber> m_grabber;
@@ -85,6 +116,10 @@ private:
     int m_sourceY = 0;
     int m_rgbRowBytes = 0;
     int m_failedGrabs = 0;
+    // Frame buffers handed out before: one whose only holder is this list again (the encoder
+    // wrote it) is filled anew instead of allocating 6 MB per frame.
+    QList<QByteArray> m_buffers;
+    QByteArray m_spareBuffer;
 
     QMutex m_overlayMutex;
     QList<MouseClickInfo> m_recentClicks;

@@ -4,14 +4,55 @@
 
 #include <QDebug>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QMutexLocker>
 #include <QProcess>
 #include <QThread>
 
+#include <cerrno>
+#include <csignal>
+#include <fcntl.h>
+#include <poll.h>
+#include <pthread.h>
+#include <unistd.h>
+
 namespace {
 // A frame that ffmpeg does not take within this time means it stopped reading.
 constexpr int kWriteStallMs = 30000;
+// How often a waiting write looks at the stop and abort requests.
+constexpr int kPollSliceMs = 100;
+
+// The pipe to ffmpeg holds a whole frame where the system allows it, so that a frame goes
+// over in one write while ffmpeg keeps up; otherwise as much as an unprivileged pipe may.
+void enlargePipe(int fd, qint64 frameBytes)
+{
+#ifdef F_SETPIPE_SZ
+    if (frameBytes > 0 && fcntl(fd, F_SETPIPE_SZ, int(qMin<qint64>(frameBytes, 64 << 20))) >= 0)
+        return;
+    QFile limit(QStringLiteral("/proc/sys/fs/pipe-max-size"));
+    if (limit.open(QIODevice::ReadOnly)) {
+        const int max = limit.readAll().trimmed().toInt();
+        if (max > 0)
+            fcntl(fd, F_SETPIPE_SZ, max);
+    }
+#else
+    Q_UNUSED(fd);
+    Q_UNUSED(frameBytes);
+#endif
 }
+
+// The frame size that the command line declares ("-s WxH" of raw RGB24), or 0.
+qint64 declaredFrameBytes(const QStringList &arguments)
+{
+    const int i = arguments.indexOf(QStringLiteral("-s"));
+    if (i < 0 || i + 1 >= arguments.size())
+        return 0;
+    const QStringList wh = arguments.at(i + 1).split(QLatin1Char('x'));
+    if (wh.size() != 2)
+        return 0;
+    return qint64(wh.at(0).toInt()) * wh.at(1).toInt() * 3;
+}
+} // namespace
 
 EncodingWorker::EncodingWorker(QObject *parent) : QObject(parent) {}
 
@@ -22,6 +63,7 @@ EncodingWorker::~EncodingWorker()
         QMutexLocker lock(&m_queueMutex);
         m_queueCondition.wakeAll();
     }
+    closeInput();
     if (m_process) {
         if (m_process->state() != QProcess::NotRunning) {
             m_process->kill();
@@ -39,16 +81,32 @@ void EncodingWorker::setup(const QString &ffmpegPath, const QStringList &argumen
     m_inputFrameRate = fps > 0 ? fps : 15;
 }
 
-bool EncodingWorker::enqueueFrame(const QByteArray &rgbData)
+bool EncodingWorker::enqueueFrame(const QByteArray &rgbData, qint64 tick)
 {
     QMutexLocker lock(&m_queueMutex);
+    if (tick < 0 || tick <= m_lastQueuedTick)
+        tick = m_lastQueuedTick + 1;
     if (m_queue.size() >= kMaxQueuedFrames) {
         m_droppedFrames.fetchAndAddRelaxed(1);
         return false;
     }
-    m_queue.append(rgbData);
+    m_queue.append({rgbData, tick});
+    m_lastQueuedTick = tick;
+    m_framesQueued.fetchAndAddRelaxed(1);
     m_queueCondition.wakeOne();
     return true;
+}
+
+bool EncodingWorker::hasRoom()
+{
+    QMutexLocker lock(&m_queueMutex);
+    return m_queue.size() < kMaxQueuedFrames;
+}
+
+void EncodingWorker::setLastTick(qint64 tick)
+{
+    QMutexLocker lock(&m_queueMutex);
+    m_lastTick = qMax(m_lastTick, tick);
 }
 
 void EncodingWorker::requestStop()
@@ -58,7 +116,19 @@ void EncodingWorker::requestStop()
     m_queueCondition.wakeAll();
 }
 
-bool EncodingWorker::takeFrame(QByteArray *frame)
+void EncodingWorker::abort()
+{
+    m_aborted.storeRelease(1);
+    m_stopRequested.storeRelease(1);
+    // A signal reaches the process from any thread, and SIGKILL ends a stopped one too.
+    const qint64 pid = m_pid.loadAcquire();
+    if (pid > 0)
+        ::kill(pid_t(pid), SIGKILL);
+    QMutexLocker lock(&m_queueMutex);
+    m_queueCondition.wakeAll();
+}
+
+bool EncodingWorker::takeFrame(Frame *frame)
 {
     QMutexLocker lock(&m_queueMutex);
     if (m_queue.isEmpty())
@@ -67,27 +137,125 @@ bool EncodingWorker::takeFrame(QByteArray *frame)
     return true;
 }
 
-// Hands the frame to ffmpeg and waits until the pipe took it all, so that frames never pile
-// up in the process's write buffer behind the bounded queue.
-bool EncodingWorker::writeFrame(const QByteArray &frame)
+void EncodingWorker::closeInput()
 {
-    if (m_process->write(frame) != frame.size())
-        return false;
+    if (m_inputFd >= 0) {
+        ::close(m_inputFd);
+        m_inputFd = -1;
+    }
+}
+
+// Writes all bytes into the pipe, waiting while it is full; false when ffmpeg is gone, takes
+// nothing for too long, or the worker is aborted.
+bool EncodingWorker::writeBytes(const char *data, qint64 size)
+{
     QElapsedTimer stall;
     stall.start();
-    qint64 left = m_process->bytesToWrite();
-    while (left > 0) {
-        if (m_process->state() != QProcess::Running)
+    while (size > 0) {
+        if (m_aborted.loadAcquire())
             return false;
-        m_process->waitForBytesWritten(100);
-        const qint64 now = m_process->bytesToWrite();
-        if (now < left) {
-            left = now;
+        const ssize_t n = ::write(m_inputFd, data, size_t(size));
+        if (n > 0) {
+            data += n;
+            size -= n;
             stall.restart();
-        } else if (stall.elapsed() > kWriteStallMs) {
+            continue;
+        }
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0 && errno == EPIPE) {
+            // ffmpeg closed its input or died. The signal that came with it is blocked on
+            // this thread; take it so that it is not delivered later.
+            sigset_t pipeSignal;
+            sigemptyset(&pipeSignal);
+            sigaddset(&pipeSignal, SIGPIPE);
+            const timespec now{0, 0};
+            sigtimedwait(&pipeSignal, nullptr, &now);
             return false;
         }
+        if (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK)
+            return false;
+        pollfd pfd{m_inputFd, POLLOUT, 0};
+        const int ready = ::poll(&pfd, 1, kPollSliceMs);
+        if (ready > 0 && (pfd.revents & (POLLERR | POLLNVAL)))
+            return false;
+        if (stall.elapsed() > kWriteStallMs)
+            return false;
     }
+    return true;
+}
+
+// Writes the frame, after the previous frame once for every tick between the two.
+bool EncodingWorker::writeFrame(const Frame &frame)
+{
+    qint64 tick = frame.tick;
+    if (m_lastWrittenTick < 0) {
+        // The schedule starts at tick 1: ticks that passed before the first frame (the capture
+        // started late) show that frame.
+        m_firstTick.storeRelaxed(qMin<qint64>(tick, 1));
+        if (tick > 1) {
+            m_lastWrittenTick = 0;
+            m_lastFrame = frame.data;
+        }
+    } else if (tick <= m_lastWrittenTick) {
+        tick = m_lastWrittenTick + 1;
+    }
+    if (m_lastWrittenTick >= 0) {
+        for (qint64 t = m_lastWrittenTick + 1; t < tick; ++t) {
+            if (!writeBytes(m_lastFrame.constData(), m_lastFrame.size()))
+                return false;
+            m_framesWritten.fetchAndAddRelaxed(1);
+            m_repeatedFrames.fetchAndAddRelaxed(1);
+            m_lastWrittenTick = t;
+        }
+    }
+    if (!writeBytes(frame.data.constData(), frame.data.size()))
+        return false;
+    m_framesWritten.fetchAndAddRelaxed(1);
+    m_lastWrittenTick = tick;
+    m_lastFrame = frame.data;
+    return true;
+}
+
+bool EncodingWorker::startEncoder()
+{
+    int fds[2];
+    if (::pipe2(fds, O_CLOEXEC) != 0) {
+        emit encoderError(QStringLiteral("FFmpeg process failed to start: %1").arg(QString::fromLocal8Bit(strerror(errno))));
+        return false;
+    }
+    const int readFd = fds[0];
+    m_inputFd = fds[1];
+    enlargePipe(m_inputFd, declaredFrameBytes(m_arguments));
+    fcntl(m_inputFd, F_SETFL, fcntl(m_inputFd, F_GETFL) | O_NONBLOCK);
+
+    m_process = new QProcess;
+    connect(m_process, &QProcess::finished, this, [this](int exitCode) {
+        if (m_running.loadAcquire() && !m_stopRequested.loadAcquire())
+            qWarning() << "[EncodingWorker] FFmpeg process finished signal before stop requested, exitCode:" << exitCode;
+    });
+    qInfo().noquote() << "[EncodingWorker] Starting:" << m_ffmpegPath << m_arguments.join(QLatin1Char(' '));
+    m_process->setProcessChannelMode(QProcess::SeparateChannels);
+    // The frames go through our own pipe, written in large blocks without a copy into a
+    // process buffer: the child reads its end as standard input.
+    m_process->setStandardInputFile(QProcess::nullDevice());
+    m_process->setChildProcessModifier([readFd] { ::dup2(readFd, STDIN_FILENO); });
+    // Nothing reads ffmpeg's output; it must not fill a pipe and stall the encoder.
+    m_process->setStandardOutputFile(QProcess::nullDevice());
+    m_process->setStandardErrorFile(QProcess::nullDevice());
+    m_process->start(m_ffmpegPath, m_arguments, QIODevice::ReadWrite);
+    const bool started = m_process->waitForStarted(2000);
+    ::close(readFd); // only the child reads: its exit then breaks the pipe
+    if (!started) {
+        const QString error = m_process->errorString();
+        qWarning() << "[EncodingWorker] FFmpeg failed to start:" << error;
+        delete m_process;
+        m_process = nullptr;
+        closeInput();
+        emit encoderError(QStringLiteral("FFmpeg process failed to start: %1").arg(error));
+        return false;
+    }
+    m_pid.storeRelease(m_process->processId());
     return true;
 }
 
@@ -99,36 +267,29 @@ void EncodingWorker::process()
         EncodingWorker *w;
         ~Done()
         {
+            w->m_pid.storeRelease(0);
             w->m_processing.storeRelease(0);
+            w->m_ended.storeRelease(1);
             emit w->processDone();
         }
     } done{this};
-    m_process = new QProcess;
-    connect(m_process, &QProcess::finished, this, [this](int exitCode) {
-        if (m_running.loadAcquire() && !m_stopRequested.loadAcquire())
-            qWarning() << "[EncodingWorker] FFmpeg process finished signal before stop requested, exitCode:" << exitCode;
-    });
-    qInfo().noquote() << "[EncodingWorker] Starting:" << m_ffmpegPath << m_arguments.join(QLatin1Char(' '));
-    m_process->setProcessChannelMode(QProcess::SeparateChannels);
-    // Nothing reads ffmpeg's output; it must not fill a pipe and stall the encoder.
-    m_process->setStandardOutputFile(QProcess::nullDevice());
-    m_process->setStandardErrorFile(QProcess::nullDevice());
-    m_process->start(m_ffmpegPath, m_arguments, QIODevice::ReadWrite);
-    if (!m_process->waitForStarted(2000)) {
-        const QString error = m_process->errorString();
-        qWarning() << "[EncodingWorker] FFmpeg failed to start:" << error;
-        delete m_process;
-        m_process = nullptr;
-        emit encoderError(QStringLiteral("FFmpeg process failed to start: %1").arg(error));
+    // A write into the pipe of an encoder that died raises SIGPIPE on the writing thread,
+    // which would end the program: this thread takes EPIPE instead.
+    sigset_t pipeSignal;
+    sigemptyset(&pipeSignal);
+    sigaddset(&pipeSignal, SIGPIPE);
+    pthread_sigmask(SIG_BLOCK, &pipeSignal, nullptr);
+    if (!startEncoder())
         return;
-    }
     for (int i = 0; i < 6; ++i) {
         QThread::msleep(50);
         if (m_process->state() != QProcess::Running || m_process->waitForFinished(0)) {
             const int code = m_process->exitCode();
             qWarning() << "[EncodingWorker] FFmpeg exited during startup, exit code:" << code;
+            m_pid.storeRelease(0);
             delete m_process;
             m_process = nullptr;
+            closeInput();
             emit encoderError(QStringLiteral("FFmpeg exited immediately after start, exit code: %1").arg(code));
             return;
         }
@@ -136,8 +297,9 @@ void EncodingWorker::process()
     emit encoderStarted();
     m_running.storeRelease(1);
 
+    bool writable = true;
     for (;;) {
-        QByteArray frame;
+        Frame frame;
         {
             QMutexLocker lock(&m_queueMutex);
             while (m_queue.isEmpty() && m_running.loadAcquire() && !m_stopRequested.loadAcquire()) {
@@ -152,28 +314,43 @@ void EncodingWorker::process()
             frame = m_queue.takeFirst();
         }
         if (!writeFrame(frame)) {
-            qWarning() << "[EncodingWorker] write() to FFmpeg failed, FFmpeg may have exited";
-            m_running.storeRelease(0);
-            emit encoderError(QStringLiteral("FFmpeg process stopped accepting input"));
+            writable = false;
+            if (!m_aborted.loadAcquire()) {
+                qWarning() << "[EncodingWorker] write() to FFmpeg failed, FFmpeg may have exited";
+                m_running.storeRelease(0);
+                emit encoderError(QStringLiteral("FFmpeg process stopped accepting input"));
+            }
             break;
         }
-        const int written = m_framesWritten.fetchAndAddRelaxed(1) + 1;
+        const int written = framesWritten();
         if (written % 30 == 0 && (m_process->state() != QProcess::Running || m_process->waitForFinished(0))) {
             qWarning() << "[EncodingWorker] FFmpeg process died during encoding at frame" << written;
+            writable = false;
             m_running.storeRelease(0);
             emit encoderError(QStringLiteral("FFmpeg process exited unexpectedly during encoding"));
             break;
         }
     }
 
-    // Whatever is still queued goes to ffmpeg before its input closes.
-    QByteArray frame;
+    // Whatever is still queued goes to ffmpeg before its input closes, and the video is filled
+    // up to the end of the schedule. A pipe that failed once is not waited on again.
+    Frame frame;
     while (takeFrame(&frame)) {
-        if (m_process->state() == QProcess::Running)
-            writeFrame(frame);
-        m_framesWritten.fetchAndAddRelaxed(1);
+        if (writable && !writeFrame(frame))
+            writable = false;
     }
-    m_process->closeWriteChannel();
+    qint64 lastTick;
+    {
+        QMutexLocker lock(&m_queueMutex);
+        lastTick = m_lastTick;
+    }
+    if (writable && m_lastWrittenTick >= 0 && lastTick > m_lastWrittenTick) {
+        writable = writeFrame({m_lastFrame, lastTick});
+        // The last tick shows the last frame once more: it was no frame of its own.
+        m_repeatedFrames.fetchAndAddRelaxed(1);
+    }
+    m_lastFrame.clear();
+    closeInput();
 
     const int timeoutMs = RecordingCommands::encoderFinishTimeoutMs(framesWritten(), m_inputFrameRate);
     qInfo() << "[EncodingWorker] Waiting for FFmpeg to finish, timeout" << timeoutMs / 1000 << "s";
@@ -182,8 +359,10 @@ void EncodingWorker::process()
         m_process->kill();
         m_process->waitForFinished(2000);
     }
+    m_pid.storeRelease(0); // reaped: the number may belong to another process now
     const int exitCode = m_process->exitCode();
     m_running.storeRelease(0);
-    qInfo() << "[EncodingWorker] Frames written:" << framesWritten() << "Dropped (buffer full):" << droppedFrames();
+    qInfo() << "[EncodingWorker] Frames written:" << framesWritten() << "of which repeated:" << repeatedFrames()
+            << "Dropped (buffer full):" << droppedFrames();
     emit encoderFinished(exitCode);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAtomicInt>
+#include <QAtomicInteger>
 #include <QByteArray>
 #include <QList>
 #include <QMutex>
@@ -13,6 +14,13 @@ class QProcess;
 // Feeds the live encoder on its own thread: starts ffmpeg, writes each queued RGB24 frame to
 // its standard input, and at the end drains the queue, closes the input and waits for ffmpeg
 // to finish the file. The queue holds at most 8 frames; a frame that finds it full is dropped.
+//
+// Every frame carries its tick: its place on the capture schedule (tick n of a recording at F
+// frames per second is due n / F seconds after the recording clock started; the video starts
+// at tick 1). ffmpeg reads frames at a constant rate, so a
+// tick without a frame of its own (the capture was late, or the queue was full) is filled with
+// the frame before it: the video lasts as long as the schedule ran, whatever rate the capture
+// reached.
 class EncodingWorker : public QObject
 {
     Q_OBJECT
@@ -25,18 +33,39 @@ public:
     // Before the thread starts.
     void setup(const QString &ffmpegPath, const QStringList &arguments, int fps);
     // Any thread; never waits. False when the queue was full (the frame is dropped and counted).
-    bool enqueueFrame(const QByteArray &rgbData);
+    // A negative tick means the tick after the last queued frame.
+    bool enqueueFrame(const QByteArray &rgbData, qint64 tick = -1);
+    // Any thread: whether a frame would be queued now.
+    bool hasRoom();
+    // Any thread: the last tick of the schedule. At the end the video is filled up to it with
+    // the last frame, so that it lasts until the stop.
+    void setLastTick(qint64 tick);
 
+    // Frames written to ffmpeg, repeated ones included; frames queued (each counted once);
+    // ticks filled by repeating a frame.
     int framesWritten() const { return m_framesWritten.loadRelaxed(); }
+    int framesQueued() const { return m_framesQueued.loadRelaxed(); }
+    int repeatedFrames() const { return m_repeatedFrames.loadRelaxed(); }
+    // The tick the video starts at (1, or the first frame's tick when that is lower), or -1.
+    qint64 firstTick() const { return m_firstTick.loadRelaxed(); }
     // Whether process() is running (set when it starts, cleared when it returns).
     bool isProcessing() const { return m_processing.loadAcquire(); }
+    // Whether ffmpeg proved stable and takes frames.
+    bool isRunning() const { return m_running.loadAcquire(); }
+    // Whether process() has returned.
+    bool hasEnded() const { return m_ended.loadAcquire(); }
     int droppedFrames() const { return m_droppedFrames.loadRelaxed(); }
+    // The encoder's process id while it runs, else 0.
+    qint64 processId() const { return m_pid.loadAcquire(); }
 
 public slots:
     // The whole life of the encoder process; returns after encoderFinished or encoderError.
     void process();
     // Thread-safe: drain what is queued and finish.
     void requestStop();
+    // Thread-safe: end now. ffmpeg is killed (also when it was stopped by a signal) and the
+    // write loop gives up at once; ffmpeg keeps the file as far as it had written it.
+    void abort();
 
 signals:
     void encoderStarted();
@@ -46,19 +75,38 @@ signals:
     void processDone();
 
 private:
-    bool writeFrame(const QByteArray &frame);
-    bool takeFrame(QByteArray *frame);
+    struct Frame
+    {
+        QByteArray data;
+        qint64 tick = 0;
+    };
+    bool writeFrame(const Frame &frame);
+    bool writeBytes(const char *data, qint64 size);
+    bool takeFrame(Frame *frame);
+    bool startEncoder();
+    void closeInput();
 
-    QList<QByteArray> m_queue;
+    QList<Frame> m_queue;
     QMutex m_queueMutex;
     QWaitCondition m_queueCondition;
+    qint64 m_lastQueuedTick = -1;
+    qint64 m_lastTick = -1;
     QProcess *m_process = nullptr;
+    int m_inputFd = -1;
     QString m_ffmpegPath;
     QStringList m_arguments;
     int m_inputFrameRate = 15;
+    QByteArray m_lastFrame;
+    qint64 m_lastWrittenTick = -1;
     QAtomicInt m_running = 0;
     QAtomicInt m_stopRequested = 0;
+    QAtomicInt m_aborted = 0;
     QAtomicInt m_droppedFrames = 0;
     QAtomicInt m_framesWritten = 0;
+    QAtomicInt m_framesQueued = 0;
+    QAtomicInt m_repeatedFrames = 0;
     QAtomicInt m_processing = 0;
+    QAtomicInt m_ended = 0;
+    QAtomicInteger<qint64> m_firstTick = -1;
+    QAtomicInteger<qint64> m_pid = 0;
 };

@@ -29,3 +29,40 @@ Result probeVideo(const QString &path, int timeoutMs)
 }
 
 } // namespace MediaProbe
+
+namespace MediaProbe {
+
+double videoDuration(const QString &path, int timeoutMs)
+{
+    if (probeVideo(path, timeoutMs) != Result::Valid)
+        return -1;
+    // The container's duration where it has one; a file cut short has none, and then the
+    // last frame's time counts.
+    QProcess probe;
+    probe.start(ScreenRecorder::findExecutable(QStringLiteral("ffprobe")),
+                {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-show_entries"),
+                 QStringLiteral("format=duration"), QStringLiteral("-of"), QStringLiteral("csv=p=0"), path});
+    if (!probe.waitForStarted(3000) || !probe.waitForFinished(timeoutMs))
+        return -1;
+    bool ok = false;
+    const double duration = probe.readAllStandardOutput().trimmed().toDouble(&ok);
+    if (ok && duration > 0)
+        return duration;
+    QProcess frames;
+    frames.start(ScreenRecorder::findExecutable(QStringLiteral("ffprobe")),
+                 {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-select_streams"), QStringLiteral("v:0"),
+                  QStringLiteral("-show_entries"), QStringLiteral("packet=pts_time"), QStringLiteral("-of"),
+                  QStringLiteral("csv=p=0"), path});
+    if (!frames.waitForStarted(3000) || !frames.waitForFinished(timeoutMs))
+        return -1;
+    double last = -1;
+    for (const QByteArray &line : frames.readAllStandardOutput().split('\n')) {
+        bool lineOk = false;
+        const double t = line.trimmed().toDouble(&lineOk);
+        if (lineOk)
+            last = qMax(last, t);
+    }
+    return last;
+}
+
+} // namespace MediaProbe

@@ -9,4 +9,8 @@ enum class Result { Valid, Invalid, Unknown /* ffprobe could not be run */ };
 
 Result probeVideo(const QString &path, int timeoutMs = 15000);
 
+// The duration in seconds of a readable video file (its video stream as far as it can be
+// read, for a file whose writer died), or -1 when it holds no readable video.
+double videoDuration(const QString &path, int timeoutMs = 15000);
+
 } // namespace MediaProbe

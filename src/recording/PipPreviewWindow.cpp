@@ -1,6 +1,7 @@
 #include "recording/PipPreviewWindow.h"
 
 #include "recording/CameraCapture.h"
+#include "ui/theme/SeeThroughWindow.h"
 
 #include <QDebug>
 #include <QMouseEvent>
@@ -17,7 +18,7 @@ int s_tickCount = 0;
 PipPreviewWindow::PipPreviewWindow(CameraCapture *camera, QWidget *parent) : QWidget(parent), m_cameraCapture(camera)
 {
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
-    setAttribute(Qt::WA_TranslucentBackground);
+    SeeThroughWindow::setUp(this);
     setAttribute(Qt::WA_NoSystemBackground);
     setFixedSize(m_previewWidth, m_previewHeight);
     m_refreshTimer = new QTimer(this);

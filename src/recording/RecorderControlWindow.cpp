@@ -229,9 +229,31 @@ void RecorderControlWindow::setupUi()
     tools->addStretch();
 
     setFixedSize(280, 98);
+    applyOutline();
+}
+
+void RecorderControlWindow::applyOutline()
+{
     QPainterPath outline;
     outline.addRoundedRect(QRectF(rect()), 10, 10);
     maskUnlessComposited(this, QRegion(outline.toFillPolygon().toPolygon()));
+}
+
+// A status text longer than the bar (the low frame-rate note, the frame-rate indicator in a
+// wider font) widens it instead of being cut; the bar keeps its right edge where it stands.
+void RecorderControlWindow::fitWidthToText()
+{
+    layout()->activate();
+    const int wanted = layout()->sizeHint().width();
+    if (wanted <= width())
+        return;
+    const int right = geometry().right();
+    const int top = geometry().top();
+    setFixedSize(wanted, height());
+    move(right - wanted + 1, top);
+    applyOutline();
+    if (m_recorder && m_recorder->state() == RecorderState::Recording)
+        m_recorder->setAnnotationExcludeRect(QRect(mapToGlobal(QPoint(0, 0)), size()));
 }
 
 QPushButton *RecorderControlWindow::toolButton(int tool) const
@@ -397,6 +419,7 @@ void RecorderControlWindow::updateDuration()
     const QString text = durationText(m_recorder->recordingDuration(), m_recorder->framesSent(), &low);
     setDurationColor(state == RecorderState::Paused || low ? warningDurationColor() : normalDurationColor());
     m_durationLabel->setText(text);
+    fitWidthToText();
 }
 
 void RecorderControlWindow::updatePerformanceIndicator(double actualFps, int targetFps)
@@ -427,6 +450,7 @@ void RecorderControlWindow::updatePerformanceIndicator(double actualFps, int tar
                             .arg(std::isfinite(ratio) ? QString::number(ratio * 100, 'f', 0) : QStringLiteral("∞")));
     m_fpsLabel->setStyleSheet(QString::fromLatin1(kFpsStyle).arg(color));
     m_fpsLabel->setToolTip(tip);
+    fitWidthToText();
 }
 
 void RecorderControlWindow::onFpsAutoAdjusted(int oldFps, int newFps, QString reason)

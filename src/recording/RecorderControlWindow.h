@@ -62,6 +62,8 @@ private slots:
 
 private:
     void setupUi();
+    void applyOutline();
+    void fitWidthToText();
     void onPauseClicked();
     void onStopClicked();
     void onCloseClicked();

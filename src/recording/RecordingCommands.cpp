@@ -50,13 +50,20 @@ QStringList encoderArguments(const EncoderSettings &s)
     } else {
         args << QStringLiteral("-pix_fmt") << QStringLiteral("yuv420p");
     }
+    // A keyframe at least every 2 s keeps stream-copy cuts of a recording close to the asked time.
+    args << QStringLiteral("-g") << QString::number(2 * s.fps);
     if (s.forcedKeyFrameSeconds > 0)
         args << QStringLiteral("-force_key_frames") << QStringLiteral("expr:gte(t,n_forced*%1)").arg(s.forcedKeyFrameSeconds);
-    if (s.format != OutputFormat::Mkv)
-        args << QStringLiteral("-movflags") << QStringLiteral("+faststart");
+    // Segments stay readable up to their last fifth of a second when ffmpeg dies or is killed:
+    // fragmented MP4 (a fragment at least every 0.2 s) or Matroska (a cluster every 0.2 s),
+    // flushed to the file after every frame. The finish remuxes them into the output anyway.
+    const bool mkv = s.format == OutputFormat::Mkv;
     args << QStringLiteral("-f") << QStringLiteral("segment") << QStringLiteral("-segment_time")
          << QString::number(s.segmentSeconds) << QStringLiteral("-segment_format")
-         << (s.format == OutputFormat::Mkv ? QStringLiteral("matroska") : QStringLiteral("mp4"))
+         << (mkv ? QStringLiteral("matroska") : QStringLiteral("mp4")) << QStringLiteral("-segment_format_options")
+         << (mkv ? QStringLiteral("cluster_time_limit=200:flush_packets=1")
+                 : QStringLiteral("movflags=+frag_keyframe+empty_moov+default_base_moof:frag_duration=200000:"
+                                  "flush_packets=1"))
          << QStringLiteral("-reset_timestamps") << QStringLiteral("1");
     if (mic) {
         args << QStringLiteral("-map") << QStringLiteral("0:v") << QStringLiteral("-map") << QStringLiteral("1:a")

@@ -53,6 +53,24 @@ QVariant configValue(const char *key, const QVariant &fallback)
     return JsonConfigManager::instance()->value(QLatin1String(key), fallback);
 }
 
+// The cached encoder; when none is cached, the detection runs (and caches its result).
+QString knownEncoder()
+{
+    QString cached = configValue("recorder/cachedEncoder", QString()).toString();
+    if (cached.isEmpty()) {
+        if (encoderDetector())
+            cached = encoderDetector()();
+        if (cached.isEmpty())
+            qWarning() << "[ScreenRecorder] Auto-detection failed, will use libx264 as fallback";
+    }
+    return cached;
+}
+
+bool isFullScreenArea(const QRect &area)
+{
+    return area.width() >= 1920 && area.height() >= 1080;
+}
+
 void stopAndDeleteProcess(QProcess *&process, int waitMs)
 {
     if (!process)
@@ -117,10 +135,7 @@ ScreenRecorder::~ScreenRecorder()
     }
     if (m_encodingWorker)
         m_encodingWorker->requestStop();
-    if (m_encodingThread) {
-        m_encodingThread->quit();
-        m_encodingThread->wait(5000);
-    }
+    quitEncodingThread();
     releaseOverlays();
     resumeAudioCapture(); // a frozen capture process cannot read its quit command
     stopAndDeleteProcess(m_audioProcess, 2000);
@@ -269,30 +284,24 @@ bool ScreenRecorder::startRecording()
     if (lowSpec)
         m_effectiveFrameRate = qMin(m_effectiveFrameRate, 10);
 
-    QString cachedEncoder = configValue("recorder/cachedEncoder", QString()).toString();
-    if (cachedEncoder.isEmpty()) {
-        if (encoderDetector())
-            cachedEncoder = encoderDetector()();
-        if (cachedEncoder.isEmpty())
-            qWarning() << "[ScreenRecorder] Auto-detection failed, will use libx264 as fallback";
-    }
+    const QString cachedEncoder = knownEncoder();
     const bool hardwareKnown = !cachedEncoder.isEmpty() && cachedEncoder != QLatin1String("libx264");
-    const bool fullScreen = m_recordRect.width() >= 1920 && m_recordRect.height() >= 1080;
+    const bool fullScreen = isFullScreenArea(m_recordRect);
     const bool preferHardware = configValue("recorder/preferHardwareEncoding", true).toBool();
     if (fullScreen && !hardwareKnown && preferHardware) {
         qWarning() << "[ScreenRecorder] ⚠️ Fullscreen recording without hardware encoder detected!";
         qWarning() << "[ScreenRecorder]   Area:" << m_recordRect.width() << "x" << m_recordRect.height();
         qWarning() << "[ScreenRecorder]   Cached encoder:" << (cachedEncoder.isEmpty() ? QStringLiteral("None") : cachedEncoder);
-        if (!s_performanceWarningShown) {
-            s_performanceWarningShown = true;
-            QTimer::singleShot(100, this, &ScreenRecorder::showPerformanceWarning);
-        }
+        // The warning box itself is the starting window's to show, before the countdown
+        // (performanceWarningDue): shown from here it would stand in the recording.
         m_effectiveFrameRate = qMin(m_effectiveFrameRate, 15);
         m_videoQuality = VideoQuality::Compressed;
     }
 
     m_framesSent = 0;
     m_backpressureDrops = 0;
+    m_ticksWritten = 0;
+    m_videoOriginNs = -1;
     m_totalPausedMs = 0;
     m_hasAudio = false;
 
@@ -327,6 +336,9 @@ bool ScreenRecorder::startRecording()
         emit recordingError(tr("无法启动视频编码器"));
         return false;
     }
+    // The first frames wait in the queue only while the encoder proves stable; the capture
+    // starts once it takes frames.
+    waitForEncoder();
 
     QScreen *screen = m_targetScreen ? m_targetScreen : QGuiApplication::primaryScreen();
     m_captureWorker = new CaptureWorker;
@@ -338,15 +350,25 @@ bool ScreenRecorder::startRecording()
     config.showClicks = m_showMouseClicks;
     config.showKeys = m_showKeyPresses;
     m_captureWorker->configure(config, screen);
+    // Frames go from the capture thread straight into the encoder's queue; the GUI thread only
+    // hears about them.
+    m_captureWorker->setFrameSink(m_encodingWorker);
     m_captureWorker->moveToThread(m_captureThread);
-    connect(m_captureWorker, &CaptureWorker::frameReady, this, &ScreenRecorder::onFrameReady, Qt::QueuedConnection);
+    connect(m_captureWorker, &CaptureWorker::frameQueued, this, &ScreenRecorder::onFrameQueued, Qt::QueuedConnection);
     connect(m_captureThread, &QThread::started, m_captureWorker, &CaptureWorker::startCapture);
     connect(m_captureWorker, &CaptureWorker::captureStarted, this,
             [] { qInfo() << "[ScreenRecorder] Capture thread started"; });
     connect(m_captureThread, &QThread::finished, m_captureWorker, &QObject::deleteLater);
     connect(m_captureThread, &QThread::finished, m_captureThread, &QObject::deleteLater);
 
+    // System sound already playing belongs in the file from the first frame on: its capture
+    // runs before the clock starts, and the mix trims what came before the first frame.
+    if (m_outputFormat != OutputFormat::Gif && !m_micInEncoder
+        && (m_audioSource == AudioSource::SystemAudio || m_audioSource == AudioSource::SystemAndMicrophone))
+        startSystemSoundEarly();
+
     m_elapsedTimer.start();
+    m_captureWorker->setClock(m_elapsedTimer);
     m_captureThread->start();
     m_state = RecorderState::Recording;
     guard.ok = true;
@@ -386,20 +408,28 @@ void ScreenRecorder::stopAtFirstFrame()
     });
 }
 
-void ScreenRecorder::showPerformanceWarning()
+bool ScreenRecorder::performanceWarningDue(const QRect &area)
 {
-    auto *box = new QMessageBox(QMessageBox::Warning, tr("性能警告"),
-                                tr("检测到您正在进行全屏录制，但未配置硬件编码器。\n\n当前状态：\n• 录制分辨率：%1x%2\n• "
-                                   "编码器：CPU软件编码（libx264）\n• 预期结果：系统卡顿、帧率下降\n\n强烈建议：\n1. "
-                                   "点击设置 → 录制设置 → 🔍 检测可用编码器\n2. 确保显卡驱动已更新（NVIDIA/Intel/AMD）\n3. "
-                                   "或使用区域录制代替全屏录制\n\n如仍要录制，建议将帧率降至15fps，视频质量设为'压缩'")
-                                    .arg(m_recordRect.width())
-                                    .arg(m_recordRect.height()),
-                                QMessageBox::Ok);
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->setModal(true);
-    // Shown without a nested event loop: the recording goes on behind it.
-    box->show();
+    if (s_performanceWarningShown || !isFullScreenArea(area))
+        return false;
+    if (!configValue("recorder/preferHardwareEncoding", true).toBool())
+        return false;
+    const QString encoder = knownEncoder();
+    return encoder.isEmpty() || encoder == QLatin1String("libx264");
+}
+
+void ScreenRecorder::showPerformanceWarning(const QRect &area, QWidget *parent)
+{
+    s_performanceWarningShown = true;
+    QMessageBox box(QMessageBox::Warning, tr("性能警告"),
+                    tr("检测到您正在进行全屏录制，但未配置硬件编码器。\n\n当前状态：\n• 录制分辨率：%1x%2\n• "
+                       "编码器：CPU软件编码（libx264）\n• 预期结果：系统卡顿、帧率下降\n\n强烈建议：\n1. "
+                       "点击设置 → 录制设置 → 🔍 检测可用编码器\n2. 确保显卡驱动已更新（NVIDIA/Intel/AMD）\n3. "
+                       "或使用区域录制代替全屏录制\n\n如仍要录制，建议将帧率降至15fps，视频质量设为'压缩'")
+                        .arg(area.width())
+                        .arg(area.height()),
+                    QMessageBox::Ok, parent);
+    box.exec();
 }
 
 void ScreenRecorder::pauseRecording()
@@ -412,8 +442,12 @@ void ScreenRecorder::pauseRecording()
         qInfo() << "[ScreenRecorder] Pause ignored in state" << int(m_state);
         return;
     }
-    if (m_captureWorker)
-        QMetaObject::invokeMethod(m_captureWorker, "pauseCapture", Qt::QueuedConnection);
+    if (m_captureWorker) {
+        // Waits for the capture thread (at most one frame), then hears of the frames it queued
+        // before: nothing reaches the encoder while paused, and the counts stand still.
+        QMetaObject::invokeMethod(m_captureWorker, "pauseCapture", Qt::BlockingQueuedConnection);
+        QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+    }
     m_pauseStartMs = m_elapsedTimer.elapsed();
     m_state = RecorderState::Paused;
     pauseAudioCapture();

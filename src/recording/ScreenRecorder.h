@@ -77,9 +77,19 @@ public:
     int effectiveFrameRate() const { return m_effectiveFrameRate; }
     VideoQuality videoQuality() const { return m_videoQuality; }
     QSize frameSize() const { return m_frameSize; }
-    // Frames handed to the encoder, and frames refused because its queue was full.
+    // Frames handed to the encoder, and the ticks of the capture schedule that passed without
+    // a frame of their own (the capture was late, or the encoder's queue was full); the video
+    // repeats the frame before for each of them.
     int framesSent() const { return m_framesSent; }
     int droppedFrames() const { return m_backpressureDrops; }
+
+    // Whether starting a recording of `area` calls for the performance warning: a full-screen
+    // area, no hardware encoder known, hardware encoding preferred, and no warning shown yet in
+    // this process. The caller asks before the countdown (showPerformanceWarning), so that the
+    // box never stands in the recording.
+    static bool performanceWarningDue(const QRect &area);
+    // The modal performance warning for `area`; shown once per process.
+    static void showPerformanceWarning(const QRect &area, QWidget *parent);
 
     // Turns an ffmpeg progress line into audioVideoMixingProgress.
     void parseFfmpegProgress(const QString &stderrText);
@@ -115,6 +125,10 @@ public:
         m_segmentDurationSec = seconds;
         m_forcedKeyFrameSeconds = seconds;
     }
+    // Test seam: how long the stop waits for the encoder before it is killed.
+    void setEncoderStopTimeoutForTesting(int ms) { m_encoderStopTimeoutMs = ms; }
+    // The live encoder's process id while it runs, else 0.
+    qint64 encoderProcessId() const;
 
 signals:
     void recordingStarted();
@@ -132,7 +146,7 @@ signals:
     void encoderFailed(QString message);
 
 private slots:
-    void onFrameReady(QByteArray rgbData);
+    void onFrameQueued(qint64 tick, bool queued);
     void onEncoderFinished(int exitCode);
     void onEncoderError(QString error);
     void addMouseClick(QPoint globalPos, qint64 timestamp, int button);
@@ -185,6 +199,7 @@ private:
     void finishMix(int exitCode, QProcess::ExitStatus status, const char *failureLine);
     bool remuxVideoOnly();
     AudioCommands::Cuts pauseCutsFor(const QString &audioPath) const;
+    AudioCommands::MixInput mixInputFor(const QString &audioPath, qint64 delayMs) const;
     AudioCommands::MixSettings mixSettings() const;
 
     // Input hooks (ScreenRecorderInput.cpp).
@@ -197,8 +212,11 @@ private:
     void dropCamera();
     void releaseOverlays();
     void leaveRunningRecorders();
-    void showPerformanceWarning();
     void stopAtFirstFrame();
+    void startSystemSoundEarly();
+    void waitForEncoder();
+    void countFrames();
+    bool quitEncodingThread();
 
     RecorderState m_state = RecorderState::Idle;
     bool m_isStopping = false;
@@ -280,4 +298,9 @@ private:
     // Set when ffmpeg died during the recording.
     bool m_encoderFailed = false;
     int m_forcedKeyFrameSeconds = 0;
+    int m_encoderStopTimeoutMs = 0; // 0: the rule of the recorded duration
+    // The recording clock (ns of m_elapsedTimer) when the video's first frame was due; sound
+    // files are placed against it.
+    qint64 m_videoOriginNs = -1;
+    int m_ticksWritten = 0;
 };

@@ -269,6 +269,37 @@ QProcess *ScreenRecorder::startAudioProcess(const QString &source, const QString
     return process;
 }
 
+// Starts the system sound before the recording clock, and waits (up to 1.5 s) until its first
+// sound has arrived: sound that already plays when the recording starts is then in the file
+// from the first frame on. The mix places the file by the time of its first sample.
+void ScreenRecorder::startSystemSoundEarly()
+{
+    if (!WASAPIAudioCapture::isAvailable())
+        return;
+    QString path;
+    if (m_audioSource == AudioSource::SystemAndMicrophone) {
+        m_systemAudioTempPath = tempAudioPath(QStringLiteral("Skarbo_audio_system_"),
+                                              JsonConfigManager::makeTimestamp(QStringLiteral("video")));
+        path = m_systemAudioTempPath;
+    } else {
+        m_audioTempPath = tempAudioPath(QStringLiteral("Skarbo_audio_"), JsonConfigManager::makeTimestamp(QStringLiteral("image")));
+        path = m_audioTempPath;
+    }
+    m_wasapiCapture = new WASAPIAudioCapture(this);
+    if (!m_wasapiCapture->startCapture(path)) {
+        delete m_wasapiCapture;
+        m_wasapiCapture = nullptr;
+        return;
+    }
+    m_usingWasapi = true;
+    QElapsedTimer waited;
+    waited.start();
+    while (m_wasapiCapture->firstSoundAtMs() == 0 && waited.elapsed() < 1500)
+        QThread::msleep(5);
+    qInfo() << "[ScreenRecorder] System sound capture started before the recording, first sound after"
+            << m_wasapiCapture->firstSoundDelayMs() << "ms";
+}
+
 bool ScreenRecorder::startAudioCapture()
 {
     qInfo() << "[ScreenRecorder] ===== startAudioCapture() called =====";
@@ -277,15 +308,20 @@ bool ScreenRecorder::startAudioCapture()
 
     if (m_audioSource == AudioSource::SystemAndMicrophone) {
         qInfo() << "[ScreenRecorder] === 双音频模式：系统声音 + 麦克风 ===";
+        const bool systemEarly = m_usingWasapi && m_wasapiCapture;
         const QString stamp = JsonConfigManager::makeTimestamp(QStringLiteral("video"));
-        m_systemAudioTempPath = tempAudioPath(QStringLiteral("Skarbo_audio_system_"), stamp);
+        if (!systemEarly)
+            m_systemAudioTempPath = tempAudioPath(QStringLiteral("Skarbo_audio_system_"), stamp);
         m_micAudioTempPath = tempAudioPath(QStringLiteral("Skarbo_audio_mic_"), stamp);
         qInfo() << "[ScreenRecorder] System audio temp file:" << m_systemAudioTempPath;
         qInfo() << "[ScreenRecorder] Microphone temp file:" << m_micAudioTempPath;
 
-        bool systemStarted = false;
+        bool systemStarted = systemEarly;
         qInfo() << "[ScreenRecorder] [1/2] Starting system audio capture...";
-        if (WASAPIAudioCapture::isAvailable()) {
+        if (systemEarly) {
+            m_systemAudioDelayMs = m_elapsedTimer.elapsed();
+            qInfo() << "[ScreenRecorder] ✓ System audio (WASAPI) already runs";
+        } else if (WASAPIAudioCapture::isAvailable()) {
             m_wasapiCapture = new WASAPIAudioCapture(this);
             if (m_wasapiCapture->startCapture(m_systemAudioTempPath)) {
                 m_systemAudioDelayMs = m_elapsedTimer.elapsed();
@@ -341,6 +377,13 @@ bool ScreenRecorder::startAudioCapture()
         return false;
     }
 
+    if (m_audioSource == AudioSource::SystemAudio && m_usingWasapi && m_wasapiCapture) {
+        m_audioStartDelayMs = m_elapsedTimer.elapsed();
+        m_audioDevice = QString::fromLatin1(kNativeMarker);
+        m_audioDeviceType = 0;
+        qInfo() << "[ScreenRecorder] ===== Audio capture started (Native WASAPI, before the recording) =====";
+        return true;
+    }
     m_audioTempPath = tempAudioPath(QStringLiteral("Skarbo_audio_"), JsonConfigManager::makeTimestamp(QStringLiteral("image")));
     qInfo() << "[ScreenRecorder] Audio temp file:" << m_audioTempPath;
 
@@ -446,14 +489,16 @@ void ScreenRecorder::stopAudioCapture()
         }
         qInfo() << "[ScreenRecorder] Native WASAPI capture stopped";
         m_usingWasapi = false;
-        // The file starts with the first sound, which comes a moment after the start call.
-        const qint64 late = m_wasapiCapture->firstSoundDelayMs();
-        if (late > 0) {
-            qInfo() << "[ScreenRecorder] First system sound arrived" << late << "ms after the capture start";
+        // The file starts with its first sample, placed on the recording clock by the time it
+        // was played (before the clock started when the capture began early).
+        const qint64 firstSound = m_wasapiCapture->firstSoundAtMs();
+        if (firstSound > 0) {
+            const qint64 at = firstSound - m_elapsedTimer.msecsSinceReference();
+            qInfo() << "[ScreenRecorder] First system sound at" << at << "ms on the recording clock";
             if (!m_audioTempPath.isEmpty() && !m_processCapturedAudio.contains(m_audioTempPath))
-                m_audioStartDelayMs += late;
+                m_audioStartDelayMs = at;
             if (!m_systemAudioTempPath.isEmpty())
-                m_systemAudioDelayMs += late;
+                m_systemAudioDelayMs = at;
         }
         if (!m_micProcess)
             return;

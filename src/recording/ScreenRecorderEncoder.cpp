@@ -13,6 +13,7 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QPixmap>
@@ -125,11 +126,51 @@ bool ScreenRecorder::startVideoEncoder(const QString &micDevice)
     connect(m_encodingWorker, &EncodingWorker::encoderStarted, this, [this] { m_encoderRunning = true; });
     connect(m_encodingWorker, &EncodingWorker::encoderError, this, &ScreenRecorder::onEncoderError);
     connect(m_encodingWorker, &EncodingWorker::encoderFinished, this, &ScreenRecorder::onEncoderFinished);
-    connect(m_encodingWorker, &EncodingWorker::encoderFinished, m_encodingThread, &QThread::quit);
+    // The thread (and with it the worker, which the capture thread feeds) lives until the stop
+    // has ended the capture; only then is it told to quit.
     connect(m_encodingThread, &QThread::finished, m_encodingWorker, &QObject::deleteLater);
     m_encodingThread->start();
     qInfo() << "[ScreenRecorder] Encoder" << chosen << "for" << m_frameSize << "at" << m_effectiveFrameRate << "fps";
     return true;
+}
+
+void ScreenRecorder::waitForEncoder()
+{
+    QElapsedTimer waited;
+    waited.start();
+    // From before the worker's thread runs until ffmpeg proved stable, or failed.
+    while (m_encodingWorker && !m_encodingWorker->isRunning() && !m_encodingWorker->hasEnded()
+           && waited.elapsed() < 3000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        QThread::msleep(5);
+    }
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 5); // encoderStarted
+}
+
+qint64 ScreenRecorder::encoderProcessId() const
+{
+    return m_encodingWorker ? m_encodingWorker->processId() : 0;
+}
+
+// Ends the encoding thread. A worker still inside ffmpeg's run is aborted first (ffmpeg is
+// killed, which also ends a stopped one), and a thread that still does not end is left to
+// delete itself when it does: a running QThread is never destroyed. True when it ended.
+bool ScreenRecorder::quitEncodingThread()
+{
+    if (!m_encodingThread)
+        return true;
+    if (m_encodingWorker && m_encodingWorker->isProcessing())
+        m_encodingWorker->abort();
+    m_encodingThread->quit();
+    if (m_encodingThread->wait(5000))
+        return true;
+    qWarning() << "[ScreenRecorder] Encoding thread did not end, leaving it to end on its own";
+    QThread *thread = m_encodingThread;
+    thread->setParent(nullptr);
+    connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+    m_encodingThread = nullptr;
+    m_encodingWorker = nullptr;
+    return false;
 }
 
 void ScreenRecorder::stopVideoEncoder()
@@ -139,28 +180,38 @@ void ScreenRecorder::stopVideoEncoder()
         // ffmpeg stable must not go on to wait for frames that will never come.
         m_encodingWorker->requestStop();
         if (m_encodingWorker->isProcessing()) {
-            const int timeoutMs = RecordingCommands::encoderStopTimeoutMs(m_recordedDurationMs);
-            QEventLoop loop;
-            QTimer timer;
-            timer.setSingleShot(true);
-            bool timedOut = false;
-            connect(&timer, &QTimer::timeout, &loop, [&] {
-                timedOut = true;
-                loop.quit();
-            });
-            connect(m_encodingWorker, &EncodingWorker::processDone, &loop, &QEventLoop::quit, Qt::QueuedConnection);
-            timer.start(timeoutMs);
-            // The worker may have returned between the check and the connection.
-            if (m_encodingWorker && m_encodingWorker->isProcessing())
-                loop.exec();
-            if (timedOut)
+            const int timeoutMs = m_encoderStopTimeoutMs > 0 ? m_encoderStopTimeoutMs
+                                                             : RecordingCommands::encoderStopTimeoutMs(m_recordedDurationMs);
+            auto waitForWorker = [this](int ms) {
+                QEventLoop loop;
+                QTimer timer;
+                timer.setSingleShot(true);
+                bool timedOut = false;
+                connect(&timer, &QTimer::timeout, &loop, [&] {
+                    timedOut = true;
+                    loop.quit();
+                });
+                connect(m_encodingWorker, &EncodingWorker::processDone, &loop, &QEventLoop::quit, Qt::QueuedConnection);
+                timer.start(ms);
+                // The worker may have returned between the check and the connection.
+                if (m_encodingWorker && m_encodingWorker->isProcessing())
+                    loop.exec();
+                return !timedOut;
+            };
+            if (!waitForWorker(timeoutMs)) {
+                // A hung or stopped ffmpeg: killed, it leaves its file as far as it wrote it.
                 qWarning() << "[ScreenRecorder] ⚠️ Encoding worker timeout!";
+                m_encodingWorker->abort();
+                waitForWorker(5000);
+            }
         }
+        m_framesSent = qMax(m_framesSent, m_encodingWorker->framesQueued());
+        m_ticksWritten = m_encodingWorker->framesWritten();
+        m_backpressureDrops = m_encodingWorker->repeatedFrames();
+        if (m_encodingWorker->firstTick() >= 0 && m_effectiveFrameRate > 0)
+            m_videoOriginNs = m_encodingWorker->firstTick() * (1000000000LL / m_effectiveFrameRate);
     }
-    if (m_encodingThread && m_encodingThread->isRunning()) {
-        m_encodingThread->quit();
-        m_encodingThread->wait(5000);
-    }
+    quitEncodingThread();
     m_encoderRunning = false;
     m_encodingWorker = nullptr;
     m_encodingThread = nullptr;
@@ -172,19 +223,21 @@ void ScreenRecorder::stopVideoEncoder()
         qWarning() << "[ScreenRecorder] ✗ ERROR: No segment files found!";
 }
 
-void ScreenRecorder::onFrameReady(QByteArray rgbData)
+void ScreenRecorder::onFrameQueued(qint64 tick, bool queued)
 {
-    if (m_state != RecorderState::Recording || !m_encodingWorker || !m_encoderRunning || rgbData.isEmpty())
+    if (m_state != RecorderState::Recording && m_state != RecorderState::Paused)
         return;
-    if (m_framesSent == 0) {
-        m_firstFrameMs = m_elapsedTimer.elapsed();
-        qInfo() << "[ScreenRecorder] First frame at" << m_firstFrameMs << "ms";
+    if (queued) {
+        if (m_framesSent == 0) {
+            m_firstFrameMs = m_elapsedTimer.elapsed();
+            qInfo() << "[ScreenRecorder] First frame at" << m_firstFrameMs << "ms";
+        }
+        ++m_framesSent;
     }
-    if (!m_encodingWorker->enqueueFrame(rgbData)) {
-        ++m_backpressureDrops;
+    // Every tick of the schedule (from tick 1 on) without a frame of its own counts as dropped.
+    m_backpressureDrops = int(qMax<qint64>(0, tick - m_framesSent));
+    if (!queued)
         return;
-    }
-    ++m_framesSent;
     if (m_stopAtFirstFrame) {
         m_stopAtFirstFrame = false;
         QTimer::singleShot(0, this, &ScreenRecorder::stopRecording);
@@ -229,9 +282,7 @@ void ScreenRecorder::onEncoderFinished(int exitCode)
     auto *worker = qobject_cast<EncodingWorker *>(sender());
     qInfo() << "[ScreenRecorder] Encoder finished, exit code:" << exitCode
             << "frames written:" << (worker ? worker->framesWritten() : 0)
+            << "repeated:" << (worker ? worker->repeatedFrames() : 0)
             << "dropped:" << (worker ? worker->droppedFrames() : 0);
     m_encoderRunning = false;
-    // The worker's thread quits next and deletes it: never reach it again.
-    if (worker == m_encodingWorker)
-        m_encodingWorker = nullptr;
 }

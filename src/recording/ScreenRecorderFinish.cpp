@@ -14,7 +14,10 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QTextStream>
+#include <QSemaphore>
 #include <QThread>
+
+#include <memory>
 
 namespace {
 // What the finish handlers classify: the tail of ffmpeg's error output.
@@ -41,7 +44,18 @@ void ScreenRecorder::stopRecording()
     m_stopAtFirstFrame = false;
 
     if (m_captureWorker && m_captureThread && m_captureThread->isRunning()) {
-        QMetaObject::invokeMethod(m_captureWorker, "stopCapture", Qt::QueuedConnection);
+        // The capture ends (and tells the encoder where the schedule ended) before its thread
+        // is asked to quit: a quit would leave the call unrun behind a frame still being taken.
+        auto stopped = std::make_shared<QSemaphore>();
+        CaptureWorker *worker = m_captureWorker;
+        QMetaObject::invokeMethod(
+            m_captureWorker,
+            [worker, stopped] {
+                worker->stopCapture();
+                stopped->release();
+            },
+            Qt::QueuedConnection);
+        stopped->tryAcquire(1, 3000);
         m_captureThread->quit();
         if (!m_captureThread->wait(3000)) {
             qWarning() << "[ScreenRecorder] Capture thread did not finish in time, terminating";
@@ -76,6 +90,10 @@ void ScreenRecorder::stopRecording()
     if (m_hasAudio && m_outputFormat != OutputFormat::Gif)
         stopAudioCapture();
     stopVideoEncoder();
+    // The video holds one frame per tick of the schedule, repeated ones included: that is its
+    // rate over the recorded time.
+    if (m_ticksWritten > 0 && active >= 1)
+        m_actualFps = m_ticksWritten * 1000.0 / double(active);
 
     if (m_framesSent == 0) {
         m_isStopping = false;
@@ -197,11 +215,19 @@ bool ScreenRecorder::copyTemporaryVideoToOutput()
 }
 
 // Takes the temporary video out of the temporary folders to a place where it survives, and
-// names it in the message: a failed finish never loses the recording.
+// names it in the message with its duration: a failed finish never loses the recording. Only
+// a file that can be played counts as kept; otherwise the message says that nothing was.
 QString ScreenRecorder::keptRecordingMessage(const QString &message)
 {
     if (m_tempVideoPath.isEmpty() || !QFileInfo(m_tempVideoPath).isFile())
-        return message;
+        return message + tr("\n\n没有可以保留的录制内容。");
+    const double duration = MediaProbe::videoDuration(m_tempVideoPath);
+    if (duration <= 0) {
+        qWarning() << "[ScreenRecorder] Temporary video holds nothing playable:" << m_tempVideoPath;
+        QFile::remove(m_tempVideoPath);
+        m_tempVideoPath.clear();
+        return message + tr("\n\n录制的视频无法读取，没有可以保留的内容。");
+    }
     QString folder = QStandardPaths::writableLocation(QStandardPaths::MoviesLocation);
     if (folder.isEmpty() || !QDir().mkpath(folder))
         folder = PrivateTempDir::path();
@@ -215,9 +241,9 @@ QString ScreenRecorder::keptRecordingMessage(const QString &message)
     } else if (QFile::exists(m_tempVideoPath)) {
         QFile::remove(m_tempVideoPath);
     }
-    qWarning() << "[ScreenRecorder] Recording kept at" << kept;
+    qWarning() << "[ScreenRecorder] Recording kept at" << kept << "lasting" << duration << "s";
     m_tempVideoPath.clear(); // never removed by the destructor
-    return message + tr("\n\n已录制的视频保存在：\n%1").arg(QDir::toNativeSeparators(kept));
+    return message + tr("\n\n已录制的视频（%1 秒）保存在：\n%2").arg(duration, 0, 'f', 1).arg(QDir::toNativeSeparators(kept));
 }
 
 QString ScreenRecorder::settleTemporaryVideo(bool saved)

@@ -38,6 +38,19 @@ AudioCommands::Cuts ScreenRecorder::pauseCutsFor(const QString &audioPath) const
     return m_pauseIntervals;
 }
 
+// A sound file placed against the video: its start and its cuts on the recording clock,
+// measured from the moment the video's first frame was due.
+AudioCommands::MixInput ScreenRecorder::mixInputFor(const QString &audioPath, qint64 delayMs) const
+{
+    const qint64 originMs = m_videoOriginNs > 0 ? m_videoOriginNs / 1000000 : 0;
+    AudioCommands::MixInput input{audioPath, delayMs - originMs, pauseCutsFor(audioPath)};
+    for (auto &cut : input.cuts) {
+        cut.first -= originMs;
+        cut.second -= originMs;
+    }
+    return input;
+}
+
 AudioCommands::MixSettings ScreenRecorder::mixSettings() const
 {
     AudioCommands::MixSettings s;
@@ -76,7 +89,7 @@ bool ScreenRecorder::mixAudioVideoAsync()
         qWarning() << "[ScreenRecorder] ⚠️ Skipping audio mixing, will use video-only output";
         return remuxVideoOnly();
     }
-    AudioCommands::MixInput audio{m_audioTempPath, m_audioStartDelayMs, pauseCutsFor(m_audioTempPath)};
+    const AudioCommands::MixInput audio = mixInputFor(m_audioTempPath, m_audioStartDelayMs);
     if (startFinishingProcess(m_mixProcess, AudioCommands::singleMixArguments(mixSettings(), audio),
                               &ScreenRecorder::onMixFinished)) {
         emit audioVideoMixingProgress(0, tr("正在处理音视频..."));
@@ -92,8 +105,8 @@ bool ScreenRecorder::mixDualAudioVideoAsync()
         qWarning() << "[ScreenRecorder] Video file does not exist";
         return false;
     }
-    AudioCommands::MixInput system{m_systemAudioTempPath, m_systemAudioDelayMs, pauseCutsFor(m_systemAudioTempPath)};
-    AudioCommands::MixInput mic{m_micAudioTempPath, m_micAudioDelayMs, pauseCutsFor(m_micAudioTempPath)};
+    const AudioCommands::MixInput system = mixInputFor(m_systemAudioTempPath, m_systemAudioDelayMs);
+    const AudioCommands::MixInput mic = mixInputFor(m_micAudioTempPath, m_micAudioDelayMs);
     if (startFinishingProcess(m_mixProcess,
                               AudioCommands::dualMixArguments(mixSettings(), system, mic, m_systemVolume, m_micVolume),
                               &ScreenRecorder::onDualMixFinished)) {

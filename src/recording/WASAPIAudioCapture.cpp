@@ -17,10 +17,12 @@ constexpr int kReadMs = 10;
 // The server's fragments: shorter ones lose sound when the machine is busy.
 constexpr int kFragmentMs = 50;
 
+// The monotonic clock that QElapsedTimer reads, in ms: recordings place sound on it.
 qint64 steadyMs()
 {
-    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
-        .count();
+    QElapsedTimer now;
+    now.start();
+    return now.msecsSinceReference();
 }
 } // namespace
 
@@ -214,9 +216,12 @@ bool WASAPIAudioCapture::CaptureThread::capture()
             QThread::msleep(kReadMs);
             continue;
         }
-        // The first read returns once its 10 ms have arrived: the sound began that much earlier.
-        if (*m_firstSoundAt == 0)
-            *m_firstSoundAt = steadyMs() - kReadMs;
+        // The first read returns once its 10 ms have arrived, and the server held them (with
+        // what follows) for its latency: the first sample is that much older.
+        if (*m_firstSoundAt == 0) {
+            const qint64 latencyUs = stream->latencyUs();
+            *m_firstSoundAt = steadyMs() - kReadMs - (latencyUs >= 0 ? latencyUs / 1000 : 0);
+        }
         // While paused the sound is read and dropped, so the file holds only the unpaused sound.
         if (m_isPaused)
             continue;

@@ -30,6 +30,9 @@ public:
     bool isCapturing() const { return m_isCapturing; }
     // How long after startCapture the first sound arrived, in ms; -1 before any sound.
     qint64 firstSoundDelayMs() const;
+    // When the file's first sample was played, on QElapsedTimer's clock (msecsSinceReference);
+    // 0 before any sound.
+    qint64 firstSoundAtMs() const { return m_firstSoundAt; }
 
 signals:
     void captureStarted();

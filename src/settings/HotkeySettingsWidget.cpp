@@ -14,8 +14,11 @@
 #include <QKeyEvent>
 #include <QKeySequenceEdit>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+
+#include <algorithm>
 
 namespace {
 
@@ -58,6 +61,19 @@ QString clearButtonStyle()
         "border-radius: 4px;    font-size: 14px;    font-weight: normal;    padding: 0px;}QPushButton:hover {    "
         "background-color: #ff3b30;    color: white;    border-color: #ff3b30;}QPushButton:pressed {    "
         "background-color: #d63028;}");
+}
+
+// At least as wide as its text, or its prompt while empty, asks.
+void fitToText(QKeySequenceEdit *editor)
+{
+    const QLineEdit *line = editor->findChild<QLineEdit *>();
+    if (!line)
+        return;
+    const QFontMetrics metrics = line->fontMetrics();
+    // What the line edit adds around its text: its size hint is 17 'x' wide plus that.
+    const int chrome = line->sizeHint().width() - 17 * metrics.horizontalAdvance(QLatin1Char('x'));
+    const QString text = line->text().isEmpty() ? line->placeholderText() : line->text();
+    editor->setMinimumWidth(std::max(0, chrome) + metrics.horizontalAdvance(text) + 2);
 }
 
 } // namespace
@@ -158,6 +174,10 @@ QWidget *HotkeySettingsWidget::createHotkeyEditor(Row &row)
 
     QKeySequenceEdit *editor = row.editor;
     QLabel *label = row.label;
+    // The box grows to its key sequence: a long translated label beside it must not squeeze
+    // "Ctrl+Shift+F9" into a few letters.
+    connect(editor, &QKeySequenceEdit::keySequenceChanged, editor, [editor] { fitToText(editor); });
+    fitToText(editor);
     connect(row.clearButton, &QPushButton::clicked, this, [editor, label] {
         editor->setProperty(kTyping, false);
         editor->clear();
@@ -172,6 +192,11 @@ QWidget *HotkeySettingsWidget::createHotkeyEditor(Row &row)
 
 bool HotkeySettingsWidget::eventFilter(QObject *watched, QEvent *event)
 {
+    // Measured again once shown, in the font its style sheet gives it.
+    if (event->type() == QEvent::Show) {
+        if (auto *editor = qobject_cast<QKeySequenceEdit *>(watched))
+            fitToText(editor);
+    }
     if (event->type() == QEvent::KeyPress) {
         const auto *key = static_cast<QKeyEvent *>(event);
         auto *editor = qobject_cast<QKeySequenceEdit *>(watched);

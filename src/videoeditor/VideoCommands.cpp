@@ -23,6 +23,78 @@ QStringList trimArguments(const QString &input, double start, double length, con
             QStringLiteral("make_zero"), output};
 }
 
+QStringList exactTrimArguments(const QString &input, double start, double length, const QString &output)
+{
+    QStringList args{QStringLiteral("-y"), QStringLiteral("-ss"), seconds3(start), QStringLiteral("-i"), input,
+                     QStringLiteral("-t"), seconds3(length)};
+    const QString suffix = QFileInfo(output).suffix().toLower();
+    if (suffix == QLatin1String("webm") || suffix == QLatin1String("avi")) {
+        args += conversionTarget(suffix).codec;
+    } else if (suffix != QLatin1String("gif")) {
+        args += {QStringLiteral("-c:v"), QStringLiteral("libx264"), QStringLiteral("-preset"), QStringLiteral("veryfast"),
+                 QStringLiteral("-crf"), QStringLiteral("18"), QStringLiteral("-c:a"), QStringLiteral("aac"),
+                 QStringLiteral("-b:a"), QStringLiteral("192k")};
+    }
+    args.append(output);
+    return args;
+}
+
+QStringList videoStreamProbeArguments(const QString &input)
+{
+    return {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-select_streams"), QStringLiteral("V"),
+            QStringLiteral("-show_entries"), QStringLiteral("stream=index"), QStringLiteral("-of"),
+            QStringLiteral("csv=p=0"), input};
+}
+
+QStringList copyStartProbeArguments(const QString &input, const QList<double> &starts)
+{
+    QStringList intervals;
+    for (double start : starts)
+        intervals.append(seconds3(start) + QStringLiteral("%+#1"));
+    return {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-select_streams"), QStringLiteral("V:0"),
+            QStringLiteral("-read_intervals"), intervals.join(QLatin1Char(',')), QStringLiteral("-show_entries"),
+            QStringLiteral("packet=pts_time,flags:format=start_time"), QStringLiteral("-of"), QStringLiteral("csv"),
+            input};
+}
+
+bool copyStartsExactly(const QByteArray &probeOutput, const QList<double> &starts)
+{
+    struct Packet
+    {
+        double time;
+        bool key;
+    };
+    QList<Packet> packets;
+    double fileStart = 0.0;
+    bool fileStartSeen = false;
+    for (const QByteArray &line : probeOutput.split('\n')) {
+        const QList<QByteArray> fields = line.trimmed().split(',');
+        if (fields.value(0) == "packet" && fields.size() >= 3) {
+            bool ok = false;
+            const double time = fields.at(1).toDouble(&ok);
+            if (!ok)
+                return false;
+            packets.append({time, fields.at(2).contains('K')});
+        } else if (fields.value(0) == "format" && fields.size() >= 2) {
+            bool ok = false;
+            const double value = fields.at(1).toDouble(&ok);
+            // A file without a known start time starts at 0.
+            fileStart = ok ? value : 0.0;
+            fileStartSeen = true;
+        }
+    }
+    if (!fileStartSeen || packets.size() != starts.size())
+        return false;
+    for (int i = 0; i < starts.size(); ++i) {
+        // "-ss" counts from the file's start and lands on the last keyframe at or before the
+        // time; nothing earlier than the asked time may come along.
+        const double asked = seconds3(starts.at(i)).toDouble() + fileStart;
+        if (!packets.at(i).key || asked - packets.at(i).time > 0.001)
+            return false;
+    }
+    return true;
+}
+
 QStringList concatArguments(const QString &listPath, const QString &output)
 {
     return {QStringLiteral("-y"), QStringLiteral("-f"), QStringLiteral("concat"), QStringLiteral("-safe"),

@@ -22,6 +22,21 @@ QString seconds3(double seconds);
 
 // Stream copy of `length` seconds from `start` of `input` into `output`.
 QStringList trimArguments(const QString &input, double start, double length, const QString &output);
+// A cut that is exact to the frame: the seek before the input decodes up to `start` and the
+// piece is encoded again, so that it begins with the source's frame at `start` and lasts
+// `length`. The codecs follow the output's suffix.
+QStringList exactTrimArguments(const QString &input, double start, double length, const QString &output);
+
+// The picture streams of a file (cover art left out), one line each; none for a sound file.
+QStringList videoStreamProbeArguments(const QString &input);
+// Where a stream copy from each of `starts` would begin: ffprobe seeks as "-ss" before an input
+// does and shows the first video packet after each seek, then the file's start time.
+QStringList copyStartProbeArguments(const QString &input, const QList<double> &starts);
+// True when that answer shows, for every start, a keyframe at the start (within a millisecond),
+// so that a stream copy keeps exactly the asked content; an answer that does not read as
+// expected gives false.
+bool copyStartsExactly(const QByteArray &probeOutput, const QList<double> &starts);
+
 // Join of the pieces named in the list file by the concat demuxer, streams copied.
 QStringList concatArguments(const QString &listPath, const QString &output);
 

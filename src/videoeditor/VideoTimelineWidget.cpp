@@ -50,10 +50,20 @@ VideoTimelineWidget::VideoTimelineWidget(QWidget *parent)
     });
 }
 
-VideoTimelineWidget::~VideoTimelineWidget() = default;
+VideoTimelineWidget::~VideoTimelineWidget()
+{
+    cancelThumbnails();
+}
 
 void VideoTimelineWidget::setVideoInfo(const QString &path, double duration)
 {
+    if (path != m_videoPath) {
+        // Frames of the previous file must not show for this one.
+        cancelThumbnails();
+        m_thumbnailCache.clear();
+        m_thumbnails.clear();
+        m_thumbnailTimes.clear();
+    }
     m_videoPath = path;
     m_duration = duration;
     m_startTime = 0.0;

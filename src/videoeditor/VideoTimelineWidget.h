@@ -32,6 +32,9 @@ public:
     void setCutSegments(const QList<QPair<double, double>> &segments);
     void setKeyStep(double step, double largeStep);
     void generateThumbnailsAsync();
+    // Ends the thumbnail run going on and drops the waiting ones; their places keep the
+    // placeholder. Done when another file is set and when the widget goes.
+    void cancelThumbnails();
 
     double startTime() const { return m_startTime; }
     double endTime() const { return m_endTime; }
@@ -49,6 +52,8 @@ public:
     bool waveformLoading() const { return m_waveformLoading; }
     // The number of ffmpeg runs that made a thumbnail since the widget was built.
     int thumbnailRuns() const { return m_thumbnailRuns; }
+    // True while a thumbnail run goes on or thumbnails wait for one.
+    bool thumbnailsPending() const { return m_thumbnailProcess || !m_pendingThumbnails.isEmpty(); }
 
     int timeToX(double time) const;
     double xToTime(int x) const;
@@ -86,8 +91,12 @@ private:
     void drawMarkers(QPainter &painter);
 
     // Media layers (VideoTimelineWidgetMedia.cpp).
+    // The strip is rebuilt at once with cached frames and placeholders; the missing frames are
+    // made by one ffmpeg at a time in the background and shown as each arrives.
     void generateThumbnails();
-    void extractThumbnailAt(double time);
+    void startNextThumbnail();
+    void extractThumbnailAt(int index);
+    void onThumbnailFinished();
     QString findFFmpeg() const;
     void extractAudioWaveform();
     void onWaveformFinished(QProcess *process, int exitCode, int exitStatus);
@@ -106,6 +115,11 @@ private:
     QHash<int, QPixmap> m_thumbnailCache;
     QTimer *m_resizeTimer = nullptr;
     int m_thumbnailRuns = 0;
+    // Indices into the strip still to be made, in order, and the one run going on.
+    QList<int> m_pendingThumbnails;
+    QProcess *m_thumbnailProcess = nullptr;
+    int m_thumbnailRunKey = 0;
+    QString m_thumbnailRunFile;
 
     QList<float> m_waveformPeaks;
     bool m_waveformLoaded = false;

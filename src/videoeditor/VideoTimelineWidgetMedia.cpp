@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <utility>
 
 int VideoTimelineWidget::thumbnailCount(int width, double duration)
 {
@@ -62,61 +63,101 @@ void VideoTimelineWidget::generateThumbnails()
         return;
     m_thumbnails.clear();
     m_thumbnailTimes.clear();
+    m_pendingThumbnails.clear();
     const int count = thumbnailCount(width(), m_duration);
     const double interval = m_duration / count;
     for (int i = 0; i < count; ++i) {
         const double t = i * interval + interval * 0.5;
         m_thumbnailTimes.append(t);
-        extractThumbnailAt(t);
+        m_thumbnails.append(m_thumbnailCache.value(thumbnailKey(t)));
+        if (m_thumbnails.last().isNull())
+            m_pendingThumbnails.append(i);
     }
     update();
+    // A run still going on for the previous strip is left to finish: its frame lands in the
+    // cache and in every place of this strip that shows the same half second.
+    startNextThumbnail();
 }
 
-void VideoTimelineWidget::extractThumbnailAt(double time)
+void VideoTimelineWidget::startNextThumbnail()
 {
-    const int key = thumbnailKey(time);
-    const auto cached = m_thumbnailCache.constFind(key);
-    if (cached != m_thumbnailCache.constEnd()) {
-        m_thumbnails.append(cached.value());
-        return;
+    while (!m_thumbnailProcess && !m_pendingThumbnails.isEmpty()) {
+        const int index = m_pendingThumbnails.takeFirst();
+        const auto cached = m_thumbnailCache.constFind(thumbnailKey(m_thumbnailTimes.at(index)));
+        if (cached != m_thumbnailCache.constEnd()) {
+            m_thumbnails[index] = cached.value();
+            update();
+            continue;
+        }
+        extractThumbnailAt(index);
     }
+}
 
-    const QString tempFile = PrivateTempDir::filePath(QStringLiteral("Skarbo_timeline_%1_%2.jpg")
-                                                          .arg(m_thumbnailTimes.size())
-                                                          .arg(QDateTime::currentMSecsSinceEpoch()));
+void VideoTimelineWidget::extractThumbnailAt(int index)
+{
+    const double time = m_thumbnailTimes.at(index);
+    const QString program = findFFmpeg();
+    if (program.isEmpty())
+        return;
+
+    m_thumbnailRunKey = thumbnailKey(time);
+    m_thumbnailRunFile = PrivateTempDir::filePath(QStringLiteral("Skarbo_timeline_%1_%2.jpg")
+                                                      .arg(index + 1)
+                                                      .arg(QDateTime::currentMSecsSinceEpoch()));
     const QStringList args{QStringLiteral("-ss"), QString::number(time, 'f', 2), QStringLiteral("-i"), m_videoPath,
                            QStringLiteral("-frames:v"), QStringLiteral("1"), QStringLiteral("-vf"),
                            QStringLiteral("scale=120:-1"), QStringLiteral("-q:v"), QStringLiteral("3"),
-                           QStringLiteral("-y"), tempFile};
+                           QStringLiteral("-y"), m_thumbnailRunFile};
 
-    const QString program = findFFmpeg();
-    if (program.isEmpty()) {
-        m_thumbnails.append(QPixmap());
-        return;
-    }
-
-    QProcess process;
-    process.start(program, args, QIODevice::ReadWrite);
+    auto *process = new QProcess(this);
+    m_thumbnailProcess = process;
+    connect(process, &QProcess::finished, this, &VideoTimelineWidget::onThumbnailFinished);
+    connect(process, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
+        if (error == QProcess::FailedToStart)
+            onThumbnailFinished();
+    });
+    // A run may take 1.5 s to start and 6 s to finish; one that hangs is ended.
+    QTimer::singleShot(7500, process, [process]() { process->kill(); });
     ++m_thumbnailRuns;
-    if (!process.waitForStarted(1500) || !process.waitForFinished(6000)) {
-        process.kill();
-        process.waitForFinished(1000);
-        m_thumbnails.append(QPixmap());
-        return;
-    }
+    process->start(program, args, QIODevice::ReadWrite);
+}
 
-    if (!QFile::exists(tempFile)) {
-        m_thumbnails.append(QPixmap());
+void VideoTimelineWidget::onThumbnailFinished()
+{
+    QProcess *process = std::exchange(m_thumbnailProcess, nullptr);
+    if (!process)
         return;
+    process->disconnect(this);
+    process->deleteLater();
+
+    QPixmap pixmap;
+    if (QFile::exists(m_thumbnailRunFile)) {
+        pixmap.load(m_thumbnailRunFile);
+        QFile::remove(m_thumbnailRunFile);
     }
-    QPixmap pixmap(tempFile);
-    if (pixmap.isNull()) {
-        m_thumbnails.append(QPixmap());
-    } else {
-        m_thumbnails.append(pixmap);
-        m_thumbnailCache.insert(key, pixmap);
+    if (!pixmap.isNull()) {
+        m_thumbnailCache.insert(m_thumbnailRunKey, pixmap);
+        for (int i = 0; i < m_thumbnails.size() && i < m_thumbnailTimes.size(); ++i) {
+            if (m_thumbnails.at(i).isNull() && thumbnailKey(m_thumbnailTimes.at(i)) == m_thumbnailRunKey)
+                m_thumbnails[i] = pixmap;
+        }
+        update();
     }
-    QFile::remove(tempFile);
+    // Not from inside the signal: a run that fails to start reports it during start().
+    QMetaObject::invokeMethod(this, &VideoTimelineWidget::startNextThumbnail, Qt::QueuedConnection);
+}
+
+void VideoTimelineWidget::cancelThumbnails()
+{
+    m_pendingThumbnails.clear();
+    QProcess *process = std::exchange(m_thumbnailProcess, nullptr);
+    if (!process)
+        return;
+    process->disconnect(this);
+    process->kill();
+    process->waitForFinished(1000);
+    delete process;
+    QFile::remove(m_thumbnailRunFile);
 }
 
 QString VideoTimelineWidget::findFFmpeg() const

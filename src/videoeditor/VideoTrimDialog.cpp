@@ -127,6 +127,13 @@ void VideoTrimDialog::changeEvent(QEvent *event)
     QDialog::changeEvent(event);
 }
 
+void VideoTrimDialog::done(int result)
+{
+    if (m_timeline)
+        m_timeline->cancelThumbnails();
+    QDialog::done(result);
+}
+
 void VideoTrimDialog::onCancel()
 {
     reject();

@@ -103,6 +103,8 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void changeEvent(QEvent *event) override;
+    // Closing the editor also ends the thumbnail runs of its timeline.
+    void done(int result) override;
 
     // The save dialog of every export; an empty answer ends the export. Tests answer it.
     virtual QString chooseSaveFile(const QString &caption, const QString &startPath, const QString &filter);
@@ -157,6 +159,10 @@ private:
     void runMultiCut();
     void runSingleTrim();
     void showTrimSuccess();
+    // Whether stream copies of pieces that begin at `starts` keep exactly the asked content:
+    // true for a file without pictures and when every start is a keyframe; false when ffprobe
+    // cannot tell.
+    bool copyCutsExactly(const QList<double> &starts);
     // Warning box of the cut-segment checks.
     void showCutWarning(const QString &title, const QString &text);
     // Refuses (with a message) an output that is the source file under any spelling.
@@ -192,6 +198,9 @@ private:
     enum class RunOutcome { FailedToStart, Cancelled, Finished };
     RunOutcome runWatched(QProcess &process, QProgressDialog &progress, const QStringList &arguments,
                           const std::function<void(const QByteArray &)> &onError, int killWaitMs);
+    // The waiting part of runWatched, for a process that has started: Finished or Cancelled.
+    RunOutcome waitWatched(QProcess &process, QProgressDialog &progress,
+                           const std::function<void(const QByteArray &)> &onError, int killWaitMs);
     void setupProgressDialog(QProgressDialog &progress, const QString &title, const QString &styleSheet);
     // A re-encode into `staged` watched by `progress`: its label follows `label` of each progress
     // read-out against `reference` seconds. True when ffmpeg succeeded and the result is in place;

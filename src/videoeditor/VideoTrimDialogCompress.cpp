@@ -57,29 +57,44 @@ VideoTrimDialog::RunOutcome VideoTrimDialog::runWatched(QProcess &process, QProg
                                                         const std::function<void(const QByteArray &)> &onError,
                                                         int killWaitMs)
 {
-    connect(&process, &QProcess::readyReadStandardError, this,
-            [&process, onError]() { onError(process.readAllStandardError()); });
-    connect(&progress, &QProgressDialog::canceled, this, [&process]() { process.kill(); });
     process.start(findTool(QStringLiteral("ffmpeg")), arguments, QIODevice::ReadWrite);
     if (!process.waitForStarted(3000)) {
         progress.close();
         showMessage(QMessageBox::Critical, tr("错误"), tr("无法启动 FFmpeg"), VideoEditorStyles::plainBox());
         return RunOutcome::FailedToStart;
     }
+    return waitWatched(process, progress, onError, killWaitMs);
+}
+
+VideoTrimDialog::RunOutcome VideoTrimDialog::waitWatched(QProcess &process, QProgressDialog &progress,
+                                                         const std::function<void(const QByteArray &)> &onError,
+                                                         int killWaitMs)
+{
+    // Scoped to this run: one progress dialog may watch several processes in turn.
+    const QMetaObject::Connection errors = connect(&process, &QProcess::readyReadStandardError, this,
+                                                   [&process, onError]() { onError(process.readAllStandardError()); });
+    const QMetaObject::Connection cancel =
+        connect(&progress, &QProgressDialog::canceled, this, [&process]() { process.kill(); });
+    RunOutcome outcome = RunOutcome::Finished;
     while (process.state() != QProcess::NotRunning) {
         QCoreApplication::processEvents();
         if (progress.wasCanceled()) {
             process.kill();
             process.waitForFinished(killWaitMs);
-            return RunOutcome::Cancelled;
+            outcome = RunOutcome::Cancelled;
+            break;
         }
         process.waitForFinished(100);
     }
+    disconnect(errors);
+    disconnect(cancel);
+    if (outcome == RunOutcome::Cancelled)
+        return outcome;
     // What arrived between the last wait and the end.
     const QByteArray rest = process.readAllStandardError();
     if (!rest.isEmpty())
         onError(rest);
-    return RunOutcome::Finished;
+    return outcome;
 }
 
 bool VideoTrimDialog::runStagedEncode(QProgressDialog &progress, StagedOutput &staged, const QStringList &arguments,

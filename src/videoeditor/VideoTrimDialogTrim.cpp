@@ -26,9 +26,9 @@
 namespace {
 
 // The last lines of ffmpeg's error output, for a failure message.
-QString errorTail(QProcess &process)
+QString errorTail(const QByteArray &errorOutput)
 {
-    const QString text = QString::fromLocal8Bit(process.readAllStandardError()).trimmed();
+    const QString text = QString::fromLocal8Bit(errorOutput).trimmed();
     QStringList lines = text.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     while (lines.size() > 3)
         lines.removeFirst();
@@ -46,7 +46,37 @@ void removeFiles(const QStringList &paths)
         QFile::remove(path);
 }
 
+// The answer of a short ffprobe run, or false when it does not end well within 30 s.
+bool readProbe(const QStringList &arguments, QByteArray *output)
+{
+    QProcess process;
+    process.setProcessChannelMode(QProcess::SeparateChannels);
+    process.start(VideoTrimDialog::findTool(QStringLiteral("ffprobe")), arguments, QIODevice::ReadWrite);
+    if (!process.waitForStarted(3000))
+        return false;
+    if (!process.waitForFinished(30000)) {
+        process.kill();
+        process.waitForFinished(1000);
+        return false;
+    }
+    *output = process.readAllStandardOutput();
+    return process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+}
+
 } // namespace
+
+bool VideoTrimDialog::copyCutsExactly(const QList<double> &starts)
+{
+    QByteArray answer;
+    if (!readProbe(VideoCommands::videoStreamProbeArguments(m_videoPath), &answer))
+        return false;
+    // Sound alone is cut at the packet nearest the time, well within a frame.
+    if (answer.trimmed().isEmpty())
+        return true;
+    if (!readProbe(VideoCommands::copyStartProbeArguments(m_videoPath, starts), &answer))
+        return false;
+    return VideoCommands::copyStartsExactly(answer, starts);
+}
 
 void VideoTrimDialog::onTrimVideo()
 {
@@ -78,6 +108,27 @@ void VideoTrimDialog::runSingleTrim()
         return;
 
     StagedOutput staged(output);
+    // A stream copy starts at the keyframe before the start and would keep what lies between;
+    // a start between keyframes is cut exactly by encoding the range again.
+    if (!copyCutsExactly({start})) {
+        qDebug() << "[VideoTrimDialog] Start is not a keyframe, re-encoding the range";
+        QProgressDialog progress(tr("正在裁剪视频... %1%").arg(0), tr("取消"), 0, 100, this);
+        setupProgressDialog(progress, tr("✂️ 裁剪"),
+                            VideoEditorStyles::progressDialog(QStringLiteral("#4CAF50"), QStringLiteral("#45a049"),
+                                                              QStringLiteral("#f44336"), QStringLiteral("#da190b"),
+                                                              QStringLiteral("6px 20px")));
+        const auto label = [this](const Progress &p) { return tr("正在裁剪视频... %1%").arg(p.percent); };
+        if (!runStagedEncode(progress, staged,
+                             VideoCommands::exactTrimArguments(m_videoPath, start, end - start, staged.stagingPath()),
+                             end - start, label, tr("保存失败")))
+            return;
+        progress.close();
+        m_trimSucceeded = true;
+        m_trimmedFilePath = QFileInfo(output).absoluteFilePath();
+        showTrimSuccess();
+        return;
+    }
+
     QProcess process;
     process.start(findTool(QStringLiteral("ffmpeg")),
                   VideoCommands::trimArguments(m_videoPath, start, end - start, staged.stagingPath()),
@@ -94,7 +145,8 @@ void VideoTrimDialog::runSingleTrim()
     }
     const bool ok = process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0 && staged.commit();
     if (!ok) {
-        showMessage(QMessageBox::Critical, tr("错误"), withReason(tr("保存失败"), errorTail(process)),
+        showMessage(QMessageBox::Critical, tr("错误"),
+                    withReason(tr("保存失败"), errorTail(process.readAllStandardError())),
                     VideoEditorStyles::plainBox());
         return;
     }
@@ -133,6 +185,15 @@ void VideoTrimDialog::runMultiCut()
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(0);
 
+    // Pieces are joined by stream copy, so they must share their coding: when any piece would
+    // not start exactly, every piece is encoded again with the same settings.
+    QList<double> starts;
+    for (const VideoCommands::Range &piece : pieces)
+        starts.append(piece.first);
+    const bool copy = copyCutsExactly(starts);
+    if (!copy)
+        qDebug() << "[MultiCut] A piece does not start on a keyframe, re-encoding the pieces";
+
     const QString program = findTool(QStringLiteral("ffmpeg"));
     QStringList tempFiles;
     for (int i = 0; i < pieces.size(); ++i) {
@@ -147,17 +208,38 @@ void VideoTrimDialog::runMultiCut()
 
         QProcess process;
         const VideoCommands::Range &piece = pieces.at(i);
-        process.start(program, VideoCommands::trimArguments(m_videoPath, piece.first, piece.second - piece.first, piecePath),
+        const double length = piece.second - piece.first;
+        process.start(program,
+                      copy ? VideoCommands::trimArguments(m_videoPath, piece.first, length, piecePath)
+                           : VideoCommands::exactTrimArguments(m_videoPath, piece.first, length, piecePath),
                       QIODevice::ReadWrite);
         const bool started = process.waitForStarted(3000);
-        const bool finished = started && process.waitForFinished(300000);
+        bool finished = false;
+        QByteArray errorOutput;
+        if (started && !copy) {
+            // Encoding takes about as long as the piece plays: the editor keeps answering and
+            // the cancel button stays live instead of a fixed time-out.
+            const RunOutcome outcome = waitWatched(process, progress,
+                                                   [&errorOutput](const QByteArray &chunk) {
+                                                       errorOutput = (errorOutput + chunk).right(4096);
+                                                   }, 1000);
+            if (outcome == RunOutcome::Cancelled) {
+                removeFiles(tempFiles);
+                return;
+            }
+            finished = true;
+        } else if (started) {
+            finished = process.waitForFinished(300000);
+            if (finished)
+                errorOutput = process.readAllStandardError();
+        }
         // A piece that ffmpeg refused would silently leave a hole in the joined file.
         const bool ok = finished && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0
             && QFileInfo(piecePath).isFile();
         if (!ok) {
             QString reason;
             if (finished)
-                reason = errorTail(process);
+                reason = errorTail(errorOutput);
             process.kill();
             process.waitForFinished(1000);
             progress.close();
@@ -208,7 +290,7 @@ void VideoTrimDialog::runMultiCut()
     const bool ok = join.exitStatus() == QProcess::NormalExit && join.exitCode() == 0 && staged.commit();
     progress.close();
     if (!ok) {
-        showMessage(QMessageBox::Critical, tr("错误"), withReason(tr("保存失败"), errorTail(join)),
+        showMessage(QMessageBox::Critical, tr("错误"), withReason(tr("保存失败"), errorTail(join.readAllStandardError())),
                     VideoEditorStyles::plainBox());
         return;
     }

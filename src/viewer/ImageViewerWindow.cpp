@@ -583,7 +583,6 @@ void ImageViewerWindow::buildStylePopover()
 {
     m_stylePopover = new StylePopover(nullptr);
     m_stylePopover->setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
-    m_stylePopover->setAttribute(Qt::WA_TranslucentBackground);
     m_stylePopover->setAttribute(Qt::WA_ShowWithoutActivating);
     m_stylePopover->hide();
     connect(m_stylePopover, &StylePopover::colorSelected, this, &ImageViewerWindow::onColorSelected);

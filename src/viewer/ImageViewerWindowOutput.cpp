@@ -327,7 +327,9 @@ void ImageViewerWindow::onOcrCompleted(QList<OcrTextLine> results)
         window->setOcrLines(results);
         return;
     }
-    QApplication::clipboard()->setText(text.isEmpty() ? tr("OCR 未识别到文字") : text);
+    // Only recognised text replaces what the user had copied.
+    if (!text.isEmpty())
+        QApplication::clipboard()->setText(text);
     showTrayMessages(tr("OCR 识别完成"), text.isEmpty() ? tr("未识别到文字") : tr("✅ 识别文本已复制到剪贴板"),
                      QSystemTrayIcon::Information, 2000);
 }
@@ -341,6 +343,5 @@ void ImageViewerWindow::onOcrFailed(QString error)
         QMessageBox::warning(this, tr("OCR 识别失败"), error);
         return;
     }
-    QApplication::clipboard()->setText(tr("OCR 识别失败：") + error);
-    showTrayMessages(tr("OCR 识别失败"), tr("❌ 错误信息已复制到剪贴板"), QSystemTrayIcon::Warning, 3000);
+    showTrayMessages(tr("OCR 识别失败"), QStringLiteral("❌ ") + error, QSystemTrayIcon::Warning, 3000);
 }

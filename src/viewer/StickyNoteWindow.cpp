@@ -1,5 +1,7 @@
 #include "viewer/StickyNoteWindow.h"
 
+#include "ui/theme/SeeThroughWindow.h"
+
 #include <QGraphicsDropShadowEffect>
 #include <QKeyEvent>
 #include <QLabel>
@@ -44,7 +46,7 @@ StickyNoteWindow::StickyNoteWindow(const QPixmap &pixmap, QWidget *parent)
     , m_pixmap(pixmap)
 {
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
-    setAttribute(Qt::WA_TranslucentBackground);
+    m_seeThrough = SeeThroughWindow::setUp(this);
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
     m_moveClock.start();
@@ -104,6 +106,12 @@ void StickyNoteWindow::setUsePaintedBorder(bool painted)
 
 void StickyNoteWindow::installGlow()
 {
+    // The glow lies in the margin, which shows only where a compositor blends it; elsewhere
+    // the window is cut to the image and its painted frame.
+    if (!m_seeThrough) {
+        setGraphicsEffect(nullptr);
+        return;
+    }
     auto *glow = new QGraphicsDropShadowEffect(this);
     glow->setBlurRadius(12);
     glow->setColor(QColor(64, 158, 255, 200));
@@ -151,6 +159,9 @@ void StickyNoteWindow::paintEvent(QPaintEvent *)
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
 
     const QRect target = imageRect();
+    // Without a see-through margin the frame's ring (all the margin that shows) is filled whole.
+    if (framePainted() && !m_seeThrough)
+        painter.fillRect(target.adjusted(-2, -2, 2, 2), QColor(64, 158, 255));
     if (!m_pixmap.isNull()) {
         if (std::fabs(m_scale - 1.0f) < 0.001f) {
             painter.drawPixmap(target.topLeft(), m_pixmap);
@@ -163,13 +174,45 @@ void StickyNoteWindow::paintEvent(QPaintEvent *)
             painter.drawPixmap(target.topLeft(), scaled);
         }
     }
-    if (m_paintedBorder && !m_cropMode) {
+    // Without a see-through margin the glow cannot show: the frame is painted instead.
+    if (framePainted()) {
         painter.setPen(QPen(QColor(64, 158, 255), 2, Qt::SolidLine));
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(target.adjusted(-1, -1, 1, 1));
     }
     if (m_cropMode)
         drawCropOverlay(painter);
+}
+
+bool StickyNoteWindow::framePainted() const
+{
+    return (m_paintedBorder || (m_showBorder && !m_seeThrough)) && !m_cropMode;
+}
+
+QRegion StickyNoteWindow::paintedRegion() const
+{
+    const QRect image = imageRect();
+    QRegion region(framePainted() ? image.adjusted(-2, -2, 2, 2) : image);
+    if (m_cropMode) {
+        // The crop handles stand half outside the image when the frame reaches its edge.
+        const QRect frame = cropFrame();
+        const int half = m_handleSize / 2;
+        for (int i = 0; i < 8; ++i) {
+            const QPoint h = handlePoint(frame, i);
+            region += QRegion(QRect(h.x() - half - 1, h.y() - half - 1, m_handleSize + 2, m_handleSize + 2),
+                              QRegion::Ellipse);
+        }
+    }
+    return region;
+}
+
+bool StickyNoteWindow::event(QEvent *event)
+{
+    // Without a see-through margin every repaint first brings the window's shape in line with
+    // what it paints.
+    if (event->type() == QEvent::UpdateRequest && !m_seeThrough)
+        SeeThroughWindow::showOnly(this, paintedRegion());
+    return QWidget::event(event);
 }
 
 void StickyNoteWindow::showHint(const QString &text, HintStyle style, int durationMs)

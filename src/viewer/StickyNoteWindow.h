@@ -63,6 +63,7 @@ signals:
     void cropCompleted(QPixmap croppedPixmap, QPoint position, bool showBorder);
 
 protected:
+    bool event(QEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
@@ -91,6 +92,9 @@ private:
     QSize sizeForScale(float scale) const;
     QSize displaySize() const;
     QRect imageRect() const;
+    bool framePainted() const;
+    // What the window paints: the image, its frame and, while cropping, the handles.
+    QRegion paintedRegion() const;
     void showHint(const QString &text, HintStyle style, int durationMs);
     void installGlow();
     void reinstallGlowAndReshow();
@@ -122,6 +126,7 @@ private:
     double m_opacity = 1.0;
     bool m_showBorder = false;
     bool m_paintedBorder = false;
+    bool m_seeThrough = true; // the margin is translucent (a compositor blends it)
 
     bool m_dragging = false;
     QPoint m_dragOffset;

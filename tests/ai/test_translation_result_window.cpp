@@ -291,6 +291,17 @@ private slots:
         QCOMPARE(store()->value(QStringLiteral("window/translation/width"), 0).toInt(), -1);
     }
 
+    // A first window (nothing saved) opens no smaller than a saved size is raised to, so its
+    // image pane has room.
+    void firstWindowStartsAtItsLeastSize()
+    {
+        TranslationResultWindow window(capture(300, 200), QRect(100, 100, 300, 200));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY2(window.width() >= 600 && window.height() >= 280,
+                 qPrintable(QStringLiteral("%1 x %2").arg(window.width()).arg(window.height())));
+    }
+
     void restoredSizeAndRatiosAreClamped()
     {
         const QRect available = QGuiApplication::primaryScreen()->availableGeometry();

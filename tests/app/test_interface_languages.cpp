@@ -4,6 +4,7 @@
 // window's title, which is shown as it stands, stays Chinese.
 #include "ai/AIDialogWindow.h"
 #include "ai/AIServiceSettingsDialog.h"
+#include "config/JsonConfigManager.h"
 #include "ai/LLMServiceWidget.h"
 #include "annotation/StylePopover.h"
 #include "editor/ScreenshotToolbar.h"
@@ -12,6 +13,7 @@
 #include "recording/RecordingHotkeyHintWindow.h"
 #include "recording/ScreenRecorder.h"
 #include "settings/ScreenshotSettingsWidget.h"
+#include "settings/UnifiedSettingsDialog.h"
 #include "support/TestMain.h"
 #include "ui/language/LanguageManager.h"
 #include "ui/theme/ThemeManager.h"
@@ -19,7 +21,9 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QKeySequenceEdit>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -190,6 +194,27 @@ private slots:
             QTRY_VERIFY2(scope->width() >= scope->sizeHint().width(),
                          qPrintable(QStringLiteral("\"%1\" in %2 px").arg(scope->text()).arg(scope->width())));
         }
+
+        // The hotkey page's key boxes show their whole key, also the screenshot key's beside its
+        // trigger-mode box and a translated label.
+        JsonConfigManager::instance()->setValue(QStringLiteral("hotkeys/screenshot"), QStringLiteral("Ctrl+Shift+F9"));
+        {
+            UnifiedSettingsDialog dialog;
+            dialog.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+            dialog.showPage(3);
+            int boxes = 0;
+            for (const QKeySequenceEdit *box : dialog.findChildren<QKeySequenceEdit *>()) {
+                const QLineEdit *line = box->findChild<QLineEdit *>();
+                if (!line || !box->isVisible() || line->text().isEmpty())
+                    continue;
+                ++boxes;
+                QTRY_VERIFY2(line->width() >= line->fontMetrics().horizontalAdvance(line->text()) + 4,
+                             qPrintable(QStringLiteral("\"%1\" in %2 px").arg(line->text()).arg(line->width())));
+            }
+            QVERIFY(boxes > 10);
+        }
+        JsonConfigManager::instance()->setValue(QStringLiteral("hotkeys/screenshot"), QStringLiteral("F1"));
 
         ScreenshotSettingsWidget page;
         page.show();

@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLocalSocket>
@@ -22,10 +23,11 @@ class TestProcess : public QObject
     QString m_exe;
     QString m_dataDir;
 
-    QString logText() const
+    QString logText() const { return logTextIn(m_dataDir); }
+    static QString logTextIn(const QString &dataDir)
     {
         QString all;
-        const QDir logs(m_dataDir + "/logs");
+        const QDir logs(dataDir + "/logs");
         for (const QString &name : logs.entryList({"Skarbo*.log"}, QDir::Files, QDir::Name)) {
             QFile f(logs.absoluteFilePath(name));
             if (f.open(QIODevice::ReadOnly))
@@ -53,6 +55,17 @@ class TestProcess : public QObject
         const bool ok = socket.waitForConnected(200);
         socket.abort();
         return ok;
+    }
+    // The environment of a program whose per-user folders all lie in `home`.
+    static QProcessEnvironment profileIn(const QString &home)
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("HOME", home);
+        env.insert("XDG_DATA_HOME", home + "/data");
+        env.insert("XDG_CACHE_HOME", home + "/cache");
+        env.insert("XDG_CONFIG_HOME", home + "/config");
+        env.insert("XDG_RUNTIME_DIR", home + "/runtime");
+        return env;
     }
     void start(QProcess &p)
     {
@@ -182,13 +195,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(serverAnswers(), 30000);
 
         QProcess second;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("HOME", home);
-        env.insert("XDG_DATA_HOME", home + "/data");
-        env.insert("XDG_CACHE_HOME", home + "/cache");
-        env.insert("XDG_CONFIG_HOME", home + "/config");
-        env.insert("XDG_RUNTIME_DIR", home + "/runtime");
-        second.setProcessEnvironment(env);
+        second.setProcessEnvironment(profileIn(home));
         second.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         second.start("setpriv", {"--reuid=65534", "--regid=65534", "--clear-groups", "--", m_exe});
         QVERIFY(second.waitForStarted());
@@ -208,20 +215,126 @@ private slots:
         QVERIFY(first.waitForFinished(30000));
     }
 
+    // A file that is no image, and a FIFO named like one: the viewer refuses both, without
+    // blocking on the FIFO, and no tray program starts.
+    void imageViewerModeExitCodes_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("broken image") << "broken.png";
+        QTest::newRow("FIFO") << "pipe.png";
+    }
     void imageViewerModeExitCodes()
     {
-        const QString bad = QDir::tempPath() + "/broken.png";
-        QFile f(bad);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write("not an image");
-        f.close();
+        QFETCH(QString, name);
+        const QString path = QDir::tempPath() + "/" + name;
+        QFile::remove(path);
+        if (name == "pipe.png") {
+            QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
+        } else {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("not an image");
+        }
+        const int refusedBefore = int(logText().count("[Main] Failed to load image:"));
         QProcess p;
         p.setProgram(m_exe);
-        p.setArguments({bad});
+        p.setArguments({path});
         p.start();
-        QVERIFY(p.waitForFinished(30000));
+        const bool finished = p.waitForFinished(30000);
+        if (!finished)
+            p.kill();
+        QVERIFY(finished);
         QCOMPARE(p.exitCode(), 1);
-        QVERIFY(logText().contains("[Main] Failed to load image:"));
+        QCOMPARE(int(logText().count("[Main] Failed to load image:")), refusedBefore + 1);
+    }
+
+    // A damaged history database is set aside and rebuilt, one that cannot be written stays;
+    // either is told once (in the tray; here, without one, in the log) and the program runs
+    // on. Root writes any file, so as root the program runs as another user.
+    void historyDatabaseProblemIsTold_data()
+    {
+        QTest::addColumn<bool>("damaged");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("damaged") << true << QString::fromUtf8("历史截图数据库已损坏，已另存为 history.db.corrupted.");
+        QTest::newRow("read-only") << false << QString::fromUtf8("历史截图数据库无法写入");
+    }
+    void historyDatabaseProblemIsTold()
+    {
+        QFETCH(bool, damaged);
+        QFETCH(QString, told);
+        const bool root = ::geteuid() == 0;
+        const QStringList asOther{"--reuid=65534", "--regid=65534", "--clear-groups", "--"};
+        if (root && (QStandardPaths::findExecutable("setpriv").isEmpty()
+                     || QProcess::execute("setpriv", asOther + QStringList{"test", "-x", m_exe}) != 0))
+            QSKIP("needs setpriv, and the program reachable for another user");
+
+        const QString home = QDir::cleanPath(QDir(qEnvironmentVariable("TMPDIR")).absoluteFilePath(
+            QStringLiteral("../history-%1").arg(QTest::currentDataTag())));
+        const QString data = home + "/data/Skarbo Team/Skarbo";
+        const QString history = data + "/ScreenshotHistory";
+        QDir(home).removeRecursively();
+        for (const QString &sub : {history + "/images", home + "/cache", home + "/config", home + "/runtime"})
+            QVERIFY(QDir().mkpath(sub));
+        QImage shot(40, 30, QImage::Format_RGB32);
+        shot.fill(Qt::darkCyan);
+        QVERIFY(shot.save(history + "/images/shot.png"));
+        if (damaged) {
+            QFile f(history + "/history.db");
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(QByteArray(8192, 'x'));
+        } else {
+            {
+                QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "readonly");
+                db.setDatabaseName(history + "/history.db");
+                QVERIFY(db.open());
+                QVERIFY(QSqlQuery(db).exec("CREATE TABLE kept (x)"));
+                db.close();
+            }
+            QSqlDatabase::removeDatabase("readonly");
+            QVERIFY(QFile::setPermissions(history + "/history.db", QFileDevice::ReadOwner | QFileDevice::ReadGroup
+                                                                        | QFileDevice::ReadOther));
+        }
+        if (root) {
+            ::chmod(QFile::encodeName(QFileInfo(home).absolutePath()).constData(), 0755);
+            QProcess::execute("chown", {"-R", "65534:65534", home});
+        }
+        ::chmod(QFile::encodeName(home + "/runtime").constData(), 0700);
+
+        QProcess p;
+        p.setProcessEnvironment(profileIn(home));
+        p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        if (root)
+            p.start("setpriv", asOther + QStringList{m_exe});
+        else
+            p.start(m_exe);
+        QVERIFY(p.waitForStarted());
+        auto log = [&] { return logTextIn(data); };
+        QTRY_VERIFY_WITH_TIMEOUT(log().contains(told) || p.state() != QProcess::Running, 30000);
+        QTest::qWait(500); // a second report would follow at once
+        QCOMPARE(p.state(), QProcess::Running);
+        QCOMPARE(int(log().count(told)), 1);
+        p.terminate();
+        QVERIFY(p.waitForFinished(30000));
+
+        const QStringList aside = QDir(history).entryList({"history.db.corrupted.*"}, QDir::Files);
+        QCOMPARE(aside.isEmpty(), !damaged);
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "after");
+        db.setDatabaseName(history + "/history.db");
+        QVERIFY(db.open());
+        {
+            QSqlQuery q(db);
+            if (damaged) { // rebuilt from the image
+                QVERIFY(q.exec("SELECT file_path FROM history_entry") && q.next());
+                QCOMPARE(q.value(0).toString(), history + "/images/shot.png");
+            } else { // untouched
+                QVERIFY(q.exec("SELECT name FROM sqlite_master") && q.next());
+                QCOMPARE(q.value(0).toString(), QString("kept"));
+                QVERIFY(!q.next());
+            }
+        }
+        db.close();
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase("after");
     }
 };
 

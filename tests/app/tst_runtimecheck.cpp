@@ -1,8 +1,12 @@
 #include "app/RuntimeCheck.h"
 
+#include "ocr/OrtApi.h"
+#include "ocr/QrBarcodeScanner.h"
 #include "support/TestMain.h"
 
 #include <QDesktopServices>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -37,10 +41,31 @@ private slots:
     void probeListsMissingNamesInOrder()
     {
         QStringList missing{"stale entry"};
-        QVERIFY(checkRuntimeDependencies(requiredRuntimeLibraries(), missing));
-        QVERIFY(missing.isEmpty());
-        QVERIFY(!checkRuntimeDependencies({"libskarbo-none.so.7", "libc.so.6", "libskarbo-none.so.3"}, missing));
-        QCOMPARE(missing, QStringList({"libskarbo-none.so.7", "libskarbo-none.so.3"}));
+        QVERIFY(!checkRuntimeDependencies({{"first", {"libskarbo-none.so.7"}},
+                                           {"second", {"/nonexistent/libc.so.6", "libc.so.6"}},
+                                           {"third", {"libskarbo-none.so.3", "/nonexistent/libskarbo-none.so.3"}}},
+                                          missing));
+        QCOMPARE(missing, QStringList({"first", "third"}));
+    }
+
+    // What the program loads while it runs: ONNX Runtime beside the program, ZBar.
+    void probesTheLibrariesLoadedAtRunTime()
+    {
+        const QString bin = qEnvironmentVariable("SKARBO_TEST_BIN_DIR");
+        if (!QFileInfo::exists(bin + QStringLiteral("/libonnxruntime.so.1")))
+            QSKIP("ONNX Runtime is not beside the program");
+        QStringList missing;
+        ortapi::setLibraryFolder(bin.toStdString());
+        QVERIFY2(checkRuntimeDependencies(requiredRuntimeLibraries(), missing), qPrintable(missing.join(' ')));
+
+        QTemporaryDir empty;
+        ortapi::setLibraryFolder(empty.path().toStdString());
+        QVERIFY(!checkRuntimeDependencies(requiredRuntimeLibraries(), missing));
+        QCOMPARE(missing, QStringList{"libonnxruntime.so.1"});
+
+        QrBarcodeScanner::setCandidatePathsForTesting({empty.path() + QStringLiteral("/libzbar.so.0")});
+        QVERIFY(!checkRuntimeDependencies(requiredRuntimeLibraries(), missing));
+        QCOMPARE(missing, QStringList({"libonnxruntime.so.1", "libzbar.so.0"}));
     }
 
     void dialogOffersTheDownload()

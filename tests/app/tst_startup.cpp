@@ -51,7 +51,8 @@ private slots:
             << QByteArrayList{d + "/folder.png", d + "/notes.txt"} << false << QByteArray();
         QTest::newRow("flag is case-sensitive") << QByteArrayList{"--AUTOSTART"} << false << QByteArray();
         QTest::newRow("missing file") << QByteArrayList{d + "/nothing.png", "--autostart"} << true << QByteArray();
-        QTest::newRow("FIFO is not a file") << QByteArrayList{d + "/pipe.png"} << false << QByteArray();
+        // The viewer refuses it, rather than the tray starting.
+        QTest::newRow("FIFO goes to the viewer") << QByteArrayList{d + "/pipe.png"} << false << d + "/pipe.png";
         QTest::newRow("name that is not UTF-8") << QByteArrayList{latin1} << false << latin1;
     }
     void argumentScan()

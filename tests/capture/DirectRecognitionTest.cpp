@@ -24,6 +24,7 @@
 #include "ocr/OcrResultWindow.h"
 #include "ocr/TableResultWindow.h"
 
+#include <QClipboard>
 #include <QDir>
 #include <QFont>
 #include <QJsonArray>
@@ -269,25 +270,35 @@ private slots:
     }
 
     // Text recognition through the maker's service: the window beside the selection with the
-    // text; with the quota used up, the local engine when allowed, else the quota message.
+    // text; with the quota used up, the local engine when allowed, else the quota message. Only
+    // recognised text replaces what the user had on the clipboard.
     void textRecognition_data()
     {
         QTest::addColumn<bool>("localFallback");
-        QTest::addColumn<bool>("quota");
+        QTest::addColumn<int>("status"); // of the service's reply; 429 is the used-up quota
         QTest::addColumn<QString>("shown");
-        QTest::newRow("answered") << true << false << QString::fromUtf8("云端文本");
-        QTest::newRow("quota, local engine takes over") << true << true << QStringLiteral("42");
-        QTest::newRow("quota, no local fall-back") << false << true
-                                                   << QString::fromUtf8("❌ 云端识别配额已用完，明日重置\n如需离线使用请勾选「仅本地服务」");
+        QTest::addColumn<bool>("copied");
+        QTest::newRow("answered") << true << 200 << QString::fromUtf8("云端文本") << true;
+        QTest::newRow("quota, local engine takes over") << true << 429 << QStringLiteral("42") << true;
+        QTest::newRow("quota, no local fall-back") << false << 429
+                                                   << QString::fromUtf8("❌ 云端识别配额已用完，明日重置\n如需离线使用请勾选「仅本地服务」")
+                                                   << false;
+        QTest::newRow("service unavailable") << false << 503 << QString::fromUtf8("❌ 识别失败：") << false;
     }
     void textRecognition()
     {
         QFETCH(bool, localFallback);
-        QFETCH(bool, quota);
+        QFETCH(int, status);
         QFETCH(QString, shown);
+        QFETCH(bool, copied);
         setServices(false, true, localFallback);
-        m_server.enqueue(quota ? quotaReply()
-                               : HttpScriptedReply::json(200, QString::fromUtf8(R"({"success":true,"text":"云端文本"})").toUtf8()));
+        if (status == 429)
+            m_server.enqueue(quotaReply());
+        else if (status == 200)
+            m_server.enqueue(HttpScriptedReply::json(200, QString::fromUtf8(R"({"success":true,"text":"云端文本"})").toUtf8()));
+        else
+            m_server.enqueue(HttpScriptedReply::json(status, R"({"detail":"Service Unavailable"})"));
+        QApplication::clipboard()->setText(QStringLiteral("copied by the user"));
         runDirect(1, textCapture(QStringLiteral("Quota 42")));
         QCOMPARE(m_overlaysAtStart, 1);
         QTRY_COMPARE_WITH_TIMEOUT(visibleWindows<OcrResultWindow>().size(), 1, 60000);
@@ -295,6 +306,7 @@ private slots:
         QVERIFY2(window->ocrText().contains(shown), qPrintable(window->ocrText()));
         QVERIFY(visibleWindows<OcrProgressOverlay>().isEmpty());
         QVERIFY(QFileInfo::exists(window->imagePath()));
+        QCOMPARE(QApplication::clipboard()->text(), copied ? window->ocrText() : QStringLiteral("copied by the user"));
     }
 
     // Quota used up in the recognition step of a translation or analysis: the local engine reads

@@ -4,16 +4,21 @@
 #include "capture/BackgroundOverlay.h"
 #include "capture/RegionSelector.h"
 #include "capture/ScreenGrab.h"
+#include "capture/ScrollingCapture.h"
+#include "editor/ScreenshotToolbar.h"
 #include "platform/WindowTree.h"
 
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QPainter>
+#include <QPushButton>
 #include <QPointer>
 #include <QProcess>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QThread>
+#include <QTimer>
 
 #include <memory>
 
@@ -337,6 +342,91 @@ private slots:
             xdotool({QStringLiteral("click"), QStringLiteral("1")});
             QTRY_COMPARE(cancelled.count(), 1);
         }
+    }
+
+    // The scrolling button's menu over the selector takes the keys: Esc closes the menu and
+    // leaves the selector; Down, Down and Return choose its second entry; and the menu closes
+    // when its selector does.
+    void scrollingMenuTakesTheKeys()
+    {
+        bool menuSeen = false;
+        QTimer watcher;
+        connect(&watcher, &QTimer::timeout, this, [&] { menuSeen = menuSeen || QApplication::activePopupWidget(); });
+        watcher.start(20);
+        // A selection with its toolbar; then the menu opened with a right click on the button and
+        // the keys pressed, all by a detached xdotool, since the menu runs its own event loop.
+        auto openMenuThenPress = [&](RegionSelector *selector, const QStringList &keys) {
+            xdotool({QStringLiteral("mousemove"), QStringLiteral("300"), QStringLiteral("250")});
+            selector->startSelection();
+            QTest::qWait(100);
+            drag(QPoint(300, 250), QPoint(700, 500));
+            QTRY_VERIFY(selector->toolbar() && selector->toolbar()->isVisible());
+            auto *button = selector->toolbar()->findChild<QPushButton *>(QStringLiteral("scrollingCaptureButton"));
+            QVERIFY(button);
+            QTest::qWait(200);
+            const QPoint at = button->mapToGlobal(button->rect().center());
+            QStringList args{QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()),
+                             QStringLiteral("click"), QStringLiteral("3"), QStringLiteral("sleep"), QStringLiteral("0.8")};
+            for (const QString &key : keys)
+                args << QStringLiteral("key") << key << QStringLiteral("sleep") << QStringLiteral("0.3");
+            menuSeen = false;
+            QProcess::startDetached(QStringLiteral("xdotool"), args);
+        };
+        {
+            SelectorRun run;
+            QSignalSpy cancelled(run.selector.data(), &RegionSelector::selectionCancelled);
+            openMenuThenPress(run.selector, {QStringLiteral("Escape")});
+            QTRY_VERIFY_WITH_TIMEOUT(menuSeen && !QApplication::activePopupWidget(), 10000);
+            QTest::qWait(300);
+            QVERIFY(run.selector->isVisible());
+            QCOMPARE(cancelled.count(), 0);
+        }
+        {
+            SelectorRun run;
+            QSignalSpy manual(run.selector.data(), &RegionSelector::manualScrollingCaptureRequested);
+            QSignalSpy confirmed(run.selector.data(), &RegionSelector::quickConfirmRequested);
+            openMenuThenPress(run.selector, {QStringLiteral("Down"), QStringLiteral("Down"), QStringLiteral("Return")});
+            QTRY_COMPARE_WITH_TIMEOUT(manual.count(), 1, 10000);
+            QVERIFY(menuSeen);
+            QCOMPARE(confirmed.count(), 0);
+        }
+        {
+            // Closed by its owner while the menu is open.
+            SelectorRun run;
+            RegionSelector *selector = run.selector;
+            QTimer closer;
+            connect(&closer, &QTimer::timeout, this, [selector] {
+                if (QApplication::activePopupWidget() && selector->isVisible())
+                    selector->hide();
+            });
+            closer.start(20);
+            openMenuThenPress(selector, {});
+            QTRY_VERIFY_WITH_TIMEOUT(menuSeen && !QApplication::activePopupWidget(), 10000);
+        }
+    }
+
+    // A selector that handed its area to a scrolling capture is hidden: the first Esc reaches
+    // the capture's bar and ends the capturing.
+    void hiddenSelectorLeavesEscToTheScrollingCapture()
+    {
+        SelectorRun run;
+        QSignalSpy cancelled(run.selector.data(), &RegionSelector::selectionCancelled);
+        xdotool({QStringLiteral("mousemove"), QStringLiteral("300"), QStringLiteral("250")});
+        run.selector->startSelection();
+        QTest::qWait(100);
+        drag(QPoint(300, 250), QPoint(700, 500));
+        QTRY_COMPARE(run.selector->state(), int(RegionSelector::StateSelected));
+        // As the capture controller hands the area on.
+        run.selector->hide();
+        run.selector->releaseKeyboard();
+        run.selector->releaseMouse();
+        ScrollingCapture capture;
+        capture.startCapture(run.selector->selection(), true);
+        QVERIFY(capture.isCapturing());
+        QTRY_COMPARE(QGuiApplication::focusWindow(), capture.windowHandle());
+        xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
+        QTRY_VERIFY(!capture.isCapturing());
+        QCOMPARE(cancelled.count(), 0);
     }
 
     void teardownDoesNotBlock()

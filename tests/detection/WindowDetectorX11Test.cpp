@@ -1,3 +1,4 @@
+#include "support/OpenboxSession.h"
 #include "support/TestMain.h"
 #include "support/TestWindowProcess.h"
 
@@ -7,6 +8,7 @@
 
 namespace {
 
+using skarbo::test::OpenboxSession;
 using skarbo::test::TestWindowProcess;
 
 QList<WindowInfo> windowsAt(const QPoint &p)
@@ -64,6 +66,38 @@ private slots:
         checkTwoWindows(true);
         openbox.terminate();
         openbox.waitForFinished(3000);
+    }
+
+    // A window manager that was killed leaves its list of clients on the root window, naming
+    // windows that are gone: the windows on the screen now are still found.
+    void afterTheWindowManagerWasKilled()
+    {
+        QProcess openbox;
+        openbox.start(QStringLiteral("openbox"), {});
+        QVERIFY(openbox.waitForStarted(5000));
+        QTRY_VERIFY_WITH_TIMEOUT(!OpenboxSession::managerWindow().isEmpty(), 10000);
+        // Announced a little before it manages new windows: a window mapped meanwhile stays
+        // unmanaged, so try again until one is in its list.
+        for (int attempt = 0; attempt < 20; ++attempt) {
+            TestWindowProcess managed(QRect(300, 300, 200, 150), QStringLiteral("#20a040"), QStringLiteral("Managed"));
+            QVERIFY(!managed.rect().isNull());
+            if (QTest::qWaitFor([] { return stackingListOnRoot().contains(QStringLiteral("0x")); }, 1000)) {
+                openbox.kill();
+                QVERIFY(openbox.waitForFinished(5000));
+                break;
+            }
+        }
+        QVERIFY2(stackingListOnRoot().contains(QStringLiteral("0x")), "the stale list is the case under test");
+        checkTwoWindows(false);
+    }
+
+private:
+    static QString stackingListOnRoot()
+    {
+        QProcess xprop;
+        xprop.start(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_CLIENT_LIST_STACKING")});
+        xprop.waitForFinished(5000);
+        return QString::fromLocal8Bit(xprop.readAllStandardOutput());
     }
 };
 

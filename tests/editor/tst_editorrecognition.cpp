@@ -253,7 +253,8 @@ private slots:
                                  30000);
     }
 
-    // The maker's service in silent mode: text or failure on the clipboard, tray messages.
+    // The maker's service in silent mode: recognised text on the clipboard, tray messages; a
+    // failure or an empty result leaves the clipboard as the user had it.
     void silentMode()
     {
         setServices(false, true, false);
@@ -266,17 +267,18 @@ private slots:
         QTRY_VERIFY(visibleWindows<OcrProgressOverlay>().isEmpty());
 
         trayMessages().clear();
+        QApplication::clipboard()->setText(QStringLiteral("copied by the user"));
         m_server.enqueue(HttpScriptedReply::json(500, R"({"detail":"boom"})"));
         openEditor(textCapture(QStringLiteral("silent")))->onOcrClicked();
-        QTRY_COMPARE_WITH_TIMEOUT(QApplication::clipboard()->text(), QString::fromUtf8("OCR 识别失败：boom"), 30000);
-        QCOMPARE(trayMessages(), QStringList{QString::fromUtf8("OCR 识别失败 | ❌ 错误信息已复制到剪贴板")});
+        QTRY_COMPARE_WITH_TIMEOUT(trayMessages(), QStringList{QString::fromUtf8("OCR 识别失败 | ❌ boom")}, 30000);
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("copied by the user"));
 
         // Nothing recognised.
         trayMessages().clear();
         m_server.enqueue(ocrReply(R"({"success":true,"text":""})"));
         openEditor(textCapture(QStringLiteral("silent")))->onOcrClicked();
-        QTRY_COMPARE_WITH_TIMEOUT(QApplication::clipboard()->text(), QString::fromUtf8("OCR 未识别到文字"), 30000);
-        QCOMPARE(trayMessages(), QStringList{QString::fromUtf8("OCR 识别完成 | 未识别到文字")});
+        QTRY_COMPARE_WITH_TIMEOUT(trayMessages(), QStringList{QString::fromUtf8("OCR 识别完成 | 未识别到文字")}, 30000);
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("copied by the user"));
     }
 
     // Quota used up: the local engine answers, and the switch is announced once a day; a busy

@@ -229,6 +229,94 @@ private slots:
         QCOMPARE(raw.scalar(QStringLiteral("PRAGMA user_version")).toInt(), 1);
     }
 
+    // A damaged file is set aside with its -wal and -shm, and the history is built again from
+    // the image files (newest first, recognised text from the OCR index), told once; new
+    // captures are recorded again.
+    void damagedFileIsSetAsideAndRebuilt_data()
+    {
+        QTest::addColumn<QString>("damage");
+        QTest::newRow("truncated to half") << QStringLiteral("half");
+        QTest::newRow("truncated to 100 bytes") << QStringLiteral("100");
+        QTest::newRow("first 64 kB overwritten") << QStringLiteral("overwritten");
+    }
+    void damagedFileIsSetAsideAndRebuilt()
+    {
+        QFETCH(QString, damage);
+        QVERIFY(openFresh());
+        // Rows enough for a file of several hundred kB, and three images of different ages.
+        {
+            RawDb raw(dbPath());
+            QVERIFY(raw.db().transaction());
+            for (int i = 0; i < 400; ++i)
+                QVERIFY(raw.addRow(QStringLiteral("/old/%1.png").arg(i), QString(1000, QLatin1Char('t')), i, i) > 0);
+            QVERIFY(raw.db().commit());
+        }
+        m_db.reset();
+        const QDateTime now = QDateTime::currentDateTimeUtc();
+        const QStringList names{"middle.png", "oldest.png", "newest.png"};
+        const QList<int> ageHours{5, 30, 1};
+        for (int i = 0; i < names.size(); ++i) {
+            writeFile(images() + QLatin1Char('/') + names[i], QByteArray(100 + i, 'p'));
+            setTimes(images() + QLatin1Char('/') + names[i], now.addSecs(-3600 * ageHours[i]));
+        }
+        {
+            RawDb index(base() + QStringLiteral("/ocr_index.db"));
+            QSqlQuery q(index.db());
+            QVERIFY(q.exec(QStringLiteral(
+                "CREATE TABLE ocr_index (file_name TEXT, ocr_text TEXT, tags TEXT, is_favorite INTEGER)")));
+            QVERIFY(q.exec(QStringLiteral("INSERT INTO ocr_index VALUES ('oldest.png', 'Invoice 42', '', 0)")));
+        }
+
+        QFile file(dbPath());
+        const qint64 size = file.size();
+        QVERIFY(size > 256 * 1024);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        if (damage == QLatin1String("half"))
+            QVERIFY(file.resize(size / 2));
+        else if (damage == QLatin1String("100"))
+            QVERIFY(file.resize(100));
+        else
+            file.write(QByteArray(64 * 1024, '\x5a'));
+        file.close();
+        const QByteArray damaged = [&] { QFile f(dbPath()); return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray(); }();
+        writeFile(dbPath() + QStringLiteral("-wal"), "left by a crash");
+
+        m_db = std::make_unique<HistoryDatabase>(dbPath(), images());
+        QSignalSpy found(m_db.get(), &HistoryDatabase::problemFound);
+        QVERIFY(m_db->initialize());
+        QCOMPARE(found.size(), 1);
+        QCOMPARE(m_db->takeProblems(), QList<HistoryDatabase::Problem>{HistoryDatabase::Problem::RebuiltAfterDamage});
+        QVERIFY(m_db->takeProblems().isEmpty());
+
+        const QStringList aside = QDir(base()).entryList({QStringLiteral("history.db.corrupted.*")}, QDir::Files, QDir::Name);
+        QVERIFY(!aside.isEmpty());
+        const QString kept = base() + QLatin1Char('/') + aside.first(); // then its -shm and -wal
+        QVERIFY(aside.contains(aside.first() + QStringLiteral("-wal")));
+        QCOMPARE(m_db->damagedCopyPath(), kept);
+        QFile keptFile(kept);
+        QVERIFY(keptFile.open(QIODevice::ReadOnly));
+        QCOMPARE(keptFile.readAll(), damaged);
+        QFile keptWal(kept + QStringLiteral("-wal"));
+        QVERIFY(keptWal.open(QIODevice::ReadOnly));
+        QCOMPARE(keptWal.readAll(), QByteArray("left by a crash"));
+
+        QList<HistoryEntry> all = m_db->queryEntries(QStringLiteral("screenshot"), QString(), false, QString(), 0, -1);
+        QStringList listed;
+        for (const HistoryEntry &e : all)
+            listed << QFileInfo(e.filePath).fileName();
+        QCOMPARE(listed, (QStringList{"newest.png", "middle.png", "oldest.png"}));
+        QCOMPARE(all.at(0).dataSize, qint64(102));
+        QCOMPARE(all.at(0).createdAt, now.addSecs(-3600).toSecsSinceEpoch());
+        QCOMPARE(m_db->searchOcrText(QStringLiteral("Invoice")), QStringList{"oldest.png"});
+
+        const int id = m_db->insertScreenshot(images() + QStringLiteral("/capture.png"), 5, 2, 2, QString());
+        QVERIFY(id > 0);
+        all = m_db->queryEntries(QStringLiteral("screenshot"), QString(), false, QString(), 0, -1);
+        QCOMPARE(all.size(), 4);
+        QCOMPARE(all.first().id, id);
+        QCOMPARE(found.size(), 1);
+    }
+
     void insertedRowReadsBack()
     {
         HistoryDatabase *db = openFresh();
@@ -511,6 +599,24 @@ private slots:
         QVERIFY(QFileInfo::exists(favorite) && QFileInfo::exists(pinned) && QFileInfo::exists(recent));
     }
 
+    // A write that fails while the program runs is reported once; the image files are the
+    // caller's and stay.
+    void failedWriteIsReportedOnce()
+    {
+        HistoryDatabase *db = openFresh();
+        QVERIFY(db);
+        QVERIFY(db->takeProblems().isEmpty());
+        QSignalSpy found(db, &HistoryDatabase::problemFound);
+        {
+            RawDb raw(dbPath());
+            QVERIFY(QSqlQuery(raw.db()).exec(QStringLiteral("DROP TABLE history_entry")));
+        }
+        QCOMPARE(db->insertScreenshot(images() + QStringLiteral("/a.png"), 1, 1, 1, QString()), -1);
+        QCOMPARE(db->insertScreenshot(images() + QStringLiteral("/b.png"), 1, 1, 1, QString()), -1);
+        QCOMPARE(found.size(), 1);
+        QCOMPARE(db->takeProblems(), QList<HistoryDatabase::Problem>{HistoryDatabase::Problem::NotWritable});
+    }
+
     void unopenedDatabaseFailsQuietly()
     {
         QTemporaryDir dir;
@@ -519,7 +625,10 @@ private slots:
         // The database folder cannot exist: its parent is a file.
         HistoryDatabase db(blocker + QStringLiteral("/sub/history.db"), QString());
         QVERIFY(!db.initialize());
+        // Reported once, at start; the failed inserts after it say nothing more.
+        QCOMPARE(db.takeProblems(), QList<HistoryDatabase::Problem>{HistoryDatabase::Problem::NotWritable});
         QCOMPARE(db.insertScreenshot(QStringLiteral("/a.png"), 1, 1, 1, QString()), -1);
+        QVERIFY(db.takeProblems().isEmpty());
         QVERIFY(!db.setFavorite(QStringLiteral("/a.png"), true));
         QVERIFY(!db.deleteByFilePath(QStringLiteral("/a.png"), true));
         QVERIFY(db.queryEntries(QString(), QString(), false, QString(), 0, -1).isEmpty());

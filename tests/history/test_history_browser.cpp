@@ -318,6 +318,25 @@ private slots:
         QVERIFY(!none.isVisible());
     }
 
+    // The browser opens wide enough for its cards: none is cut on the right.
+    void cardsFitTheFirstWidth()
+    {
+        addEntry(QStringLiteral("wide.png"), 0, false, QString(), QSize(1600, 400));
+        const auto window = openBrowser();
+        HistoryBrowserTestAccess access(window.get());
+        QCOMPARE(access.cards().size(), 1);
+        const QScrollArea *scroll = window->findChild<QScrollArea *>();
+        QVERIFY(scroll);
+        HistoryListItemWidget *card = access.cards().first();
+        QTRY_VERIFY2(scroll->widget()->width() <= scroll->viewport()->width()
+                         && card->width() >= card->minimumSizeHint().width(),
+                     qPrintable(QStringLiteral("content %1 px in a %2 px view, card %3 px of %4")
+                                    .arg(scroll->widget()->width())
+                                    .arg(scroll->viewport()->width())
+                                    .arg(card->width())
+                                    .arg(card->minimumSizeHint().width())));
+    }
+
     void groupsByLocalDay()
     {
         const QDateTime noon(QDate::currentDate(), QTime(12, 0));

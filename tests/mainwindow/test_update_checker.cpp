@@ -2,6 +2,7 @@
 #include "mainwindow/UpdateChecker.h"
 #include "support/LocalHttpServer.h"
 #include "support/TestMain.h"
+#include "ui/theme/ThemeManager.h"
 
 #include <QDesktopServices>
 #include <QDialog>
@@ -9,6 +10,8 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
+
+#include <cmath>
 
 using skarbo::test::HttpRequestRecord;
 using skarbo::test::HttpScriptedReply;
@@ -44,6 +47,17 @@ QByteArray manifest(const QByteArray &version, const QByteArray &downloads, cons
 {
     return "{\"version\":\"" + version + "\",\"releaseNotes\":\"" + notes + "\",\"releaseUrls\":" + releaseUrls +
            ",\"downloads\":" + downloads + "}";
+}
+
+// The WCAG contrast ratio of two colours (1 to 21).
+double contrast(const QColor &a, const QColor &b)
+{
+    auto luminance = [](const QColor &c) {
+        auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
 const QByteArray kPortable = "\"portable_7z\":{\"name\":\"P\",\"description\":\"d\",\"size\":\"42 MB\","
@@ -252,6 +266,39 @@ private slots:
         QCOMPARE(checker.preferredRepo(), QStringLiteral("github"));
         QCOMPARE(QSettings(QStringLiteral("Skarbo"), QStringLiteral("UpdateChecker")).value(QStringLiteral("preferredRepo")).toString(),
                  QStringLiteral("github"));
+    }
+
+    // The release notes and the "later" button read on the dialog's background in both themes.
+    void dialogTextsReadInBothThemes_data()
+    {
+        QTest::addColumn<int>("theme");
+        QTest::newRow("light") << int(ThemeManager::Light);
+        QTest::newRow("dark") << int(ThemeManager::Dark);
+    }
+
+    void dialogTextsReadInBothThemes()
+    {
+        QFETCH(int, theme);
+        ThemeManager::instance()->setTheme(ThemeManager::Theme(theme));
+        ThemeManager::instance()->applyThemeGlobally();
+        serve(200, manifest("1.14.0", "{" + kPortable + "}", "{}", "Faster capture"), 200, "{}");
+        UpdateChecker checker;
+        checker.setCurrentVersion(QStringLiteral("1.13.10"));
+        double notesContrast = 0, laterContrast = 0;
+        onNextDialog([&](QDialog *dialog) {
+            const QColor background = dialog->palette().color(QPalette::Window);
+            auto *notes = dialog->findChild<QLabel *>(QStringLiteral("releaseNotes"));
+            auto *later = dialog->findChild<QPushButton *>(QStringLiteral("later"));
+            notesContrast = contrast(notes->palette().color(QPalette::WindowText), background);
+            laterContrast = contrast(later->palette().color(QPalette::ButtonText), background);
+            dialog->reject();
+        });
+        checker.checkForUpdates();
+        QTRY_VERIFY(notesContrast > 0);
+        ThemeManager::instance()->setTheme(ThemeManager::Light);
+        qApp->setStyleSheet(QString());
+        QVERIFY2(notesContrast >= 4.5, qPrintable(QString::number(notesContrast)));
+        QVERIFY2(laterContrast >= 4.5, qPrintable(QString::number(laterContrast)));
     }
 
     void releasePageOfTheGiteeMirror()

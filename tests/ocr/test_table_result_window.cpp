@@ -4,6 +4,7 @@
 
 #include "config/JsonConfigManager.h"
 #include "ocr/TableResultWindow.h"
+#include "support/OpenboxSession.h"
 #include "support/TestMain.h"
 #include "ui/theme/ThemeManager.h"
 
@@ -243,6 +244,35 @@ private slots:
         config()->setValue(QStringLiteral("window/tableResult/height"), storedHeight);
         TableResultWindow window(capture(), QRect());
         QCOMPARE(window.size(), opened);
+    }
+
+    // Where the window would reach past the screen (a remembered place near its edge), it is
+    // kept inside the available area, with the title bar and borders that openbox gives it.
+    void windowStaysOnTheScreen_data()
+    {
+        QTest::addColumn<QPoint>("stored");
+        QTest::newRow("near the bottom-right corner") << QPoint(1800, 1000);
+        QTest::newRow("flush with the bottom") << QPoint(100, 1080 - 650);
+    }
+    void windowStaysOnTheScreen()
+    {
+        QFETCH(QPoint, stored);
+        if (QGuiApplication::platformName() != QLatin1String("xcb"))
+            QSKIP("needs an X server");
+        skarbo::test::OpenboxSession openbox;
+        QVERIFY(openbox.isReady());
+        config()->setValue(QStringLiteral("window/tableResult/x"), stored.x());
+        config()->setValue(QStringLiteral("window/tableResult/y"), stored.y());
+        TableResultWindow window(capture(), QRect());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+        QTRY_VERIFY2(window.frameGeometry() != window.geometry() && available.contains(window.frameGeometry()),
+                     qPrintable(QStringLiteral("frame %1,%2 %3x%4")
+                                    .arg(window.frameGeometry().x())
+                                    .arg(window.frameGeometry().y())
+                                    .arg(window.frameGeometry().width())
+                                    .arg(window.frameGeometry().height())));
     }
 
     void hiddenImageNarrowsTheWindow_data()

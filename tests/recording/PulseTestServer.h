@@ -174,14 +174,26 @@ inline double streamEnd(const QString &path, const QString &selector)
     return end;
 }
 
-inline QString streamCodec(const QString &path, const QString &selector)
+// One entry of a stream of a file, as ffprobe prints it ("start_time", "codec_name").
+inline QByteArray streamEntry(const QString &path, const QString &selector, const QString &entry)
 {
     QProcess p;
     p.start(QStringLiteral("ffprobe"), {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-select_streams"),
-                                        selector, QStringLiteral("-show_entries"), QStringLiteral("stream=codec_name"),
+                                        selector, QStringLiteral("-show_entries"), QStringLiteral("stream=") + entry,
                                         QStringLiteral("-of"), QStringLiteral("csv=p=0"), path});
     p.waitForFinished(20000);
-    return QString::fromLatin1(p.readAllStandardOutput().trimmed());
+    return p.readAllStandardOutput().trimmed();
+}
+
+// Where a stream of a file starts on the file's time line, in seconds.
+inline double streamStart(const QString &path, const QString &selector)
+{
+    return streamEntry(path, selector, QStringLiteral("start_time")).toDouble();
+}
+
+inline QString streamCodec(const QString &path, const QString &selector)
+{
+    return QString::fromLatin1(streamEntry(path, selector, QStringLiteral("codec_name")));
 }
 
 } // namespace soundtest

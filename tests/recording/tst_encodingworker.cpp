@@ -4,6 +4,7 @@
 
 #include "recording/EncodingWorker.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -17,6 +18,8 @@ private slots:
     void startFailures_data();
     void startFailures();
     void deadEncoderIsReportedOnceThenFinishes();
+    void ticksWithoutFramesRepeatThePreviousFrame();
+    void abortEndsAStoppedEncoder();
 
 private:
     struct Run
@@ -102,6 +105,51 @@ void EncodingWorkerTest::deadEncoderIsReportedOnceThenFinishes()
     QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 20000);
     QCOMPARE(errors.count(), 1);
     QVERIFY(run.worker->framesWritten() >= 20);
+}
+
+void EncodingWorkerTest::ticksWithoutFramesRepeatThePreviousFrame()
+{
+    QTemporaryDir tmp;
+    const QString out = tmp.path() + QStringLiteral("/frames.raw");
+    Run run(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QStringLiteral("cat > '%1'").arg(out)});
+    QSignalSpy finished(run.worker, &EncodingWorker::encoderFinished);
+    // Ticks 3 and 4 passed without a frame, and the schedule ran on to tick 7 after the last.
+    QVERIFY(run.worker->enqueueFrame(QByteArray(1000, 'a'), 1));
+    QVERIFY(run.worker->enqueueFrame(QByteArray(1000, 'b'), 2));
+    QVERIFY(run.worker->enqueueFrame(QByteArray(1000, 'c'), 5));
+    run.worker->setLastTick(7);
+    run.worker->requestStop();
+    run.thread.start();
+    QVERIFY(finished.wait(20000));
+    QFile file(out);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QString letters;
+    for (const QByteArray data = file.readAll(); letters.size() * 1000 < data.size();)
+        letters += QLatin1Char(data.at(letters.size() * 1000));
+    QCOMPARE(letters, QStringLiteral("abbbccc"));
+    QCOMPARE(run.worker->framesWritten(), 7);
+    QCOMPARE(run.worker->framesQueued(), 3);
+    QCOMPARE(run.worker->repeatedFrames(), 4); // ticks 3, 4, 6 and 7
+    QCOMPARE(run.worker->firstTick(), qint64(1));
+}
+
+void EncodingWorkerTest::abortEndsAStoppedEncoder()
+{
+    // An encoder that stops itself (as `kill -STOP` would) and never reads again.
+    Run run(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QStringLiteral("sleep 0.5; kill -STOP $$; cat > /dev/null")});
+    QSignalSpy started(run.worker, &EncodingWorker::encoderStarted);
+    QSignalSpy finished(run.worker, &EncodingWorker::encoderFinished);
+    run.thread.start();
+    QVERIFY(started.wait(10000));
+    QTest::qWait(600);
+    const QByteArray frame(4 << 20, 'x'); // more than the pipe holds
+    for (int i = 0; i < 4; ++i)
+        run.worker->enqueueFrame(frame);
+    run.worker->requestStop();
+    QVERIFY(!finished.wait(1500)); // the stopped encoder holds the writer
+    run.worker->abort();
+    QVERIFY(finished.count() == 1 || finished.wait(30000));
+    QVERIFY(run.worker->processId() == 0);
 }
 
 SKARBO_TEST_MAIN(EncodingWorkerTest)

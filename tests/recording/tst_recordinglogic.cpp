@@ -1,14 +1,22 @@
 // Command lines, time-outs, key captions, overlays and the recorder's setters and guards.
 #include "RecorderTestSupport.h"
+#include "support/RecorderFeed.h"
 #include "support/TestMain.h"
 
 #include "recording/CaptureWorker.h"
 #include "recording/KeyNames.h"
 #include "recording/RecordingCommands.h"
 
+#include "config/JsonConfigManager.h"
+
+#include <QApplication>
 #include <QDir>
+#include <QMessageBox>
 #include <QSignalSpy>
+#include <QTimer>
 #include <QTemporaryDir>
+
+#include <algorithm>
 
 using namespace RecordingCommands;
 
@@ -18,6 +26,7 @@ class RecordingLogicTest : public QObject
 private slots:
     void encoderArguments_data();
     void encoderArguments();
+    void recordingHasAKeyframeEveryTwoSeconds();
     void encoderCandidatesTable();
     void timeouts();
     void concatListEscapesQuotesAndIsReadByFfmpeg();
@@ -31,6 +40,7 @@ private slots:
     void clickRingsFadeAndGrow();
     void onlyTheNewestThreeCaptionsShow();
     void packedFramesHaveNoRowPadding();
+    void performanceWarningComesBeforeTheRecording();
     void settersValidate();
     void startGuardsAndIdleCommands();
     void hookSlotsKeepTenKeysAndOnlyWhileRecording();
@@ -46,27 +56,32 @@ void RecordingLogicTest::encoderArguments_data()
     QTest::addColumn<QString>("expected");
     const QString head = QStringLiteral("-f rawvideo -pix_fmt rgb24 -s 1365x767 -r 15 -i pipe:0 ");
     const QString pad = QStringLiteral("-vf pad=ceil(iw/2)*2:ceil(ih/2)*2 -c:v ");
-    const QString seg = QStringLiteral("-f segment -segment_time 600 -segment_format mp4 -reset_timestamps 1 -y /t/segment_%03d.mp4");
+    // Fragmented MP4 (or Matroska) segments stay readable when ffmpeg dies.
+    const QString mp4Options = QStringLiteral(
+        "-segment_format_options movflags=+frag_keyframe+empty_moov+default_base_moof:frag_duration=200000:flush_packets=1 ");
+    const QString seg = QStringLiteral("-f segment -segment_time 600 -segment_format mp4 ") + mp4Options
+                        + QStringLiteral("-reset_timestamps 1 -y /t/segment_%03d.mp4");
     QTest::newRow("balanced libx264") << "libx264" << 1 << 0 << false << QString()
-                                      << head + pad + "libx264 -preset ultrafast -crf 23 -pix_fmt yuv420p -tune zerolatency -threads 2 -movflags +faststart " + seg;
+                                      << head + pad + "libx264 -preset ultrafast -crf 23 -pix_fmt yuv420p -tune zerolatency -threads 2 -g 30 " + seg;
     QTest::newRow("clear, low-spec") << "libx264" << 0 << 0 << true << QString()
-                                     << head + pad + "libx264 -preset medium -crf 18 -pix_fmt yuv420p -tune zerolatency -threads 1 -movflags +faststart " + seg;
+                                     << head + pad + "libx264 -preset medium -crf 18 -pix_fmt yuv420p -tune zerolatency -threads 1 -g 30 " + seg;
     QTest::newRow("compressed mkv") << "libx264" << 2 << 1 << false << QString()
-                                    << head + pad + "libx264 -preset ultrafast -crf 28 -pix_fmt yuv420p -tune zerolatency -threads 2 "
-                                           "-f segment -segment_time 600 -segment_format matroska -reset_timestamps 1 -y /t/segment_%03d.mp4";
+                                    << head + pad + "libx264 -preset ultrafast -crf 28 -pix_fmt yuv420p -tune zerolatency -threads 2 -g 30 "
+                                           "-f segment -segment_time 600 -segment_format matroska -segment_format_options "
+                                           "cluster_time_limit=200:flush_packets=1 -reset_timestamps 1 -y /t/segment_%03d.mp4";
     QTest::newRow("microphone") << "libx264" << 1 << 0 << false << "alsa_input.usb-mic"
                                 << head + "-f pulse -i alsa_input.usb-mic " + pad
-                                       + "libx264 -preset ultrafast -crf 23 -pix_fmt yuv420p -tune zerolatency -threads 2 -movflags +faststart "
-                                       + "-f segment -segment_time 600 -segment_format mp4 -reset_timestamps 1 "
+                                       + "libx264 -preset ultrafast -crf 23 -pix_fmt yuv420p -tune zerolatency -threads 2 -g 30 "
+                                       + "-f segment -segment_time 600 -segment_format mp4 " + mp4Options + "-reset_timestamps 1 "
                                          "-map 0:v -map 1:a -c:a aac -b:a 192k -ar 48000 -shortest -y /t/segment_%03d.mp4";
     QTest::newRow("nvenc ignores quality") << "h264_nvenc" << 0 << 0 << false << QString()
-                                           << head + pad + "h264_nvenc -preset p1 -tune ll -pix_fmt yuv420p -rc vbr -cq 23 -b:v 0 -movflags +faststart " + seg;
+                                           << head + pad + "h264_nvenc -preset p1 -tune ll -pix_fmt yuv420p -rc vbr -cq 23 -b:v 0 -g 30 " + seg;
     QTest::newRow("qsv clear") << "h264_qsv" << 0 << 0 << false << QString()
-                               << head + pad + "h264_qsv -preset veryfast -pix_fmt yuv420p -global_quality 23 -look_ahead 0 -movflags +faststart " + seg;
+                               << head + pad + "h264_qsv -preset veryfast -pix_fmt yuv420p -global_quality 23 -look_ahead 0 -g 30 " + seg;
     QTest::newRow("amf") << "h264_amf" << 1 << 0 << false << QString()
-                         << head + pad + "h264_amf -preset speed -pix_fmt yuv420p -qp_i 23 -qp_p 23 -qp_b 23 -movflags +faststart " + seg;
+                         << head + pad + "h264_amf -preset speed -pix_fmt yuv420p -qp_i 23 -qp_p 23 -qp_b 23 -g 30 " + seg;
     QTest::newRow("unknown name, case matters") << "LIBX264" << 1 << 2 << false << QString()
-                                                << head + pad + "LIBX264 -pix_fmt yuv420p -movflags +faststart " + seg;
+                                                << head + pad + "LIBX264 -pix_fmt yuv420p -g 30 " + seg;
 }
 
 void RecordingLogicTest::encoderArguments()
@@ -90,6 +105,38 @@ void RecordingLogicTest::encoderArguments()
     // A device name is one argument, whatever it contains.
     if (!mic.isEmpty())
         QVERIFY(RecordingCommands::encoderArguments(s).contains(mic));
+}
+
+void RecordingLogicTest::recordingHasAKeyframeEveryTwoSeconds()
+{
+    // Stream-copy cuts of a recording start at the keyframe before the cut: they stay within
+    // 2 s of the asked time only when keyframes come that often.
+    QTemporaryDir tmp;
+    EncoderSettings s;
+    s.frameSize = QSize(320, 180);
+    s.fps = 15;
+    s.segmentPattern = tmp.path() + QStringLiteral("/segment_%03d.mp4");
+    QVERIFY(skarbo::test::feedRecorderEncoder(RecordingCommands::encoderArguments(s), s.frameSize, s.fps, 10.0));
+    const QString segment = tmp.path() + QStringLiteral("/segment_000.mp4");
+    QProcess probe;
+    probe.start(QStringLiteral("ffprobe"), {"-v", "error", "-select_streams", "v:0", "-show_entries",
+                                            "packet=pts_time,flags", "-of", "csv=p=0", segment});
+    QVERIFY(probe.waitForFinished(30000));
+    QList<double> keyframes;
+    double last = 0.0;
+    for (const QByteArray &line : probe.readAllStandardOutput().split('\n')) {
+        const QList<QByteArray> fields = line.split(',');
+        if (fields.size() < 2)
+            continue;
+        last = std::max(last, fields.at(0).toDouble());
+        if (fields.at(1).contains('K'))
+            keyframes << fields.at(0).toDouble();
+    }
+    QVERIFY2(last > 9.5, qPrintable(QString::number(last)));
+    keyframes << last;
+    for (int i = 1; i < keyframes.size(); ++i)
+        QVERIFY2(keyframes.at(i) - keyframes.at(i - 1) <= 2.0 + 1e-6,
+                 qPrintable(QStringLiteral("keyframes at %1 and %2").arg(keyframes.at(i - 1)).arg(keyframes.at(i))));
 }
 
 void RecordingLogicTest::encoderCandidatesTable()
@@ -315,17 +362,77 @@ void RecordingLogicTest::onlyTheNewestThreeCaptionsShow()
 
 void RecordingLogicTest::packedFramesHaveNoRowPadding()
 {
-    QImage image(1001, 3, QImage::Format_RGB32);
-    image.fill(QColor(10, 20, 30));
-    image.setPixelColor(1000, 2, QColor(200, 100, 50));
-    const QByteArray bytes = CaptureWorker::packRgb24(image);
-    QCOMPARE(bytes.size(), 1001 * 3 * 3);
-    QCOMPARE(quint8(bytes.at(0)), quint8(10));
-    QCOMPARE(quint8(bytes.at(2)), quint8(30));
-    const int last = (2 * 1001 + 1000) * 3;
-    QCOMPARE(quint8(bytes.at(last)), quint8(200));
-    QCOMPARE(quint8(bytes.at(last + 1)), quint8(100));
-    QCOMPARE(quint8(bytes.at(last + 2)), quint8(50));
+    // Widths around the four-pixel steps of the packing loop, an odd one among them.
+    for (const int width : {1, 5, 6, 7, 9, 1001}) {
+        QImage image(width, 3, QImage::Format_RGB32);
+        for (int y = 0; y < 3; ++y)
+            for (int x = 0; x < width; ++x)
+                image.setPixelColor(x, y, QColor((x * 7 + y) % 256, (x * 13 + 50) % 256, (x * 29 + y * 3) % 256));
+        const QByteArray bytes = CaptureWorker::packRgb24(image);
+        QCOMPARE(bytes.size(), width * 3 * 3);
+        for (int y = 0; y < 3; ++y)
+            for (int x = 0; x < width; ++x) {
+                const QColor c = image.pixelColor(x, y);
+                const int at = (y * width + x) * 3;
+                QVERIFY2(quint8(bytes.at(at)) == c.red() && quint8(bytes.at(at + 1)) == c.green()
+                             && quint8(bytes.at(at + 2)) == c.blue(),
+                         qPrintable(QStringLiteral("width %1 at %2,%3").arg(width).arg(x).arg(y)));
+            }
+    }
+    // The pointer is laid over the packed frame only where it covers it, cut at the edge.
+    QByteArray frame(4 * 3 * 3, char(100));
+    QImage pointer(2, 2, QImage::Format_ARGB32_Premultiplied);
+    pointer.fill(QColor(0, 0, 0, 0));
+    pointer.setPixelColor(0, 0, QColor(255, 0, 255));
+    pointer.setPixelColor(1, 1, QColor(255, 255, 255));
+    CaptureWorker::blendOverRgb24(reinterpret_cast<uchar *>(frame.data()), 4, 3, pointer, QPoint(3, 1));
+    QCOMPARE(QByteArray(frame.constData() + (1 * 4 + 3) * 3, 3), QByteArray("\xff\x00\xff", 3));
+    QCOMPARE(frame.count(char(100)), 4 * 3 * 3 - 3); // the rest, the transparent pixel included, unchanged
+}
+
+void RecordingLogicTest::performanceWarningComesBeforeTheRecording()
+{
+    JsonConfigManager *config = JsonConfigManager::instance();
+    config->setValue(QStringLiteral("recorder/preferHardwareEncoding"), true);
+    config->setValue(QStringLiteral("recorder/cachedEncoder"), QString());
+    ScreenRecorder::setEncoderDetector([] { return QString(); });
+    // The recorder itself never shows the box: started from here it would stand in the video.
+    {
+        ScreenRecorder recorder;
+        recorder.setRecordingArea(QRect(0, 0, 1920, 1080));
+        recorder.setOutputPath(QDir::tempPath() + QStringLiteral("/full.mp4"));
+        recorder.startRecording(); // no desktop to grab here: the start fails after its policies
+        QTest::qWait(400);
+        for (QWidget *w : QApplication::topLevelWidgets())
+            QVERIFY2(!qobject_cast<QMessageBox *>(w), "a message box appeared after the start");
+    }
+    struct Case
+    {
+        QRect area;
+        QString cached;
+        bool preferHardware;
+        bool due;
+    };
+    const Case cases[] = {{QRect(0, 0, 1920, 1080), QString(), true, true},
+                          {QRect(0, 0, 2560, 1440), QStringLiteral("libx264"), true, true},
+                          {QRect(0, 0, 1920, 1079), QString(), true, false},
+                          {QRect(0, 0, 1920, 1080), QStringLiteral("h264_nvenc"), true, false},
+                          {QRect(0, 0, 1920, 1080), QString(), false, false}};
+    for (const Case &c : cases) {
+        config->setValue(QStringLiteral("recorder/cachedEncoder"), c.cached);
+        config->setValue(QStringLiteral("recorder/preferHardwareEncoding"), c.preferHardware);
+        QCOMPARE(ScreenRecorder::performanceWarningDue(c.area), c.due);
+    }
+    // Once answered, it is not asked again in this process.
+    config->setValue(QStringLiteral("recorder/cachedEncoder"), QString());
+    config->setValue(QStringLiteral("recorder/preferHardwareEncoding"), true);
+    QTimer::singleShot(0, [] {
+        QTRY_VERIFY(qobject_cast<QMessageBox *>(QApplication::activeModalWidget()));
+        qobject_cast<QMessageBox *>(QApplication::activeModalWidget())->accept();
+    });
+    ScreenRecorder::showPerformanceWarning(QRect(0, 0, 1920, 1080), nullptr);
+    QVERIFY(!ScreenRecorder::performanceWarningDue(QRect(0, 0, 1920, 1080)));
+    ScreenRecorder::setEncoderDetector(nullptr);
 }
 
 void RecordingLogicTest::settersValidate()

@@ -14,6 +14,7 @@
 #include <QFileInfo>
 #include <QPainter>
 #include <QSignalSpy>
+#include <QThread>
 #include <QtEndian>
 
 using namespace recordertest;
@@ -65,6 +66,7 @@ private slots:
     void recordingCarriesTheChosenSound_data();
     void recordingCarriesTheChosenSound();
     void pauseCutsTheSoundOfThePause();
+    void soundPlayingAtTheStartIsThereFromTheFirstFrame();
     void soundThatCannotBeMixedLeavesTheVideo_data();
     void soundThatCannotBeMixedLeavesTheVideo();
 
@@ -265,6 +267,37 @@ void RecordingSoundTest::pauseCutsTheSoundOfThePause()
     QVERIFY2(toneLevel(samples, kMicTone) < kAbsent, qPrintable(describeLevels(samples)));
 }
 
+void RecordingSoundTest::soundPlayingAtTheStartIsThereFromTheFirstFrame()
+{
+    // A sound server that takes 0.7 s to open a capture stream, as a busy desktop's does.
+    struct SlowToOpen : SoundServer
+    {
+        std::shared_ptr<SoundServer> real;
+        bool listSources(QList<SoundSource> *sources) override { return real->listSources(sources); }
+        bool defaultOutput(DefaultOutput *output) override { return real->defaultOutput(output); }
+        std::unique_ptr<SoundInputStream> openCapture(const QString &source, const SoundStreamFormat &format,
+                                                      int fragmentMs, QString *error) override
+        {
+            QThread::msleep(700);
+            return real->openCapture(source, format, fragmentMs, error);
+        }
+    };
+    auto slow = std::make_shared<SlowToOpen>();
+    slow->real = SoundServer::instance();
+    SoundServer::setInstance(slow);
+    auto recorder = makeRecorder(1, QStringLiteral("early.mp4"));
+    QVERIFY(recorder->startRecording());
+    QTest::qWait(2500);
+    const QString file = finish(recorder.get());
+    SoundServer::setInstance(nullptr);
+    QVERIFY(!file.isEmpty());
+    // The tone that played all along is in the file from the first frame on.
+    const double start = streamStart(file, QStringLiteral("a:0"));
+    QVERIFY2(start <= 0.1, qPrintable(QStringLiteral("the sound starts at %1 s").arg(start)));
+    const QVector<float> samples = decodeAudio(file);
+    QVERIFY2(toneLevel(samples, kSystemTone, 16000, 0, 3200) > kPresent, qPrintable(describeLevels(samples)));
+}
+
 void RecordingSoundTest::soundThatCannotBeMixedLeavesTheVideo_data()
 {
     QTest::addColumn<QByteArray>("audio");   // "" for no file at all
@@ -302,11 +335,11 @@ void RecordingSoundTest::soundThatCannotBeMixedLeavesTheVideo()
         QCOMPARE(streamCodec(output, QStringLiteral("a:0")), QString());
         QVERIFY(!QFile::exists(video));
     } else {
-        // Neither a mix nor a copy gives a readable file: the recording stays where it is named.
+        // Neither a mix nor a copy gives a readable file: nothing is claimed to be kept.
         QCOMPARE(errors.count(), 1);
         const QString message = errors.first().at(0).toString();
-        const QString kept = message.section(QLatin1Char('\n'), -1).trimmed();
-        QVERIFY2(QFileInfo(kept).isFile() && QFileInfo(kept).size() == 20000, qPrintable(message));
+        QVERIFY2(message.contains(QStringLiteral("没有可以保留的内容")) && !message.contains(QStringLiteral("保存在")),
+                 qPrintable(message));
         QVERIFY(!QFile::exists(output));
     }
 }

@@ -30,6 +30,7 @@ private slots:
     void durationText();
     void frameRateIndicator_data();
     void frameRateIndicator();
+    void longStatusWidensTheBarInPlace();
     void toolButtonsAreExclusive();
     void chosenNameGetsTheExtension_data();
     void chosenNameGetsTheExtension();
@@ -175,6 +176,25 @@ void RecordingWindowsTest::frameRateIndicator()
     QVERIFY(bar.fpsLabel()->toolTip().startsWith(tipStart));
     if (target == 30)
         QCOMPARE(bar.fpsLabel()->text(), QStringLiteral("FPS: %1/30 (%2%)").arg(actual, 0, 'f', 1).arg(actual / 30 * 100, 0, 'f', 0));
+}
+
+void RecordingWindowsTest::longStatusWidensTheBarInPlace()
+{
+    ScreenRecorder *recorder = new ScreenRecorder;
+    RecorderControlWindow bar(recorder, nullptr);
+    bar.move(600, 400);
+    bar.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&bar));
+    const int right = bar.geometry().right();
+    const int top = bar.geometry().top();
+    emit recorder->performanceUpdate(13.0, 15);
+    // The whole text shows, bracket and all, and the bar keeps its right edge.
+    QCOMPARE(bar.fpsLabel()->text(), QStringLiteral("FPS: 13.0/15 (87%)"));
+    QTRY_VERIFY2(bar.fpsLabel()->width() >= bar.fpsLabel()->sizeHint().width(),
+                 qPrintable(QStringLiteral("%1 of %2").arg(bar.fpsLabel()->width()).arg(bar.fpsLabel()->sizeHint().width())));
+    QVERIFY(bar.width() >= 280);
+    QCOMPARE(bar.geometry().right(), right);
+    QCOMPARE(bar.geometry().top(), top);
 }
 
 void RecordingWindowsTest::toolButtonsAreExclusive()

@@ -11,6 +11,7 @@
 #include "platform/ScreenGrabber.h"
 #include "recording/RecorderControlWindow.h"
 #include "recording/RecordingFinishedDialog.h"
+#include "recording/RecordingRecovery.h"
 
 #include <QApplication>
 #include <QDir>
@@ -23,8 +24,11 @@
 #include <QFileInfo>
 #include <QPainter>
 #include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QThread>
 
 #include <csignal>
+#include <sys/time.h>
 #include <unistd.h>
 
 using namespace recordertest;
@@ -34,33 +38,6 @@ namespace {
 const QColor kWindow(255, 140, 0);
 const QColor kDesktop(30, 60, 200);
 const QRect kWindowRect(100, 100, 320, 240);
-
-// The encoder child of this process, found through /proc.
-qint64 ffmpegChild()
-{
-    QDirIterator it(QStringLiteral("/proc"), QDir::Dirs | QDir::NoDotAndDotDot);
-    while (it.hasNext()) {
-        const QString dir = it.next();
-        QFile stat(dir + QStringLiteral("/stat"));
-        if (!stat.open(QIODevice::ReadOnly))
-            continue;
-        const QByteArray line = stat.readAll();
-        const int close = line.lastIndexOf(')');
-        const QByteArray comm = line.mid(line.indexOf('(') + 1, close - line.indexOf('(') - 1);
-        const QList<QByteArray> rest = line.mid(close + 2).split(' ');
-        if (comm == "ffmpeg" && rest.size() > 1 && rest.at(1).toLongLong() == getpid())
-            return QFileInfo(dir).fileName().toLongLong();
-    }
-    return 0;
-}
-
-// The number of segment files the encoder has opened in its newest segment folder.
-int segmentFiles()
-{
-    const QFileInfoList dirs = QDir(PrivateTempDir::path())
-                                   .entryInfoList({QStringLiteral("Skarbo_segments_*")}, QDir::Dirs, QDir::Time);
-    return dirs.isEmpty() ? 0 : int(QDir(dirs.first().filePath()).entryList({QStringLiteral("segment_*")}, QDir::Files).size());
-}
 
 int blackPixels(const QImage &image, const QRect &area)
 {
@@ -103,7 +80,10 @@ private slots:
     void gifOutput();
     void pauseLeavesTheGapOut();
     void dyingEncoderKeepsWhatWasRecorded();
+    void stoppedEncoderIsKilledAtTheStop();
+    void lateCaptureStillLastsTheRecordedTime();
     void stopBeforeAnyFrame();
+    void leftoversOfAnEarlierRunAreRecovered();
     void controlBarSavesThroughItsDialogs();
     void closingTheBarWhileRecordingStillOffersToSave();
 
@@ -265,35 +245,92 @@ void ScreenRecorderTest::pauseLeavesTheGapOut()
     const QString file = finish(recorder.get());
     QCOMPARE(file, m_out + QStringLiteral("/paused.mp4"));
     const MediaInfo info = probe(file);
-    // The frames sent before and after the pause, at 15 fps; a pause that kept capturing would
-    // add its 1.5 s.
-    const double sent = recorder->framesSent() / 15.0;
-    QVERIFY2(info.duration > 2.4 && info.duration < sent + 0.4,
-             qPrintable(QStringLiteral("%1 s for %2 s of frames").arg(info.duration).arg(sent)));
+    // The time recorded before and after the pause; a pause that kept capturing would add its
+    // 1.5 s.
+    const double recorded = ScreenRecorderTestAccess(recorder.get()).recordedDurationMs() / 1000.0;
+    QVERIFY2(info.duration > 2.4 && qAbs(info.duration - recorded) < 0.3,
+             qPrintable(QStringLiteral("%1 s for %2 s recorded").arg(info.duration).arg(recorded)));
     QCOMPARE(recorder->state(), RecorderState::Stopped);
     QCOMPARE(recorder->recordingDuration(), 0);
 }
 
 void ScreenRecorderTest::dyingEncoderKeepsWhatWasRecorded()
 {
+    // One segment, as in use: ffmpeg killed in its middle never finishes it.
     auto recorder = makeRecorder(0, QStringLiteral("killed.mp4"));
-    recorder->setSegmentDurationForTesting(1);
     QSignalSpy failed(recorder.get(), &ScreenRecorder::encoderFailed);
     QSignalSpy stopped(recorder.get(), &ScreenRecorder::recordingStopped);
     QSignalSpy errors(recorder.get(), &ScreenRecorder::recordingError);
     QVERIFY(recorder->startRecording());
-    // Once the second segment is open the first is complete; a busy machine takes longer to get there.
-    QTRY_VERIFY_WITH_TIMEOUT(segmentFiles() >= 2, 60000);
-    const qint64 pid = ffmpegChild();
+    QTRY_VERIFY_WITH_TIMEOUT(recorder->framesSent() >= 40, 60000);
+    const qint64 pid = recorder->encoderProcessId();
     QVERIFY(pid > 0);
     ::kill(pid_t(pid), SIGKILL);
     QVERIFY(failed.wait(10000));
     QTRY_VERIFY_WITH_TIMEOUT(!stopped.isEmpty() || !errors.isEmpty(), 60000);
     QVERIFY2(errors.isEmpty(), qPrintable(errors.isEmpty() ? QString() : errors.first().at(0).toString()));
     QCOMPARE(recorder->state(), RecorderState::Stopped);
+    // Everything up to the last half second before the kill.
     const MediaInfo info = probe(stopped.first().at(0).toString());
-    QVERIFY2(info.duration >= 0.9, qPrintable(QString::number(info.duration)));
+    QVERIFY2(info.duration >= 40 / 15.0 - 0.8, qPrintable(QString::number(info.duration)));
     QCOMPARE(info.size, QSize(320, 240));
+}
+
+void ScreenRecorderTest::stoppedEncoderIsKilledAtTheStop()
+{
+    auto recorder = makeRecorder(0, QStringLiteral("hung.mp4"));
+    recorder->setEncoderStopTimeoutForTesting(2000);
+    QSignalSpy stopped(recorder.get(), &ScreenRecorder::recordingStopped);
+    QSignalSpy errors(recorder.get(), &ScreenRecorder::recordingError);
+    QVERIFY(recorder->startRecording());
+    QTRY_VERIFY_WITH_TIMEOUT(recorder->framesSent() >= 30, 60000);
+    const qint64 pid = recorder->encoderProcessId();
+    QVERIFY(pid > 0);
+    ::kill(pid_t(pid), SIGSTOP);
+    QTest::qWait(1000);
+    recorder->stopRecording();
+    QTRY_VERIFY_WITH_TIMEOUT(!stopped.isEmpty() || !errors.isEmpty(), 60000);
+    // The hung encoder is gone, the recording ends with one signal, and the recorder goes
+    // without waiting on a thread that still runs.
+    QVERIFY(::kill(pid_t(pid), 0) != 0);
+    if (!stopped.isEmpty())
+        QVERIFY(probe(stopped.first().at(0).toString()).duration > 0.5);
+    recorder.reset();
+}
+
+void ScreenRecorderTest::lateCaptureStillLastsTheRecordedTime()
+{
+    // A desktop that takes 150 ms per grab: about 6 of the 15 frames a second arrive.
+    struct SlowGrabber : FakeScreenGrabber
+    {
+        using FakeScreenGrabber::FakeScreenGrabber;
+        QImage grab(const QRect &r) override
+        {
+            QThread::msleep(150);
+            return FakeScreenGrabber::grab(r);
+        }
+    };
+    const std::shared_ptr<ScreenGrabber> fast = ScreenGrabber::instance();
+    QImage desktop(800, 600, QImage::Format_RGB32);
+    desktop.fill(kWindow);
+    ScreenGrabber::setInstance(std::make_shared<SlowGrabber>(desktop));
+    auto recorder = makeRecorder(0, QStringLiteral("late.mp4"));
+    QVERIFY(recorder->startRecording());
+    QTRY_VERIFY_WITH_TIMEOUT(recorder->recordingDuration() >= 3000, 60000);
+    const QString file = finish(recorder.get());
+    ScreenGrabber::setInstance(fast);
+    QVERIFY(!file.isEmpty());
+    const double recorded = ScreenRecorderTestAccess(recorder.get()).recordedDurationMs() / 1000.0;
+    const double duration = probe(file).duration;
+    QVERIFY2(qAbs(duration - recorded) <= qMax(0.02 * recorded, 0.15),
+             qPrintable(QStringLiteral("%1 s recorded, the file lasts %2 s").arg(recorded).arg(duration)));
+    // Every tick of the schedule without a frame of its own is counted as dropped.
+    const int ticks = qRound(duration * 15);
+    QVERIFY2(recorder->droppedFrames() >= ticks / 3 && qAbs(recorder->framesSent() + recorder->droppedFrames() - ticks) <= 2,
+             qPrintable(QStringLiteral("%1 sent, %2 dropped, %3 ticks")
+                            .arg(recorder->framesSent())
+                            .arg(recorder->droppedFrames())
+                            .arg(ticks)));
 }
 
 void ScreenRecorderTest::stopBeforeAnyFrame()
@@ -306,6 +343,60 @@ void ScreenRecorderTest::stopBeforeAnyFrame()
     QCOMPARE(errors.first().at(0).toString(), QStringLiteral("没有录制任何帧"));
     recorder->stopRecording(); // after the stop: only a warning
     QCOMPARE(errors.count(), 1);
+}
+
+void ScreenRecorderTest::leftoversOfAnEarlierRunAreRecovered()
+{
+    QTemporaryDir temp;
+    const QString save = temp.path() + QStringLiteral("/saved");
+    auto ffmpeg = [](const QStringList &args) {
+        QProcess p;
+        p.start(QStringLiteral("ffmpeg"), QStringList{QStringLiteral("-v"), QStringLiteral("error")} + args);
+        return p.waitForFinished(60000) && p.exitCode() == 0;
+    };
+    auto setOld = [](const QString &path) {
+        const timeval times[2] = {{1000000000, 0}, {1000000000, 0}};
+        QVERIFY(::utimes(QFile::encodeName(path).constData(), times) == 0);
+    };
+    // A recording cut short: a complete segment, then one whose writer died (its end missing).
+    const QString segments = temp.path() + QStringLiteral("/Skarbo_segments_20240101_101010");
+    QDir().mkpath(segments);
+    for (int i = 0; i < 2; ++i)
+        QVERIFY(ffmpeg({"-f", "lavfi", "-i", "testsrc=size=320x240:rate=15", "-t", "2", "-c:v", "libx264", "-pix_fmt", "yuv420p",
+                        "-movflags", "+frag_keyframe+empty_moov+default_base_moof", "-frag_duration", "500000", "-f", "mp4",
+                        "-y", segments + QStringLiteral("/segment_00%1.mp4").arg(i)}));
+    QFile cut(segments + QStringLiteral("/segment_001.mp4"));
+    QVERIFY(cut.resize(cut.size() * 2 / 3));
+    // Leftovers with nothing in them, a finished output that waited for its save dialog, and
+    // the folder of a recording that runs now.
+    const QString empty = temp.path() + QStringLiteral("/Skarbo_segments_20240101_111111");
+    QDir().mkpath(empty);
+    QFile(empty + QStringLiteral("/segment_000.mp4")).open(QIODevice::WriteOnly);
+    QFile wav(temp.path() + QStringLiteral("/Skarbo_audio_20240101.wav"));
+    QVERIFY(wav.open(QIODevice::WriteOnly) && wav.write(QByteArray(44, '\0')) == 44);
+    wav.close();
+    const QString finished = temp.path() + QStringLiteral("/Skarbo_temp_20240101_121212.mkv");
+    QVERIFY(ffmpeg({"-f", "lavfi", "-i", "testsrc=size=320x240:rate=15", "-t", "1", "-c:v", "libx264", "-pix_fmt", "yuv420p",
+                    "-y", finished}));
+    for (const QString &path : {segments, empty, wav.fileName(), finished})
+        setOld(path);
+    const QString running = temp.path() + QStringLiteral("/Skarbo_segments_now");
+    QDir().mkpath(running);
+
+    const RecordingRecovery::Result result =
+        RecordingRecovery::recoverLeftovers(temp.path(), save, QStringLiteral("Skarbo_录屏"), QDateTime::currentDateTime().addSecs(-60));
+    QCOMPARE(result.recovered.size(), 2);
+    QCOMPARE(result.removed, 2);
+    for (const QString &file : result.recovered) {
+        QVERIFY2(QFileInfo(file).fileName().startsWith(QStringLiteral("Skarbo_录屏_recovered_")), qPrintable(file));
+        QCOMPARE(QFileInfo(file).path(), save);
+    }
+    const QString joined = result.recovered.filter(QStringLiteral(".mp4")).value(0);
+    const double duration = probe(joined).duration;
+    QVERIFY2(duration > 2.5 && duration <= 4.1, qPrintable(QString::number(duration))); // 2 s and most of the cut one
+    QCOMPARE(probe(result.recovered.filter(QStringLiteral(".mkv")).value(0)).size, QSize(320, 240));
+    QVERIFY(!QFileInfo::exists(segments) && !QFileInfo::exists(empty) && !QFileInfo::exists(wav.fileName()));
+    QVERIFY(QFileInfo::exists(running));
 }
 
 void ScreenRecorderTest::controlBarSavesThroughItsDialogs()

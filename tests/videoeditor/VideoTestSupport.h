@@ -61,6 +61,18 @@ inline bool makeClip(const QString &path, double seconds, bool withSound = true,
     return ffmpeg(args);
 }
 
+// A clip whose keyframes lie `gop` frames apart at 30 fps (10 s by default), with a moving
+// picture in which every frame differs and a 440 Hz tone.
+inline bool makeSparseKeyframeClip(const QString &path, double seconds, int gop = 300)
+{
+    return ffmpeg({QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+                   QStringLiteral("testsrc2=size=320x180:rate=30"), QStringLiteral("-f"), QStringLiteral("lavfi"),
+                   QStringLiteral("-i"), QStringLiteral("sine=frequency=440"), QStringLiteral("-t"), QString::number(seconds),
+                   QStringLiteral("-c:v"), QStringLiteral("libx264"), QStringLiteral("-g"), QString::number(gop),
+                   QStringLiteral("-keyint_min"), QString::number(gop), QStringLiteral("-sc_threshold"), QStringLiteral("0"),
+                   QStringLiteral("-c:a"), QStringLiteral("aac"), path});
+}
+
 // The container duration that ffprobe reports, -1 when it cannot be read.
 inline double probeDuration(const QString &path)
 {

@@ -85,6 +85,56 @@ private slots:
                               "+genpts", "-avoid_negative_ts", "make_zero", "/o/x.mp4"}));
         QCOMPARE(VideoCommands::concatArguments(QStringLiteral("/t/l.txt"), QStringLiteral("/o/x.mp4")),
                  (QStringList{"-y", "-f", "concat", "-safe", "0", "-i", "/t/l.txt", "-c", "copy", "/o/x.mp4"}));
+        // An exact cut encodes again, in codecs that the output's container takes.
+        QCOMPARE(VideoCommands::exactTrimArguments(QStringLiteral("/v/a.mp4"), 5.0, 10.0, QStringLiteral("/o/x.MKV")),
+                 (QStringList{"-y", "-ss", "5.000", "-i", "/v/a.mp4", "-t", "10.000", "-c:v", "libx264", "-preset",
+                              "veryfast", "-crf", "18", "-c:a", "aac", "-b:a", "192k", "/o/x.MKV"}));
+        QVERIFY(VideoCommands::exactTrimArguments(QStringLiteral("/v/a.webm"), 1, 2, QStringLiteral("/o/x.webm"))
+                    .contains(QStringLiteral("libvpx-vp9")));
+        QCOMPARE(VideoCommands::exactTrimArguments(QStringLiteral("/v/a.gif"), 1, 2, QStringLiteral("/o/x.gif")),
+                 (QStringList{"-y", "-ss", "1.000", "-i", "/v/a.gif", "-t", "2.000", "/o/x.gif"}));
+        QCOMPARE(VideoCommands::copyStartProbeArguments(QStringLiteral("/v/a.mp4"), {0.0, 12.25}),
+                 (QStringList{"-v", "error", "-select_streams", "V:0", "-read_intervals", "0.000%+#1,12.250%+#1",
+                              "-show_entries", "packet=pts_time,flags:format=start_time", "-of", "csv", "/v/a.mp4"}));
+    }
+
+    void copyStartsExactly_data()
+    {
+        // ffprobe's answer: the first video packet after seeking to each start, then the file.
+        QTest::addColumn<QByteArray>("answer");
+        QTest::addColumn<QList<double>>("starts");
+        QTest::addColumn<bool>("exact");
+        QTest::newRow("keyframe at the start") << QByteArray("packet,12.000000,K_\nformat,0.000000\n")
+                                               << QList<double>{12.0} << true;
+        QTest::newRow("keyframe before the start")
+            << QByteArray("packet,4.000000,K_\nformat,0.000000\n") << QList<double>{5.0} << false;
+        QTest::newRow("start written with three decimals")
+            << QByteArray("packet,2.066667,K_,side_data,\n\nformat,0.000000\n") << QList<double>{2.0666667} << true;
+        QTest::newRow("a packet that is no keyframe")
+            << QByteArray("packet,4.000000,__,side_data,\n\nformat,0.000000\n") << QList<double>{4.0} << false;
+        QTest::newRow("times count from the file's start")
+            << QByteArray("packet,11.456778,K_\nformat,1.456778\n") << QList<double>{10.0} << true;
+        QTest::newRow("same time, later file start")
+            << QByteArray("packet,10.000000,K_\nformat,1.456778\n") << QList<double>{10.0} << false;
+        QTest::newRow("one of two pieces off")
+            << QByteArray("packet,0.000000,K_\npacket,10.000000,K_\nformat,0.000000\n") << QList<double>{0.0, 12.0}
+            << false;
+        QTest::newRow("both pieces on keyframes")
+            << QByteArray("packet,0.000000,K_\npacket,12.000000,K_\nformat,0.000000\n") << QList<double>{0.0, 12.0}
+            << true;
+        QTest::newRow("a start without a packet")
+            << QByteArray("packet,0.000000,K_\nformat,0.000000\n") << QList<double>{0.0, 12.0} << false;
+        QTest::newRow("no time stamp") << QByteArray("packet,N/A,K_\nformat,0.000000\n") << QList<double>{0.0} << false;
+        QTest::newRow("unknown file start counts as 0")
+            << QByteArray("packet,3.000000,K_\nformat,N/A\n") << QList<double>{3.0} << true;
+        QTest::newRow("no answer") << QByteArray() << QList<double>{0.0} << false;
+    }
+    void copyStartsExactly()
+    {
+        QFETCH(QByteArray, answer);
+        QFETCH(QList<double>, starts);
+        QFETCH(bool, exact);
+        QCOMPARE(VideoCommands::copyStartsExactly(answer, starts), exact);
     }
 
     void concatList()

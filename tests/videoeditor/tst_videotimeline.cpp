@@ -1,7 +1,10 @@
 #include "support/TestMain.h"
 
 #include "VideoTestSupport.h"
+#include "platform/PrivateTempDir.h"
 #include "videoeditor/VideoTimelineWidget.h"
+
+#include <QElapsedTimer>
 
 #include <QSignalSpy>
 #include <QWheelEvent>
@@ -235,7 +238,7 @@ private slots:
         QVERIFY(widget.waveformPeaks().at(50) > 0.05f);
 
         widget.generateThumbnailsAsync();
-        QVERIFY(QTest::qWaitFor([&]() { return widget.thumbnails().size() == 8; }, 30000));
+        QVERIFY(QTest::qWaitFor([&]() { return widget.thumbnails().size() == 8 && !widget.thumbnailsPending(); }, 30000));
         QCOMPARE(widget.thumbnailTimes().first(), 0.125);
         QCOMPARE(widget.thumbnailTimes().last(), 1.875);
         for (const QPixmap &p : widget.thumbnails())
@@ -245,6 +248,7 @@ private slots:
         widget.generateThumbnailsAsync();
         QTest::qWait(400);
         QCOMPARE(widget.thumbnails().size(), 8);
+        QVERIFY(!widget.thumbnailsPending());
         QCOMPARE(widget.thumbnailRuns(), 5);
 
         // A file without sound: loaded, no peaks.
@@ -252,6 +256,58 @@ private slots:
         widget.repaint();
         QVERIFY(QTest::qWaitFor([&]() { return widget.waveformLoaded(); }, 20000));
         QVERIFY(widget.waveformPeaks().isEmpty());
+    }
+
+    void thumbnailsComeWhileTheProgramAnswers()
+    {
+        // Keyframes 30 s apart make every thumbnail run decode a long way.
+        const QString clip = QDir::temp().filePath(QStringLiteral("long.mp4"));
+        const QString other = QDir::temp().filePath(QStringLiteral("other.mp4"));
+        QVERIFY(videotest::makeSparseKeyframeClip(clip, 90.0, 900));
+        QVERIFY(videotest::makeClip(other, 2.0));
+
+        VideoTimelineWidget widget;
+        widget.resize(2000, 160);
+        widget.setVideoInfo(clip, 90.0);
+        QElapsedTimer clock;
+        qint64 lastTick = 0;
+        qint64 longestGap = 0;
+        bool sawPartialStrip = false;
+        QTimer ticker;
+        ticker.setInterval(10);
+        connect(&ticker, &QTimer::timeout, [&]() {
+            longestGap = std::max(longestGap, clock.elapsed() - lastTick);
+            lastTick = clock.elapsed();
+            const auto &strip = widget.thumbnails();
+            const auto made = std::count_if(strip.begin(), strip.end(), [](const QPixmap &p) { return !p.isNull(); });
+            sawPartialStrip = sawPartialStrip || (made > 0 && made < strip.size());
+        });
+        widget.generateThumbnailsAsync();
+        QVERIFY(QTest::qWaitFor([&]() { return widget.thumbnailsPending(); }, 5000));
+        // Until they arrive the strip holds placeholders.
+        QCOMPARE(widget.thumbnails().size(), 16);
+        clock.start();
+        ticker.start();
+        QVERIFY(QTest::qWaitFor([&]() { return !widget.thumbnailsPending(); }, 60000));
+        ticker.stop();
+        QVERIFY(sawPartialStrip);
+        // The partial strip shows the loop ran between thumbnails; the bound, well below one
+        // run on this clip, shows no run held it, with room for a loaded test machine.
+        QVERIFY2(longestGap < 500, qPrintable(QStringLiteral("the event loop stood still for %1 ms").arg(longestGap)));
+        for (const QPixmap &p : widget.thumbnails())
+            QVERIFY(!p.isNull());
+
+        // Another file stops the runs for this one and drops its frames.
+        widget.resize(2400, 160);
+        widget.generateThumbnailsAsync();
+        QVERIFY(QTest::qWaitFor([&]() { return widget.thumbnailsPending(); }, 5000));
+        widget.setVideoInfo(other, 2.0);
+        QVERIFY(!widget.thumbnailsPending());
+        QVERIFY(widget.thumbnails().isEmpty());
+        QVERIFY(QDir(PrivateTempDir::path()).entryList({QStringLiteral("Skarbo_timeline_*")}).isEmpty());
+        widget.generateThumbnailsAsync();
+        QVERIFY(QTest::qWaitFor([&]() { return widget.thumbnails().size() == 8 && !widget.thumbnailsPending(); }, 30000));
+        QVERIFY(!widget.thumbnails().first().isNull());
     }
 };
 

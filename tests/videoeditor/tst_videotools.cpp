@@ -312,9 +312,11 @@ private slots:
         QVERIFY(dialog.m_isDubbing);
         QVERIFY(!dialog.m_startDubbingButton->isEnabled());
         QVERIFY(dialog.m_stopDubbingButton->isEnabled());
-        QTest::qWait(1500);
-        QVERIFY(dialog.m_volumeMeter->value() > 0);
+        // The sound server hands a recording client its sound in chunks of up to 2 s: stop once
+        // half a second of sound has reached the file, however long that took.
         const QString recording = dialog.m_dubbingAudioPath;
+        QVERIFY(QTest::qWaitFor([&]() { return QFileInfo(recording).size() > 44 + 44100 * 4 / 2; }, 15000));
+        QVERIFY(dialog.m_volumeMeter->value() > 0);
         dialog.answer = path(QStringLiteral("dubbed.mp4"));
         dialog.onStopDubbing();
         QVERIFY2(QFile::exists(dialog.answer), qPrintable(boxes.texts.join('|')));

@@ -2,6 +2,9 @@
 
 #include "VideoTestSupport.h"
 #include "platform/PrivateTempDir.h"
+#include "recording/RecorderTestSupport.h"
+#include "recording/RecordingCommands.h"
+#include "support/RecorderFeed.h"
 #include "videoeditor/VideoTimelineWidget.h"
 #include "videoeditor/VideoTrimDialog.h"
 
@@ -31,6 +34,40 @@ QStringList leftoverTempFiles()
 {
     return QDir(PrivateTempDir::path())
         .entryList({QStringLiteral("segment_*"), QStringLiteral("concat_*")}, QDir::Files);
+}
+
+// Mean difference of two pictures of one size over their colour channels: 0 same, 1 opposite.
+double pictureDifference(const QImage &first, const QImage &second)
+{
+    if (first.isNull() || first.size() != second.size())
+        return 1.0;
+    const QImage a = first.convertToFormat(QImage::Format_RGB32);
+    const QImage b = second.convertToFormat(QImage::Format_RGB32);
+    qint64 sum = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        const auto *pa = reinterpret_cast<const QRgb *>(a.constScanLine(y));
+        const auto *pb = reinterpret_cast<const QRgb *>(b.constScanLine(y));
+        for (int x = 0; x < a.width(); ++x)
+            sum += qAbs(qRed(pa[x]) - qRed(pb[x])) + qAbs(qGreen(pa[x]) - qGreen(pb[x])) + qAbs(qBlue(pa[x]) - qBlue(pb[x]));
+    }
+    return double(sum) / (3.0 * 255.0 * a.width() * a.height());
+}
+
+// Whether frame `outputIndex` of `output` shows frame `sourceIndex` of `source` (both 320x180):
+// it is nearer to that frame than to the frame before and the frame after (an encoded copy is
+// not identical). `why` tells the three differences.
+bool showsFrame(const QString &output, int outputIndex, const QString &source, int sourceIndex, QString *why)
+{
+    const QSize size(320, 180);
+    const QImage shown = recordertest::frameAt(output, outputIndex, size);
+    const double before = pictureDifference(shown, recordertest::frameAt(source, sourceIndex - 1, size));
+    const double same = pictureDifference(shown, recordertest::frameAt(source, sourceIndex, size));
+    const double after = pictureDifference(shown, recordertest::frameAt(source, sourceIndex + 1, size));
+    *why = QStringLiteral("difference to the frame before %1, to the frame %2, to the frame after %3")
+               .arg(before)
+               .arg(same)
+               .arg(after);
+    return same < before && same < after;
 }
 
 } // namespace
@@ -203,6 +240,70 @@ private slots:
         const QStringList expected = source.mid(0, 20) + source.mid(50, 20) + source.mid(80, 20);
         QCOMPARE(videotest::frameHashes(dialog.answer), expected);
         QVERIFY(leftoverTempFiles().isEmpty());
+    }
+
+    void cutsBetweenKeyframesAreExact_data()
+    {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<int>("fps");
+        const QString sparse = out(QStringLiteral("sparse.mp4"));
+        QVERIFY(videotest::makeSparseKeyframeClip(sparse, 26.0));
+        QTest::newRow("keyframes 10 s apart") << sparse << 30;
+
+        // What the recorder's own command line writes of 26.3 s at 15 fps.
+        RecordingCommands::EncoderSettings settings;
+        settings.frameSize = QSize(320, 180);
+        settings.fps = 15;
+        settings.segmentPattern = out(QStringLiteral("segment_%03d.mp4"));
+        QVERIFY(skarbo::test::feedRecorderEncoder(RecordingCommands::encoderArguments(settings), settings.frameSize,
+                                                  settings.fps, 26.3));
+        QTest::newRow("a recording") << out(QStringLiteral("segment_000.mp4")) << 15;
+    }
+    void cutsBetweenKeyframesAreExact()
+    {
+        QFETCH(QString, source);
+        QFETCH(int, fps);
+        const double frame = 1.0 / fps + 0.001;
+        const double duration = videotest::probeDuration(source);
+        const QString tag = QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-'));
+        QString why;
+        TestDialog dialog(source);
+        videotest::ModalCatcher boxes;
+
+        dialog.timeline()->setTrimRange(5.0, 15.0);
+        dialog.answer = out(tag + QStringLiteral("-trim.mp4"));
+        dialog.onTrimVideo();
+        QVERIFY2(dialog.trimSucceeded(), qPrintable(boxes.texts.join(QLatin1Char('|'))));
+        QCOMPARE(boxes.texts, QStringList{QStringLiteral("✅ 已保存裁剪")});
+        QVERIFY2(qAbs(videotest::probeDuration(dialog.answer) - 10.0) <= frame,
+                 qPrintable(QString::number(videotest::probeDuration(dialog.answer))));
+        QVERIFY2(showsFrame(dialog.answer, 0, source, 5 * fps, &why), qPrintable(why));
+
+        // Cutting 8-12 s out keeps 0-8 s and 12 s to the end.
+        dialog.timeline()->setTrimRange(8.0, 12.0);
+        dialog.onAddCutSegment();
+        dialog.answer = out(tag + QStringLiteral("-multi.mp4"));
+        dialog.onTrimVideo();
+        QCOMPARE(boxes.texts.size(), 2);
+        QCOMPARE(boxes.texts.last(), QStringLiteral("✅ 已保存裁剪"));
+        QVERIFY2(qAbs(videotest::probeDuration(dialog.answer) - (duration - 4.0)) <= frame,
+                 qPrintable(QStringLiteral("%1 of %2").arg(videotest::probeDuration(dialog.answer)).arg(duration)));
+        QVERIFY2(showsFrame(dialog.answer, 0, source, 0, &why), qPrintable(why));
+        QVERIFY2(showsFrame(dialog.answer, 8 * fps, source, 12 * fps, &why), qPrintable(why));
+        QVERIFY(leftoverTempFiles().isEmpty());
+    }
+
+    void closingStopsTheThumbnails()
+    {
+        const QString longClip = out(QStringLiteral("long.mp4"));
+        QVERIFY(videotest::makeSparseKeyframeClip(longClip, 60.0, 900));
+        TestDialog dialog(longClip);
+        dialog.show();
+        dialog.startThumbnailGeneration();
+        QVERIFY(QTest::qWaitFor([&]() { return dialog.timeline()->thumbnailsPending(); }, 5000));
+        dialog.reject();
+        QVERIFY(!dialog.timeline()->thumbnailsPending());
+        QVERIFY(QDir(PrivateTempDir::path()).entryList({QStringLiteral("Skarbo_timeline_*")}).isEmpty());
     }
 
     void multiCutCancelledOrFailedLeavesNothing()

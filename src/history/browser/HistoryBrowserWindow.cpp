@@ -20,11 +20,14 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kBatchSize = 30;
 constexpr int kBatchDelayMs = 10;
 constexpr int kThumbnailPassDelayMs = 50;
+constexpr int kGroupSideMargin = 10; // around the cards of one day
 constexpr int kScrollRestoreDelayMs = 200;
 constexpr int kThumbnailsPerPass = 10;
 constexpr int kThumbnailBand = 200;
@@ -53,11 +56,6 @@ void HistoryBrowserWindow::setupUi()
 {
     setWindowTitle(tr("历史截图浏览"));
     setMinimumSize(500, 700);
-    resize(600, 800);
-    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
-        const QRect area = screen->geometry();
-        move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
-    }
 
     auto *mainLayout = new QVBoxLayout(this);
     mainLayout->setContentsMargins(10, 10, 10, 10);
@@ -141,6 +139,19 @@ void HistoryBrowserWindow::setupUi()
     mainLayout->addWidget(m_scrollArea);
 
     updateTheme();
+
+    // 600 x 800, or wider where a card at its narrowest in its day's group and the scroll bar
+    // need more.
+    const QMargins outer = mainLayout->contentsMargins();
+    const QMargins inner = m_contentLayout->contentsMargins();
+    const int fitting = outer.left() + outer.right() + 2 * m_scrollArea->frameWidth()
+        + m_scrollArea->verticalScrollBar()->sizeHint().width() + inner.left() + inner.right() + 2 * kGroupSideMargin
+        + HistoryListItemWidget::minimumCardWidth();
+    resize(std::max(600, fitting), 800);
+    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+        const QRect area = screen->geometry();
+        move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
+    }
 }
 
 void HistoryBrowserWindow::updateTheme()
@@ -209,7 +220,7 @@ QVBoxLayout *HistoryBrowserWindow::insertGroup(const QString &groupName, int cou
     container->setStyleSheet(QStringLiteral("background: transparent;"));
     auto *layout = new QVBoxLayout(container);
     layout->setSpacing(12);
-    layout->setContentsMargins(10, 5, 10, 10);
+    layout->setContentsMargins(kGroupSideMargin, 5, kGroupSideMargin, 10);
     insertBeforeStretch(container);
     return layout;
 }

@@ -15,6 +15,10 @@
 namespace {
 
 constexpr int kHoverDelayMs = 100;
+constexpr int kCardMargin = 20;
+constexpr int kCardSpacing = 20;
+constexpr int kInfoWidth = 240;
+constexpr int kThumbnailMinimum = 250;
 const char *const kFavoriteColor = "#f5a623";
 
 } // namespace
@@ -28,12 +32,12 @@ HistoryListItemWidget::HistoryListItemWidget(const QFileInfo &fileInfo, int thum
     setCursor(Qt::PointingHandCursor);
 
     auto *layout = new QHBoxLayout(this);
-    layout->setContentsMargins(20, 15, 20, 15);
-    layout->setSpacing(20);
+    layout->setContentsMargins(kCardMargin, 15, kCardMargin, 15);
+    layout->setSpacing(kCardSpacing);
     layout->addWidget(createInfoPanel());
 
     m_thumbnailLabel = new QLabel(QStringLiteral("⏳"), this);
-    m_thumbnailLabel->setMinimumSize(250, 250);
+    m_thumbnailLabel->setMinimumSize(kThumbnailMinimum, kThumbnailMinimum);
     m_thumbnailLabel->setAlignment(Qt::AlignCenter);
     m_thumbnailLabel->setScaledContents(false);
     m_thumbnailLabel->installEventFilter(this);
@@ -56,6 +60,11 @@ HistoryListItemWidget::~HistoryListItemWidget()
     }
 }
 
+int HistoryListItemWidget::minimumCardWidth()
+{
+    return 2 * kCardMargin + kInfoWidth + kCardSpacing + kThumbnailMinimum;
+}
+
 QString HistoryListItemWidget::sizeText(qint64 bytes)
 {
     if (bytes < 1024)
@@ -68,7 +77,7 @@ QString HistoryListItemWidget::sizeText(qint64 bytes)
 QWidget *HistoryListItemWidget::createInfoPanel()
 {
     auto *panel = new QWidget(this);
-    panel->setFixedWidth(240);
+    panel->setFixedWidth(kInfoWidth);
     panel->setStyleSheet(QStringLiteral("background: transparent;"));
     auto *column = new QVBoxLayout(panel);
     column->setContentsMargins(10, 2, 10, 2);

@@ -29,6 +29,8 @@ public:
 
     // "1023 B", "1.5 KB", "1.0 MB".
     static QString sizeText(qint64 bytes);
+    // The narrowest a card can be: its margins, the information column and the thumbnail.
+    static int minimumCardWidth();
 
 signals:
     void clicked();

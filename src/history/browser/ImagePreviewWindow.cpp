@@ -1,5 +1,6 @@
 #include "history/browser/ImagePreviewWindow.h"
 
+#include "ui/theme/SeeThroughWindow.h"
 #include "ui/theme/ThemeManager.h"
 
 #include <QContextMenuEvent>
@@ -20,7 +21,8 @@ constexpr int kEdgeMargin = 10;
 ImagePreviewWindow::ImagePreviewWindow(QWidget *parent)
     : QWidget(parent, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
 {
-    setAttribute(Qt::WA_TranslucentBackground);
+    // Only the framed image card inside the margin shows.
+    SeeThroughWindow::keepRounded(this, 10, 10);
     setAttribute(Qt::WA_ShowWithoutActivating);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setMouseTracking(false);

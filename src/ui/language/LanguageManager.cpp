@@ -95,8 +95,12 @@ void LanguageManager::removeTranslators()
 bool LanguageManager::loadTranslation(Language language)
 {
     removeTranslators();
-    if (language == Chinese)
+    // Chinese, the program's own language, needs Qt's translation only (Yes, No, Cancel and
+    // the file dialogs would read English otherwise).
+    if (language == Chinese) {
+        installQtTranslation(languageToCode(Chinese));
         return true;
+    }
 
     const QString code = languageToCode(language);
     const QString folder = translationsFolder();
@@ -106,12 +110,18 @@ bool LanguageManager::loadTranslation(Language language)
         qWarning() << "[LanguageManager] ❌ Failed to load:" << fileName << "from" << folder;
         delete m_appTranslator;
         m_appTranslator = nullptr;
+        installQtTranslation(languageToCode(Chinese));
         return false;
     }
     QCoreApplication::installTranslator(m_appTranslator);
+    installQtTranslation(code);
+    return true;
+}
 
-    // Qt's own dialogs: "qt_<code>", or the regional file where the distribution ships only those
-    // (Portuguese comes as "qt_pt_BR" and "qt_pt_PT").
+void LanguageManager::installQtTranslation(const QString &code)
+{
+    // "qt_<code>", or the regional file where the distribution ships only those (Portuguese
+    // comes as "qt_pt_BR" and "qt_pt_PT").
     m_qtTranslator = new QTranslator(this);
     const QString qtFolder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
     if (m_qtTranslator->load(QStringLiteral("qt_") + code, qtFolder)
@@ -122,18 +132,17 @@ bool LanguageManager::loadTranslation(Language language)
         m_qtTranslator = nullptr;
         qDebug() << "[LanguageManager] Qt translation not found (non-critical)";
     }
-    return true;
 }
 
 void LanguageManager::loadSavedLanguage()
 {
     const QString code = JsonConfigManager::instance()->value(QStringLiteral("general/language"), QString()).toString();
     m_current = Chinese;
-    if (code.isEmpty())
-        return;
     const Language language = codeToLanguage(code);
-    if (language == Chinese)
+    if (language == Chinese) {
+        loadTranslation(Chinese);
         return;
+    }
     if (loadTranslation(language))
         m_current = language;
     else

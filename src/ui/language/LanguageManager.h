@@ -27,8 +27,9 @@ public:
     static Language codeToLanguage(const QString &code);
     static QString languageToCode(Language language);
 
-    // Installs the translators of `language` (none for Chinese); false when the program's
-    // translation file cannot be loaded.
+    // Installs the translators of `language`: the program's file and Qt's own translation,
+    // only Qt's for Chinese (the program's source language). False when the program's file
+    // cannot be loaded; the interface then stays Chinese, Qt's texts included.
     bool loadTranslation(Language language);
 
     // Folder of the program's translation files: "translations" beside the executable, unless
@@ -43,6 +44,8 @@ private:
     LanguageManager() = default;
     ~LanguageManager() override;
     void removeTranslators();
+    // Qt's translation of its standard dialogs for a language code, when the system has it.
+    void installQtTranslation(const QString &code);
 
     static LanguageManager *s_instance;
     Language m_current = Chinese;

@@ -77,7 +77,8 @@ private slots:
     }
 
     // Qt's standard dialogs follow the interface language, Portuguese included, which the
-    // distribution ships only as regional files.
+    // distribution ships only as regional files, and Chinese, for which the program loads no
+    // file of its own.
     void qtOwnTextsFollowTheLanguage_data()
     {
         QTest::addColumn<int>("language");
@@ -85,18 +86,36 @@ private slots:
         QTest::newRow("fr") << int(LanguageManager::French) << QStringLiteral("Annuler");
         QTest::newRow("ru") << int(LanguageManager::Russian) << QStringLiteral("Отмена");
         QTest::newRow("pt") << int(LanguageManager::Portuguese) << QStringLiteral("Cancelar");
+        QTest::newRow("zh") << int(LanguageManager::Chinese) << QStringLiteral("取消");
     }
 
     void qtOwnTextsFollowTheLanguage()
     {
         QFETCH(int, language);
         QFETCH(QString, cancel);
-        if (!QFileInfo::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_fr.qm")))
+        if (!QFileInfo::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_zh_CN.qm")))
             QSKIP("Qt's translations are not installed");
+        QVERIFY(LanguageManager::instance()->loadTranslation(LanguageManager::English));
         QVERIFY(LanguageManager::instance()->loadTranslation(LanguageManager::Language(language)));
         QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), cancel);
-        QVERIFY(LanguageManager::instance()->loadTranslation(LanguageManager::Chinese));
-        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
+    }
+
+    // At start-up, without a saved language, and when the saved language's file is missing.
+    void chineseStartLoadsQtsChinese()
+    {
+        if (!QFileInfo::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_zh_CN.qm")))
+            QSKIP("Qt's translations are not installed");
+        LanguageManager::instance()->loadSavedLanguage();
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "&Yes"), QStringLiteral("是(&Y)"));
+
+        LanguageManager::destroyInstance();
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "&Yes"), QStringLiteral("&Yes"));
+        QTemporaryDir empty;
+        LanguageManager::setTranslationsFolder(empty.path());
+        JsonConfigManager::instance()->setValue(QStringLiteral("general/language"), QStringLiteral("ja"));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Failed to load:.*skarbo_ja"));
+        LanguageManager::instance()->loadSavedLanguage();
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "&Yes"), QStringLiteral("是(&Y)"));
     }
 
     void savedRegionalCodeLoadsItsLanguage()

@@ -216,6 +216,43 @@ private slots:
                                                 + problems.mid(0, 20).join(QLatin1Char('\n'))));
     }
 
+    // The buttons every dialog shares read the same in every window of a language.
+    void sharedButtonWordsReadAlike_data()
+    {
+        QTest::addColumn<QString>("path");
+        for (const char *code : kCodes)
+            QTest::newRow(code) << tsPath(code);
+    }
+
+    void sharedButtonWordsReadAlike()
+    {
+        QFETCH(QString, path);
+        QString error;
+        QMap<QString, QMap<QString, QString>> seen; // word -> translation -> first context
+        for (const Entry &entry : readTs(path, &error)) {
+            static const QStringList words{QStringLiteral("取消"), QStringLiteral("确定"), QStringLiteral("应用"),
+                                           QStringLiteral("关闭")};
+            if (words.contains(entry.source) && !entry.translations.isEmpty())
+                seen[entry.source].insert(entry.translations.first(), entry.context);
+        }
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        for (auto it = seen.cbegin(); it != seen.cend(); ++it) {
+            QStringList variants;
+            for (auto v = it.value().cbegin(); v != it.value().cend(); ++v)
+                variants << QStringLiteral("\"%1\" in %2").arg(v.key(), v.value());
+            QVERIFY2(it.value().size() == 1, qPrintable(it.key() + QStringLiteral(": ") + variants.join(QStringLiteral(", "))));
+        }
+    }
+
+    // Texts the program shows as they stand have no place in the translation files.
+    void fixedTextsAreNotTranslated()
+    {
+        QString error;
+        for (const Entry &entry : readTs(tsPath("en"), &error))
+            QVERIFY2(entry.source != QStringLiteral("正在识别..."), qPrintable(entry.context));
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+    }
+
     void allFilesHoldTheSameEntries()
     {
         QMap<QString, QSet<QString>> keysByCode;
