@@ -11,7 +11,8 @@
 //   and a 1920x1080 page of about thirty lines in two columns) is written to --render DIR
 //   (a temporary folder when not given) and measured.
 // The median over images whose names do not start with "page" and the time of each
-// "page" image are reported separately.
+// "page" image are reported separately, each also for the first run of the image (the
+// engine is warmed up beforehand on an image of another size).
 
 #include "ocr/OcrEngine.h"
 
@@ -253,18 +254,17 @@ int main(int argc, char *argv[])
     }
     QTextStream tsv(&times);
 
-    std::vector<double> snippetMedians;
+    // The engine is warmed up on an image of a size outside the set, so that the first run of
+    // every image is the first run of its size, as with a user's new capture.
+    engine->recognize(snippet(99, 2, 19).image);
+
+    std::vector<double> snippetMedians, snippetFirstRuns;
     long long errors = 0, characters = 0;
-    bool warmedUp = false;
     for (const QString &file : images) {
         const QImage image(folder + QLatin1Char('/') + file);
         if (image.isNull()) {
             std::fprintf(stderr, "cannot read %s\n", qPrintable(file));
             continue;
-        }
-        if (!warmedUp) {
-            engine->recognize(image);
-            warmedUp = true;
         }
         const QString name = QFileInfo(file).completeBaseName();
         std::vector<double> seconds;
@@ -292,10 +292,11 @@ int main(int argc, char *argv[])
             score = QStringLiteral(", %1 of %2 characters wrong").arg(distance).arg(truth.size());
         }
         if (name.startsWith(QLatin1String("page"))) {
-            std::printf("%s %dx%d: %.0f ms median%s\n", qPrintable(name), image.width(), image.height(), ms,
-                        qPrintable(score));
+            std::printf("%s %dx%d: %.0f ms median, first run %.0f ms%s\n", qPrintable(name), image.width(),
+                        image.height(), ms, seconds.front() * 1000.0, qPrintable(score));
         } else {
             snippetMedians.push_back(ms);
+            snippetFirstRuns.push_back(seconds.front() * 1000.0);
             std::printf("  %s %dx%d: %.1f ms%s\n", qPrintable(name), image.width(), image.height(), ms,
                         qPrintable(score));
         }
@@ -303,7 +304,8 @@ int main(int argc, char *argv[])
     if (!times.commit())
         std::fprintf(stderr, "cannot write times.tsv\n");
     if (!snippetMedians.empty())
-        std::printf("median per image over %zu images: %.1f ms\n", snippetMedians.size(), median(snippetMedians));
+        std::printf("median per image over %zu images: %.1f ms (first runs: %.1f ms)\n", snippetMedians.size(),
+                    median(snippetMedians), median(snippetFirstRuns));
     if (characters > 0)
         std::printf("character error rate: %.2f %% (%lld of %lld)\n", 100.0 * double(errors) / double(characters),
                     errors, characters);

@@ -56,10 +56,18 @@ std::vector<TextLine> CrnnNet::getTextLines(const std::vector<cv::Mat> &lines) c
         result[i] = std::move(textLine);
     };
     // Every line is one model run of its own; the runs share the session, so up to the
-    // thread count of lines are recognised at once. Each result keeps its position.
+    // thread count of lines are recognised at once. Each result keeps its position. The
+    // longest lines go first, so that the workers finish together.
+    std::vector<size_t> order(lines.size());
+    std::vector<int> widths(lines.size());
+    for (size_t i = 0; i < lines.size(); ++i) {
+        order[i] = i;
+        widths[i] = lineWidth(lines[i]);
+    }
+    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return widths[a] > widths[b]; });
     const size_t workers = std::min(lines.size(), size_t(std::max(1, m_model.threadCount())));
     if (workers <= 1) {
-        for (size_t i = 0; i < lines.size(); ++i)
+        for (size_t i : order)
             recognise(i);
         return result;
     }
@@ -68,9 +76,9 @@ std::vector<TextLine> CrnnNet::getTextLines(const std::vector<cv::Mat> &lines) c
     std::exception_ptr error;
     std::mutex errorMutex;
     const auto work = [&]() {
-        for (size_t i = next++; i < lines.size() && !failed; i = next++) {
+        for (size_t k = next++; k < order.size() && !failed; k = next++) {
             try {
-                recognise(i);
+                recognise(order[k]);
             } catch (...) {
                 std::lock_guard<std::mutex> lock(errorMutex);
                 if (!error)
@@ -91,10 +99,15 @@ std::vector<TextLine> CrnnNet::getTextLines(const std::vector<cv::Mat> &lines) c
     return result;
 }
 
-TextLine CrnnNet::getTextLine(const cv::Mat &line) const
+int CrnnNet::lineWidth(const cv::Mat &line) const
 {
     const float scale = float(m_lineHeight) / float(line.rows);
-    const int width = int(scale * float(line.cols));
+    return int(scale * float(line.cols));
+}
+
+TextLine CrnnNet::getTextLine(const cv::Mat &line) const
+{
+    const int width = lineWidth(line);
     cv::Mat resized;
     cv::resize(line, resized, cv::Size(width, m_lineHeight));
     std::vector<float> input = normalizeToChw(resized, m_meanValues, m_normValues);

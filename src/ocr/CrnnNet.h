@@ -26,9 +26,12 @@ public:
     // A file that cannot be opened leaves the keys as they were.
     void loadKeys(const std::string &keysPath);
 
-    // One result per line, in order; up to the thread count of lines are run at once.
+    // One result per line, in order; up to the thread count of lines are run at once, the
+    // longest first.
     std::vector<TextLine> getTextLines(const std::vector<cv::Mat> &lines) const;
     TextLine getTextLine(const cv::Mat &line) const;
+    // The line's width once scaled to the model's input height.
+    int lineWidth(const cv::Mat &line) const;
     TextLine decodeScores(const std::vector<float> &scores, size_t steps, size_t classes) const;
     // The same over values read in place (count values from scores).
     TextLine decodeScores(const float *scores, size_t count, size_t steps, size_t classes) const;

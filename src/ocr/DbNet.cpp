@@ -19,6 +19,11 @@ void DbNet::setThreadCount(int n)
 
 void DbNet::loadModel(const std::string &path)
 {
+    // Each capture brings its own input size. The runtime records a memory plan for a size in
+    // its first run and lays it out in its second, which makes the second run of a size (the
+    // second full-screen capture) several times slower than the rest; without the plan later
+    // runs are as fast. The recogniser keeps it: with two of its runs at once it measured faster.
+    m_model.disableMemoryPattern();
     m_model.load(path);
 }
 

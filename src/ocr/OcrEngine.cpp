@@ -1,5 +1,6 @@
 #include "ocr/OcrEngine.h"
 
+#include "ocr/OcrImageInput.h"
 #include "ocr/OcrLite.h"
 #include "ocr/OrtApi.h"
 
@@ -15,8 +16,6 @@
 #include <QThread>
 #include <QThreadPool>
 #include <QtConcurrent/QtConcurrentRun>
-
-#include <opencv2/imgproc.hpp>
 
 #include <climits>
 #include <mutex>
@@ -387,20 +386,15 @@ QList<OcrTextLine> OcrEngine::Core::recognize(const QImage &image)
     try {
         QElapsedTimer step;
         step.start();
-        const QImage rgb =
-            image.format() == QImage::Format_RGB888 ? image : image.convertToFormat(QImage::Format_RGB888);
-        cv::Mat bgr;
-        if (!rgb.isNull()) {
-            const cv::Mat view(rgb.height(), rgb.width(), CV_8UC3, const_cast<uchar *>(rgb.constBits()),
-                               size_t(rgb.bytesPerLine()));
-            cv::cvtColor(view, bgr, cv::COLOR_RGB2BGR);
-        }
-        if (bgr.empty()) {
+        // One pass from the capture into the core's padded BGR input, which the core then
+        // works on in place.
+        cv::Mat padded = paddedBgrFromImage(image, kPadding);
+        if (padded.empty()) {
             qWarning() << "[OcrEngine] Failed to convert pixmap to Mat";
             return lines;
         }
         qDebug() << "[OcrEngine]    - Conversion time:" << step.elapsed() << "ms";
-        qDebug() << "[OcrEngine]    - Converted to Mat size:" << bgr.cols << "x" << bgr.rows;
+        qDebug() << "[OcrEngine]    - Converted to Mat size:" << image.width() << "x" << image.height();
 
         const std::shared_ptr<OcrLite> core = currentCore();
         if (!core) {
@@ -414,7 +408,7 @@ QList<OcrTextLine> OcrEngine::Core::recognize(const QImage &image)
 
         step.restart();
         const OcrResult result =
-            core->detect(bgr, kPadding, kMaxSideLen, kBoxScoreThresh, kBoxThresh, kUnClipRatio, false, false);
+            core->detectPadded(padded, kPadding, kMaxSideLen, kBoxScoreThresh, kBoxThresh, kUnClipRatio, false, false);
         qDebug() << "[OcrEngine]    - Detection time:" << step.elapsed() << "ms";
         qDebug() << "[OcrEngine]    - Internal OCR time:" << result.fullDetectTime << "ms";
         qDebug() << "[OcrEngine]    - Found" << result.textBlocks.size() << "text blocks";

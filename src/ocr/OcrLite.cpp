@@ -77,13 +77,18 @@ OcrResult OcrLite::detect(const cv::Mat &src, int padding, int maxSideLen, float
                           float unClipRatio, bool doAngle, bool mostAngle) const
 {
     CV_Assert(!src.empty() && src.type() == CV_8UC3);
-    const cv::Mat &input = src;
-    const int longSide = std::max(input.cols, input.rows);
-    int resize = (maxSideLen <= 0 || maxSideLen > longSide) ? longSide : maxSideLen;
-    resize += 2 * std::max(padding, 0);
+    cv::Mat padded = padImage(src, padding);
+    return detectPadded(padded, padding, maxSideLen, boxScoreThresh, boxThresh, unClipRatio, doAngle, mostAngle);
+}
+
+OcrResult OcrLite::detectPadded(cv::Mat &padded, int padding, int maxSideLen, float boxScoreThresh,
+                                float boxThresh, float unClipRatio, bool doAngle, bool mostAngle) const
+{
     const int pad = std::max(padding, 0);
-    const cv::Rect originRect(pad, pad, input.cols, input.rows);
-    cv::Mat padded = padImage(input, padding);
+    CV_Assert(!padded.empty() && padded.type() == CV_8UC3 && padded.cols > 2 * pad && padded.rows > 2 * pad);
+    const cv::Rect originRect(pad, pad, padded.cols - 2 * pad, padded.rows - 2 * pad);
+    const int longSide = std::max(originRect.width, originRect.height);
+    const int resize = ((maxSideLen <= 0 || maxSideLen > longSide) ? longSide : maxSideLen) + 2 * pad;
     ScaleParam scale = computeScaleParam(padded, resize);
     return runDetection(kDebugFolder, kDebugName, padded, originRect, scale, boxScoreThresh, boxThresh, unClipRatio,
                         doAngle, mostAngle);
@@ -93,7 +98,6 @@ OcrResult OcrLite::runDetection(const char *path, const char *imgName, cv::Mat &
                                 ScaleParam &scale, float boxScoreThresh, float boxThresh, float unClipRatio,
                                 bool doAngle, bool mostAngle) const
 {
-    cv::Mat boxPicture = padded.clone();
     const int thickness = boxLineThickness(padded);
 
     log("=====Start detect=====\n");
@@ -112,10 +116,16 @@ OcrResult OcrLite::runDetection(const char *path, const char *imgName, cv::Mat &
             int(i), double(boxes[i].score), p[0].x, p[0].y, p[1].x, p[1].y, p[2].x, p[2].y, p[3].x, p[3].y);
     }
 
-    log("---------- step: drawTextBoxes ----------\n");
-    drawTextBoxes(boxPicture, boxes, thickness);
-
+    // The parts are cut from the padded image before the boxes are drawn on it.
     std::vector<cv::Mat> parts = cropPartImages(padded, boxes, path, imgName);
+
+    // The box picture. A padded image is this run's own copy, so the boxes go straight onto it
+    // and only the input's rectangle is copied out; without padding it is the caller's input,
+    // which is only read.
+    log("---------- step: drawTextBoxes ----------\n");
+    const bool ownCopy = originRect.x >= 1 && originRect.y >= 1;
+    cv::Mat boxPicture = ownCopy ? padded : padded.clone();
+    drawTextBoxes(boxPicture, boxes, thickness);
 
     log("---------- step: angleNet getAngles ----------\n");
     const std::vector<Angle> angles = angleNet.getAngles(parts, doAngle, mostAngle);
@@ -166,7 +176,7 @@ OcrResult OcrLite::runDetection(const char *path, const char *imgName, cv::Mat &
     log("=====End detect=====\n");
     log("FullDetectTime(%fms)\n", fullDetectTime);
 
-    cv::Mat boxImage = (originRect.x >= 1 && originRect.y >= 1) ? boxPicture(originRect).clone() : boxPicture;
+    cv::Mat boxImage = ownCopy ? boxPicture(originRect).clone() : boxPicture;
     if (m_resultImageOutput)
         writeImage(boxImage, resultImagePath(path, imgName).c_str());
 

@@ -41,6 +41,13 @@ public:
     OcrResult detect(const cv::Mat &src, int padding, int maxSideLen, float boxScoreThresh, float boxThresh,
                      float unClipRatio, bool doAngle, bool mostAngle) const;
 
+    // detect on an input that already has its white border of padding pixels (as padImage
+    // gives it): padded becomes the run's box picture.
+    OcrResult detectPadded(cv::Mat &padded, int padding, int maxSideLen, float boxScoreThresh, float boxThresh,
+                           float unClipRatio, bool doAngle, bool mostAngle) const;
+
+    // The run on an image padded by detect. When originRect lies inside a border (x and y at
+    // least 1), padded is the run's own copy and receives the drawn boxes; otherwise it is only read.
     OcrResult runDetection(const char *path, const char *imgName, cv::Mat &padded, const cv::Rect &originRect,
                            ScaleParam &scale, float boxScoreThresh, float boxThresh, float unClipRatio,
                            bool doAngle, bool mostAngle) const;

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <sched.h>
+#include <thread>
 
 using namespace ortapi;
 
@@ -167,7 +169,9 @@ void applyThreadCount(OrtSessionOptions *options, int n)
 {
     const Api &a = api();
     check(a.SetInterOpNumThreads(options, n));
-    check(a.SetSessionGraphOptimizationLevel(options, kGraphOptimizationExtended));
+    // The full level adds the processor-specific layouts and fusions; on these models it reads
+    // the same text as the extended level in well under its time.
+    check(a.SetSessionGraphOptimizationLevel(options, kGraphOptimizationAll));
 }
 
 SessionPtr createSession(OrtEnv *env, OrtSessionOptions *options, const std::string &path)

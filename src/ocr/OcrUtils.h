@@ -40,7 +40,7 @@ std::string debugImagePath(const char *path, const char *imgName, size_t index, 
 std::string resultImagePath(const char *path, const char *imgName);
 void writeImage(const cv::Mat &image, const char *path);
 
-// Session options with the inter-op thread count n and extended graph optimisation.
+// Session options with the inter-op thread count n and the full graph optimisation.
 void applyThreadCount(OrtSessionOptions *options, int n);
 
 // A session for the model file at path (UTF-8) with the given environment and options.

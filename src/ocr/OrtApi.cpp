@@ -47,6 +47,7 @@ void fill(Api &a, const AnyFn *t)
     take(t, slot::CreateSession, a.CreateSession);
     take(t, slot::Run, a.Run);
     take(t, slot::CreateSessionOptions, a.CreateSessionOptions);
+    take(t, slot::DisableMemPattern, a.DisableMemPattern);
     take(t, slot::SetSessionGraphOptimizationLevel, a.SetSessionGraphOptimizationLevel);
     take(t, slot::SetInterOpNumThreads, a.SetInterOpNumThreads);
     take(t, slot::SessionGetInputCount, a.SessionGetInputCount);

@@ -43,7 +43,7 @@ constexpr const char *kLibraryName = "libonnxruntime.so.1";
 
 // Enumeration values of the runtime's C interface that we pass.
 constexpr int kLoggingLevelError = 3;
-constexpr int kGraphOptimizationExtended = 2;
+constexpr int kGraphOptimizationAll = 99;
 constexpr int kElementTypeFloat = 1;
 constexpr int kDeviceAllocator = 0;
 constexpr int kMemTypeCpu = -1;
@@ -57,6 +57,7 @@ constexpr int CreateEnv = 3;
 constexpr int CreateSession = 7;
 constexpr int Run = 9;
 constexpr int CreateSessionOptions = 10;
+constexpr int DisableMemPattern = 17;
 constexpr int SetSessionGraphOptimizationLevel = 23;
 constexpr int SetInterOpNumThreads = 25;
 constexpr int SessionGetInputCount = 30;
@@ -91,6 +92,7 @@ struct Api
                       const OrtValue *const *inputs, size_t inputCount, const char *const *outputNames,
                       size_t outputCount, OrtValue **outputs);
     OrtStatus *(*CreateSessionOptions)(OrtSessionOptions **out);
+    OrtStatus *(*DisableMemPattern)(OrtSessionOptions *);
     OrtStatus *(*SetSessionGraphOptimizationLevel)(OrtSessionOptions *, int level);
     OrtStatus *(*SetInterOpNumThreads)(OrtSessionOptions *, int n);
     OrtStatus *(*SessionGetInputCount)(const OrtSession *, size_t *out);

@@ -31,6 +31,11 @@ void OrtModel::setThreadCount(int n)
     applyThreadCount(m_options.get(), n);
 }
 
+void OrtModel::disableMemoryPattern()
+{
+    check(api().DisableMemPattern(m_options.get()));
+}
+
 void OrtModel::load(const std::string &path)
 {
     SessionPtr session = createSession(m_env.get(), m_options.get(), path);

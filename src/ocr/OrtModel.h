@@ -19,6 +19,8 @@ public:
 
     void setThreadCount(int n);
     int threadCount() const { return m_threadCount; }
+    // No memory plan recorded per input size (before load).
+    void disableMemoryPattern();
     // Replaces the session only once the new one and its names are complete.
     void load(const std::string &path);
     void unload();

@@ -169,6 +169,30 @@ private slots:
         QVERIFY(cv::countNonZero(red) > 100);
     }
 
+    void boxPictureIsThePaddedDrawingCutBack()
+    {
+        // A tilted line flush with the top: its box runs out through the border, where the
+        // lines are clipped, so the picture depends on where the boxes were drawn.
+        const QImage img = render(QSize(640, 200), {{QStringLiteral("Tilted line near the top"), {40, 24}, 8, 30},
+                                                    {QStringLiteral("Level line below"), {60, 170}, 0, 28}});
+        const cv::Mat input = toBgr(img);
+        const OcrResult result = recognise(*m_core, img);
+        QCOMPARE(result.textBlocks.size(), size_t(2));
+
+        const int pad = 50;
+        cv::Mat expected = padImage(input, pad);
+        std::vector<TextBox> boxes;
+        for (const TextBlock &block : result.textBlocks) {
+            TextBox box;
+            for (const cv::Point &p : block.points)
+                box.points.emplace_back(p.x + pad, p.y + pad);
+            boxes.push_back(box);
+        }
+        drawTextBoxes(expected, boxes, boxLineThickness(expected));
+        expected = expected(cv::Rect(pad, pad, input.cols, input.rows));
+        QCOMPARE(cv::norm(result.boxImage, expected, cv::NORM_INF), 0.0);
+    }
+
     void imageWithoutText()
     {
         QImage img(320, 200, QImage::Format_RGB32);
@@ -200,8 +224,13 @@ private slots:
         const QRect box = blockRect(result.textBlocks[0]);
         QVERIFY2(box.left() < 0 && box.top() < 0, qPrintable(QStringLiteral("%1,%2").arg(box.left()).arg(box.top())));
 
-        // Without padding nothing is shifted and the box picture is the whole input.
-        const OcrResult unpadded = recognise(*m_core, img, 0);
+        // Without padding nothing is shifted and the box picture is the whole input, which
+        // stays as it was.
+        const cv::Mat input = toBgr(img);
+        const cv::Mat before = input.clone();
+        const OcrResult unpadded = m_core->detect(input, 0, 960, 0.5f, 0.3f, 1.6f, false, false);
+        QCOMPARE(cv::norm(input, before, cv::NORM_INF), 0.0);
+        QVERIFY(cv::norm(unpadded.boxImage, input, cv::NORM_INF) > 0.0);
         QCOMPARE(unpadded.boxImage.cols, img.width());
         QCOMPARE(unpadded.boxImage.rows, img.height());
         for (const TextBlock &b : unpadded.textBlocks)
@@ -240,6 +269,40 @@ private slots:
                                   modelFile("ocr_dict.txt"));
         });
         QCOMPARE(recognise(sequential, b).fullText, expectedB);
+    }
+
+    void linesKeepTheirPlaces()
+    {
+        // Lines of many widths in no order: they are read longest first, two at a time, and
+        // each result still sits at its line's position and reads as the line read alone.
+        std::vector<cv::Mat> lines;
+        const char *const words[] = {"alpha", "bravo", "charlie", "delta", "echo", "foxtrot", "golf", "hotel"};
+        const int widths[] = {300, 520, 260, 300, 440, 380, 600, 340};
+        for (int i = 0; i < 8; ++i) {
+            const QSize size(widths[i], 34 + i % 3);
+            QImage img(size, QImage::Format_RGB32);
+            img.fill(Qt::white);
+            QPainter p(&img);
+            p.setPen(Qt::black);
+            p.setFont(fixtureFont(22));
+            p.drawText(QRect(QPoint(8, 0), size), Qt::AlignLeft | Qt::AlignVCenter,
+                       QStringLiteral("Item %1 on the list").arg(QLatin1String(words[i])));
+            p.end();
+            lines.push_back(toBgr(img));
+        }
+        const CrnnNet &recogniser = m_core->recogniser();
+        const std::vector<TextLine> together = recogniser.getTextLines(lines);
+        QCOMPARE(together.size(), lines.size());
+        QSet<QString> distinct;
+        for (size_t i = 0; i < lines.size(); ++i) {
+            const TextLine alone = recogniser.getTextLine(lines[i]);
+            distinct.insert(QString::fromStdString(alone.text));
+            QCOMPARE(together[i].text, alone.text);
+            QCOMPARE(together[i].textScores, alone.textScores);
+            QVERIFY(together[i].time > 0.0);
+        }
+        QCOMPARE(distinct.size(), int(lines.size())); // a result in the wrong place shows
+        QVERIFY(recogniser.getTextLines({}).empty());
     }
 
     void consoleOutput()

@@ -7,6 +7,7 @@
 #include "ocr/AngleNet.h"
 #include "ocr/CrnnNet.h"
 #include "ocr/DbNet.h"
+#include "ocr/OcrImageInput.h"
 #include "ocr/OcrUtils.h"
 
 #include <QTemporaryDir>
@@ -151,6 +152,44 @@ private slots:
         QCOMPARE(padded.at<cv::Vec3b>(129, 199), cv::Vec3b(255, 255, 255));
         QCOMPARE(padded.at<cv::Vec3b>(50, 50), cv::Vec3b(1, 2, 3));
         QCOMPARE(padded.at<cv::Vec3b>(79, 149), cv::Vec3b(1, 2, 3));
+    }
+
+    void paddedInputFromCapture_data()
+    {
+        QTest::addColumn<int>("format");
+        QTest::addColumn<int>("padding");
+        QTest::newRow("screen grab") << int(QImage::Format_RGB32) << 50;
+        QTest::newRow("screen grab, no border") << int(QImage::Format_RGB32) << 0;
+        QTest::newRow("with alpha") << int(QImage::Format_ARGB32) << 50;
+        QTest::newRow("premultiplied alpha") << int(QImage::Format_ARGB32_Premultiplied) << 50;
+        QTest::newRow("24-bit RGB") << int(QImage::Format_RGB888) << 50;
+        QTest::newRow("24-bit BGR") << int(QImage::Format_BGR888) << 7;
+        QTest::newRow("grey") << int(QImage::Format_Grayscale8) << 50;
+    }
+
+    void paddedInputFromCapture()
+    {
+        // Colours that differ in every channel, some translucent, on an odd width so that
+        // 24-bit rows end in filler bytes: the one-pass input must equal the padded BGR copy
+        // the core was given before, byte for byte.
+        QFETCH(int, format);
+        QFETCH(int, padding);
+        QImage source(37, 23, QImage::Format_ARGB32);
+        for (int y = 0; y < source.height(); ++y)
+            for (int x = 0; x < source.width(); ++x)
+                source.setPixel(x, y, qRgba(x * 7, y * 11, (x * y) % 256, x % 3 ? 255 : 90 + y));
+        const QImage image = source.convertToFormat(QImage::Format(format));
+        const cv::Mat expected = padImage(toBgr(image), padding);
+        const cv::Mat input = paddedBgrFromImage(image, padding);
+        QCOMPARE(input.type(), CV_8UC3);
+        QCOMPARE(input.cols, image.width() + 2 * padding);
+        QCOMPARE(input.rows, image.height() + 2 * padding);
+        QCOMPARE(cv::norm(input, expected, cv::NORM_INF), 0.0);
+    }
+
+    void paddedInputFromNullImageIsEmpty()
+    {
+        QVERIFY(paddedBgrFromImage(QImage(), 50).empty());
     }
 
     void lineThicknessAndFileNames()
