@@ -1,7 +1,9 @@
 #include "ocr/OcrUtils.h"
 
-#include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
+
+#include <QImage>
+#include <QString>
 
 #include <algorithm>
 #include <cmath>
@@ -160,9 +162,21 @@ std::string resultImagePath(const char *path, const char *imgName)
     return std::string(path ? path : "") + (imgName ? imgName : "") + "-result.jpg";
 }
 
+// Written through Qt: OpenCV's image codecs would load about a hundred libraries at every start
+// of the program for these debugging pictures alone.
 void writeImage(const cv::Mat &image, const char *path)
 {
-    cv::imwrite(path, image);
+    if (image.empty() || image.depth() != CV_8U)
+        return;
+    QImage::Format format = QImage::Format_Invalid;
+    switch (image.channels()) {
+    case 1: format = QImage::Format_Grayscale8; break;
+    case 3: format = QImage::Format_BGR888; break;
+    case 4: format = QImage::Format_ARGB32; break; // BGRA in memory
+    default: return;
+    }
+    const QImage view(image.data, image.cols, image.rows, int(image.step), format);
+    view.save(QString::fromLocal8Bit(path));
 }
 
 void applyThreadCount(OrtSessionOptions *options, int n)

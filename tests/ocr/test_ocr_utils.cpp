@@ -200,6 +200,24 @@ private slots:
         QCOMPARE(resultImagePath("/tmp/", "shot"), std::string("/tmp/shot-result.jpg"));
     }
 
+    // The debugging pictures keep their colours: OpenCV's images are BGR in memory.
+    void debugPicturesKeepTheirColours()
+    {
+        QTemporaryDir dir;
+        cv::Mat colour(20, 30, CV_8UC3, cv::Scalar(255, 0, 0)); // blue
+        cv::Mat grey(20, 30, CV_8UC1, cv::Scalar(90));
+        const QString colourPath = dir.filePath(QStringLiteral("colour.png"));
+        const QString greyPath = dir.filePath(QStringLiteral("grey.jpg"));
+        writeImage(colour, colourPath.toLocal8Bit().constData());
+        writeImage(grey, greyPath.toLocal8Bit().constData());
+        const QImage colourBack(colourPath);
+        QCOMPARE(colourBack.size(), QSize(30, 20));
+        QCOMPARE(colourBack.pixelColor(5, 5), QColor(0, 0, 255));
+        const QImage greyBack(greyPath);
+        QCOMPARE(greyBack.size(), QSize(30, 20));
+        QVERIFY(qAbs(qGray(greyBack.pixel(5, 5)) - 90) <= 2);
+    }
+
     void cornerOrder_data()
     {
         QTest::addColumn<float>("angle");
