@@ -324,6 +324,8 @@ void ImageViewerWindow::onOcrCompleted(QList<OcrTextLine> results)
             return;
         }
         auto *window = new OcrResultWindow(m_currentPixmap, text, QRect(), nullptr);
+        // The viewer always reads locally, whichever cloud service the settings choose.
+        window->setServiceSource(QStringLiteral("💻 本地OCR"));
         window->setOcrLines(results);
         return;
     }

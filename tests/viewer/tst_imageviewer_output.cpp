@@ -554,6 +554,8 @@ private slots:
             60000));
         QVERIFY2(result->ocrText().contains(QStringLiteral("Hello")), qPrintable(result->ocrText()));
         QVERIFY(!result->ocrLines().isEmpty());
+        // Named as local, not after the cloud service the settings choose by default.
+        QCOMPARE(result->windowTitle(), QStringLiteral("OCR 识别结果 | 💻 本地OCR"));
         QVERIFY(v.ocrButton()->isEnabled());
         QCOMPARE(v.ocrButton()->toolTip(), QStringLiteral("OCR识别"));
     }
