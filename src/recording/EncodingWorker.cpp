@@ -255,6 +255,28 @@ EncodingWorker::Launch EncodingWorker::launchEncoder(const QString &ffmpegPath, 
     return launch;
 }
 
+bool EncodingWorker::waitsForInput(qint64 pid)
+{
+#if defined(__linux__) && (defined(__x86_64__) || defined(__aarch64__))
+#if defined(__x86_64__)
+    const QByteArray readCall = "0";
+#else
+    const QByteArray readCall = "63";
+#endif
+    // The call the process is blocked in and its first argument: read(0, ...).
+    QFile file(QStringLiteral("/proc/%1/syscall").arg(pid));
+    if (!file.open(QIODevice::ReadOnly))
+        return true;
+    const QList<QByteArray> fields = file.readAll().simplified().split(' ');
+    if (fields.size() < 2 || fields.first() == "running")
+        return false;
+    return fields.at(0) == readCall && fields.at(1) == "0x0";
+#else
+    Q_UNUSED(pid);
+    return true;
+#endif
+}
+
 void EncodingWorker::adoptEncoder(const Launch &launch)
 {
     m_process = launch.process;

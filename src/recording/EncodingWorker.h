@@ -42,6 +42,11 @@ public:
     static Launch launchEncoder(const QString &ffmpegPath, const QStringList &arguments,
                                 const QString &errorFile = QString());
 
+    // Whether the process `pid` waits for its standard input to bring something (it is blocked
+    // reading it), as ffmpeg does once its command line was accepted. True when that cannot
+    // be told on this system.
+    static bool waitsForInput(qint64 pid);
+
     // Before the thread starts.
     void setup(const QString &ffmpegPath, const QStringList &arguments, int fps);
     // Before the thread starts and after the worker was moved to it: takes over an encoder that

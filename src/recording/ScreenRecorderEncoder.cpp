@@ -83,7 +83,15 @@ bool ScreenRecorder::startVideoEncoder(const QString &micDevice)
             qWarning() << "[ScreenRecorder] ❌ Encoder failed to start:" << candidate << "error:" << launch.error;
             failed = true;
         } else {
-            for (int i = 0; i < 6 && !failed; ++i) {
+            // Watched for 300 ms, and further (up to 2.3 s in all) while ffmpeg has not yet
+            // reached its input: on a busy machine it may still be reading its command line,
+            // and a candidate it cannot run must not be taken for working.
+            QElapsedTimer watched;
+            watched.start();
+            for (int i = 0; !failed; ++i) {
+                if (i >= 6
+                    && (EncodingWorker::waitsForInput(m_encoderProbeProcess->processId()) || watched.elapsed() > 2300))
+                    break;
                 QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
                 QThread::msleep(50);
                 if (m_encoderProbeProcess->state() != QProcess::Running || m_encoderProbeProcess->waitForFinished(0)) {
