@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 // Full-screen captures move several screen-sized buffers per capture (the grab, the frozen
 // composite). Memory the process has never touched costs a page fault per 4 KiB page when it
 // is first written, which on some virtual machines adds up to 50-100 ms per screen-sized
@@ -11,5 +13,10 @@ namespace FrameMemory {
 // freed large blocks in the heap for reuse instead of returning them to the kernel (large
 // blocks are not given their own mappings, and the heap top is not trimmed).
 void keepFrameBuffersWarm();
+
+// Gives the pages of [data, data + bytes) their memory now, in one call where the system can
+// (rather than one fault per page at the first write), for buffers about to be written in a
+// hurry. The contents are unspecified afterwards.
+void populate(void *data, size_t bytes);
 
 } // namespace FrameMemory

@@ -1,6 +1,7 @@
 #include "recording/CaptureWorker.h"
 
 #include "capture/ScreenGrab.h"
+#include "platform/FrameMemory.h"
 #include "platform/ScreenGrabber.h"
 #include "recording/EncodingWorker.h"
 
@@ -48,7 +49,7 @@ void CaptureWorker::setKeyPresses(const QList<KeyPressInfo> &keys)
     m_recentKeys = keys;
 }
 
-bool CaptureWorker::initCaptureResources()
+bool CaptureWorker::computeFrameGeometry()
 {
     if (!m_screen) {
         qWarning() << "[CaptureWorker] No screen set, cannot init capture resources";
@@ -62,21 +63,39 @@ bool CaptureWorker::initCaptureResources()
         qWarning() << "[CaptureWorker] Invalid physical dimensions:" << w << "x" << h;
         return false;
     }
-    m_grabber = ScreenGrabber::instance();
     m_physWidth = w;
     m_physHeight = h;
     m_sourceX = source.x();
     m_sourceY = source.y();
     m_rgbRowBytes = w * 3;
+    return true;
+}
+
+bool CaptureWorker::initCaptureResources()
+{
+    if (!computeFrameGeometry())
+        return false;
+    m_grabber = ScreenGrabber::instance();
     m_failedGrabs = 0;
     qDebug().noquote() << QStringLiteral("[CaptureWorker] Capture resources initialized: %1x%2 (%3 MB/frame) at (%4,%5), dpr=%6")
-                              .arg(w)
-                              .arg(h)
-                              .arg(double(w) * h * 3 / 1048576.0, 0, 'f', 2)
+                              .arg(m_physWidth)
+                              .arg(m_physHeight)
+                              .arg(double(m_physWidth) * m_physHeight * 3 / 1048576.0, 0, 'f', 2)
                               .arg(m_sourceX)
                               .arg(m_sourceY)
                               .arg(m_dpr);
     return true;
+}
+
+void CaptureWorker::prepareFrameBuffers()
+{
+    if (!computeFrameGeometry())
+        return;
+    const qsizetype bytes = qsizetype(m_rgbRowBytes) * m_physHeight;
+    while (m_buffers.size() < kFrameBuffers) {
+        m_buffers.append(QByteArray(bytes, Qt::Uninitialized));
+        FrameMemory::populate(m_buffers.last().data(), size_t(bytes));
+    }
 }
 
 void CaptureWorker::releaseCaptureResources()
@@ -202,8 +221,7 @@ QByteArray *CaptureWorker::takeBuffer()
         if (buffer.isDetached() && buffer.size() == bytes)
             return &buffer;
     }
-    // The queue, the frame being written and the one kept for repeats hold a few at a time.
-    if (m_buffers.size() < EncodingWorker::kMaxQueuedFrames + 4) {
+    if (m_buffers.size() < kFrameBuffers) {
         m_buffers.append(QByteArray(bytes, Qt::Uninitialized));
         return &m_buffers.last();
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "recording/EncodingWorker.h"
 #include "recording/RecorderTypes.h"
 
 #include <QByteArray>
@@ -44,6 +45,10 @@ public:
 
     // Before the worker moves to its thread.
     void configure(const Config &config, QScreen *screen);
+    // Before the thread starts: the frame buffers the recording cycles through, given their
+    // memory now, so that the first second does not pay a fault per page while the encoder
+    // starts on the same cores.
+    void prepareFrameBuffers();
     // Before the thread starts: the encoder queue that takes the frames.
     void setFrameSink(EncodingWorker *sink) { m_sink = sink; }
     // Before the thread starts: the recording clock (started by the recorder); without one the
@@ -84,6 +89,7 @@ private slots:
     void doCapture();
 
 private:
+    bool computeFrameGeometry();
     bool initCaptureResources();
     void releaseCaptureResources();
     void drawCursor(uchar *frame);
@@ -118,6 +124,8 @@ private:
     int m_failedGrabs = 0;
     // Frame buffers handed out before: one whose only holder is this list again (the encoder
     // wrote it) is filled anew instead of allocating 6 MB per frame.
+    // The queue, the frame being written and the one kept for repeats hold a few at a time.
+    static constexpr int kFrameBuffers = EncodingWorker::kMaxQueuedFrames + 4;
     QList<QByteArray> m_buffers;
     QByteArray m_spareBuffer;
 

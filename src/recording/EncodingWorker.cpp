@@ -217,44 +217,88 @@ bool EncodingWorker::writeFrame(const Frame &frame)
     return true;
 }
 
-bool EncodingWorker::startEncoder()
+EncodingWorker::Launch EncodingWorker::launchEncoder(const QString &ffmpegPath, const QStringList &arguments,
+                                                     const QString &errorFile)
 {
+    Launch launch;
     int fds[2];
     if (::pipe2(fds, O_CLOEXEC) != 0) {
-        emit encoderError(QStringLiteral("FFmpeg process failed to start: %1").arg(QString::fromLocal8Bit(strerror(errno))));
-        return false;
+        launch.error = QString::fromLocal8Bit(strerror(errno));
+        return launch;
     }
     const int readFd = fds[0];
-    m_inputFd = fds[1];
-    enlargePipe(m_inputFd, declaredFrameBytes(m_arguments));
-    fcntl(m_inputFd, F_SETFL, fcntl(m_inputFd, F_GETFL) | O_NONBLOCK);
+    const int writeFd = fds[1];
+    enlargePipe(writeFd, declaredFrameBytes(arguments));
+    fcntl(writeFd, F_SETFL, fcntl(writeFd, F_GETFL) | O_NONBLOCK);
 
-    m_process = new QProcess;
-    connect(m_process, &QProcess::finished, this, [this](int exitCode) {
-        if (m_running.loadAcquire() && !m_stopRequested.loadAcquire())
-            qWarning() << "[EncodingWorker] FFmpeg process finished signal before stop requested, exitCode:" << exitCode;
-    });
-    qInfo().noquote() << "[EncodingWorker] Starting:" << m_ffmpegPath << m_arguments.join(QLatin1Char(' '));
-    m_process->setProcessChannelMode(QProcess::SeparateChannels);
+    auto *process = new QProcess;
+    qInfo().noquote() << "[EncodingWorker] Starting:" << ffmpegPath << arguments.join(QLatin1Char(' '));
+    process->setProcessChannelMode(QProcess::SeparateChannels);
     // The frames go through our own pipe, written in large blocks without a copy into a
     // process buffer: the child reads its end as standard input.
-    m_process->setStandardInputFile(QProcess::nullDevice());
-    m_process->setChildProcessModifier([readFd] { ::dup2(readFd, STDIN_FILENO); });
-    // Nothing reads ffmpeg's output; it must not fill a pipe and stall the encoder.
-    m_process->setStandardOutputFile(QProcess::nullDevice());
-    m_process->setStandardErrorFile(QProcess::nullDevice());
-    m_process->start(m_ffmpegPath, m_arguments, QIODevice::ReadWrite);
-    const bool started = m_process->waitForStarted(2000);
+    process->setStandardInputFile(QProcess::nullDevice());
+    process->setChildProcessModifier([readFd] { ::dup2(readFd, STDIN_FILENO); });
+    // Nothing reads ffmpeg's output as it runs; it must not fill a pipe and stall the encoder.
+    process->setStandardOutputFile(QProcess::nullDevice());
+    process->setStandardErrorFile(errorFile.isEmpty() ? QProcess::nullDevice() : errorFile);
+    process->start(ffmpegPath, arguments, QIODevice::ReadWrite);
+    const bool started = process->waitForStarted(2000);
     ::close(readFd); // only the child reads: its exit then breaks the pipe
     if (!started) {
-        const QString error = m_process->errorString();
-        qWarning() << "[EncodingWorker] FFmpeg failed to start:" << error;
-        delete m_process;
-        m_process = nullptr;
-        closeInput();
-        emit encoderError(QStringLiteral("FFmpeg process failed to start: %1").arg(error));
+        launch.error = process->errorString();
+        delete process;
+        ::close(writeFd);
+        return launch;
+    }
+    launch.process = process;
+    launch.inputFd = writeFd;
+    return launch;
+}
+
+bool EncodingWorker::waitsForInput(qint64 pid)
+{
+#if defined(__linux__) && (defined(__x86_64__) || defined(__aarch64__))
+#if defined(__x86_64__)
+    const QByteArray readCall = "0";
+#else
+    const QByteArray readCall = "63";
+#endif
+    // The call the process is blocked in and its first argument: read(0, ...).
+    QFile file(QStringLiteral("/proc/%1/syscall").arg(pid));
+    if (!file.open(QIODevice::ReadOnly))
+        return true;
+    const QList<QByteArray> fields = file.readAll().simplified().split(' ');
+    if (fields.size() < 2 || fields.first() == "running")
+        return false;
+    return fields.at(0) == readCall && fields.at(1) == "0x0";
+#else
+    Q_UNUSED(pid);
+    return true;
+#endif
+}
+
+void EncodingWorker::adoptEncoder(const Launch &launch)
+{
+    m_process = launch.process;
+    m_inputFd = launch.inputFd;
+    if (!m_process)
+        return;
+    m_process->setParent(nullptr);
+    m_process->moveToThread(thread());
+    m_pid.storeRelease(m_process->processId());
+    m_adopted = true;
+}
+
+bool EncodingWorker::startEncoder()
+{
+    const Launch launch = launchEncoder(m_ffmpegPath, m_arguments);
+    if (!launch.process) {
+        qWarning() << "[EncodingWorker] FFmpeg failed to start:" << launch.error;
+        emit encoderError(QStringLiteral("FFmpeg process failed to start: %1").arg(launch.error));
         return false;
     }
+    m_process = launch.process;
+    m_inputFd = launch.inputFd;
     m_pid.storeRelease(m_process->processId());
     return true;
 }
@@ -279,9 +323,14 @@ void EncodingWorker::process()
     sigemptyset(&pipeSignal);
     sigaddset(&pipeSignal, SIGPIPE);
     pthread_sigmask(SIG_BLOCK, &pipeSignal, nullptr);
-    if (!startEncoder())
+    if (!m_adopted && !startEncoder())
         return;
-    for (int i = 0; i < 6; ++i) {
+    connect(m_process, &QProcess::finished, this, [this](int exitCode) {
+        if (m_running.loadAcquire() && !m_stopRequested.loadAcquire())
+            qWarning() << "[EncodingWorker] FFmpeg process finished signal before stop requested, exitCode:" << exitCode;
+    });
+    // An adopted encoder was watched by whoever launched it.
+    for (int i = 0; i < (m_adopted ? 0 : 6); ++i) {
         QThread::msleep(50);
         if (m_process->state() != QProcess::Running || m_process->waitForFinished(0)) {
             const int code = m_process->exitCode();

@@ -30,8 +30,29 @@ public:
     explicit EncodingWorker(QObject *parent = nullptr);
     ~EncodingWorker() override;
 
+    // An encoder process reading its frames from a pipe of ours as its standard input.
+    struct Launch
+    {
+        QProcess *process = nullptr; // started, without a parent; null when it did not start
+        int inputFd = -1;            // the pipe's writing end (non-blocking), or -1
+        QString error;               // why it did not start
+    };
+    // Starts ffmpeg with `arguments` and waits up to 2 s for it to run. Its standard error goes
+    // to `errorFile` (the null device when empty), its output nowhere.
+    static Launch launchEncoder(const QString &ffmpegPath, const QStringList &arguments,
+                                const QString &errorFile = QString());
+
+    // Whether the process `pid` waits for its standard input to bring something (it is blocked
+    // reading it), as ffmpeg does once its command line was accepted. True when that cannot
+    // be told on this system.
+    static bool waitsForInput(qint64 pid);
+
     // Before the thread starts.
     void setup(const QString &ffmpegPath, const QStringList &arguments, int fps);
+    // Before the thread starts and after the worker was moved to it: takes over an encoder that
+    // was launched with launchEncoder and already proved stable, so that process() feeds it
+    // instead of starting ffmpeg again.
+    void adoptEncoder(const Launch &launch);
     // Any thread; never waits. False when the queue was full (the frame is dropped and counted).
     // A negative tick means the tick after the last queued frame.
     bool enqueueFrame(const QByteArray &rgbData, qint64 tick = -1);
@@ -93,6 +114,7 @@ private:
     qint64 m_lastTick = -1;
     QProcess *m_process = nullptr;
     int m_inputFd = -1;
+    bool m_adopted = false;
     QString m_ffmpegPath;
     QStringList m_arguments;
     int m_inputFrameRate = 15;

@@ -357,6 +357,7 @@ bool ScreenRecorder::startRecording()
     config.showClicks = m_showMouseClicks;
     config.showKeys = m_showKeyPresses;
     m_captureWorker->configure(config, screen);
+    m_captureWorker->prepareFrameBuffers();
     // Frames go from the capture thread straight into the encoder's queue; the GUI thread only
     // hears about them.
     m_captureWorker->setFrameSink(m_encodingWorker);

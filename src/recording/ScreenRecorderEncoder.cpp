@@ -14,12 +14,15 @@
 #include <QDebug>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QPixmap>
 #include <QScreen>
 #include <QThread>
 #include <QTimer>
+
+#include <unistd.h>
 
 QStringList ScreenRecorder::buildEncoderArguments(const QString &encoder, const QString &micDevice) const
 {
@@ -66,23 +69,36 @@ bool ScreenRecorder::startVideoEncoder(const QString &micDevice)
     if (candidates.first() != QLatin1String("libx264"))
         qInfo() << "[ScreenRecorder] 🚀 Using cached HW encoder:" << cached;
 
+    // The test run of the chosen candidate is the encoder of the recording: it reads the same
+    // pipe the frames will come through, so ffmpeg is started once, not twice.
+    const QString errorFile = m_segmentDir + QStringLiteral("/encoder_stderr.log");
     QString chosen;
+    EncodingWorker::Launch launch;
     for (const QString &candidate : candidates) {
-        delete m_encoderProbeProcess;
-        m_encoderProbeProcess = new QProcess(this);
-        m_encoderProbeProcess->start(ffmpeg, buildEncoderArguments(candidate, micDevice), QIODevice::ReadWrite);
+        launch = EncodingWorker::launchEncoder(ffmpeg, buildEncoderArguments(candidate, micDevice), errorFile);
+        m_encoderProbeProcess = launch.process;
         bool failed = false;
         bool crashed = false;
-        if (!m_encoderProbeProcess->waitForStarted(2000)) {
-            qWarning() << "[ScreenRecorder] ❌ Encoder failed to start:" << candidate << "error:"
-                       << m_encoderProbeProcess->errorString();
+        if (!launch.process) {
+            qWarning() << "[ScreenRecorder] ❌ Encoder failed to start:" << candidate << "error:" << launch.error;
             failed = true;
         } else {
-            for (int i = 0; i < 6 && !failed; ++i) {
+            // Watched for 300 ms, and further (up to 2.3 s in all) while ffmpeg has not yet
+            // reached its input: on a busy machine it may still be reading its command line,
+            // and a candidate it cannot run must not be taken for working.
+            QElapsedTimer watched;
+            watched.start();
+            for (int i = 0; !failed; ++i) {
+                if (i >= 6
+                    && (EncodingWorker::waitsForInput(m_encoderProbeProcess->processId()) || watched.elapsed() > 2300))
+                    break;
                 QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
                 QThread::msleep(50);
                 if (m_encoderProbeProcess->state() != QProcess::Running || m_encoderProbeProcess->waitForFinished(0)) {
-                    const QString err = QString::fromLocal8Bit(m_encoderProbeProcess->readAllStandardError()).trimmed();
+                    QFile errors(errorFile);
+                    const QString err = errors.open(QIODevice::ReadOnly)
+                                            ? QString::fromLocal8Bit(errors.readAll()).trimmed()
+                                            : QString();
                     qWarning() << "[ScreenRecorder] ❌ Encoder exited immediately:" << candidate
                                << "exitCode:" << m_encoderProbeProcess->exitCode();
                     if (!err.isEmpty())
@@ -98,30 +114,35 @@ bool ScreenRecorder::startVideoEncoder(const QString &micDevice)
                            << candidate;
                 config->setValue(QStringLiteral("recorder/cachedEncoder"), QString());
             }
+            if (m_encoderProbeProcess) {
+                m_encoderProbeProcess->kill();
+                m_encoderProbeProcess->waitForFinished(1000);
+                delete m_encoderProbeProcess;
+                m_encoderProbeProcess = nullptr;
+            }
+            if (launch.inputFd >= 0)
+                ::close(launch.inputFd);
+            launch = {};
+            // A failed run's partial output must not be taken for the first segment.
+            for (const QString &name : QDir(m_segmentDir).entryList(QDir::Files))
+                QFile::remove(m_segmentDir + QLatin1Char('/') + name);
             continue;
         }
         chosen = candidate;
-        m_encoderProbeProcess->kill();
-        m_encoderProbeProcess->waitForFinished(1000);
-        delete m_encoderProbeProcess;
-        m_encoderProbeProcess = nullptr;
         break;
     }
     if (chosen.isEmpty()) {
         qWarning() << "[ScreenRecorder] ❌ All encoder candidates failed! candidates:" << candidates;
-        delete m_encoderProbeProcess;
-        m_encoderProbeProcess = nullptr;
         return false;
     }
-    // The probe's partial output must not be taken for the first segment.
-    for (const QString &name : QDir(m_segmentDir).entryList(QDir::Files))
-        QFile::remove(m_segmentDir + QLatin1Char('/') + name);
 
     m_encoderInputFps = m_effectiveFrameRate;
     m_encodingWorker = new EncodingWorker;
     m_encodingThread = new QThread(this);
     m_encodingWorker->moveToThread(m_encodingThread);
     m_encodingWorker->setup(ffmpeg, buildEncoderArguments(chosen, micDevice), m_effectiveFrameRate);
+    m_encodingWorker->adoptEncoder(launch);
+    m_encoderProbeProcess = nullptr;
     connect(m_encodingThread, &QThread::started, m_encodingWorker, &EncodingWorker::process);
     connect(m_encodingWorker, &EncodingWorker::encoderStarted, this, [this] { m_encoderRunning = true; });
     connect(m_encodingWorker, &EncodingWorker::encoderError, this, &ScreenRecorder::onEncoderError);

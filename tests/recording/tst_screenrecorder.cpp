@@ -83,6 +83,7 @@ private slots:
     void stoppedEncoderIsKilledAtTheStop();
     void lateCaptureStillLastsTheRecordedTime();
     void stopBeforeAnyFrame();
+    void failingCachedEncoderGivesWayToX264();
     void leftoversOfAnEarlierRunAreRecovered();
     void controlBarSavesThroughItsDialogs();
     void closingTheBarWhileRecordingStillOffersToSave();
@@ -343,6 +344,39 @@ void ScreenRecorderTest::stopBeforeAnyFrame()
     QCOMPARE(errors.first().at(0).toString(), QStringLiteral("没有录制任何帧"));
     recorder->stopRecording(); // after the stop: only a warning
     QCOMPARE(errors.count(), 1);
+}
+
+QStringList g_warnings;
+
+void ScreenRecorderTest::failingCachedEncoderGivesWayToX264()
+{
+    // A cached encoder that this ffmpeg lacks ends at once: its error output is logged, the cache
+    // entry is cleared, and the recording runs on libx264, whose test run is the encoder itself.
+    JsonConfigManager *config = JsonConfigManager::instance();
+    config->setValue(QStringLiteral("recorder/preferHardwareEncoding"), true);
+    config->setValue(QStringLiteral("recorder/cachedEncoder"), QStringLiteral("h264_amf"));
+    g_warnings.clear();
+    const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &text) {
+        if (type == QtWarningMsg)
+            g_warnings << text;
+    });
+    auto recorder = makeRecorder(0, QStringLiteral("fallback.mp4"));
+    const bool started = recorder->startRecording();
+    qInstallMessageHandler(previous);
+    QVERIFY(started);
+    QTRY_VERIFY_WITH_TIMEOUT(recorder->framesSent() >= 20, 60000);
+    const QString file = finish(recorder.get());
+    config->setValue(QStringLiteral("recorder/preferHardwareEncoding"), false);
+    QCOMPARE(file, m_out + QStringLiteral("/fallback.mp4"));
+    QCOMPARE(config->value(QStringLiteral("recorder/cachedEncoder")).toString(), QString());
+    QCOMPARE(g_warnings.filter(QStringLiteral("Encoder exited immediately: \"h264_amf\"")).size(), 1);
+    QCOMPARE(g_warnings.filter(QStringLiteral("FFmpeg stderr: ffmpeg version")).size(), 1);
+    const MediaInfo info = probe(file);
+    QCOMPARE(info.codec, QStringLiteral("h264"));
+    QCOMPARE(info.size, kWindowRect.size());
+    const double recorded = ScreenRecorderTestAccess(recorder.get()).recordedDurationMs() / 1000.0;
+    QVERIFY2(info.duration > 1.0 && qAbs(info.duration - recorded) < 0.2,
+             qPrintable(QStringLiteral("%1 s for %2 s recorded").arg(info.duration).arg(recorded)));
 }
 
 void ScreenRecorderTest::leftoversOfAnEarlierRunAreRecovered()
