@@ -4,7 +4,6 @@
 #include "ocr/ScaledHardSwishFusion.h"
 
 #include <fstream>
-#include <iterator>
 
 using namespace ortapi;
 
@@ -14,10 +13,17 @@ namespace {
 // path then reports the failure as usual).
 std::string readModelFile(const std::string &path)
 {
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
     if (!in)
         return std::string();
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    const std::streamoff size = in.tellg();
+    if (size <= 0)
+        return std::string();
+    std::string bytes(size_t(size), '\0');
+    in.seekg(0);
+    if (!in.read(&bytes[0], size))
+        return std::string();
+    return bytes;
 }
 
 } // namespace

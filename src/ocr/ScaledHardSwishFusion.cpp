@@ -139,7 +139,7 @@ void writeFloat(std::string &out, uint32_t number, float v)
 // Field numbers of onnx.proto.
 namespace model { constexpr uint32_t graph = 7, opsetImport = 8; }
 namespace opset { constexpr uint32_t domain = 1, version = 2; }
-namespace graph { constexpr uint32_t node = 1, output = 12; }
+namespace graph { constexpr uint32_t node = 1, output = 12, valueInfo = 13; }
 namespace node { constexpr uint32_t input = 1, output = 2, name = 3, opType = 4, attribute = 5, domain = 7; }
 namespace attribute { constexpr uint32_t name = 1, f = 2, t = 5, type = 20; }
 namespace tensor { constexpr uint32_t dims = 1, dataType = 2, floatData = 4, rawData = 9; }
@@ -186,7 +186,7 @@ bool readScalarTensor(const std::string &b, const Field &t, float &value)
         return false;
     uint64_t elements = 1;
     bool isFloat = false;
-    std::vector<float> values;
+    std::vector<float> values; // decoded only when it can be one value: weights are millions
     for (const Field &f : fields) {
         if (f.number == tensor::dims && f.wire == kVarint)
             elements *= f.value;
@@ -197,20 +197,14 @@ bool readScalarTensor(const std::string &b, const Field &t, float &value)
                 elements *= d;
         } else if (f.number == tensor::dataType && f.wire == kVarint)
             isFloat = f.value == kTensorFloat;
-        else if (f.number == tensor::rawData && f.wire == kBytes) {
-            for (size_t i = f.dataBegin; i + 4 <= f.dataEnd; i += 4) {
-                uint32_t bits = 0;
-                std::memcpy(&bits, b.data() + i, 4);
-                values.push_back(floatOf(bits));
-            }
-        } else if (f.number == tensor::floatData && f.wire == kFixed32)
+        else if (f.number == tensor::floatData && f.wire == kFixed32)
             values.push_back(floatOf(f.value));
-        else if (f.number == tensor::floatData && f.wire == kBytes) {
-            for (size_t i = f.dataBegin; i + 4 <= f.dataEnd; i += 4) {
-                uint32_t bits = 0;
-                std::memcpy(&bits, b.data() + i, 4);
-                values.push_back(floatOf(bits));
-            }
+        else if ((f.number == tensor::rawData || f.number == tensor::floatData) && f.wire == kBytes) {
+            if (f.dataEnd - f.dataBegin != 4)
+                return false;
+            uint32_t bits = 0;
+            std::memcpy(&bits, b.data() + f.dataBegin, 4);
+            values.push_back(floatOf(bits));
         }
     }
     if (!isFloat || elements != 1 || values.size() != 1)
@@ -547,9 +541,25 @@ FusionResult fuseScaledHardSwish(const std::string &b)
     if (fusedAt.empty())
         return result;
 
-    // The graph again, field by field, with the chains replaced.
-    std::string newGraph;
-    newGraph.reserve(graphField->dataEnd - graphField->dataBegin);
+    // The graph again, field by field, with the chains replaced: pieces of the input and
+    // new fields, copied once into the result (a model is several megabytes).
+    struct Piece
+    {
+        size_t begin = 0, length = 0; // of the input, when own is empty
+        std::string own;
+    };
+    std::vector<Piece> pieces;
+    size_t graphLength = 0;
+    const auto keep = [&](const Field &f) {
+        pieces.push_back({f.begin, f.end - f.begin, std::string()});
+        graphLength += f.end - f.begin;
+    };
+    const auto add = [&](uint32_t field, const std::string &data) {
+        Piece piece;
+        writeBytes(piece.own, field, data);
+        graphLength += piece.own.size();
+        pieces.push_back(std::move(piece));
+    };
     size_t nodeIndex = 0;
     for (const Field &f : graphFields) {
         if (f.number == graph::node && f.wire == kBytes) {
@@ -557,11 +567,11 @@ FusionResult fuseScaledHardSwish(const std::string &b)
             if (role[i] == 1)
                 continue;
             if (role[i] == 2) {
-                writeBytes(newGraph, graph::node, fusedNode(fusedAt[i]));
+                add(graph::node, fusedNode(fusedAt[i]));
                 continue;
             }
         }
-        newGraph.append(b, f.begin, f.end - f.begin);
+        keep(f);
     }
 
     // The runtime infers no shapes through our operator; its layout choices downstream (the
@@ -573,14 +583,14 @@ FusionResult fuseScaledHardSwish(const std::string &b)
         if (channels <= 0)
             continue;
         std::string shape;
-        const char *names[3] = {"n", "h", "w"};
+        const char *const symbols[4] = {"_n", nullptr, "_h", "_w"};
         for (int d = 0; d < 4; ++d) {
             std::string dim;
             if (d == 1) {
                 writeKey(dim, 1, kVarint);
                 writeVarint(dim, uint64_t(channels));
             } else {
-                writeBytes(dim, 2, chain.output + "_" + names[d == 0 ? 0 : d - 1]);
+                writeBytes(dim, 2, chain.output + symbols[d]);
             }
             writeBytes(shape, 1, dim);
         }
@@ -593,16 +603,24 @@ FusionResult fuseScaledHardSwish(const std::string &b)
         std::string info;
         writeBytes(info, valueInfo::name, chain.output);
         writeBytes(info, 2, type);
-        writeBytes(newGraph, 13, info);
+        add(graph::valueInfo, info);
     }
 
     std::string out;
-    out.reserve(b.size());
+    out.reserve(b.size() + 4096);
     for (const Field &f : modelFields) {
-        if (f.number == model::graph && f.wire == kBytes)
-            writeBytes(out, model::graph, newGraph);
-        else
+        if (f.number == model::graph && f.wire == kBytes) {
+            writeKey(out, model::graph, kBytes);
+            writeVarint(out, graphLength);
+            for (const Piece &piece : pieces) {
+                if (piece.own.empty())
+                    out.append(b, piece.begin, piece.length);
+                else
+                    out += piece.own;
+            }
+        } else {
             out.append(b, f.begin, f.end - f.begin);
+        }
     }
     std::string opsetEntry;
     writeBytes(opsetEntry, opset::domain, kDomain);
