@@ -281,10 +281,9 @@ const Attribute *findAttribute(const Node &n, const char *name)
 class Graph
 {
 public:
-    Graph(const std::string &b, std::vector<Node> nodes, std::set<std::string> graphOutputs)
+    Graph(std::vector<Node> nodes, std::set<std::string> graphOutputs)
         : m_nodes(std::move(nodes)), m_graphOutputs(std::move(graphOutputs))
     {
-        (void)b;
         for (size_t i = 0; i < m_nodes.size(); ++i) {
             const Node &n = m_nodes[i];
             for (const std::string &o : n.outputs)
@@ -327,6 +326,16 @@ public:
         return true;
     }
 
+    // Channels of a convolution's output, from its constant weights; 0 when unknown.
+    int64_t convolutionChannels(const std::string &output) const
+    {
+        const Node *conv = producer(output, "Conv");
+        if (!conv || conv->inputs.size() < 2)
+            return 0;
+        const auto it = m_constantDims.find(conv->inputs[1]);
+        return it != m_constantDims.end() && it->second.size() == 4 ? it->second.front() : 0;
+    }
+
     // name is read by exactly `count` node inputs and is no graph output.
     bool usedExactly(const std::string &name, int count) const
     {
@@ -358,17 +367,6 @@ private:
     std::map<std::string, int> m_uses;
     std::map<std::string, float> m_constants;
     std::map<std::string, std::vector<int64_t>> m_constantDims;
-
-public:
-    // Channels of a convolution's output, from its constant weights; 0 when unknown.
-    int64_t convolutionChannels(const std::string &output) const
-    {
-        const Node *conv = producer(output, "Conv");
-        if (!conv || conv->inputs.size() < 2)
-            return 0;
-        const auto it = m_constantDims.find(conv->inputs[1]);
-        return it != m_constantDims.end() && it->second.size() == 4 ? it->second.front() : 0;
-    }
 };
 
 // Clip bounds from attributes (before opset 11) or constant inputs (opset 11 on).
@@ -506,21 +504,22 @@ FusionResult fuseScaledHardSwish(const std::string &b)
         return result;
     std::vector<Node> nodes;
     std::set<std::string> outputs;
+    std::set<std::string> described; // names the graph already has a value_info for
     for (const Field &f : graphFields) {
         if (f.number == graph::node && f.wire == kBytes) {
             Node n;
             if (!readNode(b, f, n))
                 return result;
             nodes.push_back(std::move(n));
-        } else if (f.number == graph::output && f.wire == kBytes) {
+        } else if ((f.number == graph::output || f.number == graph::valueInfo) && f.wire == kBytes) {
             std::vector<Field> vf;
             if (readFields(b, f.dataBegin, f.dataEnd, vf))
                 for (const Field &x : vf)
                     if (x.number == valueInfo::name && x.wire == kBytes)
-                        outputs.insert(text(b, x));
+                        (f.number == graph::output ? outputs : described).insert(text(b, x));
         }
     }
-    const Graph g(b, std::move(nodes), std::move(outputs));
+    const Graph g(std::move(nodes), std::move(outputs));
 
     std::vector<int> role(g.nodes().size(), 0); // 0 kept, 1 removed, 2 replaced by a fused node
     std::map<size_t, Chain> fusedAt;
@@ -580,7 +579,7 @@ FusionResult fuseScaledHardSwish(const std::string &b)
     for (const auto &entry : fusedAt) {
         const Chain &chain = entry.second;
         const int64_t channels = g.convolutionChannels(chain.input);
-        if (channels <= 0)
+        if (channels <= 0 || described.count(chain.output))
             continue;
         std::string shape;
         const char *const symbols[4] = {"_n", nullptr, "_h", "_w"};
