@@ -46,7 +46,11 @@ void fill(Api &a, const AnyFn *t)
     take(t, slot::CreateEnv, a.CreateEnv);
     take(t, slot::CreateSession, a.CreateSession);
     take(t, slot::Run, a.Run);
+    take(t, slot::CreateSessionFromArray, a.CreateSessionFromArray);
     take(t, slot::CreateSessionOptions, a.CreateSessionOptions);
+    take(t, slot::CreateCustomOpDomain, a.CreateCustomOpDomain);
+    take(t, slot::CustomOpDomain_Add, a.CustomOpDomain_Add);
+    take(t, slot::AddCustomOpDomain, a.AddCustomOpDomain);
     take(t, slot::DisableMemPattern, a.DisableMemPattern);
     take(t, slot::SetSessionGraphOptimizationLevel, a.SetSessionGraphOptimizationLevel);
     take(t, slot::SetInterOpNumThreads, a.SetInterOpNumThreads);
@@ -62,6 +66,9 @@ void fill(Api &a, const AnyFn *t)
     take(t, slot::CreateCpuMemoryInfo, a.CreateCpuMemoryInfo);
     take(t, slot::AllocatorFree, a.AllocatorFree);
     take(t, slot::GetAllocatorWithDefaultOptions, a.GetAllocatorWithDefaultOptions);
+    take(t, slot::KernelInfoGetAttribute_float, a.KernelInfoGetAttribute_float);
+    take(t, slot::KernelContext_GetInput, a.KernelContext_GetInput);
+    take(t, slot::KernelContext_GetOutput, a.KernelContext_GetOutput);
     take(t, slot::ReleaseEnv, a.ReleaseEnv);
     take(t, slot::ReleaseStatus, a.ReleaseStatus);
     take(t, slot::ReleaseMemoryInfo, a.ReleaseMemoryInfo);
@@ -69,6 +76,7 @@ void fill(Api &a, const AnyFn *t)
     take(t, slot::ReleaseValue, a.ReleaseValue);
     take(t, slot::ReleaseTensorTypeAndShapeInfo, a.ReleaseTensorTypeAndShapeInfo);
     take(t, slot::ReleaseSessionOptions, a.ReleaseSessionOptions);
+    take(t, slot::ReleaseCustomOpDomain, a.ReleaseCustomOpDomain);
 }
 
 void load()
@@ -145,6 +153,7 @@ void check(OrtStatus *status)
 void EnvDeleter::operator()(OrtEnv *p) const noexcept { g_api.ReleaseEnv(p); }
 void SessionDeleter::operator()(OrtSession *p) const noexcept { g_api.ReleaseSession(p); }
 void SessionOptionsDeleter::operator()(OrtSessionOptions *p) const noexcept { g_api.ReleaseSessionOptions(p); }
+void CustomOpDomainDeleter::operator()(OrtCustomOpDomain *p) const noexcept { g_api.ReleaseCustomOpDomain(p); }
 void ValueDeleter::operator()(OrtValue *p) const noexcept { g_api.ReleaseValue(p); }
 void MemoryInfoDeleter::operator()(OrtMemoryInfo *p) const noexcept { g_api.ReleaseMemoryInfo(p); }
 void TypeAndShapeDeleter::operator()(OrtTensorTypeAndShapeInfo *p) const noexcept

@@ -12,6 +12,10 @@
 #include <string>
 
 struct OrtAllocator;
+struct OrtCustomOp;
+struct OrtCustomOpDomain;
+struct OrtKernelContext;
+struct OrtKernelInfo;
 struct OrtEnv;
 struct OrtMemoryInfo;
 struct OrtRunOptions;
@@ -55,8 +59,12 @@ constexpr int GetErrorCode = 1;
 constexpr int GetErrorMessage = 2;
 constexpr int CreateEnv = 3;
 constexpr int CreateSession = 7;
+constexpr int CreateSessionFromArray = 8;
 constexpr int Run = 9;
 constexpr int CreateSessionOptions = 10;
+constexpr int CreateCustomOpDomain = 26;
+constexpr int CustomOpDomain_Add = 27;
+constexpr int AddCustomOpDomain = 28;
 constexpr int DisableMemPattern = 17;
 constexpr int SetSessionGraphOptimizationLevel = 23;
 constexpr int SetInterOpNumThreads = 25;
@@ -71,6 +79,9 @@ constexpr int GetDimensions = 62;
 constexpr int GetTensorTypeAndShape = 65;
 constexpr int CreateCpuMemoryInfo = 69;
 constexpr int AllocatorFree = 76;
+constexpr int KernelInfoGetAttribute_float = 85;
+constexpr int KernelContext_GetInput = 90;
+constexpr int KernelContext_GetOutput = 91;
 constexpr int GetAllocatorWithDefaultOptions = 78;
 constexpr int ReleaseEnv = 92;
 constexpr int ReleaseStatus = 93;
@@ -79,6 +90,7 @@ constexpr int ReleaseSession = 95;
 constexpr int ReleaseValue = 96;
 constexpr int ReleaseTensorTypeAndShapeInfo = 99;
 constexpr int ReleaseSessionOptions = 100;
+constexpr int ReleaseCustomOpDomain = 101;
 } // namespace slot
 
 // The functions we call, typed; filled from the table when the runtime is loaded.
@@ -91,7 +103,12 @@ struct Api
     OrtStatus *(*Run)(OrtSession *, const OrtRunOptions *, const char *const *inputNames,
                       const OrtValue *const *inputs, size_t inputCount, const char *const *outputNames,
                       size_t outputCount, OrtValue **outputs);
+    OrtStatus *(*CreateSessionFromArray)(const OrtEnv *, const void *data, size_t length,
+                                         const OrtSessionOptions *, OrtSession **out);
     OrtStatus *(*CreateSessionOptions)(OrtSessionOptions **out);
+    OrtStatus *(*CreateCustomOpDomain)(const char *domain, OrtCustomOpDomain **out);
+    OrtStatus *(*CustomOpDomain_Add)(OrtCustomOpDomain *, const OrtCustomOp *op);
+    OrtStatus *(*AddCustomOpDomain)(OrtSessionOptions *, OrtCustomOpDomain *);
     OrtStatus *(*DisableMemPattern)(OrtSessionOptions *);
     OrtStatus *(*SetSessionGraphOptimizationLevel)(OrtSessionOptions *, int level);
     OrtStatus *(*SetInterOpNumThreads)(OrtSessionOptions *, int n);
@@ -109,6 +126,10 @@ struct Api
     OrtStatus *(*CreateCpuMemoryInfo)(int allocatorType, int memType, OrtMemoryInfo **out);
     OrtStatus *(*AllocatorFree)(OrtAllocator *, void *p);
     OrtStatus *(*GetAllocatorWithDefaultOptions)(OrtAllocator **out);
+    OrtStatus *(*KernelInfoGetAttribute_float)(const OrtKernelInfo *, const char *name, float *out);
+    OrtStatus *(*KernelContext_GetInput)(const OrtKernelContext *, size_t index, const OrtValue **out);
+    OrtStatus *(*KernelContext_GetOutput)(OrtKernelContext *, size_t index, const int64_t *dims, size_t dimCount,
+                                          OrtValue **out);
     void (*ReleaseEnv)(OrtEnv *);
     void (*ReleaseStatus)(OrtStatus *);
     void (*ReleaseMemoryInfo)(OrtMemoryInfo *);
@@ -116,6 +137,7 @@ struct Api
     void (*ReleaseValue)(OrtValue *);
     void (*ReleaseTensorTypeAndShapeInfo)(OrtTensorTypeAndShapeInfo *);
     void (*ReleaseSessionOptions)(OrtSessionOptions *);
+    void (*ReleaseCustomOpDomain)(OrtCustomOpDomain *);
 
     std::string version; // the runtime's own version string
 };
@@ -136,6 +158,7 @@ void check(OrtStatus *status);
 struct EnvDeleter { void operator()(OrtEnv *p) const noexcept; };
 struct SessionDeleter { void operator()(OrtSession *p) const noexcept; };
 struct SessionOptionsDeleter { void operator()(OrtSessionOptions *p) const noexcept; };
+struct CustomOpDomainDeleter { void operator()(OrtCustomOpDomain *p) const noexcept; };
 struct ValueDeleter { void operator()(OrtValue *p) const noexcept; };
 struct MemoryInfoDeleter { void operator()(OrtMemoryInfo *p) const noexcept; };
 struct TypeAndShapeDeleter { void operator()(OrtTensorTypeAndShapeInfo *p) const noexcept; };
@@ -143,6 +166,7 @@ struct TypeAndShapeDeleter { void operator()(OrtTensorTypeAndShapeInfo *p) const
 using EnvPtr = std::unique_ptr<OrtEnv, EnvDeleter>;
 using SessionPtr = std::unique_ptr<OrtSession, SessionDeleter>;
 using SessionOptionsPtr = std::unique_ptr<OrtSessionOptions, SessionOptionsDeleter>;
+using CustomOpDomainPtr = std::unique_ptr<OrtCustomOpDomain, CustomOpDomainDeleter>;
 using ValuePtr = std::unique_ptr<OrtValue, ValueDeleter>;
 using MemoryInfoPtr = std::unique_ptr<OrtMemoryInfo, MemoryInfoDeleter>;
 using TypeAndShapePtr = std::unique_ptr<OrtTensorTypeAndShapeInfo, TypeAndShapeDeleter>;

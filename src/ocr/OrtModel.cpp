@@ -1,6 +1,32 @@
 #include "ocr/OrtModel.h"
 
+#include "ocr/OrtFusedOperator.h"
+#include "ocr/ScaledHardSwishFusion.h"
+
+#include <fstream>
+
 using namespace ortapi;
+
+namespace {
+
+// The model file's bytes; empty when it cannot be read (the session creation from the
+// path then reports the failure as usual).
+std::string readModelFile(const std::string &path)
+{
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    if (!in)
+        return std::string();
+    const std::streamoff size = in.tellg();
+    if (size <= 0)
+        return std::string();
+    std::string bytes(size_t(size), '\0');
+    in.seekg(0);
+    if (!in.read(&bytes[0], size))
+        return std::string();
+    return bytes;
+}
+
+} // namespace
 
 OrtModel::OrtModel(const char *logId)
 {
@@ -21,6 +47,7 @@ OrtModel::~OrtModel()
     m_inputNames.clear();
     m_outputNames.clear();
     m_options.reset();
+    m_fusedOperators.reset();
     m_memoryInfo.reset();
     m_env.reset();
 }
@@ -38,12 +65,35 @@ void OrtModel::disableMemoryPattern()
 
 void OrtModel::load(const std::string &path)
 {
-    SessionPtr session = createSession(m_env.get(), m_options.get(), path);
+    // The elementwise chains after the convolutions run as one fused operator each: the same
+    // results in a fraction of the time (see ScaledHardSwishFusion.h). A model without them
+    // is loaded from its file as it is.
+    SessionPtr session;
+    int fused = 0;
+    const ocrfusion::FusionResult rewritten = ocrfusion::fuseScaledHardSwish(readModelFile(path));
+    if (rewritten.fusedChains > 0) {
+        if (!m_fusedOperators) {
+            m_fusedOperators = createFusedOperatorDomain();
+            check(api().AddCustomOpDomain(m_options.get(), m_fusedOperators.get()));
+        }
+        OrtSession *s = nullptr;
+        try {
+            check(api().CreateSessionFromArray(m_env.get(), rewritten.model.data(), rewritten.model.size(),
+                                               m_options.get(), &s));
+            session.reset(s);
+            fused = rewritten.fusedChains;
+        } catch (const Ort::Exception &) {
+            // A rewritten model the runtime refuses: the file as it is still works.
+        }
+    }
+    if (!session)
+        session = createSession(m_env.get(), m_options.get(), path);
     ModelNames inputs = modelInputNames(session.get());
     ModelNames outputs = modelOutputNames(session.get());
     m_session = std::move(session);
     m_inputNames = std::move(inputs);
     m_outputNames = std::move(outputs);
+    m_fusedChains = fused;
 }
 
 void OrtModel::unload()

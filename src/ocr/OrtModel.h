@@ -25,6 +25,8 @@ public:
     void load(const std::string &path);
     void unload();
     bool isLoaded() const { return m_session != nullptr; }
+    // Elementwise chains of the loaded model that run as one fused operator each.
+    int fusedChains() const { return m_fusedChains; }
 
     ModelOutput run(std::vector<float> &input, const std::vector<int64_t> &shape) const;
 
@@ -32,6 +34,8 @@ private:
     ortapi::SessionPtr m_session;
     ortapi::EnvPtr m_env;
     ortapi::SessionOptionsPtr m_options;
+    ortapi::CustomOpDomainPtr m_fusedOperators; // set once a rewritten model needs them
+    int m_fusedChains = 0;
     ortapi::MemoryInfoPtr m_memoryInfo;
     int m_threadCount = 0;
     ModelNames m_inputNames;

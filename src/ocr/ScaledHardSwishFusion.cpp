@@ -1,0 +1,635 @@
+#include "ocr/ScaledHardSwishFusion.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <limits>
+#include <map>
+#include <set>
+#include <vector>
+
+namespace ocrfusion {
+
+__attribute__((target_clones("avx512f", "avx2", "default")))
+void scaledHardSwish(const float *in, float *out, size_t n, const float params[8])
+{
+    // The operators' own order, one rounding per operator; this file is built without
+    // floating-point contraction, so no two of them merge into one fused multiply-add.
+    const float s1 = params[0], b1 = params[1], add = params[2], lo = params[3];
+    const float hi = params[4], div = params[5], s2 = params[6], b2 = params[7];
+    for (size_t i = 0; i < n; ++i) {
+        const float t = s1 * in[i] + b1;
+        const float c = std::min(std::max(t + add, lo), hi);
+        out[i] = s2 * (t * c / div) + b2;
+    }
+}
+
+namespace {
+
+// ---- protocol buffer wire format ------------------------------------------------------
+
+enum WireType { kVarint = 0, kFixed64 = 1, kBytes = 2, kFixed32 = 5 };
+
+struct Field
+{
+    uint32_t number = 0;
+    int wire = 0;
+    uint64_t value = 0;   // varint or fixed value
+    size_t begin = 0;     // the whole field (key included) in the buffer
+    size_t end = 0;
+    size_t dataBegin = 0; // payload of a length-delimited field
+    size_t dataEnd = 0;
+};
+
+bool readVarint(const std::string &b, size_t &i, uint64_t &out)
+{
+    out = 0;
+    for (int shift = 0; shift < 64; shift += 7) {
+        if (i >= b.size())
+            return false;
+        const uint8_t c = uint8_t(b[i++]);
+        out |= uint64_t(c & 0x7f) << shift;
+        if (c < 0x80)
+            return true;
+    }
+    return false;
+}
+
+// Splits [begin, end) of b into fields; false on anything malformed.
+bool readFields(const std::string &b, size_t begin, size_t end, std::vector<Field> &fields)
+{
+    size_t i = begin;
+    while (i < end) {
+        Field f;
+        f.begin = i;
+        uint64_t key = 0;
+        if (!readVarint(b, i, key) || i > end)
+            return false;
+        f.number = uint32_t(key >> 3);
+        f.wire = int(key & 7);
+        switch (f.wire) {
+        case kVarint:
+            if (!readVarint(b, i, f.value) || i > end)
+                return false;
+            break;
+        case kFixed64:
+            if (end - i < 8)
+                return false;
+            std::memcpy(&f.value, b.data() + i, 8);
+            i += 8;
+            break;
+        case kFixed32: {
+            if (end - i < 4)
+                return false;
+            uint32_t v = 0;
+            std::memcpy(&v, b.data() + i, 4);
+            f.value = v;
+            i += 4;
+            break;
+        }
+        case kBytes: {
+            uint64_t length = 0;
+            if (!readVarint(b, i, length) || length > end - i)
+                return false;
+            f.dataBegin = i;
+            f.dataEnd = i + size_t(length);
+            i = f.dataEnd;
+            break;
+        }
+        default:
+            return false;
+        }
+        f.end = i;
+        fields.push_back(f);
+    }
+    return i == end;
+}
+
+void writeVarint(std::string &out, uint64_t v)
+{
+    while (v >= 0x80) {
+        out.push_back(char(uint8_t(v) | 0x80));
+        v >>= 7;
+    }
+    out.push_back(char(v));
+}
+
+void writeKey(std::string &out, uint32_t number, int wire)
+{
+    writeVarint(out, (uint64_t(number) << 3) | uint64_t(wire));
+}
+
+void writeBytes(std::string &out, uint32_t number, const std::string &data)
+{
+    writeKey(out, number, kBytes);
+    writeVarint(out, data.size());
+    out += data;
+}
+
+void writeFloat(std::string &out, uint32_t number, float v)
+{
+    writeKey(out, number, kFixed32);
+    char raw[4];
+    std::memcpy(raw, &v, 4);
+    out.append(raw, 4);
+}
+
+// ---- the parts of an ONNX model that the fusion reads -------------------------------------
+
+// Field numbers of onnx.proto.
+namespace model { constexpr uint32_t graph = 7, opsetImport = 8; }
+namespace opset { constexpr uint32_t domain = 1, version = 2; }
+namespace graph { constexpr uint32_t node = 1, output = 12, valueInfo = 13; }
+namespace node { constexpr uint32_t input = 1, output = 2, name = 3, opType = 4, attribute = 5, domain = 7; }
+namespace attribute { constexpr uint32_t name = 1, f = 2, t = 5, type = 20; }
+namespace tensor { constexpr uint32_t dims = 1, dataType = 2, floatData = 4, rawData = 9; }
+namespace valueInfo { constexpr uint32_t name = 1; }
+constexpr int kAttributeFloat = 1;
+constexpr uint64_t kTensorFloat = 1;
+
+struct Attribute
+{
+    std::string name;
+    bool hasFloat = false;
+    float f = 0.f;
+    bool hasScalarTensor = false;
+    float tensorValue = 0.f;
+    std::vector<int64_t> tensorDims;
+};
+
+struct Node
+{
+    size_t begin = 0, end = 0; // its field in the graph
+    std::vector<std::string> inputs, outputs;
+    std::string opType, domain;
+    std::vector<Attribute> attributes;
+};
+
+std::string text(const std::string &b, const Field &f)
+{
+    return b.substr(f.dataBegin, f.dataEnd - f.dataBegin);
+}
+
+float floatOf(uint64_t fixed32)
+{
+    const uint32_t bits = uint32_t(fixed32);
+    float v = 0.f;
+    std::memcpy(&v, &bits, 4);
+    return v;
+}
+
+// A float tensor of exactly one value (shape [] or [1]).
+bool readScalarTensor(const std::string &b, const Field &t, float &value)
+{
+    std::vector<Field> fields;
+    if (!readFields(b, t.dataBegin, t.dataEnd, fields))
+        return false;
+    uint64_t elements = 1;
+    bool isFloat = false;
+    std::vector<float> values; // decoded only when it can be one value: weights are millions
+    for (const Field &f : fields) {
+        if (f.number == tensor::dims && f.wire == kVarint)
+            elements *= f.value;
+        else if (f.number == tensor::dims && f.wire == kBytes) { // packed dims
+            size_t i = f.dataBegin;
+            uint64_t d = 0;
+            while (i < f.dataEnd && readVarint(b, i, d))
+                elements *= d;
+        } else if (f.number == tensor::dataType && f.wire == kVarint)
+            isFloat = f.value == kTensorFloat;
+        else if (f.number == tensor::floatData && f.wire == kFixed32)
+            values.push_back(floatOf(f.value));
+        else if ((f.number == tensor::rawData || f.number == tensor::floatData) && f.wire == kBytes) {
+            if (f.dataEnd - f.dataBegin != 4)
+                return false;
+            uint32_t bits = 0;
+            std::memcpy(&bits, b.data() + f.dataBegin, 4);
+            values.push_back(floatOf(bits));
+        }
+    }
+    if (!isFloat || elements != 1 || values.size() != 1)
+        return false;
+    value = values.front();
+    return true;
+}
+
+void readTensorDims(const std::string &b, const Field &t, std::vector<int64_t> &dims)
+{
+    std::vector<Field> fields;
+    if (!readFields(b, t.dataBegin, t.dataEnd, fields))
+        return;
+    for (const Field &f : fields) {
+        if (f.number == tensor::dims && f.wire == kVarint)
+            dims.push_back(int64_t(f.value));
+        else if (f.number == tensor::dims && f.wire == kBytes) {
+            size_t i = f.dataBegin;
+            uint64_t d = 0;
+            while (i < f.dataEnd && readVarint(b, i, d))
+                dims.push_back(int64_t(d));
+        }
+    }
+}
+
+bool readNode(const std::string &b, const Field &field, Node &n)
+{
+    std::vector<Field> fields;
+    if (!readFields(b, field.dataBegin, field.dataEnd, fields))
+        return false;
+    n.begin = field.begin;
+    n.end = field.end;
+    for (const Field &f : fields) {
+        if (f.wire != kBytes)
+            continue;
+        if (f.number == node::input)
+            n.inputs.push_back(text(b, f));
+        else if (f.number == node::output)
+            n.outputs.push_back(text(b, f));
+        else if (f.number == node::opType)
+            n.opType = text(b, f);
+        else if (f.number == node::domain)
+            n.domain = text(b, f);
+        else if (f.number == node::attribute) {
+            std::vector<Field> af;
+            if (!readFields(b, f.dataBegin, f.dataEnd, af))
+                return false;
+            Attribute a;
+            for (const Field &x : af) {
+                if (x.number == attribute::name && x.wire == kBytes)
+                    a.name = text(b, x);
+                else if (x.number == attribute::f && x.wire == kFixed32) {
+                    a.hasFloat = true;
+                    a.f = floatOf(x.value);
+                } else if (x.number == attribute::t && x.wire == kBytes) {
+                    a.hasScalarTensor = readScalarTensor(b, x, a.tensorValue);
+                    readTensorDims(b, x, a.tensorDims);
+                }
+            }
+            n.attributes.push_back(a);
+        }
+    }
+    return true;
+}
+
+const Attribute *findAttribute(const Node &n, const char *name)
+{
+    for (const Attribute &a : n.attributes)
+        if (a.name == name)
+            return &a;
+    return nullptr;
+}
+
+class Graph
+{
+public:
+    Graph(std::vector<Node> nodes, std::set<std::string> graphOutputs)
+        : m_nodes(std::move(nodes)), m_graphOutputs(std::move(graphOutputs))
+    {
+        for (size_t i = 0; i < m_nodes.size(); ++i) {
+            const Node &n = m_nodes[i];
+            for (const std::string &o : n.outputs)
+                m_producer[o] = i;
+            for (const std::string &in : n.inputs)
+                if (!in.empty())
+                    ++m_uses[in];
+            if (n.opType == "Constant" && n.domain.empty() && n.outputs.size() == 1) {
+                const Attribute *value = findAttribute(n, "value");
+                if (value && value->hasScalarTensor)
+                    m_constants[n.outputs.front()] = value->tensorValue;
+                if (value)
+                    m_constantDims[n.outputs.front()] = value->tensorDims;
+            }
+        }
+    }
+
+    const std::vector<Node> &nodes() const { return m_nodes; }
+
+    // The node that produces name, when it is an operator of the default domain.
+    const Node *producer(const std::string &name, const char *opType, size_t *index = nullptr) const
+    {
+        const auto it = m_producer.find(name);
+        if (it == m_producer.end())
+            return nullptr;
+        const Node &n = m_nodes[it->second];
+        if (n.opType != opType || !n.domain.empty())
+            return nullptr;
+        if (index)
+            *index = it->second;
+        return &n;
+    }
+
+    bool constant(const std::string &name, float &value) const
+    {
+        const auto it = m_constants.find(name);
+        if (it == m_constants.end())
+            return false;
+        value = it->second;
+        return true;
+    }
+
+    // Channels of a convolution's output, from its constant weights; 0 when unknown.
+    int64_t convolutionChannels(const std::string &output) const
+    {
+        const Node *conv = producer(output, "Conv");
+        if (!conv || conv->inputs.size() < 2)
+            return 0;
+        const auto it = m_constantDims.find(conv->inputs[1]);
+        return it != m_constantDims.end() && it->second.size() == 4 ? it->second.front() : 0;
+    }
+
+    // name is read by exactly `count` node inputs and is no graph output.
+    bool usedExactly(const std::string &name, int count) const
+    {
+        const auto it = m_uses.find(name);
+        return it != m_uses.end() && it->second == count && !m_graphOutputs.count(name);
+    }
+
+    // A binary operator with one scalar constant input: the other input and the constant.
+    // constantSecond demands the constant as the second operand (for Div).
+    bool scalarOperand(const Node &n, std::string &other, float &value, bool constantSecond) const
+    {
+        if (n.inputs.size() != 2 || n.outputs.size() != 1)
+            return false;
+        if (constant(n.inputs[1], value)) {
+            other = n.inputs[0];
+            return true;
+        }
+        if (!constantSecond && constant(n.inputs[0], value)) {
+            other = n.inputs[1];
+            return true;
+        }
+        return false;
+    }
+
+private:
+    std::vector<Node> m_nodes;
+    std::set<std::string> m_graphOutputs;
+    std::map<std::string, size_t> m_producer;
+    std::map<std::string, int> m_uses;
+    std::map<std::string, float> m_constants;
+    std::map<std::string, std::vector<int64_t>> m_constantDims;
+};
+
+// Clip bounds from attributes (before opset 11) or constant inputs (opset 11 on).
+bool clipBounds(const Graph &g, const Node &clip, float &lo, float &hi)
+{
+    lo = std::numeric_limits<float>::lowest();
+    hi = std::numeric_limits<float>::max();
+    if (clip.inputs.size() == 1) {
+        const Attribute *mn = findAttribute(clip, "min");
+        const Attribute *mx = findAttribute(clip, "max");
+        if ((mn && !mn->hasFloat) || (mx && !mx->hasFloat))
+            return false;
+        if (mn)
+            lo = mn->f;
+        if (mx)
+            hi = mx->f;
+        return true;
+    }
+    if (clip.inputs.size() > 3 || !clip.attributes.empty())
+        return false;
+    if (!clip.inputs[1].empty() && !g.constant(clip.inputs[1], lo))
+        return false;
+    if (clip.inputs.size() == 3 && !clip.inputs[2].empty() && !g.constant(clip.inputs[2], hi))
+        return false;
+    return true;
+}
+
+struct Chain
+{
+    std::vector<size_t> nodes; // the eight nodes, last = the final Add
+    std::string input, output;
+    float params[8];
+};
+
+// The chain ending in the Add at index last, if the nodes before it form one.
+bool matchChain(const Graph &g, size_t last, Chain &chain)
+{
+    const Node &addB2 = g.nodes()[last];
+    if (addB2.opType != "Add" || !addB2.domain.empty())
+        return false;
+    float s1, b1, add, lo, hi, div, s2, b2;
+    std::string v, d, m, c, t, u, w, x;
+    size_t iMulS2 = 0, iDiv = 0, iMul = 0, iClip = 0, iAdd3 = 0, iAddB1 = 0, iMulS1 = 0;
+    if (!g.scalarOperand(addB2, v, b2, false) || !g.usedExactly(v, 1))
+        return false;
+    const Node *mulS2 = g.producer(v, "Mul", &iMulS2);
+    if (!mulS2 || !g.scalarOperand(*mulS2, d, s2, false) || !g.usedExactly(d, 1))
+        return false;
+    const Node *divide = g.producer(d, "Div", &iDiv);
+    if (!divide || !g.scalarOperand(*divide, m, div, true) || !g.usedExactly(m, 1))
+        return false;
+    const Node *mul = g.producer(m, "Mul", &iMul);
+    if (!mul || mul->inputs.size() != 2)
+        return false;
+    // Mul(t, clip(t + add)): either operand order.
+    for (int k = 0; k < 2 && c.empty(); ++k) {
+        const Node *clip = g.producer(mul->inputs[size_t(k)], "Clip", &iClip);
+        if (clip && clip->outputs.size() == 1) {
+            c = mul->inputs[size_t(k)];
+            t = mul->inputs[size_t(1 - k)];
+        }
+    }
+    if (c.empty() || !g.usedExactly(c, 1))
+        return false;
+    const Node &clip = g.nodes()[iClip];
+    if (clip.inputs.empty() || !clipBounds(g, clip, lo, hi) || !(lo <= hi))
+        return false;
+    u = clip.inputs[0];
+    if (!g.usedExactly(u, 1))
+        return false;
+    const Node *add3 = g.producer(u, "Add", &iAdd3);
+    std::string tFromAdd;
+    if (!add3 || !g.scalarOperand(*add3, tFromAdd, add, false) || tFromAdd != t || !g.usedExactly(t, 2))
+        return false;
+    const Node *addB1 = g.producer(t, "Add", &iAddB1);
+    if (!addB1 || !g.scalarOperand(*addB1, w, b1, false) || !g.usedExactly(w, 1))
+        return false;
+    const Node *mulS1 = g.producer(w, "Mul", &iMulS1);
+    if (!mulS1 || !g.scalarOperand(*mulS1, x, s1, false))
+        return false;
+    chain.nodes = {iMulS1, iAddB1, iAdd3, iClip, iMul, iDiv, iMulS2, last};
+    chain.input = x;
+    chain.output = addB2.outputs.front();
+    const float p[8] = {s1, b1, add, lo, hi, div, s2, b2};
+    std::copy(p, p + 8, chain.params);
+    return true;
+}
+
+const char *const kParamNames[8] = {"s1", "b1", "add", "lo", "hi", "div", "s2", "b2"};
+
+std::string fusedNode(const Chain &chain)
+{
+    std::string n;
+    writeBytes(n, node::input, chain.input);
+    writeBytes(n, node::output, chain.output);
+    writeBytes(n, node::name, chain.output + "/" + kOperator);
+    writeBytes(n, node::opType, kOperator);
+    for (int i = 0; i < 8; ++i) {
+        std::string a;
+        writeBytes(a, attribute::name, kParamNames[i]);
+        writeFloat(a, attribute::f, chain.params[i]);
+        writeKey(a, attribute::type, kVarint);
+        writeVarint(a, kAttributeFloat);
+        writeBytes(n, node::attribute, a);
+    }
+    writeBytes(n, node::domain, kDomain);
+    return n;
+}
+
+} // namespace
+
+FusionResult fuseScaledHardSwish(const std::string &b)
+{
+    FusionResult result;
+    std::vector<Field> modelFields;
+    if (!readFields(b, 0, b.size(), modelFields))
+        return result;
+    const Field *graphField = nullptr;
+    for (const Field &f : modelFields) {
+        if (f.number == model::graph && f.wire == kBytes)
+            graphField = &f;
+        if (f.number == model::opsetImport && f.wire == kBytes) {
+            std::vector<Field> of;
+            if (readFields(b, f.dataBegin, f.dataEnd, of))
+                for (const Field &x : of)
+                    if (x.number == opset::domain && x.wire == kBytes && text(b, x) == kDomain)
+                        return result; // already rewritten
+        }
+    }
+    if (!graphField)
+        return result;
+
+    std::vector<Field> graphFields;
+    if (!readFields(b, graphField->dataBegin, graphField->dataEnd, graphFields))
+        return result;
+    std::vector<Node> nodes;
+    std::set<std::string> outputs;
+    std::set<std::string> described; // names the graph already has a value_info for
+    for (const Field &f : graphFields) {
+        if (f.number == graph::node && f.wire == kBytes) {
+            Node n;
+            if (!readNode(b, f, n))
+                return result;
+            nodes.push_back(std::move(n));
+        } else if ((f.number == graph::output || f.number == graph::valueInfo) && f.wire == kBytes) {
+            std::vector<Field> vf;
+            if (readFields(b, f.dataBegin, f.dataEnd, vf))
+                for (const Field &x : vf)
+                    if (x.number == valueInfo::name && x.wire == kBytes)
+                        (f.number == graph::output ? outputs : described).insert(text(b, x));
+        }
+    }
+    const Graph g(std::move(nodes), std::move(outputs));
+
+    std::vector<int> role(g.nodes().size(), 0); // 0 kept, 1 removed, 2 replaced by a fused node
+    std::map<size_t, Chain> fusedAt;
+    for (size_t i = 0; i < g.nodes().size(); ++i) {
+        Chain chain;
+        if (!matchChain(g, i, chain))
+            continue;
+        bool free = true;
+        for (size_t k : chain.nodes)
+            free = free && role[k] == 0;
+        if (!free)
+            continue;
+        for (size_t k : chain.nodes)
+            role[k] = 1;
+        role[i] = 2;
+        fusedAt[i] = chain;
+    }
+    if (fusedAt.empty())
+        return result;
+
+    // The graph again, field by field, with the chains replaced: pieces of the input and
+    // new fields, copied once into the result (a model is several megabytes).
+    struct Piece
+    {
+        size_t begin = 0, length = 0; // of the input, when own is empty
+        std::string own;
+    };
+    std::vector<Piece> pieces;
+    size_t graphLength = 0;
+    const auto keep = [&](const Field &f) {
+        pieces.push_back({f.begin, f.end - f.begin, std::string()});
+        graphLength += f.end - f.begin;
+    };
+    const auto add = [&](uint32_t field, const std::string &data) {
+        Piece piece;
+        writeBytes(piece.own, field, data);
+        graphLength += piece.own.size();
+        pieces.push_back(std::move(piece));
+    };
+    size_t nodeIndex = 0;
+    for (const Field &f : graphFields) {
+        if (f.number == graph::node && f.wire == kBytes) {
+            const size_t i = nodeIndex++;
+            if (role[i] == 1)
+                continue;
+            if (role[i] == 2) {
+                add(graph::node, fusedNode(fusedAt[i]));
+                continue;
+            }
+        }
+        keep(f);
+    }
+
+    // The runtime infers no shapes through our operator; its layout choices downstream (the
+    // blocked layouts of the convolutions and pools) depend on the channel count, so each
+    // fused output after a convolution states it: [n, channels, h, w].
+    for (const auto &entry : fusedAt) {
+        const Chain &chain = entry.second;
+        const int64_t channels = g.convolutionChannels(chain.input);
+        if (channels <= 0 || described.count(chain.output))
+            continue;
+        std::string shape;
+        const char *const symbols[4] = {"_n", nullptr, "_h", "_w"};
+        for (int d = 0; d < 4; ++d) {
+            std::string dim;
+            if (d == 1) {
+                writeKey(dim, 1, kVarint);
+                writeVarint(dim, uint64_t(channels));
+            } else {
+                writeBytes(dim, 2, chain.output + symbols[d]);
+            }
+            writeBytes(shape, 1, dim);
+        }
+        std::string tensorType;
+        writeKey(tensorType, 1, kVarint);
+        writeVarint(tensorType, kTensorFloat);
+        writeBytes(tensorType, 2, shape);
+        std::string type;
+        writeBytes(type, 1, tensorType);
+        std::string info;
+        writeBytes(info, valueInfo::name, chain.output);
+        writeBytes(info, 2, type);
+        add(graph::valueInfo, info);
+    }
+
+    std::string out;
+    out.reserve(b.size() + 4096);
+    for (const Field &f : modelFields) {
+        if (f.number == model::graph && f.wire == kBytes) {
+            writeKey(out, model::graph, kBytes);
+            writeVarint(out, graphLength);
+            for (const Piece &piece : pieces) {
+                if (piece.own.empty())
+                    out.append(b, piece.begin, piece.length);
+                else
+                    out += piece.own;
+            }
+        } else {
+            out.append(b, f.begin, f.end - f.begin);
+        }
+    }
+    std::string opsetEntry;
+    writeBytes(opsetEntry, opset::domain, kDomain);
+    writeKey(opsetEntry, opset::version, kVarint);
+    writeVarint(opsetEntry, 1);
+    writeBytes(out, model::opsetImport, opsetEntry);
+
+    result.model = std::move(out);
+    result.fusedChains = int(fusedAt.size());
+    return result;
+}
+
+} // namespace ocrfusion

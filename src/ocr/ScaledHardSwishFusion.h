@@ -1,0 +1,33 @@
+#pragma once
+
+// The text models spend much of their time in chains of eight elementwise operators that
+// follow most convolutions: y = s2 * (hardswish(s1 * x + b1)) + b2, written as
+//   Mul(s1, x), Add(., b1), Add(., 3), Clip(., 0, 6), Mul(t, .), Div(., 6), Mul(s2, .), Add(., b2)
+// with scalar constants s1, b1, s2, b2. Each operator reads and writes the whole tensor.
+// fuseScaledHardSwish rewrites a serialised model so that each such chain becomes one node of
+// our own operator, which computes the same float operations in the same order in one pass
+// over the tensor (the results are bit for bit those of the eight operators).
+
+#include <cstddef>
+#include <string>
+
+namespace ocrfusion {
+
+// Domain and name of the fused operator in the rewritten model.
+constexpr const char *kDomain = "skarbo.ocr";
+constexpr const char *kOperator = "ScaledHardSwish";
+
+struct FusionResult
+{
+    std::string model; // the rewritten model; empty when nothing was fused or the input is not understood
+    int fusedChains = 0;
+};
+
+// model: the bytes of an ONNX model file. Never throws on malformed input: anything it does
+// not understand leaves the model as it was (an empty result).
+FusionResult fuseScaledHardSwish(const std::string &model);
+
+// The fused computation over n values; params = s1, b1, add, lo, hi, div, s2, b2. out may equal in.
+void scaledHardSwish(const float *in, float *out, size_t n, const float params[8]);
+
+} // namespace ocrfusion

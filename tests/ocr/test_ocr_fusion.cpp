@@ -1,0 +1,304 @@
+// The fused elementwise chains of the text models: the rewritten models compute the same
+// values, bit for bit, as the models as they are, and a chain that is not exactly the
+// fused pattern is left alone.
+
+#include "OcrFixtures.h"
+#include "support/TestMain.h"
+
+#include "ocr/OrtFusedOperator.h"
+#include "ocr/OrtModel.h"
+#include "ocr/ScaledHardSwishFusion.h"
+
+#include <QtTest>
+
+#include <cmath>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <limits>
+
+using namespace ocrtest;
+
+namespace {
+
+std::string fileBytes(const std::string &path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// The operators one by one, each result rounded to float before the next.
+float chainReference(float x, const float p[8])
+{
+    volatile float w = p[0] * x;
+    volatile float t = w + p[1];
+    volatile float u = t + p[2];
+    volatile float c = std::min(std::max(float(u), p[3]), p[4]);
+    volatile float m = t * c;
+    volatile float d = m / p[5];
+    volatile float v = p[6] * d;
+    return v + p[7];
+}
+
+// ---- a small model written by hand: input x [1, 4], the chain, output y -------------------
+
+void varint(std::string &out, uint64_t v)
+{
+    while (v >= 0x80) {
+        out.push_back(char(uint8_t(v) | 0x80));
+        v >>= 7;
+    }
+    out.push_back(char(v));
+}
+void key(std::string &out, uint32_t field, int wire) { varint(out, (uint64_t(field) << 3) | uint64_t(wire)); }
+void bytes(std::string &out, uint32_t field, const std::string &data)
+{
+    key(out, field, 2);
+    varint(out, data.size());
+    out += data;
+}
+void number(std::string &out, uint32_t field, uint64_t v)
+{
+    key(out, field, 0);
+    varint(out, v);
+}
+void fixedFloat(std::string &out, uint32_t field, float v)
+{
+    key(out, field, 5);
+    char raw[4];
+    std::memcpy(raw, &v, 4);
+    out.append(raw, 4);
+}
+
+std::string node(const char *op, std::initializer_list<std::string> inputs, const std::string &output,
+                 const std::string &attributes = std::string())
+{
+    std::string n;
+    for (const std::string &i : inputs)
+        bytes(n, 1, i);
+    bytes(n, 2, output);
+    bytes(n, 3, output + "_node");
+    bytes(n, 4, op);
+    n += attributes;
+    return n;
+}
+
+std::string floatAttribute(const char *name, float v)
+{
+    std::string a;
+    bytes(a, 1, name);
+    fixedFloat(a, 2, v);
+    number(a, 20, 1);
+    std::string field;
+    bytes(field, 5, a);
+    return field;
+}
+
+std::string constantNode(const std::string &name, float v)
+{
+    std::string t;
+    number(t, 2, 1); // float
+    fixedFloat(t, 4, v);
+    std::string a;
+    bytes(a, 1, "value");
+    bytes(a, 5, t);
+    number(a, 20, 4); // tensor
+    std::string field;
+    bytes(field, 5, a);
+    return node("Constant", {}, name, field);
+}
+
+std::string valueInfo(const char *name)
+{
+    std::string dim1, dim4, shape, tensorType, type, info;
+    number(dim1, 1, 1);
+    number(dim4, 1, 4);
+    bytes(shape, 1, dim1);
+    bytes(shape, 1, dim4);
+    number(tensorType, 1, 1);
+    bytes(tensorType, 2, shape);
+    bytes(type, 1, tensorType);
+    bytes(info, 1, name);
+    bytes(info, 2, type);
+    return info;
+}
+
+// The chain of the text models with the given constants; extraOutput names an intermediate
+// that is also a graph output (so that it must survive).
+std::string chainModel(const float p[8], const char *extraOutput = nullptr)
+{
+    std::string g;
+    const char *names[8] = {"s1", "b1", "add", "lo", "hi", "div", "s2", "b2"};
+    for (int i : {0, 1, 2, 5, 6, 7})
+        bytes(g, 1, constantNode(names[i], p[i]));
+    bytes(g, 1, node("Mul", {"s1", "x"}, "w"));
+    bytes(g, 1, node("Add", {"w", "b1"}, "t"));
+    bytes(g, 1, node("Add", {"t", "add"}, "u"));
+    bytes(g, 1, node("Clip", {"u"}, "c", floatAttribute("min", p[3]) + floatAttribute("max", p[4])));
+    bytes(g, 1, node("Mul", {"t", "c"}, "m"));
+    bytes(g, 1, node("Div", {"m", "div"}, "d"));
+    bytes(g, 1, node("Mul", {"s2", "d"}, "v"));
+    bytes(g, 1, node("Add", {"v", "b2"}, "y"));
+    bytes(g, 2, "chain");
+    bytes(g, 11, valueInfo("x"));
+    bytes(g, 12, valueInfo("y"));
+    if (extraOutput)
+        bytes(g, 12, valueInfo(extraOutput));
+    std::string opset;
+    number(opset, 2, 9);
+    std::string model;
+    number(model, 1, 8);
+    bytes(model, 7, g);
+    bytes(model, 8, opset);
+    return model;
+}
+
+} // namespace
+
+class TestOcrFusion : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { ortapi::setLibraryFolder(binFolder()); }
+
+    // Values on both sides of the clip bounds, at them, zero of both signs and large ones.
+    void kernelRoundsLikeTheOperators()
+    {
+        const float params[][8] = {
+            {1.3841f, 0.5861f, 3.f, 0.f, 6.f, 6.f, 0.1675f, 0.f},
+            {2.1116f, 1.0563f, 3.f, 0.f, 6.f, 6.f, 0.1828f, -0.2009f},
+            {-0.7f, 3.1f, 2.5f, -1.f, 4.f, 7.f, 1.9f, 0.3f},
+        };
+        std::vector<float> in;
+        for (int i = -4000; i <= 4000; ++i)
+            in.push_back(float(i) * 0.0037f);
+        for (float v : {-0.f, 0.f, -3.f, 3.f, -2.999999f, 2.999999f, 1e6f, -1e6f, 1e-30f})
+            in.push_back(v);
+        for (const auto &p : params) {
+            std::vector<float> out(in.size());
+            ocrfusion::scaledHardSwish(in.data(), out.data(), in.size(), p);
+            for (size_t i = 0; i < in.size(); ++i) {
+                const float expected = chainReference(in[i], p);
+                if (std::memcmp(&out[i], &expected, sizeof(float)) != 0)
+                    QFAIL(qPrintable(QStringLiteral("x=%1: %2 instead of %3")
+                                         .arg(double(in[i]), 0, 'g', 9)
+                                         .arg(double(out[i]), 0, 'g', 9)
+                                         .arg(double(expected), 0, 'g', 9)));
+            }
+        }
+    }
+
+    void handWrittenChainIsFusedAndComputesTheSame()
+    {
+        const float p[8] = {1.5f, 0.25f, 3.f, 0.f, 6.f, 6.f, 0.75f, -0.125f};
+        const ocrfusion::FusionResult fused = ocrfusion::fuseScaledHardSwish(chainModel(p));
+        QCOMPARE(fused.fusedChains, 1);
+
+        // Run through the runtime with the fused operator registered.
+        const ortapi::Api &a = ortapi::api();
+        OrtEnv *env = nullptr;
+        ortapi::check(a.CreateEnv(ortapi::kLoggingLevelError, "test", &env));
+        const ortapi::EnvPtr envOwner(env);
+        const ortapi::CustomOpDomainPtr domain = ortapi::createFusedOperatorDomain();
+        OrtSessionOptions *options = nullptr;
+        ortapi::check(a.CreateSessionOptions(&options));
+        const ortapi::SessionOptionsPtr optionsOwner(options);
+        ortapi::check(a.AddCustomOpDomain(options, domain.get()));
+        OrtSession *session = nullptr;
+        ortapi::check(a.CreateSessionFromArray(env, fused.model.data(), fused.model.size(), options, &session));
+        const ortapi::SessionPtr sessionOwner(session);
+        const ModelNames inputs = modelInputNames(session);
+        const ModelNames outputs = modelOutputNames(session);
+        const ortapi::MemoryInfoPtr memory = cpuMemoryInfo();
+        std::vector<float> x = {-5.f, -1.25f, 0.5f, 7.f};
+        const ModelOutput y = runFloatModel(session, inputs, outputs, memory.get(), x, {1, 4});
+        QCOMPARE(y.size(), size_t(4));
+        for (size_t i = 0; i < 4; ++i)
+            QCOMPARE(y[i], chainReference(x[i], p));
+    }
+
+    void chainsThatAreNotExactlyThePatternStay_data()
+    {
+        QTest::addColumn<QByteArray>("model");
+        const float p[8] = {1.5f, 0.25f, 3.f, 0.f, 6.f, 6.f, 0.75f, -0.125f};
+        // An intermediate value that something else reads.
+        QTest::newRow("shared intermediate") << QByteArray::fromStdString(chainModel(p, "d"));
+        QTest::newRow("shared input of the clip") << QByteArray::fromStdString(chainModel(p, "u"));
+        QTest::newRow("not a model") << QByteArray("not a model at all");
+        QTest::newRow("cut short") << QByteArray::fromStdString(chainModel(p).substr(0, 40));
+    }
+    void chainsThatAreNotExactlyThePatternStay()
+    {
+        QFETCH(QByteArray, model);
+        const ocrfusion::FusionResult fused = ocrfusion::fuseScaledHardSwish(model.toStdString());
+        QCOMPARE(fused.fusedChains, 0);
+        QVERIFY(fused.model.empty());
+    }
+
+    // The installed models, fused as the engine loads them, against the same models read
+    // from their files: identical outputs on a rendered text line and a rendered snippet.
+    void installedModelsGiveIdenticalOutputs_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<int>("chains");
+        QTest::newRow("recogniser") << QStringLiteral("rec.onnx") << 28;
+        QTest::newRow("detector") << QStringLiteral("det.onnx") << 24;
+    }
+    void installedModelsGiveIdenticalOutputs()
+    {
+        QFETCH(QString, model);
+        QFETCH(int, chains);
+        const std::string path = modelFile(model.toUtf8().constData());
+        QCOMPARE(ocrfusion::fuseScaledHardSwish(fileBytes(path)).fusedChains, chains);
+
+        OrtModel fused("fused");
+        fused.setThreadCount(2);
+        fused.load(path);
+        QCOMPARE(fused.fusedChains(), chains);
+
+        const ortapi::Api &a = ortapi::api();
+        OrtEnv *env = nullptr;
+        ortapi::check(a.CreateEnv(ortapi::kLoggingLevelError, "plain", &env));
+        const ortapi::EnvPtr envOwner(env);
+        OrtSessionOptions *options = nullptr;
+        ortapi::check(a.CreateSessionOptions(&options));
+        const ortapi::SessionOptionsPtr optionsOwner(options);
+        applyThreadCount(options, 2);
+        const ortapi::SessionPtr plain = createSession(env, options, path);
+        const ModelNames inputs = modelInputNames(plain.get());
+        const ModelNames outputs = modelOutputNames(plain.get());
+        const ortapi::MemoryInfoPtr memory = cpuMemoryInfo();
+
+        // A text snippet as the models see it: a line 48 high for the recogniser, the padded
+        // capture scaled to multiples of 32 for the detector.
+        QImage img(360, 60, QImage::Format_RGB32);
+        img.fill(QColor(250, 250, 248));
+        QPainter painter(&img);
+        painter.setPen(QColor(30, 30, 30));
+        painter.setFont(fixtureFont(22));
+        painter.drawText(12, 40, QStringLiteral("Invoice 20481 截图已保存"));
+        painter.end();
+        const bool recogniser = model.startsWith(QLatin1String("rec"));
+        const cv::Size size = recogniser ? cv::Size(288, 48) : cv::Size(448, 160);
+        cv::Mat resized;
+        cv::resize(toBgr(img), resized, size);
+        const float recMean[3] = {127.5f, 127.5f, 127.5f};
+        const float recNorm[3] = {1.f / 127.5f, 1.f / 127.5f, 1.f / 127.5f};
+        const float detMean[3] = {123.675f, 116.28f, 103.53f};
+        const float detNorm[3] = {1.f / 58.395f, 1.f / 57.12f, 1.f / 57.375f};
+        std::vector<float> input = normalizeToChw(resized, recogniser ? recMean : detMean,
+                                                  recogniser ? recNorm : detNorm);
+        const std::vector<int64_t> shape = {1, 3, size.height, size.width};
+
+        std::vector<float> copy = input;
+        const ModelOutput expected = runFloatModel(plain.get(), inputs, outputs, memory.get(), copy, shape);
+        const ModelOutput actual = fused.run(input, shape);
+        QCOMPARE(actual.dims, expected.dims);
+        QCOMPARE(actual.size(), expected.size());
+        QVERIFY(expected.size() > 1000);
+        QVERIFY(std::memcmp(actual.begin(), expected.begin(), expected.size() * sizeof(float)) == 0);
+    }
+};
+
+SKARBO_TEST_MAIN(TestOcrFusion)
+#include "test_ocr_fusion.moc"
