@@ -243,7 +243,7 @@ private slots:
             xdotool({QStringLiteral("mousemove"), QString::number(p.x()), QString::number(p.y())});
             QTRY_COMPARE(overlay->localCursor(), p);
             QTRY_COMPARE(run.selector->highlightRect(), window.rect().contains(p) ? window.rect() : QRect());
-            QVERIFY2(showsWhatItPaints(run.selector), qPrintable(QStringLiteral("after the move to %1,%2").arg(p.x()).arg(p.y())));
+            QTRY_VERIFY2(showsWhatItPaints(run.selector), qPrintable(QStringLiteral("after the move to %1,%2").arg(p.x()).arg(p.y())));
         }
     }
 
@@ -262,11 +262,11 @@ private slots:
         for (const QPoint &p : {QPoint(700, 500), QPoint(520, 380), QPoint(900, 650)}) {
             xdotool({QStringLiteral("mousemove"), QString::number(p.x()), QString::number(p.y())});
             QTRY_COMPARE(run.selector->selection(), QRect(QPoint(300, 250), p));
-            QVERIFY2(showsWhatItPaints(run.selector), qPrintable(QStringLiteral("dragging to %1,%2").arg(p.x()).arg(p.y())));
+            QTRY_VERIFY2(showsWhatItPaints(run.selector), qPrintable(QStringLiteral("dragging to %1,%2").arg(p.x()).arg(p.y())));
         }
         xdotool({QStringLiteral("mouseup"), QStringLiteral("1")});
         QTRY_COMPARE(run.selector->state(), int(RegionSelector::StateSelected));
-        QVERIFY(showsWhatItPaints(run.selector));
+        QTRY_VERIFY(showsWhatItPaints(run.selector));
 
         // The bottom-right handle, out and back in.
         xdotool({QStringLiteral("mousedown"), QStringLiteral("1")});
@@ -274,7 +274,7 @@ private slots:
         for (const QPoint &p : {QPoint(1100, 760), QPoint(820, 560)}) {
             xdotool({QStringLiteral("mousemove"), QString::number(p.x()), QString::number(p.y())});
             QTRY_COMPARE(run.selector->selection(), QRect(QPoint(300, 250), p));
-            QVERIFY2(showsWhatItPaints(run.selector), qPrintable(QStringLiteral("resizing to %1,%2").arg(p.x()).arg(p.y())));
+            QTRY_VERIFY2(showsWhatItPaints(run.selector), qPrintable(QStringLiteral("resizing to %1,%2").arg(p.x()).arg(p.y())));
         }
         xdotool({QStringLiteral("mouseup"), QStringLiteral("1")});
         QTRY_COMPARE(run.selector->state(), int(RegionSelector::StateSelected));

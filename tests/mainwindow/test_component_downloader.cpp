@@ -516,9 +516,10 @@ private slots:
         const QString realUnpacker = QStandardPaths::findExecutable("bsdtar");
         QVERIFY(!realUnpacker.isEmpty());
         const QString bin = m_app->path() + "/slowbin";
-        // Waits for the go-ahead (at most 5 s), then unpacks.
+        // Waits for the go-ahead (at most 60 s, longer than a busy machine takes to the cancel),
+        // then unpacks.
         writeFile(bin + "/bsdtar",
-                  ("#!/bin/sh\ni=0\nwhile [ ! -e \"$0.go\" ] && [ $i -lt 100 ]; do sleep 0.05; i=$((i+1)); done\nexec " +
+                  ("#!/bin/sh\ni=0\nwhile [ ! -e \"$0.go\" ] && [ $i -lt 1200 ]; do sleep 0.05; i=$((i+1)); done\nexec " +
                    realUnpacker + " \"$@\"\n").toUtf8(),
                   true);
         qputenv("PATH", QFile::encodeName(bin));
