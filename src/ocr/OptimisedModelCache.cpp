@@ -60,21 +60,6 @@ std::string entryPath(const std::string &folder, const std::string &name, const 
     return folder + '/' + name + '-' + key + kSuffix;
 }
 
-std::string readFile(const std::string &path)
-{
-    std::ifstream in(path, std::ios::binary | std::ios::ate);
-    if (!in)
-        return std::string();
-    const std::streamoff size = in.tellg();
-    if (size <= 0)
-        return std::string();
-    std::string bytes(size_t(size), '\0');
-    in.seekg(0);
-    if (!in.read(&bytes[0], size))
-        return std::string();
-    return bytes;
-}
-
 } // namespace
 
 void setFolder(const std::string &folder)
@@ -89,10 +74,16 @@ std::string folder()
     return g_folder;
 }
 
-std::string key(const std::string &modelBytes, const std::string &runtimeVersion)
+std::string key(const std::string &modelPath, const std::string &runtimeVersion)
 {
     static const std::string features = processorFeatures();
-    uint64_t h = hashBytes(0x5ca1ab1eULL, modelBytes);
+    struct stat st;
+    if (::stat(modelPath.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
+        return std::string();
+    uint64_t h = hashBytes(0x5ca1ab1eULL, modelPath);
+    h = mix(h, uint64_t(st.st_size));
+    h = mix(h, uint64_t(st.st_mtim.tv_sec));
+    h = mix(h, uint64_t(st.st_mtim.tv_nsec));
     h = hashBytes(h, runtimeVersion);
     h = hashBytes(h, features);
     h = hashBytes(h, kRewriteVersion);
@@ -101,10 +92,14 @@ std::string key(const std::string &modelBytes, const std::string &runtimeVersion
     return text;
 }
 
-std::string read(const std::string &name, const std::string &key)
+std::string entry(const std::string &name, const std::string &key)
 {
     const std::string dir = folder();
-    return dir.empty() ? std::string() : readFile(entryPath(dir, name, key));
+    if (dir.empty() || key.empty())
+        return std::string();
+    const std::string path = entryPath(dir, name, key);
+    struct stat st;
+    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0 ? path : std::string();
 }
 
 bool write(const std::string &name, const std::string &key, const std::string &bytes)

@@ -85,16 +85,15 @@ void OrtModel::load(const std::string &path)
     int fused = 0;
     m_blockedNodes = 0;
     m_fromCache = false;
-    const std::string file = readModelFile(path);
     const std::string name = modelName(path);
-    const std::string key = file.empty() ? std::string() : optimisedmodels::key(file, api().version);
-    const std::string cached = key.empty() ? std::string() : optimisedmodels::read(name, key);
+    const std::string key = optimisedmodels::key(path, api().version);
+    const std::string cached = optimisedmodels::entry(name, key);
     if (!cached.empty()) {
         // The runtime's optimised form of this model on this processor, as an earlier load
         // kept it: one session creation instead of three, and no rewrite.
         registerFusedOperators();
         try {
-            session = sessionFromBytes(cached, m_options.get());
+            session = createSession(m_env.get(), m_options.get(), cached);
             m_fromCache = true;
             fused = -1;
         } catch (const Ort::Exception &) {
@@ -102,7 +101,7 @@ void OrtModel::load(const std::string &path)
         }
     }
     const ocrfusion::FusionResult rewritten =
-        session ? ocrfusion::FusionResult() : ocrfusion::fuseScaledHardSwish(file);
+        session ? ocrfusion::FusionResult() : ocrfusion::fuseScaledHardSwish(readModelFile(path));
     if (rewritten.fusedChains > 0) {
         registerFusedOperators();
         try {

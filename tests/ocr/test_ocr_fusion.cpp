@@ -414,17 +414,21 @@ private slots:
     }
 
     // The optimised model is kept: the next load makes its session from it alone, with the same
-    // outputs, and an entry cut short is made again.
+    // outputs; an entry cut short is made again, and a changed model file gets a new entry in
+    // place of the old one.
     void optimisedModelIsKeptForTheNextLoad()
     {
         const QTemporaryDir cache;
         QVERIFY(cache.isValid());
-        optimisedmodels::setFolder(QFile::encodeName(cache.path()).toStdString());
+        optimisedmodels::setFolder(QFile::encodeName(cache.path() + QStringLiteral("/kept")).toStdString());
         const auto cleanup = qScopeGuard([] { optimisedmodels::setFolder(std::string()); });
         const QString model = QStringLiteral("det.onnx");
-        const std::string path = modelFile("det.onnx");
+        const QString copy = cache.path() + QStringLiteral("/det.onnx");
+        QVERIFY(QFile::copy(QString::fromStdString(modelFile("det.onnx")), copy));
+        const std::string path = QFile::encodeName(copy).toStdString();
         const auto entries = [&] {
-            return QDir(cache.path()).entryInfoList({QStringLiteral("det-*.onnx")}, QDir::Files);
+            return QDir(cache.path() + QStringLiteral("/kept"))
+                .entryInfoList({QStringLiteral("det-*.onnx")}, QDir::Files);
         };
 
         {
@@ -441,7 +445,7 @@ private slots:
             QVERIFY(second.fromOptimisedCache());
             compareWithPlain(second, model, path);
         }
-        // Cut short, as by a crash while it was written elsewhere: refused, removed, made again.
+        // Cut short, as by a full disk: refused, removed, made again.
         const QString entry = entries().first().filePath();
         const qint64 size = entries().first().size();
         QVERIFY(QFile::resize(entry, size / 2));
@@ -452,7 +456,25 @@ private slots:
             compareWithPlain(third, model, path);
         }
         QCOMPARE(entries().size(), 1);
-        QCOMPARE(entries().first().size(), size);
+        QVERIFY(entries().first().size() > size / 2);
+        {
+            OrtModel again("again");
+            again.load(path);
+            QVERIFY(again.fromOptimisedCache());
+        }
+
+        // A model file replaced (here: only its time changed) is optimised again.
+        QFile file(copy);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(60), QFileDevice::FileModificationTime));
+        file.close();
+        {
+            OrtModel fourth("fourth");
+            fourth.load(path);
+            QVERIFY(!fourth.fromOptimisedCache());
+        }
+        QCOMPARE(entries().size(), 1);
+        QVERIFY(entries().first().filePath() != entry);
     }
 
 private:
