@@ -1,7 +1,7 @@
 // Speed of the local OCR service (models beside the executable, 2 engine threads) on a
 // folder of images, and the texts it reads from them.
 //
-// Usage: bench_ocr_service [--runs N] [--render DIR] [FOLDER [OUTDIR]]
+// Usage: bench_ocr_service [--runs N] [--render DIR] [--cache DIR] [FOLDER [OUTDIR]]
 //   FOLDER  images (png, jpg, jpeg, bmp, webp) to recognise. For each image NAME.EXT the
 //           reading-order text goes to OUTDIR/NAME.txt (one line per visual line), and
 //           OUTDIR/times.tsv gets "NAME<TAB>seconds of run 1<TAB>seconds of run 2 ...".
@@ -12,7 +12,8 @@
 //   (a temporary folder when not given) and measured.
 // The median over images whose names do not start with "page" and the time of each
 // "page" image are reported separately, each also for the first run of the image (the
-// engine is warmed up beforehand on an image of another size).
+// engine is warmed up beforehand on an image of another size). --cache DIR: the cache folder
+// (XDG_CACHE_HOME) of the engine, kept between runs; a fresh empty one by default.
 
 #include "ocr/OcrEngine.h"
 
@@ -191,6 +192,7 @@ int main(int argc, char *argv[])
 
     int runs = 5;
     QString renderFolder;
+    QString cacheFolder;
     QStringList positional;
     const QStringList args = app.arguments().mid(1);
     for (int i = 0; i < args.size(); ++i) {
@@ -198,6 +200,8 @@ int main(int argc, char *argv[])
             runs = std::max(1, args[++i].toInt());
         else if (args[i] == QLatin1String("--render") && i + 1 < args.size())
             renderFolder = args[++i];
+        else if (args[i] == QLatin1String("--cache") && i + 1 < args.size())
+            cacheFolder = args[++i];
         else
             positional << args[i];
     }
@@ -223,6 +227,15 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "OCR models not found beside the executable\n");
         return 1;
     }
+    // The engine keeps the models as optimised for this processor in the cache folder: a
+    // start in an empty folder makes them (as a user's first recognition), a start in a
+    // folder of an earlier run loads them (every later program run). --cache DIR keeps them
+    // between runs of this benchmark; by default a fresh folder is used, and the user's own
+    // cache is never touched.
+    QTemporaryDir freshCache;
+    const QString cacheHome = cacheFolder.isEmpty() ? freshCache.path() : cacheFolder;
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(cacheHome));
+    const bool kept = !QDir(cacheHome).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty();
     OcrEngine *engine = OcrEngine::instance();
     QElapsedTimer load;
     load.start();
@@ -245,7 +258,8 @@ int main(int argc, char *argv[])
     getloadavg(loadAverage, 1);
     std::printf("folder %s: %lld images, %d runs each; %u hardware threads, load average %.1f\n", qPrintable(folder),
                 static_cast<long long>(images.size()), runs, std::thread::hardware_concurrency(), loadAverage[0]);
-    std::printf("engine start (models loaded): %.0f ms\n", loadMs);
+    std::printf("engine start (models loaded): %.0f ms (%s)\n", loadMs,
+                kept ? "cache folder of an earlier run" : "empty cache folder: models optimised now");
 
     QSaveFile times(outFolder + QStringLiteral("/times.tsv"));
     if (!times.open(QIODevice::WriteOnly)) {

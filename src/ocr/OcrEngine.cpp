@@ -1,7 +1,9 @@
 #include "ocr/OcrEngine.h"
 
+
 #include "ocr/OcrImageInput.h"
 #include "ocr/OcrLite.h"
+#include "ocr/OptimisedModelCache.h"
 #include "ocr/OrtApi.h"
 
 #include <QCoreApplication>
@@ -13,6 +15,7 @@
 #include <QFutureWatcher>
 #include <QImage>
 #include <QScopeGuard>
+#include <QStandardPaths>
 #include <QThread>
 #include <QThreadPool>
 #include <QtConcurrent/QtConcurrentRun>
@@ -305,6 +308,11 @@ bool OcrEngine::Core::initialize()
         else
             qInfo() << "[OcrEngine]   Cls model not found (optional, not used):" << cls;
 
+        // The models as the runtime optimised them for this processor are kept between runs.
+        const QString optimised =
+            QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + QStringLiteral("/ocr-models");
+        optimisedmodels::setFolder(QDir().mkpath(optimised) ? QFile::encodeName(optimised).toStdString()
+                                                             : std::string());
         qInfo() << "[OcrEngine] Creating OcrLite instance...";
         ocrLite = std::make_shared<OcrLite>();
         qDebug() << "[OcrEngine] Setting thread count...";

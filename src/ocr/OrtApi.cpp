@@ -48,6 +48,8 @@ void fill(Api &a, const AnyFn *t)
     take(t, slot::Run, a.Run);
     take(t, slot::CreateSessionFromArray, a.CreateSessionFromArray);
     take(t, slot::CreateSessionOptions, a.CreateSessionOptions);
+    take(t, slot::SetOptimizedModelFilePath, a.SetOptimizedModelFilePath);
+    take(t, slot::CloneSessionOptions, a.CloneSessionOptions);
     take(t, slot::CreateCustomOpDomain, a.CreateCustomOpDomain);
     take(t, slot::CustomOpDomain_Add, a.CustomOpDomain_Add);
     take(t, slot::AddCustomOpDomain, a.AddCustomOpDomain);

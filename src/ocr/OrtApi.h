@@ -62,6 +62,8 @@ constexpr int CreateSession = 7;
 constexpr int CreateSessionFromArray = 8;
 constexpr int Run = 9;
 constexpr int CreateSessionOptions = 10;
+constexpr int SetOptimizedModelFilePath = 11;
+constexpr int CloneSessionOptions = 12;
 constexpr int CreateCustomOpDomain = 26;
 constexpr int CustomOpDomain_Add = 27;
 constexpr int AddCustomOpDomain = 28;
@@ -106,6 +108,9 @@ struct Api
     OrtStatus *(*CreateSessionFromArray)(const OrtEnv *, const void *data, size_t length,
                                          const OrtSessionOptions *, OrtSession **out);
     OrtStatus *(*CreateSessionOptions)(OrtSessionOptions **out);
+    // The session made with these options writes its optimised model to path.
+    OrtStatus *(*SetOptimizedModelFilePath)(OrtSessionOptions *, const char *path);
+    OrtStatus *(*CloneSessionOptions)(const OrtSessionOptions *, OrtSessionOptions **out);
     OrtStatus *(*CreateCustomOpDomain)(const char *domain, OrtCustomOpDomain **out);
     OrtStatus *(*CustomOpDomain_Add)(OrtCustomOpDomain *, const OrtCustomOp *op);
     OrtStatus *(*AddCustomOpDomain)(OrtSessionOptions *, OrtCustomOpDomain *);

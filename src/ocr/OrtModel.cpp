@@ -1,8 +1,10 @@
 #include "ocr/OrtModel.h"
 
+#include "ocr/OptimisedModelCache.h"
 #include "ocr/OrtFusedOperator.h"
 #include "ocr/ScaledHardSwishFusion.h"
 
+#include <cstdio>
 #include <fstream>
 
 using namespace ortapi;
@@ -24,6 +26,17 @@ std::string readModelFile(const std::string &path)
     if (!in.read(&bytes[0], size))
         return std::string();
     return bytes;
+}
+
+// The model's file name without folder and extension: "rec" for ".../rec.onnx".
+std::string modelName(const std::string &path)
+{
+    const size_t slash = path.find_last_of('/');
+    std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    const size_t dot = name.find_last_of('.');
+    if (dot != std::string::npos && dot > 0)
+        name.resize(dot);
+    return name.empty() ? std::string("model") : name;
 }
 
 } // namespace
@@ -70,30 +83,96 @@ void OrtModel::load(const std::string &path)
     // is loaded from its file as it is.
     SessionPtr session;
     int fused = 0;
-    const ocrfusion::FusionResult rewritten = ocrfusion::fuseScaledHardSwish(readModelFile(path));
-    if (rewritten.fusedChains > 0) {
-        if (!m_fusedOperators) {
-            m_fusedOperators = createFusedOperatorDomain();
-            check(api().AddCustomOpDomain(m_options.get(), m_fusedOperators.get()));
-        }
-        OrtSession *s = nullptr;
+    m_blockedNodes = 0;
+    m_fromCache = false;
+    const std::string name = modelName(path);
+    const std::string key = optimisedmodels::key(path, api().version);
+    const std::string cached = optimisedmodels::entry(name, key);
+    if (!cached.empty()) {
+        // The runtime's optimised form of this model on this processor, as an earlier load
+        // kept it: one session creation instead of three, and no rewrite.
+        registerFusedOperators();
         try {
-            check(api().CreateSessionFromArray(m_env.get(), rewritten.model.data(), rewritten.model.size(),
-                                               m_options.get(), &s));
-            session.reset(s);
+            session = createSession(m_env.get(), m_options.get(), cached);
+            m_fromCache = true;
+            fused = -1;
+        } catch (const Ort::Exception &) {
+            optimisedmodels::remove(name, key); // made by another runtime or cut short: made again
+        }
+    }
+    const ocrfusion::FusionResult rewritten =
+        session ? ocrfusion::FusionResult() : ocrfusion::fuseScaledHardSwish(readModelFile(path));
+    if (rewritten.fusedChains > 0) {
+        registerFusedOperators();
+        try {
+            session = optimisedSession(name, key, rewritten.model);
             fused = rewritten.fusedChains;
         } catch (const Ort::Exception &) {
             // A rewritten model the runtime refuses: the file as it is still works.
         }
     }
-    if (!session)
+    if (!session) {
+        m_blockedNodes = 0;
+        m_fromCache = false;
         session = createSession(m_env.get(), m_options.get(), path);
+    }
     ModelNames inputs = modelInputNames(session.get());
     ModelNames outputs = modelOutputNames(session.get());
     m_session = std::move(session);
     m_inputNames = std::move(inputs);
     m_outputNames = std::move(outputs);
     m_fusedChains = fused;
+}
+
+SessionPtr OrtModel::sessionFromBytes(const std::string &bytes, const OrtSessionOptions *options) const
+{
+    OrtSession *s = nullptr;
+    check(api().CreateSessionFromArray(m_env.get(), bytes.data(), bytes.size(), options, &s));
+    return SessionPtr(s);
+}
+
+void OrtModel::registerFusedOperators()
+{
+    if (m_fusedOperators)
+        return;
+    m_fusedOperators = createFusedOperatorDomain();
+    check(api().AddCustomOpDomain(m_options.get(), m_fusedOperators.get()));
+}
+
+SessionPtr OrtModel::optimisedSession(const std::string &name, const std::string &key, const std::string &fusedModel)
+{
+    // The runtime optimises the fused model and saves what it will run; our operators then
+    // lose the layout conversions around them (see dropLayoutRoundTrips), and the session is
+    // made again from that. Whatever fails on the way leaves the first session in use.
+    const std::string scratch = optimisedmodels::scratchFile();
+    if (scratch.empty())
+        return sessionFromBytes(fusedModel, m_options.get());
+    SessionPtr first;
+    std::string saved;
+    try {
+        OrtSessionOptions *clone = nullptr;
+        check(api().CloneSessionOptions(m_options.get(), &clone));
+        const SessionOptionsPtr saving(clone);
+        check(api().SetOptimizedModelFilePath(saving.get(), scratch.c_str()));
+        first = sessionFromBytes(fusedModel, saving.get());
+        saved = readModelFile(scratch);
+    } catch (...) {
+        std::remove(scratch.c_str());
+        throw;
+    }
+    std::remove(scratch.c_str());
+    const ocrfusion::RoundTripResult blocked = ocrfusion::dropLayoutRoundTrips(saved);
+    if (blocked.dropped == 0)
+        return first;
+    try {
+        SessionPtr session = sessionFromBytes(blocked.model, m_options.get());
+        m_blockedNodes = blocked.dropped;
+        if (!key.empty())
+            optimisedmodels::write(name, key, blocked.model);
+        return session;
+    } catch (const Ort::Exception &) {
+        return first;
+    }
 }
 
 void OrtModel::unload()

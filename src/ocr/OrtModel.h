@@ -25,17 +25,29 @@ public:
     void load(const std::string &path);
     void unload();
     bool isLoaded() const { return m_session != nullptr; }
-    // Elementwise chains of the loaded model that run as one fused operator each.
+    // Elementwise chains of the loaded model that run as one fused operator each; -1 when the
+    // model came from the optimised models kept by an earlier load (fromOptimisedCache).
     int fusedChains() const { return m_fusedChains; }
+    // Fused operators that work on the runtime's blocked layout, without the conversions around
+    // them, when the optimised model was made by this load (0 otherwise).
+    int blockedNodes() const { return m_blockedNodes; }
+    // The session was made from the optimised model kept by an earlier load.
+    bool fromOptimisedCache() const { return m_fromCache; }
 
     ModelOutput run(std::vector<float> &input, const std::vector<int64_t> &shape) const;
 
 private:
+    ortapi::SessionPtr sessionFromBytes(const std::string &bytes, const OrtSessionOptions *options) const;
+    void registerFusedOperators();
+    ortapi::SessionPtr optimisedSession(const std::string &name, const std::string &key, const std::string &fusedModel);
+
     ortapi::SessionPtr m_session;
     ortapi::EnvPtr m_env;
     ortapi::SessionOptionsPtr m_options;
     ortapi::CustomOpDomainPtr m_fusedOperators; // set once a rewritten model needs them
     int m_fusedChains = 0;
+    int m_blockedNodes = 0;
+    bool m_fromCache = false;
     ortapi::MemoryInfoPtr m_memoryInfo;
     int m_threadCount = 0;
     ModelNames m_inputNames;

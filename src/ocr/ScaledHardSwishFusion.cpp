@@ -141,7 +141,7 @@ namespace model { constexpr uint32_t graph = 7, opsetImport = 8; }
 namespace opset { constexpr uint32_t domain = 1, version = 2; }
 namespace graph { constexpr uint32_t node = 1, output = 12, valueInfo = 13; }
 namespace node { constexpr uint32_t input = 1, output = 2, name = 3, opType = 4, attribute = 5, domain = 7; }
-namespace attribute { constexpr uint32_t name = 1, f = 2, t = 5, type = 20; }
+namespace attribute { constexpr uint32_t name = 1, f = 2, i = 3, t = 5, type = 20; }
 namespace tensor { constexpr uint32_t dims = 1, dataType = 2, floatData = 4, rawData = 9; }
 namespace valueInfo { constexpr uint32_t name = 1; }
 constexpr int kAttributeFloat = 1;
@@ -152,6 +152,8 @@ struct Attribute
     std::string name;
     bool hasFloat = false;
     float f = 0.f;
+    bool hasInt = false;
+    int64_t i = 0;
     bool hasScalarTensor = false;
     float tensorValue = 0.f;
     std::vector<int64_t> tensorDims;
@@ -259,6 +261,9 @@ bool readNode(const std::string &b, const Field &field, Node &n)
                 else if (x.number == attribute::f && x.wire == kFixed32) {
                     a.hasFloat = true;
                     a.f = floatOf(x.value);
+                } else if (x.number == attribute::i && x.wire == kVarint) {
+                    a.hasInt = true;
+                    a.i = int64_t(x.value);
                 } else if (x.number == attribute::t && x.wire == kBytes) {
                     a.hasScalarTensor = readScalarTensor(b, x, a.tensorValue);
                     readTensorDims(b, x, a.tensorDims);
@@ -629,6 +634,176 @@ FusionResult fuseScaledHardSwish(const std::string &b)
 
     result.model = std::move(out);
     result.fusedChains = int(fusedAt.size());
+    return result;
+}
+
+namespace {
+
+constexpr const char *kBlockedDomain = "com.microsoft.nchwc";
+
+bool isBlockedReorder(const Node &n, const char *opType)
+{
+    if (n.opType != opType || n.domain != kBlockedDomain || n.inputs.empty() || n.outputs.size() != 1)
+        return false;
+    // Only the plain channel-first form; a channels-last conversion also moves the values.
+    const Attribute *channelsLast = findAttribute(n, "channels_last");
+    return !channelsLast || (channelsLast->hasInt && channelsLast->i == 0);
+}
+
+// The node's field again with its inputs renamed; every other field is copied as it is.
+std::string renamedNode(const std::string &b, const Node &n, const std::map<std::string, std::string> &renames)
+{
+    std::vector<Field> fields;
+    size_t i = n.begin;
+    uint64_t key = 0, length = 0;
+    readVarint(b, i, key);
+    readVarint(b, i, length);
+    readFields(b, i, n.end, fields);
+    std::string out;
+    for (const Field &f : fields) {
+        if (f.number == node::input && f.wire == kBytes) {
+            const std::string name = text(b, f);
+            const auto it = renames.find(name);
+            writeBytes(out, node::input, it == renames.end() ? name : it->second);
+        } else {
+            out.append(b, f.begin, f.end - f.begin);
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+RoundTripResult dropLayoutRoundTrips(const std::string &b)
+{
+    RoundTripResult result;
+    std::vector<Field> modelFields;
+    if (!readFields(b, 0, b.size(), modelFields))
+        return result;
+    const Field *graphField = nullptr;
+    for (const Field &f : modelFields)
+        if (f.number == model::graph && f.wire == kBytes)
+            graphField = &f;
+    if (!graphField)
+        return result;
+    std::vector<Field> graphFields;
+    if (!readFields(b, graphField->dataBegin, graphField->dataEnd, graphFields))
+        return result;
+
+    std::vector<Node> nodes;
+    std::set<std::string> graphOutputs;
+    for (const Field &f : graphFields) {
+        if (f.number == graph::node && f.wire == kBytes) {
+            Node n;
+            if (!readNode(b, f, n))
+                return result;
+            nodes.push_back(std::move(n));
+        } else if (f.number == graph::output && f.wire == kBytes) {
+            std::vector<Field> vf;
+            if (!readFields(b, f.dataBegin, f.dataEnd, vf))
+                return result;
+            for (const Field &x : vf)
+                if (x.number == valueInfo::name && x.wire == kBytes)
+                    graphOutputs.insert(text(b, x));
+        }
+    }
+    std::map<std::string, size_t> producer;
+    std::map<std::string, std::vector<size_t>> readers;
+    for (size_t i = 0; i < nodes.size(); ++i) {
+        for (const std::string &o : nodes[i].outputs)
+            producer[o] = i;
+        for (const std::string &in : nodes[i].inputs)
+            if (!in.empty())
+                readers[in].push_back(i);
+    }
+    const auto readBy = [&](const std::string &name) -> const std::vector<size_t> & {
+        static const std::vector<size_t> none;
+        const auto it = readers.find(name);
+        return it == readers.end() ? none : it->second;
+    };
+
+    // blocked -> ReorderOutput -> ScaledHardSwish -> ReorderInput(s) -> blocked readers
+    // becomes blocked -> ScaledHardSwish -> blocked readers.
+    std::vector<bool> dropped(nodes.size(), false);
+    std::map<size_t, std::string> newInput;       // fused node -> the blocked tensor it now reads
+    std::map<std::string, std::string> renames;   // a dropped ReorderInput's output -> the fused output
+    std::set<std::string> changedValues;          // values whose stated shape no longer holds
+    for (size_t i = 0; i < nodes.size(); ++i) {
+        const Node &op = nodes[i];
+        if (op.opType != kOperator || op.domain != kDomain || op.inputs.size() != 1 || op.outputs.size() != 1)
+            continue;
+        const auto from = producer.find(op.inputs[0]);
+        if (from == producer.end() || dropped[from->second])
+            continue;
+        const Node &toPlain = nodes[from->second];
+        if (!isBlockedReorder(toPlain, "ReorderOutput") || readBy(op.inputs[0]).size() != 1 ||
+            graphOutputs.count(op.inputs[0]))
+            continue;
+        const std::vector<size_t> &next = readBy(op.outputs[0]);
+        bool allBack = !next.empty() && !graphOutputs.count(op.outputs[0]);
+        for (size_t k : next)
+            allBack = allBack && isBlockedReorder(nodes[k], "ReorderInput") && nodes[k].inputs.size() == 1 &&
+                      !graphOutputs.count(nodes[k].outputs[0]) && !dropped[k];
+        if (!allBack)
+            continue;
+        dropped[from->second] = true;
+        newInput[i] = toPlain.inputs[0];
+        changedValues.insert(op.inputs[0]);
+        changedValues.insert(op.outputs[0]);
+        for (size_t k : next) {
+            dropped[k] = true;
+            renames[nodes[k].outputs[0]] = op.outputs[0];
+            changedValues.insert(nodes[k].outputs[0]);
+        }
+        ++result.dropped;
+    }
+    if (result.dropped == 0)
+        return result;
+
+    std::string graphBytes;
+    graphBytes.reserve(graphField->dataEnd - graphField->dataBegin);
+    size_t nodeIndex = 0;
+    for (const Field &f : graphFields) {
+        if (f.number == graph::node && f.wire == kBytes) {
+            const size_t i = nodeIndex++;
+            if (dropped[i])
+                continue;
+            std::map<std::string, std::string> nodeRenames;
+            for (const std::string &in : nodes[i].inputs) {
+                const auto r = renames.find(in);
+                if (r != renames.end())
+                    nodeRenames[in] = r->second;
+            }
+            const auto n = newInput.find(i);
+            if (n != newInput.end())
+                nodeRenames[nodes[i].inputs[0]] = n->second;
+            if (!nodeRenames.empty()) {
+                writeBytes(graphBytes, graph::node, renamedNode(b, nodes[i], nodeRenames));
+                continue;
+            }
+        } else if (f.number == graph::valueInfo && f.wire == kBytes) {
+            // A stated shape of a value that is gone or now blocked would contradict the graph.
+            std::vector<Field> vf;
+            bool stale = false;
+            if (readFields(b, f.dataBegin, f.dataEnd, vf))
+                for (const Field &x : vf)
+                    if (x.number == valueInfo::name && x.wire == kBytes)
+                        stale = changedValues.count(text(b, x)) > 0;
+            if (stale)
+                continue;
+        }
+        graphBytes.append(b, f.begin, f.end - f.begin);
+    }
+
+    std::string out;
+    out.reserve(b.size());
+    for (const Field &f : modelFields) {
+        if (f.number == model::graph && f.wire == kBytes)
+            writeBytes(out, model::graph, graphBytes);
+        else
+            out.append(b, f.begin, f.end - f.begin);
+    }
+    result.model = std::move(out);
     return result;
 }
 

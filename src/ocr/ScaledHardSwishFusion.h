@@ -27,6 +27,21 @@ struct FusionResult
 // not understand leaves the model as it was (an empty result).
 FusionResult fuseScaledHardSwish(const std::string &model);
 
+// The runtime's full optimisation runs convolutions in a blocked channel layout and converts
+// a tensor out of it before our operator and back after it (ReorderOutput, ReorderInput of
+// domain "com.microsoft.nchwc"). The operator is elementwise with scalar parameters, so it
+// gives the same values on the blocked tensor itself: the extra channels of the last block
+// only ever meet zero weights in the convolutions that read them. dropLayoutRoundTrips takes
+// the bytes of a model as the runtime saved it after optimising and removes each such pair
+// around a fused node, when the pair has no other reader. Never throws; anything it does
+// not understand stays as it was (an empty result when nothing was removed).
+struct RoundTripResult
+{
+    std::string model;
+    int dropped = 0; // fused nodes that now work on the blocked layout
+};
+RoundTripResult dropLayoutRoundTrips(const std::string &optimisedModel);
+
 // The fused computation over n values; params = s1, b1, add, lo, hi, div, s2, b2. out may equal in.
 void scaledHardSwish(const float *in, float *out, size_t n, const float params[8]);
 

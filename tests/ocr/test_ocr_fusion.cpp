@@ -5,6 +5,7 @@
 #include "OcrFixtures.h"
 #include "support/TestMain.h"
 
+#include "ocr/OptimisedModelCache.h"
 #include "ocr/OrtFusedOperator.h"
 #include "ocr/OrtModel.h"
 #include "ocr/ScaledHardSwishFusion.h"
@@ -153,6 +154,120 @@ std::string chainModel(const float p[8], const char *extraOutput = nullptr)
     return model;
 }
 
+// A model as the runtime saves it after its full optimisation, reduced to what the removal
+// of layout round trips looks at: x_b (blocked) -> ReorderOutput -> p -> ScaledHardSwish -> h
+// -> ReorderInput -> y_b -> Relu -> out. `variant` adds what must keep the round trip.
+std::string blockedModel(const QString &variant)
+{
+    const auto nchwc = [](const char *op, std::initializer_list<std::string> in, const std::string &out,
+                          int channelsLast) {
+        std::string attributes;
+        std::string a;
+        bytes(a, 1, "channels_last");
+        number(a, 3, uint64_t(channelsLast));
+        number(a, 20, 2); // int
+        bytes(attributes, 5, a);
+        std::string n = node(op, in, out, attributes);
+        bytes(n, 7, "com.microsoft.nchwc");
+        return n;
+    };
+    std::string fused = node("ScaledHardSwish", {"p"}, "h", floatAttribute("s1", 1.f));
+    bytes(fused, 7, ocrfusion::kDomain);
+    std::string g;
+    bytes(g, 1, nchwc("ReorderOutput", {"x_b"}, "p", variant == QLatin1String("channels last") ? 1 : 0));
+    bytes(g, 1, fused);
+    bytes(g, 1, nchwc("ReorderInput", {"h"}, "y_b", 0));
+    bytes(g, 1, node("Relu", {"y_b"}, "out"));
+    if (variant == QLatin1String("two conversions back")) {
+        bytes(g, 1, nchwc("ReorderInput", {"h"}, "z_b", 0));
+        bytes(g, 1, node("Relu", {"z_b"}, "out2"));
+    }
+    if (variant == QLatin1String("plain value read elsewhere"))
+        bytes(g, 1, node("Relu", {"p"}, "out2"));
+    if (variant == QLatin1String("result read elsewhere"))
+        bytes(g, 1, node("Relu", {"h"}, "out2"));
+    bytes(g, 2, "blocked");
+    bytes(g, 11, valueInfo("x_b"));
+    bytes(g, 12, valueInfo("out"));
+    if (variant == QLatin1String("result is a graph output"))
+        bytes(g, 12, valueInfo("h"));
+    bytes(g, 13, valueInfo("h")); // a stated plain shape that no longer holds once blocked
+    std::string opset;
+    number(opset, 2, 11);
+    std::string model;
+    number(model, 1, 8);
+    bytes(model, 7, g);
+    bytes(model, 8, opset);
+    return model;
+}
+
+// Length-delimited fields of a message: (field number, payload); stops at anything else.
+std::vector<std::pair<uint32_t, std::string>> messageFields(const std::string &b)
+{
+    std::vector<std::pair<uint32_t, std::string>> fields;
+    size_t i = 0;
+    const auto readVarint = [&](uint64_t &v) {
+        v = 0;
+        for (int shift = 0; i < b.size() && shift < 64; shift += 7) {
+            const uint8_t c = uint8_t(b[i++]);
+            v |= uint64_t(c & 0x7f) << shift;
+            if (c < 0x80)
+                return true;
+        }
+        return false;
+    };
+    uint64_t k = 0, v = 0;
+    while (i < b.size() && readVarint(k)) {
+        if ((k & 7) == 0) {
+            readVarint(v);
+        } else if ((k & 7) == 2 && readVarint(v) && v <= b.size() - i) {
+            fields.emplace_back(uint32_t(k >> 3), b.substr(i, size_t(v)));
+            i += size_t(v);
+        } else {
+            break;
+        }
+    }
+    return fields;
+}
+
+// Names of the graph's stated value shapes (value_info).
+QStringList statedShapesOf(const std::string &model)
+{
+    QStringList names;
+    for (const auto &m : messageFields(model))
+        if (m.first == 7)
+            for (const auto &g : messageFields(m.second))
+                if (g.first == 13)
+                    for (const auto &f : messageFields(g.second))
+                        if (f.first == 1)
+                            names << QString::fromStdString(f.second);
+    return names;
+}
+
+// "Op(input,input)" for every node of the model's graph, in order.
+QStringList nodesOf(const std::string &model)
+{
+    QStringList nodes;
+    for (const auto &m : messageFields(model)) {
+        if (m.first != 7)
+            continue;
+        for (const auto &g : messageFields(m.second)) {
+            if (g.first != 1)
+                continue;
+            QString op;
+            QStringList inputs;
+            for (const auto &f : messageFields(g.second)) {
+                if (f.first == 4)
+                    op = QString::fromStdString(f.second);
+                else if (f.first == 1)
+                    inputs << QString::fromStdString(f.second);
+            }
+            nodes << op + QLatin1Char('(') + inputs.join(QLatin1Char(',')) + QLatin1Char(')');
+        }
+    }
+    return nodes;
+}
+
 } // namespace
 
 class TestOcrFusion : public QObject
@@ -235,8 +350,43 @@ private slots:
         QVERIFY(fused.model.empty());
     }
 
-    // The installed models, fused as the engine loads them, against the same models read
-    // from their files: identical outputs on a rendered text line and a rendered snippet.
+    void layoutRoundTripsGoOnlyWhereNothingElseReads_data()
+    {
+        QTest::addColumn<QString>("variant");
+        QTest::addColumn<int>("dropped");
+        QTest::newRow("plain pair") << QString() << 1;
+        QTest::newRow("two conversions back") << QStringLiteral("two conversions back") << 1;
+        QTest::newRow("plain value read elsewhere") << QStringLiteral("plain value read elsewhere") << 0;
+        QTest::newRow("result read elsewhere") << QStringLiteral("result read elsewhere") << 0;
+        QTest::newRow("result is a graph output") << QStringLiteral("result is a graph output") << 0;
+        QTest::newRow("channels last") << QStringLiteral("channels last") << 0;
+    }
+    void layoutRoundTripsGoOnlyWhereNothingElseReads()
+    {
+        QFETCH(QString, variant);
+        QFETCH(int, dropped);
+        const std::string model = blockedModel(variant);
+        const ocrfusion::RoundTripResult result = ocrfusion::dropLayoutRoundTrips(model);
+        QCOMPARE(result.dropped, dropped);
+        if (dropped == 0) {
+            QVERIFY(result.model.empty());
+            return;
+        }
+        // The conversions are gone, the fused node reads the blocked input and the readers of
+        // the conversions back read the fused node.
+        QStringList expected = {QStringLiteral("ScaledHardSwish(x_b)"), QStringLiteral("Relu(h)")};
+        if (variant == QLatin1String("two conversions back"))
+            expected << QStringLiteral("Relu(h)");
+        QCOMPARE(nodesOf(result.model), expected);
+        QVERIFY(statedShapesOf(model).contains(QStringLiteral("h")));
+        QVERIFY(statedShapesOf(result.model).isEmpty()); // h's plain shape no longer holds
+        QCOMPARE(ocrfusion::dropLayoutRoundTrips(result.model).dropped, 0);
+        QVERIFY(ocrfusion::dropLayoutRoundTrips("not a model").model.empty());
+        QVERIFY(ocrfusion::dropLayoutRoundTrips(model.substr(0, 30)).model.empty());
+    }
+
+    // The installed models, fused and optimised as the engine loads them, against the same
+    // models read from their files: identical outputs on a rendered text line and snippet.
     void installedModelsGiveIdenticalOutputs_data()
     {
         QTest::addColumn<QString>("model");
@@ -255,7 +405,81 @@ private slots:
         fused.setThreadCount(2);
         fused.load(path);
         QCOMPARE(fused.fusedChains(), chains);
+        QVERIFY(!fused.fromOptimisedCache());
+        // The runtime's blocked layout exists where the processor has wide vectors; there the
+        // fused operators must have lost the conversions around them.
+        if (__builtin_cpu_supports("avx2"))
+            QVERIFY2(fused.blockedNodes() > chains / 2, qPrintable(QString::number(fused.blockedNodes())));
+        compareWithPlain(fused, model, path);
+    }
 
+    // The optimised model is kept: the next load makes its session from it alone, with the same
+    // outputs; an entry cut short is made again, and a changed model file gets a new entry in
+    // place of the old one.
+    void optimisedModelIsKeptForTheNextLoad()
+    {
+        const QTemporaryDir cache;
+        QVERIFY(cache.isValid());
+        optimisedmodels::setFolder(QFile::encodeName(cache.path() + QStringLiteral("/kept")).toStdString());
+        const auto cleanup = qScopeGuard([] { optimisedmodels::setFolder(std::string()); });
+        const QString model = QStringLiteral("det.onnx");
+        const QString copy = cache.path() + QStringLiteral("/det.onnx");
+        QVERIFY(QFile::copy(QString::fromStdString(modelFile("det.onnx")), copy));
+        const std::string path = QFile::encodeName(copy).toStdString();
+        const auto entries = [&] {
+            return QDir(cache.path() + QStringLiteral("/kept"))
+                .entryInfoList({QStringLiteral("det-*.onnx")}, QDir::Files);
+        };
+
+        {
+            OrtModel first("first");
+            first.load(path);
+            QVERIFY(!first.fromOptimisedCache());
+        }
+        if (!__builtin_cpu_supports("avx2") && entries().isEmpty())
+            QSKIP("no blocked layout on this processor, so nothing to keep");
+        QCOMPARE(entries().size(), 1);
+        {
+            OrtModel second("second");
+            second.load(path);
+            QVERIFY(second.fromOptimisedCache());
+            compareWithPlain(second, model, path);
+        }
+        // Cut short, as by a full disk: refused, removed, made again.
+        const QString entry = entries().first().filePath();
+        const qint64 size = entries().first().size();
+        QVERIFY(QFile::resize(entry, size / 2));
+        {
+            OrtModel third("third");
+            third.load(path);
+            QVERIFY(!third.fromOptimisedCache());
+            compareWithPlain(third, model, path);
+        }
+        QCOMPARE(entries().size(), 1);
+        QVERIFY(entries().first().size() > size / 2);
+        {
+            OrtModel again("again");
+            again.load(path);
+            QVERIFY(again.fromOptimisedCache());
+        }
+
+        // A model file replaced (here: only its time changed) is optimised again.
+        QFile file(copy);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(60), QFileDevice::FileModificationTime));
+        file.close();
+        {
+            OrtModel fourth("fourth");
+            fourth.load(path);
+            QVERIFY(!fourth.fromOptimisedCache());
+        }
+        QCOMPARE(entries().size(), 1);
+        QVERIFY(entries().first().filePath() != entry);
+    }
+
+private:
+    void compareWithPlain(OrtModel &fused, const QString &model, const std::string &path)
+    {
         const ortapi::Api &a = ortapi::api();
         OrtEnv *env = nullptr;
         ortapi::check(a.CreateEnv(ortapi::kLoggingLevelError, "plain", &env));
