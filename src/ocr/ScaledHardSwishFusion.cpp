@@ -275,6 +275,53 @@ bool readNode(const std::string &b, const Field &field, Node &n)
     return true;
 }
 
+// A model's top-level fields and its graph's: the nodes, the names of the graph's outputs and
+// of the values it states a shape for (value_info).
+struct ParsedModel
+{
+    std::vector<Field> modelFields;
+    size_t graphIndex = 0; // of the graph in modelFields
+    std::vector<Field> graphFields;
+    std::vector<Node> nodes;
+    std::set<std::string> outputs;
+    std::set<std::string> described;
+};
+
+// False on anything malformed or a model without a graph.
+bool parseModel(const std::string &b, ParsedModel &m)
+{
+    if (!readFields(b, 0, b.size(), m.modelFields))
+        return false;
+    bool found = false;
+    for (size_t i = 0; i < m.modelFields.size(); ++i) {
+        if (m.modelFields[i].number == model::graph && m.modelFields[i].wire == kBytes) {
+            m.graphIndex = i;
+            found = true;
+        }
+    }
+    if (!found)
+        return false;
+    const Field &graphField = m.modelFields[m.graphIndex];
+    if (!readFields(b, graphField.dataBegin, graphField.dataEnd, m.graphFields))
+        return false;
+    for (const Field &f : m.graphFields) {
+        if (f.number == graph::node && f.wire == kBytes) {
+            Node n;
+            if (!readNode(b, f, n))
+                return false;
+            m.nodes.push_back(std::move(n));
+        } else if ((f.number == graph::output || f.number == graph::valueInfo) && f.wire == kBytes) {
+            std::vector<Field> vf;
+            if (!readFields(b, f.dataBegin, f.dataEnd, vf))
+                return false;
+            for (const Field &x : vf)
+                if (x.number == valueInfo::name && x.wire == kBytes)
+                    (f.number == graph::output ? m.outputs : m.described).insert(text(b, x));
+        }
+    }
+    return true;
+}
+
 const Attribute *findAttribute(const Node &n, const char *name)
 {
     for (const Attribute &a : n.attributes)
@@ -486,13 +533,10 @@ std::string fusedNode(const Chain &chain)
 FusionResult fuseScaledHardSwish(const std::string &b)
 {
     FusionResult result;
-    std::vector<Field> modelFields;
-    if (!readFields(b, 0, b.size(), modelFields))
+    ParsedModel m;
+    if (!parseModel(b, m))
         return result;
-    const Field *graphField = nullptr;
-    for (const Field &f : modelFields) {
-        if (f.number == model::graph && f.wire == kBytes)
-            graphField = &f;
+    for (const Field &f : m.modelFields) {
         if (f.number == model::opsetImport && f.wire == kBytes) {
             std::vector<Field> of;
             if (readFields(b, f.dataBegin, f.dataEnd, of))
@@ -501,30 +545,10 @@ FusionResult fuseScaledHardSwish(const std::string &b)
                         return result; // already rewritten
         }
     }
-    if (!graphField)
-        return result;
-
-    std::vector<Field> graphFields;
-    if (!readFields(b, graphField->dataBegin, graphField->dataEnd, graphFields))
-        return result;
-    std::vector<Node> nodes;
-    std::set<std::string> outputs;
-    std::set<std::string> described; // names the graph already has a value_info for
-    for (const Field &f : graphFields) {
-        if (f.number == graph::node && f.wire == kBytes) {
-            Node n;
-            if (!readNode(b, f, n))
-                return result;
-            nodes.push_back(std::move(n));
-        } else if ((f.number == graph::output || f.number == graph::valueInfo) && f.wire == kBytes) {
-            std::vector<Field> vf;
-            if (readFields(b, f.dataBegin, f.dataEnd, vf))
-                for (const Field &x : vf)
-                    if (x.number == valueInfo::name && x.wire == kBytes)
-                        (f.number == graph::output ? outputs : described).insert(text(b, x));
-        }
-    }
-    const Graph g(std::move(nodes), std::move(outputs));
+    const std::vector<Field> &modelFields = m.modelFields;
+    const std::vector<Field> &graphFields = m.graphFields;
+    const std::set<std::string> &described = m.described; // names the graph already has a value_info for
+    const Graph g(std::move(m.nodes), std::move(m.outputs));
 
     std::vector<int> role(g.nodes().size(), 0); // 0 kept, 1 removed, 2 replaced by a fused node
     std::map<size_t, Chain> fusedAt;
@@ -677,36 +701,11 @@ std::string renamedNode(const std::string &b, const Node &n, const std::map<std:
 RoundTripResult dropLayoutRoundTrips(const std::string &b)
 {
     RoundTripResult result;
-    std::vector<Field> modelFields;
-    if (!readFields(b, 0, b.size(), modelFields))
+    ParsedModel m;
+    if (!parseModel(b, m))
         return result;
-    const Field *graphField = nullptr;
-    for (const Field &f : modelFields)
-        if (f.number == model::graph && f.wire == kBytes)
-            graphField = &f;
-    if (!graphField)
-        return result;
-    std::vector<Field> graphFields;
-    if (!readFields(b, graphField->dataBegin, graphField->dataEnd, graphFields))
-        return result;
-
-    std::vector<Node> nodes;
-    std::set<std::string> graphOutputs;
-    for (const Field &f : graphFields) {
-        if (f.number == graph::node && f.wire == kBytes) {
-            Node n;
-            if (!readNode(b, f, n))
-                return result;
-            nodes.push_back(std::move(n));
-        } else if (f.number == graph::output && f.wire == kBytes) {
-            std::vector<Field> vf;
-            if (!readFields(b, f.dataBegin, f.dataEnd, vf))
-                return result;
-            for (const Field &x : vf)
-                if (x.number == valueInfo::name && x.wire == kBytes)
-                    graphOutputs.insert(text(b, x));
-        }
-    }
+    const std::vector<Node> &nodes = m.nodes;
+    const std::set<std::string> &graphOutputs = m.outputs;
     std::map<std::string, size_t> producer;
     std::map<std::string, std::vector<size_t>> readers;
     for (size_t i = 0; i < nodes.size(); ++i) {
@@ -761,9 +760,9 @@ RoundTripResult dropLayoutRoundTrips(const std::string &b)
         return result;
 
     std::string graphBytes;
-    graphBytes.reserve(graphField->dataEnd - graphField->dataBegin);
+    graphBytes.reserve(m.modelFields[m.graphIndex].dataEnd - m.modelFields[m.graphIndex].dataBegin);
     size_t nodeIndex = 0;
-    for (const Field &f : graphFields) {
+    for (const Field &f : m.graphFields) {
         if (f.number == graph::node && f.wire == kBytes) {
             const size_t i = nodeIndex++;
             if (dropped[i])
@@ -797,7 +796,7 @@ RoundTripResult dropLayoutRoundTrips(const std::string &b)
 
     std::string out;
     out.reserve(b.size());
-    for (const Field &f : modelFields) {
+    for (const Field &f : m.modelFields) {
         if (f.number == model::graph && f.wire == kBytes)
             writeBytes(out, model::graph, graphBytes);
         else

@@ -124,6 +124,18 @@ std::string valueInfo(const char *name)
     return info;
 }
 
+// A model (IR version 8) of the graph's bytes, importing the default domain's opset.
+std::string modelOf(const std::string &graph, uint64_t opsetVersion)
+{
+    std::string opset;
+    number(opset, 2, opsetVersion);
+    std::string model;
+    number(model, 1, 8);
+    bytes(model, 7, graph);
+    bytes(model, 8, opset);
+    return model;
+}
+
 // The chain of the text models with the given constants; extraOutput names an intermediate
 // that is also a graph output (so that it must survive).
 std::string chainModel(const float p[8], const char *extraOutput = nullptr)
@@ -145,13 +157,7 @@ std::string chainModel(const float p[8], const char *extraOutput = nullptr)
     bytes(g, 12, valueInfo("y"));
     if (extraOutput)
         bytes(g, 12, valueInfo(extraOutput));
-    std::string opset;
-    number(opset, 2, 9);
-    std::string model;
-    number(model, 1, 8);
-    bytes(model, 7, g);
-    bytes(model, 8, opset);
-    return model;
+    return modelOf(g, 9);
 }
 
 // A model as the runtime saves it after its full optimisation, reduced to what the removal
@@ -192,13 +198,7 @@ std::string blockedModel(const QString &variant)
     if (variant == QLatin1String("result is a graph output"))
         bytes(g, 12, valueInfo("h"));
     bytes(g, 13, valueInfo("h")); // a stated plain shape that no longer holds once blocked
-    std::string opset;
-    number(opset, 2, 11);
-    std::string model;
-    number(model, 1, 8);
-    bytes(model, 7, g);
-    bytes(model, 8, opset);
-    return model;
+    return modelOf(g, 11);
 }
 
 // Length-delimited fields of a message: (field number, payload); stops at anything else.
