@@ -30,8 +30,9 @@ FusionResult fuseScaledHardSwish(const std::string &model);
 // The runtime's full optimisation runs convolutions in a blocked channel layout and converts
 // a tensor out of it before our operator and back after it (ReorderOutput, ReorderInput of
 // domain "com.microsoft.nchwc"). The operator is elementwise with scalar parameters, so it
-// gives the same values on the blocked tensor itself: the extra channels of the last block
-// only ever meet zero weights in the convolutions that read them. dropLayoutRoundTrips takes
+// gives the same values on the blocked tensor itself. The extra channels that fill the last
+// block never reach a real channel: the convolutions weigh them by zero, the pools keep each
+// channel apart and the conversion out of the layout drops them. dropLayoutRoundTrips takes
 // the bytes of a model as the runtime saved it after optimising and removes each such pair
 // around a fused node, when the pair has no other reader. Never throws; anything it does
 // not understand stays as it was (an empty result when nothing was removed).
