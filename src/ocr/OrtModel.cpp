@@ -143,7 +143,7 @@ SessionPtr OrtModel::optimisedSession(const std::string &name, const std::string
 {
     // The runtime optimises the fused model and saves what it will run; our operators then
     // lose the layout conversions around them (see dropLayoutRoundTrips), and the session is
-    // made again from that. Whatever fails on the way leaves the first session in use.
+    // made again from that. Whatever fails on the way leaves the fused model's session in use.
     const std::string scratch = optimisedmodels::scratchFile();
     if (scratch.empty())
         return sessionFromBytes(fusedModel, m_options.get());
@@ -156,11 +156,13 @@ SessionPtr OrtModel::optimisedSession(const std::string &name, const std::string
         check(api().SetOptimizedModelFilePath(saving.get(), scratch.c_str()));
         first = sessionFromBytes(fusedModel, saving.get());
         saved = readModelFile(scratch);
-    } catch (...) {
-        std::remove(scratch.c_str());
-        throw;
+    } catch (const Ort::Exception &) {
+        // The optimised model could not be saved here: the fused model as it is.
+        first.reset();
     }
     std::remove(scratch.c_str());
+    if (!first)
+        return sessionFromBytes(fusedModel, m_options.get());
     const ocrfusion::RoundTripResult blocked = ocrfusion::dropLayoutRoundTrips(saved);
     if (blocked.dropped == 0)
         return first;
