@@ -1,6 +1,5 @@
 #include "ocr/OcrEngine.h"
 
-
 #include "ocr/OcrImageInput.h"
 #include "ocr/OcrLite.h"
 #include "ocr/OptimisedModelCache.h"

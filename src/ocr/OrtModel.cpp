@@ -111,11 +111,8 @@ void OrtModel::load(const std::string &path)
             // A rewritten model the runtime refuses: the file as it is still works.
         }
     }
-    if (!session) {
-        m_blockedNodes = 0;
-        m_fromCache = false;
+    if (!session)
         session = createSession(m_env.get(), m_options.get(), path);
-    }
     ModelNames inputs = modelInputNames(session.get());
     ModelNames outputs = modelOutputNames(session.get());
     m_session = std::move(session);

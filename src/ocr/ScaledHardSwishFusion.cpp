@@ -342,7 +342,7 @@ public:
                 m_producer[o] = i;
             for (const std::string &in : n.inputs)
                 if (!in.empty())
-                    ++m_uses[in];
+                    m_readers[in].push_back(i);
             if (n.opType == "Constant" && n.domain.empty() && n.outputs.size() == 1) {
                 const Attribute *value = findAttribute(n, "value");
                 if (value && value->hasScalarTensor)
@@ -354,6 +354,24 @@ public:
     }
 
     const std::vector<Node> &nodes() const { return m_nodes; }
+
+    // The index of the node that produces name; npos for a graph input or an initialiser.
+    static constexpr size_t npos = size_t(-1);
+    size_t producerIndex(const std::string &name) const
+    {
+        const auto it = m_producer.find(name);
+        return it == m_producer.end() ? npos : it->second;
+    }
+
+    // The nodes that read name, once per input that names it.
+    const std::vector<size_t> &readers(const std::string &name) const
+    {
+        static const std::vector<size_t> none;
+        const auto it = m_readers.find(name);
+        return it == m_readers.end() ? none : it->second;
+    }
+
+    bool isGraphOutput(const std::string &name) const { return m_graphOutputs.count(name) > 0; }
 
     // The node that produces name, when it is an operator of the default domain.
     const Node *producer(const std::string &name, const char *opType, size_t *index = nullptr) const
@@ -391,8 +409,7 @@ public:
     // name is read by exactly `count` node inputs and is no graph output.
     bool usedExactly(const std::string &name, int count) const
     {
-        const auto it = m_uses.find(name);
-        return it != m_uses.end() && it->second == count && !m_graphOutputs.count(name);
+        return count > 0 && readers(name).size() == size_t(count) && !isGraphOutput(name);
     }
 
     // A binary operator with one scalar constant input: the other input and the constant.
@@ -416,7 +433,7 @@ private:
     std::vector<Node> m_nodes;
     std::set<std::string> m_graphOutputs;
     std::map<std::string, size_t> m_producer;
-    std::map<std::string, int> m_uses;
+    std::map<std::string, std::vector<size_t>> m_readers;
     std::map<std::string, float> m_constants;
     std::map<std::string, std::vector<int64_t>> m_constantDims;
 };
@@ -704,22 +721,8 @@ RoundTripResult dropLayoutRoundTrips(const std::string &b)
     ParsedModel m;
     if (!parseModel(b, m))
         return result;
-    const std::vector<Node> &nodes = m.nodes;
-    const std::set<std::string> &graphOutputs = m.outputs;
-    std::map<std::string, size_t> producer;
-    std::map<std::string, std::vector<size_t>> readers;
-    for (size_t i = 0; i < nodes.size(); ++i) {
-        for (const std::string &o : nodes[i].outputs)
-            producer[o] = i;
-        for (const std::string &in : nodes[i].inputs)
-            if (!in.empty())
-                readers[in].push_back(i);
-    }
-    const auto readBy = [&](const std::string &name) -> const std::vector<size_t> & {
-        static const std::vector<size_t> none;
-        const auto it = readers.find(name);
-        return it == readers.end() ? none : it->second;
-    };
+    const Graph g(std::move(m.nodes), std::move(m.outputs));
+    const std::vector<Node> &nodes = g.nodes();
 
     // blocked -> ReorderOutput -> ScaledHardSwish -> ReorderInput(s) -> blocked readers
     // becomes blocked -> ScaledHardSwish -> blocked readers.
@@ -731,21 +734,20 @@ RoundTripResult dropLayoutRoundTrips(const std::string &b)
         const Node &op = nodes[i];
         if (op.opType != kOperator || op.domain != kDomain || op.inputs.size() != 1 || op.outputs.size() != 1)
             continue;
-        const auto from = producer.find(op.inputs[0]);
-        if (from == producer.end() || dropped[from->second])
+        const size_t from = g.producerIndex(op.inputs[0]);
+        if (from == Graph::npos || dropped[from])
             continue;
-        const Node &toPlain = nodes[from->second];
-        if (!isBlockedReorder(toPlain, "ReorderOutput") || readBy(op.inputs[0]).size() != 1 ||
-            graphOutputs.count(op.inputs[0]))
+        const Node &toPlain = nodes[from];
+        if (!isBlockedReorder(toPlain, "ReorderOutput") || !g.usedExactly(op.inputs[0], 1))
             continue;
-        const std::vector<size_t> &next = readBy(op.outputs[0]);
-        bool allBack = !next.empty() && !graphOutputs.count(op.outputs[0]);
+        const std::vector<size_t> &next = g.readers(op.outputs[0]);
+        bool allBack = !next.empty() && !g.isGraphOutput(op.outputs[0]);
         for (size_t k : next)
             allBack = allBack && isBlockedReorder(nodes[k], "ReorderInput") && nodes[k].inputs.size() == 1 &&
-                      !graphOutputs.count(nodes[k].outputs[0]) && !dropped[k];
+                      !g.isGraphOutput(nodes[k].outputs[0]) && !dropped[k];
         if (!allBack)
             continue;
-        dropped[from->second] = true;
+        dropped[from] = true;
         newInput[i] = toPlain.inputs[0];
         changedValues.insert(op.inputs[0]);
         changedValues.insert(op.outputs[0]);
