@@ -3,7 +3,7 @@
 #include <opencv2/imgproc.hpp>
 
 #include <algorithm>
-#include <atomic>
+#include <condition_variable>
 #include <cstdio>
 #include <exception>
 #include <mutex>
@@ -19,6 +19,8 @@ void CrnnNet::setThreadCount(int n)
 
 void CrnnNet::loadModel(const std::string &modelPath, const std::string &keysPath)
 {
+    // In two stages the pieces of an odd number of lines share two cores evenly.
+    m_model.setTwoStages(true);
     m_model.load(modelPath);
     loadKeys(keysPath);
 }
@@ -49,15 +51,21 @@ void CrnnNet::loadKeys(const std::string &keysPath)
 std::vector<TextLine> CrnnNet::getTextLines(const std::vector<cv::Mat> &lines) const
 {
     std::vector<TextLine> result(lines.size());
-    const auto recognise = [&](size_t i) {
-        const double t0 = nowMilliseconds();
-        TextLine textLine = getTextLine(lines[i]);
-        textLine.time = nowMilliseconds() - t0;
-        result[i] = std::move(textLine);
-    };
-    // Every line is one model run of its own; the runs share the session, so up to the
-    // thread count of lines are recognised at once. Each result keeps its position. The
-    // longest lines go first, so that the workers finish together.
+    const size_t workers = std::min(lines.size(), size_t(std::max(1, m_model.threadCount())));
+    if (workers <= 1) {
+        for (size_t i = 0; i < lines.size(); ++i) {
+            const double t0 = nowMilliseconds();
+            result[i] = getTextLine(lines[i]);
+            result[i].time = nowMilliseconds() - t0;
+        }
+        return result;
+    }
+
+    // Up to the thread count of pieces run at once; they share the sessions. A piece is a
+    // whole line, or one stage of it when the model runs in two (the second stage of a line
+    // waits for its first). Each worker takes the piece whose line has the most work left:
+    // the longest lines begin first, and a line's second stage waits while a longer piece is
+    // there, so that the workers finish together. Each result keeps its line's position.
     std::vector<size_t> order(lines.size());
     std::vector<int> widths(lines.size());
     for (size_t i = 0; i < lines.size(); ++i) {
@@ -65,26 +73,77 @@ std::vector<TextLine> CrnnNet::getTextLines(const std::vector<cv::Mat> &lines) c
         widths[i] = lineWidth(lines[i]);
     }
     std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return widths[a] > widths[b]; });
-    const size_t workers = std::min(lines.size(), size_t(std::max(1, m_model.threadCount())));
-    if (workers <= 1) {
-        for (size_t i : order)
-            recognise(i);
-        return result;
-    }
-    std::atomic<size_t> next{0};
-    std::atomic<bool> failed{false};
+    const bool staged = m_model.stageCount() == 2;
+    const double secondShare = 1.0 - m_model.firstStageShare();
+
+    struct Halfway
+    {
+        size_t line = 0;
+        ortapi::ValuePtr carried;
+        double time = 0.0;
+    };
+    std::mutex mutex;
+    std::condition_variable wake;
+    size_t next = 0; // in order
+    std::vector<Halfway> waiting;
+    size_t finished = 0;
     std::exception_ptr error;
-    std::mutex errorMutex;
     const auto work = [&]() {
-        for (size_t k = next++; k < order.size() && !failed; k = next++) {
+        std::unique_lock<std::mutex> lock(mutex);
+        for (;;) {
+            wake.wait(lock, [&] { return error || finished == lines.size() || next < order.size() || !waiting.empty(); });
+            if (error || finished == lines.size())
+                return;
+            double most = next < order.size() ? double(widths[order[next]]) : -1.0;
+            size_t pick = waiting.size();
+            for (size_t k = 0; k < waiting.size(); ++k) {
+                const double left = double(widths[waiting[k].line]) * secondShare;
+                if (left > most) {
+                    most = left;
+                    pick = k;
+                }
+            }
+            Halfway piece;
+            const bool second = pick < waiting.size();
+            if (second) {
+                piece = std::move(waiting[pick]);
+                waiting.erase(waiting.begin() + std::ptrdiff_t(pick));
+            } else {
+                piece.line = order[next++];
+            }
+            lock.unlock();
+            TextLine line;
+            bool done = true;
             try {
-                recognise(order[k]);
+                const double t0 = nowMilliseconds();
+                if (second) {
+                    line = decode(m_model.runSecondStage(piece.carried.get()));
+                    piece.carried.reset();
+                } else if (staged) {
+                    std::vector<int64_t> shape;
+                    std::vector<float> input = lineInput(lines[piece.line], shape);
+                    piece.carried = m_model.runFirstStage(input, shape);
+                    done = false;
+                } else {
+                    line = getTextLine(lines[piece.line]);
+                }
+                piece.time += nowMilliseconds() - t0;
             } catch (...) {
-                std::lock_guard<std::mutex> lock(errorMutex);
+                lock.lock();
                 if (!error)
                     error = std::current_exception();
-                failed = true;
+                wake.notify_all();
+                return;
             }
+            lock.lock();
+            if (done) {
+                line.time = piece.time;
+                result[piece.line] = std::move(line);
+                ++finished;
+            } else {
+                waiting.push_back(std::move(piece));
+            }
+            wake.notify_all();
         }
     };
     std::vector<std::thread> helpers;
@@ -105,17 +164,27 @@ int CrnnNet::lineWidth(const cv::Mat &line) const
     return int(scale * float(line.cols));
 }
 
-TextLine CrnnNet::getTextLine(const cv::Mat &line) const
+std::vector<float> CrnnNet::lineInput(const cv::Mat &line, std::vector<int64_t> &shape) const
 {
     const int width = lineWidth(line);
     cv::Mat resized;
     cv::resize(line, resized, cv::Size(width, m_lineHeight));
-    std::vector<float> input = normalizeToChw(resized, m_meanValues, m_normValues);
-    const std::vector<int64_t> shape = {1, resized.channels(), m_lineHeight, width};
-    const ModelOutput out = m_model.run(input, shape);
+    shape = {1, resized.channels(), m_lineHeight, width};
+    return normalizeToChw(resized, m_meanValues, m_normValues);
+}
+
+TextLine CrnnNet::decode(const ModelOutput &out) const
+{
     if (out.dims.size() < 3)
         throw Ort::Exception("recognition model output is not three-dimensional", kErrorFail);
     return decodeScores(out.data, out.count, size_t(out.dims[1]), size_t(out.dims[2]));
+}
+
+TextLine CrnnNet::getTextLine(const cv::Mat &line) const
+{
+    std::vector<int64_t> shape;
+    std::vector<float> input = lineInput(line, shape);
+    return decode(m_model.run(input, shape));
 }
 
 TextLine CrnnNet::decodeScores(const std::vector<float> &scores, size_t steps, size_t classes) const

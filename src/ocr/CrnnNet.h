@@ -26,8 +26,8 @@ public:
     // A file that cannot be opened leaves the keys as they were.
     void loadKeys(const std::string &keysPath);
 
-    // One result per line, in order; up to the thread count of lines are run at once, the
-    // longest first.
+    // One result per line, in order; up to the thread count of lines (or of their stages) are
+    // run at once, the longest first.
     std::vector<TextLine> getTextLines(const std::vector<cv::Mat> &lines) const;
     TextLine getTextLine(const cv::Mat &line) const;
     // The line's width once scaled to the model's input height.
@@ -40,6 +40,10 @@ public:
     bool hasSession() const { return m_model.isLoaded(); }
 
 private:
+    // The line scaled to the model's height and normalised, with its tensor shape.
+    std::vector<float> lineInput(const cv::Mat &line, std::vector<int64_t> &shape) const;
+    TextLine decode(const ModelOutput &out) const;
+
     OrtModel m_model{"CrnnNet"};
     const float m_meanValues[3] = {127.5f, 127.5f, 127.5f};
     const float m_normValues[3] = {1.0f / 127.5f, 1.0f / 127.5f, 1.0f / 127.5f};

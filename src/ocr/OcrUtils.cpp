@@ -202,26 +202,23 @@ MemoryInfoPtr cpuMemoryInfo()
     return MemoryInfoPtr(mi);
 }
 
-ModelOutput runFloatModel(OrtSession *session, const ModelNames &inputNames, const ModelNames &outputNames,
-                          const OrtMemoryInfo *memoryInfo, std::vector<float> &input,
-                          const std::vector<int64_t> &shape)
+ValuePtr runModel(OrtSession *session, const ModelNames &inputNames, const ModelNames &outputNames, OrtValue *input)
 {
-    const Api &a = api();
-    if (!session || !memoryInfo || inputNames.empty() || outputNames.empty())
+    if (!session || inputNames.empty() || outputNames.empty())
         throw Ort::Exception("model session has no input or output", kErrorFail);
-
-    OrtValue *in = nullptr;
-    check(a.CreateTensorWithDataAsOrtValue(memoryInfo, input.data(), input.size() * sizeof(float), shape.data(),
-                                           shape.size(), kElementTypeFloat, &in));
-    const ValuePtr inputValue(in);
-
     const char *inputName = inputNames.front().get();
     const char *outputName = outputNames.front().get();
     OrtValue *out = nullptr;
-    check(a.Run(session, nullptr, &inputName, &in, 1, &outputName, 1, &out));
-    ModelOutput result;
-    result.tensor.reset(out);
+    check(api().Run(session, nullptr, &inputName, &input, 1, &outputName, 1, &out));
+    return ValuePtr(out);
+}
 
+ModelOutput modelOutputOf(ValuePtr value)
+{
+    const Api &a = api();
+    ModelOutput result;
+    OrtValue *out = value.get();
+    result.tensor = std::move(value);
     OrtTensorTypeAndShapeInfo *info = nullptr;
     check(a.GetTensorTypeAndShape(out, &info));
     const TypeAndShapePtr shapeInfo(info);
@@ -243,4 +240,24 @@ ModelOutput runFloatModel(OrtSession *session, const ModelNames &inputNames, con
         result.count = count;
     }
     return result;
+}
+
+ValuePtr floatTensor(const OrtMemoryInfo *memoryInfo, std::vector<float> &input, const std::vector<int64_t> &shape)
+{
+    if (!memoryInfo)
+        throw Ort::Exception("model input has no memory description", kErrorFail);
+    OrtValue *in = nullptr;
+    check(api().CreateTensorWithDataAsOrtValue(memoryInfo, input.data(), input.size() * sizeof(float), shape.data(),
+                                               shape.size(), kElementTypeFloat, &in));
+    return ValuePtr(in);
+}
+
+ModelOutput runFloatModel(OrtSession *session, const ModelNames &inputNames, const ModelNames &outputNames,
+                          const OrtMemoryInfo *memoryInfo, std::vector<float> &input,
+                          const std::vector<int64_t> &shape)
+{
+    if (!session || !memoryInfo || inputNames.empty() || outputNames.empty())
+        throw Ort::Exception("model session has no input or output", kErrorFail);
+    const ValuePtr in = floatTensor(memoryInfo, input, shape);
+    return modelOutputOf(runModel(session, inputNames, outputNames, in.get()));
 }

@@ -69,5 +69,13 @@ ModelOutput runFloatModel(OrtSession *session, const ModelNames &inputNames, con
                           const OrtMemoryInfo *memoryInfo, std::vector<float> &input,
                           const std::vector<int64_t> &shape);
 
+// The pieces of runFloatModel, for models run in stages: a tensor that wraps input (no copy),
+// one run of the first input to the first output, and the output read in place.
+ortapi::ValuePtr floatTensor(const OrtMemoryInfo *memoryInfo, std::vector<float> &input,
+                             const std::vector<int64_t> &shape);
+ortapi::ValuePtr runModel(OrtSession *session, const ModelNames &inputNames, const ModelNames &outputNames,
+                          OrtValue *input);
+ModelOutput modelOutputOf(ortapi::ValuePtr value);
+
 // The CPU memory description for model inputs in ordinary heap memory.
 ortapi::MemoryInfoPtr cpuMemoryInfo();

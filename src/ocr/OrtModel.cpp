@@ -1,5 +1,6 @@
 #include "ocr/OrtModel.h"
 
+#include "ocr/ModelStages.h"
 #include "ocr/OptimisedModelCache.h"
 #include "ocr/OrtFusedOperator.h"
 #include "ocr/ScaledHardSwishFusion.h"
@@ -57,8 +58,11 @@ OrtModel::~OrtModel()
 {
     // The session goes before the options and the environment it was made from.
     m_session.reset();
+    m_second.reset();
     m_inputNames.clear();
     m_outputNames.clear();
+    m_secondInputNames.clear();
+    m_secondOutputNames.clear();
     m_options.reset();
     m_fusedOperators.reset();
     m_memoryInfo.reset();
@@ -81,7 +85,7 @@ void OrtModel::load(const std::string &path)
     // The elementwise chains after the convolutions run as one fused operator each: the same
     // results in a fraction of the time (see ScaledHardSwishFusion.h). A model without them
     // is loaded from its file as it is.
-    SessionPtr session;
+    Sessions sessions;
     int fused = 0;
     m_blockedNodes = 0;
     m_fromCache = false;
@@ -93,32 +97,65 @@ void OrtModel::load(const std::string &path)
         // kept it: one session creation instead of three, and no rewrite.
         registerFusedOperators();
         try {
-            session = createSession(m_env.get(), m_options.get(), cached);
+            if (m_wantStages)
+                sessions = sessionsFor(readModelFile(cached));
+            else
+                sessions.first = createSession(m_env.get(), m_options.get(), cached);
             m_fromCache = true;
             fused = -1;
         } catch (const Ort::Exception &) {
+            sessions = Sessions();
             optimisedmodels::remove(name, key); // made by another runtime or cut short: made again
         }
     }
     const ocrfusion::FusionResult rewritten =
-        session ? ocrfusion::FusionResult() : ocrfusion::fuseScaledHardSwish(readModelFile(path));
+        sessions.first ? ocrfusion::FusionResult() : ocrfusion::fuseScaledHardSwish(readModelFile(path));
     if (rewritten.fusedChains > 0) {
         registerFusedOperators();
         try {
-            session = optimisedSession(name, key, rewritten.model);
+            sessions = optimisedSessions(name, key, rewritten.model);
             fused = rewritten.fusedChains;
         } catch (const Ort::Exception &) {
             // A rewritten model the runtime refuses: the file as it is still works.
+            sessions = Sessions();
         }
     }
-    if (!session)
-        session = createSession(m_env.get(), m_options.get(), path);
-    ModelNames inputs = modelInputNames(session.get());
-    ModelNames outputs = modelOutputNames(session.get());
-    m_session = std::move(session);
+    if (!sessions.first)
+        sessions.first = createSession(m_env.get(), m_options.get(), path);
+    ModelNames inputs = modelInputNames(sessions.first.get());
+    ModelNames outputs = modelOutputNames(sessions.first.get());
+    ModelNames secondInputs, secondOutputs;
+    if (sessions.second) {
+        secondInputs = modelInputNames(sessions.second.get());
+        secondOutputs = modelOutputNames(sessions.second.get());
+    }
+    m_session = std::move(sessions.first);
+    m_second = std::move(sessions.second);
+    m_firstShare = sessions.firstShare;
     m_inputNames = std::move(inputs);
     m_outputNames = std::move(outputs);
+    m_secondInputNames = std::move(secondInputs);
+    m_secondOutputNames = std::move(secondOutputs);
     m_fusedChains = fused;
+}
+
+OrtModel::Sessions OrtModel::sessionsFor(const std::string &optimisedModel) const
+{
+    Sessions sessions;
+    const modelstages::Split split =
+        m_wantStages ? modelstages::splitInTwo(optimisedModel) : modelstages::Split();
+    if (!split.first.empty()) {
+        try {
+            sessions.first = sessionFromBytes(split.first, m_options.get());
+            sessions.second = sessionFromBytes(split.second, m_options.get());
+            sessions.firstShare = split.firstShare;
+            return sessions;
+        } catch (const Ort::Exception &) {
+            sessions = Sessions(); // the parts refused: the model runs whole
+        }
+    }
+    sessions.first = sessionFromBytes(optimisedModel, m_options.get());
+    return sessions;
 }
 
 SessionPtr OrtModel::sessionFromBytes(const std::string &bytes, const OrtSessionOptions *options) const
@@ -136,14 +173,18 @@ void OrtModel::registerFusedOperators()
     check(api().AddCustomOpDomain(m_options.get(), m_fusedOperators.get()));
 }
 
-SessionPtr OrtModel::optimisedSession(const std::string &name, const std::string &key, const std::string &fusedModel)
+OrtModel::Sessions OrtModel::optimisedSessions(const std::string &name, const std::string &key,
+                                               const std::string &fusedModel)
 {
     // The runtime optimises the fused model and saves what it will run; our operators then
     // lose the layout conversions around them (see dropLayoutRoundTrips), and the session is
     // made again from that. Whatever fails on the way leaves the fused model's session in use.
+    Sessions sessions;
     const std::string scratch = optimisedmodels::scratchFile();
-    if (scratch.empty())
-        return sessionFromBytes(fusedModel, m_options.get());
+    if (scratch.empty()) {
+        sessions.first = sessionFromBytes(fusedModel, m_options.get());
+        return sessions;
+    }
     SessionPtr first;
     std::string saved;
     try {
@@ -158,28 +199,50 @@ SessionPtr OrtModel::optimisedSession(const std::string &name, const std::string
         first.reset();
     }
     std::remove(scratch.c_str());
-    if (!first)
-        return sessionFromBytes(fusedModel, m_options.get());
+    if (!first) {
+        sessions.first = sessionFromBytes(fusedModel, m_options.get());
+        return sessions;
+    }
     const ocrfusion::RoundTripResult blocked = ocrfusion::dropLayoutRoundTrips(saved);
-    if (blocked.dropped == 0)
-        return first;
+    if (blocked.dropped == 0) {
+        sessions.first = std::move(first);
+        return sessions;
+    }
     try {
-        SessionPtr session = sessionFromBytes(blocked.model, m_options.get());
+        sessions = sessionsFor(blocked.model);
         m_blockedNodes = blocked.dropped;
         if (!key.empty())
             optimisedmodels::write(name, key, blocked.model);
-        return session;
     } catch (const Ort::Exception &) {
-        return first;
+        sessions = Sessions();
+        sessions.first = std::move(first);
     }
+    return sessions;
 }
 
 void OrtModel::unload()
 {
     m_session.reset();
+    m_second.reset();
 }
 
 ModelOutput OrtModel::run(std::vector<float> &input, const std::vector<int64_t> &shape) const
 {
-    return runFloatModel(m_session.get(), m_inputNames, m_outputNames, m_memoryInfo.get(), input, shape);
+    if (!m_second)
+        return runFloatModel(m_session.get(), m_inputNames, m_outputNames, m_memoryInfo.get(), input, shape);
+    const ValuePtr carried = runFirstStage(input, shape);
+    return runSecondStage(carried.get());
+}
+
+ValuePtr OrtModel::runFirstStage(std::vector<float> &input, const std::vector<int64_t> &shape) const
+{
+    const ValuePtr in = floatTensor(m_memoryInfo.get(), input, shape);
+    return runModel(m_session.get(), m_inputNames, m_outputNames, in.get());
+}
+
+ModelOutput OrtModel::runSecondStage(OrtValue *carried) const
+{
+    if (!m_second)
+        throw Ort::Exception("model runs in one stage", kErrorFail);
+    return modelOutputOf(runModel(m_second.get(), m_secondInputNames, m_secondOutputNames, carried));
 }

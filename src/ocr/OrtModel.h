@@ -19,6 +19,8 @@ public:
 
     void setThreadCount(int n);
     int threadCount() const { return m_threadCount; }
+    // Run the optimised model in two stages where it can be cut (see ModelStages.h); before load.
+    void setTwoStages(bool on) { m_wantStages = on; }
     // No memory plan recorded per input size (before load).
     void disableMemoryPattern();
     // Replaces the session only once the new one and its names are complete.
@@ -34,14 +36,35 @@ public:
     // The session was made from the optimised model kept by an earlier load.
     bool fromOptimisedCache() const { return m_fromCache; }
 
+    // 2 when the loaded model runs in two stages, else 1.
+    int stageCount() const { return m_second ? 2 : 1; }
+    // The first stage's estimated share of a run's work (1 for a model run whole).
+    double firstStageShare() const { return m_second ? m_firstShare : 1.0; }
+
+    // The whole model, through its stages.
     ModelOutput run(std::vector<float> &input, const std::vector<int64_t> &shape) const;
+    // A model in two stages: the first stage's output, the second stage's input; the two
+    // may run on different threads, and other runs of either stage may run meanwhile.
+    ortapi::ValuePtr runFirstStage(std::vector<float> &input, const std::vector<int64_t> &shape) const;
+    ModelOutput runSecondStage(OrtValue *carried) const;
 
 private:
     ortapi::SessionPtr sessionFromBytes(const std::string &bytes, const OrtSessionOptions *options) const;
     void registerFusedOperators();
-    ortapi::SessionPtr optimisedSession(const std::string &name, const std::string &key, const std::string &fusedModel);
+    struct Sessions
+    {
+        ortapi::SessionPtr first, second; // second: the second stage, when the model was cut
+        double firstShare = 1.0;
+    };
+    Sessions sessionsFor(const std::string &optimisedModel) const;
+    Sessions optimisedSessions(const std::string &name, const std::string &key, const std::string &fusedModel);
 
     ortapi::SessionPtr m_session;
+    ortapi::SessionPtr m_second;
+    ModelNames m_secondInputNames;
+    ModelNames m_secondOutputNames;
+    double m_firstShare = 1.0;
+    bool m_wantStages = false;
     ortapi::EnvPtr m_env;
     ortapi::SessionOptionsPtr m_options;
     ortapi::CustomOpDomainPtr m_fusedOperators; // set once a rewritten model needs them

@@ -5,12 +5,15 @@
 #include "OcrFixtures.h"
 #include "support/TestMain.h"
 
+#include "ocr/ModelStages.h"
 #include "ocr/OptimisedModelCache.h"
 #include "ocr/OrtFusedOperator.h"
 #include "ocr/OrtModel.h"
 #include "ocr/ScaledHardSwishFusion.h"
 
 #include <QtTest>
+
+#include <thread>
 
 #include <cmath>
 #include <cstring>
@@ -268,6 +271,80 @@ QStringList nodesOf(const std::string &model)
     return nodes;
 }
 
+// A float initialiser of the given shape and values.
+std::string initializer(const std::string &name, std::initializer_list<uint64_t> dims, const std::vector<float> &values)
+{
+    std::string t;
+    for (uint64_t d : dims)
+        number(t, 1, d);
+    number(t, 2, 1); // float
+    bytes(t, 8, name);
+    bytes(t, 9, std::string(reinterpret_cast<const char *>(values.data()), values.size() * sizeof(float)));
+    return t;
+}
+
+// x [1, 4] through four products with 4 x 4 weights and a skip:
+//   a = x W1, b = a W2, c = a + b, d = c W3, y = d W4
+// Only a, c and d pass alone from one node to the rest; c halves the work.
+// `variant` adds what keeps the model whole.
+std::string stagedModel(const QString &variant)
+{
+    std::string g;
+    bytes(g, 1, node("MatMul", {"x", "W1"}, "a"));
+    bytes(g, 1, node("MatMul", {"a", "W2"}, "b"));
+    bytes(g, 1, node("Add", {"a", "b"}, "c"));
+    bytes(g, 1, node("MatMul", {"c", "W3"}, "d"));
+    if (variant == QLatin1String("input read at the end")) {
+        bytes(g, 1, node("MatMul", {"d", "W4"}, "e"));
+        bytes(g, 1, node("Add", {"e", "x"}, "y"));
+    } else {
+        bytes(g, 1, node("MatMul", {"d", "W4"}, "y"));
+    }
+    for (int k = 1; k <= 4; ++k) {
+        std::vector<float> w(16);
+        for (int i = 0; i < 16; ++i)
+            w[size_t(i)] = float((i * 7 + k * 3) % 11) * 0.125f - 0.5f;
+        bytes(g, 5, initializer("W" + std::to_string(k), {4, 4}, w));
+    }
+    bytes(g, 2, "staged");
+    bytes(g, 11, valueInfo("x"));
+    bytes(g, 12, valueInfo("y"));
+    return modelOf(g, 13);
+}
+
+// Names in the model's graph: of its inputs (11), outputs (12) or initialisers (5).
+QStringList graphNames(const std::string &model, uint32_t field)
+{
+    QStringList names;
+    for (const auto &m : messageFields(model))
+        if (m.first == 7)
+            for (const auto &g : messageFields(m.second))
+                if (g.first == field)
+                    for (const auto &f : messageFields(g.second))
+                        if (f.first == (field == 5 ? 8u : 1u))
+                            names << QString::fromStdString(f.second);
+    return names;
+}
+
+// The model run once on x, through the runtime; the first output's values.
+std::vector<float> runOnce(const std::string &model, std::vector<float> x, const std::vector<int64_t> &shape)
+{
+    const ortapi::Api &a = ortapi::api();
+    OrtEnv *env = nullptr;
+    ortapi::check(a.CreateEnv(ortapi::kLoggingLevelError, "once", &env));
+    const ortapi::EnvPtr envOwner(env);
+    OrtSessionOptions *options = nullptr;
+    ortapi::check(a.CreateSessionOptions(&options));
+    const ortapi::SessionOptionsPtr optionsOwner(options);
+    OrtSession *session = nullptr;
+    ortapi::check(a.CreateSessionFromArray(env, model.data(), model.size(), options, &session));
+    const ortapi::SessionPtr sessionOwner(session);
+    const ortapi::MemoryInfoPtr memory = cpuMemoryInfo();
+    const ModelOutput y =
+        runFloatModel(session, modelInputNames(session), modelOutputNames(session), memory.get(), x, shape);
+    return std::vector<float>(y.begin(), y.end());
+}
+
 } // namespace
 
 class TestOcrFusion : public QObject
@@ -385,6 +462,45 @@ private slots:
         QVERIFY(ocrfusion::dropLayoutRoundTrips(model.substr(0, 30)).model.empty());
     }
 
+    void modelIsCutWhereOneValuePasses_data()
+    {
+        QTest::addColumn<QString>("variant");
+        QTest::addColumn<QString>("value");
+        QTest::newRow("halves at the sum") << QString() << QStringLiteral("c");
+        QTest::newRow("input read at the end") << QStringLiteral("input read at the end") << QString();
+    }
+    void modelIsCutWhereOneValuePasses()
+    {
+        QFETCH(QString, variant);
+        QFETCH(QString, value);
+        const std::string model = stagedModel(variant);
+        const modelstages::Split split = modelstages::splitInTwo(model);
+        QCOMPARE(QString::fromStdString(split.value), value);
+        if (value.isEmpty()) {
+            QVERIFY(split.first.empty() && split.second.empty());
+            return;
+        }
+        QCOMPARE(split.firstShare, 0.5);
+        QCOMPARE(nodesOf(split.first),
+                 QStringList({QStringLiteral("MatMul(x,W1)"), QStringLiteral("MatMul(a,W2)"), QStringLiteral("Add(a,b)")}));
+        QCOMPARE(nodesOf(split.second), QStringList({QStringLiteral("MatMul(c,W3)"), QStringLiteral("MatMul(d,W4)")}));
+        QCOMPARE(graphNames(split.first, 11), QStringList({QStringLiteral("x")}));
+        QCOMPARE(graphNames(split.first, 12), QStringList({QStringLiteral("c")}));
+        QCOMPARE(graphNames(split.second, 11), QStringList({QStringLiteral("c")}));
+        QCOMPARE(graphNames(split.second, 12), QStringList({QStringLiteral("y")}));
+        QCOMPARE(graphNames(split.first, 5), QStringList({QStringLiteral("W1"), QStringLiteral("W2")}));
+        QCOMPARE(graphNames(split.second, 5), QStringList({QStringLiteral("W3"), QStringLiteral("W4")}));
+
+        // The second part on the first part's output gives the whole model's values.
+        const std::vector<float> x = {0.75f, -1.5f, 2.25f, 0.125f};
+        const std::vector<float> whole = runOnce(model, x, {1, 4});
+        const std::vector<float> halfway = runOnce(split.first, x, {1, 4});
+        QCOMPARE(runOnce(split.second, halfway, {1, 4}), whole);
+
+        QVERIFY(modelstages::splitInTwo("not a model").first.empty());
+        QVERIFY(modelstages::splitInTwo(model.substr(0, 50)).first.empty());
+    }
+
     // The installed models, fused and optimised as the engine loads them, against the same
     // models read from their files: identical outputs on a rendered text line and snippet.
     void installedModelsGiveIdenticalOutputs_data()
@@ -411,6 +527,18 @@ private slots:
         if (__builtin_cpu_supports("avx2"))
             QVERIFY2(fused.blockedNodes() > chains / 2, qPrintable(QString::number(fused.blockedNodes())));
         compareWithPlain(fused, model, path);
+
+        // In two stages (the recogniser's way of running): the same outputs again.
+        OrtModel staged("staged");
+        staged.setThreadCount(2);
+        staged.setTwoStages(true);
+        staged.load(path);
+        if (__builtin_cpu_supports("avx2")) {
+            QCOMPARE(staged.stageCount(), 2);
+            QVERIFY2(staged.firstStageShare() >= 0.25 && staged.firstStageShare() <= 0.75,
+                     qPrintable(QString::number(staged.firstStageShare())));
+        }
+        compareWithPlain(staged, model, path);
     }
 
     // The optimised model is kept: the next load makes its session from it alone, with the same
@@ -441,8 +569,10 @@ private slots:
         QCOMPARE(entries().size(), 1);
         {
             OrtModel second("second");
+            second.setTwoStages(true); // the kept model is cut in stages as it loads
             second.load(path);
             QVERIFY(second.fromOptimisedCache());
+            QCOMPARE(second.stageCount(), 2);
             compareWithPlain(second, model, path);
         }
         // Cut short, as by a full disk: refused, removed, made again.
