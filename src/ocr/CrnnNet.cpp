@@ -63,9 +63,9 @@ std::vector<TextLine> CrnnNet::getTextLines(const std::vector<cv::Mat> &lines) c
 
     // Up to the thread count of pieces run at once; they share the sessions. A piece is a
     // whole line, or one stage of it when the model runs in two (the second stage of a line
-    // waits for its first). Each worker takes the piece whose line has the most work left:
-    // the longest lines begin first, and a line's second stage waits while a longer piece is
-    // there, so that the workers finish together. Each result keeps its line's position.
+    // waits for its first). The longest lines begin first, and at the end a line's second
+    // stage waits while a longer piece is there, so that the workers finish together. Each
+    // result keeps its line's position.
     std::vector<size_t> order(lines.size());
     std::vector<int> widths(lines.size());
     for (size_t i = 0; i < lines.size(); ++i) {
@@ -94,7 +94,11 @@ std::vector<TextLine> CrnnNet::getTextLines(const std::vector<cv::Mat> &lines) c
             wake.wait(lock, [&] { return error || finished == lines.size() || next < order.size() || !waiting.empty(); });
             if (error || finished == lines.size())
                 return;
-            double most = next < order.size() ? double(widths[order[next]]) : -1.0;
+            // While every worker still has a line to begin, a begun line is finished first
+            // (the values handed between stages stay few and warm); towards the end the piece
+            // whose line has the most work left goes first.
+            const bool early = order.size() - next >= workers && !waiting.empty();
+            double most = next < order.size() && !early ? double(widths[order[next]]) : -1.0;
             size_t pick = waiting.size();
             for (size_t k = 0; k < waiting.size(); ++k) {
                 const double left = double(widths[waiting[k].line]) * secondShare;
