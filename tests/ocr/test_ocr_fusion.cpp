@@ -13,8 +13,6 @@
 
 #include <QtTest>
 
-#include <thread>
-
 #include <cmath>
 #include <cstring>
 #include <fstream>
@@ -326,22 +324,50 @@ QStringList graphNames(const std::string &model, uint32_t field)
     return names;
 }
 
+// A runtime session with the environment, operators and options it was made from (released
+// after it), from a model's bytes or, when bytes is empty, its file; with our fused operators
+// registered, or with the engine's options.
+struct RuntimeSession
+{
+    ortapi::EnvPtr env;
+    ortapi::CustomOpDomainPtr fusedOperators;
+    ortapi::SessionOptionsPtr options;
+    ortapi::SessionPtr session;
+};
+RuntimeSession runtimeSession(const std::string &bytes, const std::string &path, bool fusedOperators,
+                              bool engineOptions)
+{
+    const ortapi::Api &a = ortapi::api();
+    RuntimeSession s;
+    OrtEnv *env = nullptr;
+    ortapi::check(a.CreateEnv(ortapi::kLoggingLevelError, "test", &env));
+    s.env.reset(env);
+    OrtSessionOptions *options = nullptr;
+    ortapi::check(a.CreateSessionOptions(&options));
+    s.options.reset(options);
+    if (fusedOperators) {
+        s.fusedOperators = ortapi::createFusedOperatorDomain();
+        ortapi::check(a.AddCustomOpDomain(options, s.fusedOperators.get()));
+    }
+    if (engineOptions)
+        applyThreadCount(options, 2);
+    if (bytes.empty()) {
+        s.session = createSession(env, options, path);
+    } else {
+        OrtSession *session = nullptr;
+        ortapi::check(a.CreateSessionFromArray(env, bytes.data(), bytes.size(), options, &session));
+        s.session.reset(session);
+    }
+    return s;
+}
+
 // The model run once on x, through the runtime; the first output's values.
 std::vector<float> runOnce(const std::string &model, std::vector<float> x, const std::vector<int64_t> &shape)
 {
-    const ortapi::Api &a = ortapi::api();
-    OrtEnv *env = nullptr;
-    ortapi::check(a.CreateEnv(ortapi::kLoggingLevelError, "once", &env));
-    const ortapi::EnvPtr envOwner(env);
-    OrtSessionOptions *options = nullptr;
-    ortapi::check(a.CreateSessionOptions(&options));
-    const ortapi::SessionOptionsPtr optionsOwner(options);
-    OrtSession *session = nullptr;
-    ortapi::check(a.CreateSessionFromArray(env, model.data(), model.size(), options, &session));
-    const ortapi::SessionPtr sessionOwner(session);
+    const RuntimeSession s = runtimeSession(model, std::string(), false, false);
     const ortapi::MemoryInfoPtr memory = cpuMemoryInfo();
-    const ModelOutput y =
-        runFloatModel(session, modelInputNames(session), modelOutputNames(session), memory.get(), x, shape);
+    const ModelOutput y = runFloatModel(s.session.get(), modelInputNames(s.session.get()),
+                                        modelOutputNames(s.session.get()), memory.get(), x, shape);
     return std::vector<float>(y.begin(), y.end());
 }
 
@@ -387,18 +413,8 @@ private slots:
         QCOMPARE(fused.fusedChains, 1);
 
         // Run through the runtime with the fused operator registered.
-        const ortapi::Api &a = ortapi::api();
-        OrtEnv *env = nullptr;
-        ortapi::check(a.CreateEnv(ortapi::kLoggingLevelError, "test", &env));
-        const ortapi::EnvPtr envOwner(env);
-        const ortapi::CustomOpDomainPtr domain = ortapi::createFusedOperatorDomain();
-        OrtSessionOptions *options = nullptr;
-        ortapi::check(a.CreateSessionOptions(&options));
-        const ortapi::SessionOptionsPtr optionsOwner(options);
-        ortapi::check(a.AddCustomOpDomain(options, domain.get()));
-        OrtSession *session = nullptr;
-        ortapi::check(a.CreateSessionFromArray(env, fused.model.data(), fused.model.size(), options, &session));
-        const ortapi::SessionPtr sessionOwner(session);
+        const RuntimeSession s = runtimeSession(fused.model, std::string(), true, false);
+        OrtSession *session = s.session.get();
         const ModelNames inputs = modelInputNames(session);
         const ModelNames outputs = modelOutputNames(session);
         const ortapi::MemoryInfoPtr memory = cpuMemoryInfo();
@@ -610,15 +626,8 @@ private slots:
 private:
     void compareWithPlain(OrtModel &fused, const QString &model, const std::string &path)
     {
-        const ortapi::Api &a = ortapi::api();
-        OrtEnv *env = nullptr;
-        ortapi::check(a.CreateEnv(ortapi::kLoggingLevelError, "plain", &env));
-        const ortapi::EnvPtr envOwner(env);
-        OrtSessionOptions *options = nullptr;
-        ortapi::check(a.CreateSessionOptions(&options));
-        const ortapi::SessionOptionsPtr optionsOwner(options);
-        applyThreadCount(options, 2);
-        const ortapi::SessionPtr plain = createSession(env, options, path);
+        const RuntimeSession s = runtimeSession(std::string(), path, false, true);
+        const ortapi::SessionPtr &plain = s.session;
         const ModelNames inputs = modelInputNames(plain.get());
         const ModelNames outputs = modelOutputNames(plain.get());
         const ortapi::MemoryInfoPtr memory = cpuMemoryInfo();
