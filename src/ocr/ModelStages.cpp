@@ -14,6 +14,11 @@ using namespace onnxwire;
 
 namespace {
 
+// The model's metadata entry that holds a first part's share of the work, in thousandths
+// (a number without a decimal separator reads the same in every locale).
+constexpr uint32_t kMetadataField = 14; // ModelProto.metadata_props
+const std::string kShareKey = "skarbo.first_stage_share_permille";
+
 double elements(const std::vector<int64_t> &dims)
 {
     double n = 1.0;
@@ -196,45 +201,50 @@ Split splitInTwo(const std::string &b)
         named.insert(nodes[i].inputs.begin(), nodes[i].inputs.end());
         named.insert(nodes[i].outputs.begin(), nodes[i].outputs.end());
     }
+    // The parts' graphs, field by field from the model's bytes (each reserved for the whole
+    // graph: only what is written is touched).
     std::string first, second;
+    const size_t graphSize = m.modelFields[m.graphIndex].dataEnd - m.modelFields[m.graphIndex].dataBegin;
+    first.reserve(graphSize);
+    second.reserve(graphSize);
     size_t nodeIndex = 0;
     for (const Field &f : m.graphFields) {
         if (f.wire != kBytes)
             return split;
-        const std::string raw = b.substr(f.begin, f.end - f.begin);
+        const auto raw = [&](std::string &to) -> std::string & { return to.append(b, f.begin, f.end - f.begin); };
         switch (f.number) {
         case graph::node:
-            (nodeIndex++ <= best ? first : second) += raw;
+            raw(nodeIndex++ <= best ? first : second);
             break;
         case graph::name:
         case graph::docString:
-            first += raw;
-            second += raw;
+            raw(first);
+            raw(second);
             break;
         case graph::initializer:
         case graph::input: {
             const std::string name = f.number == graph::input ? valueInfoName(b, f) : initializerName(b, f);
             if (f.number == graph::input && !m.initializers.count(name)) {
-                first += raw; // the model's own inputs are read by the first part alone
+                raw(first); // the model's own inputs are read by the first part alone
                 break;
             }
             if (readFirst.count(name))
-                first += raw;
+                raw(first);
             if (readSecond.count(name))
-                second += raw;
+                raw(second);
             break;
         }
         case graph::output:
-            second += raw;
+            raw(second);
             break;
         case graph::valueInfo: {
             const std::string name = valueInfoName(b, f);
             if (name == value)
                 break;
             if (namedFirst.count(name))
-                first += raw;
+                raw(first);
             if (namedSecond.count(name))
-                second += raw;
+                raw(second);
             break;
         }
         default:
@@ -246,10 +256,39 @@ Split splitInTwo(const std::string &b)
     writeBytes(second, graph::input, info);
 
     split.first = withGraph(b, m, first);
+    std::string share;
+    writeBytes(share, 1, kShareKey);
+    writeBytes(share, 2, std::to_string(int(std::lround(bestShare * 1000.0))));
+    writeBytes(split.first, kMetadataField, share);
     split.second = withGraph(b, m, second);
     split.value = value;
     split.firstShare = bestShare;
     return split;
+}
+
+double recordedShare(const std::string &firstPart)
+{
+    std::vector<Field> fields;
+    if (!readFields(firstPart, 0, firstPart.size(), fields))
+        return 0.0;
+    for (const Field &f : fields) {
+        std::vector<Field> entry;
+        if (f.number != kMetadataField || f.wire != kBytes || !readFields(firstPart, f.dataBegin, f.dataEnd, entry))
+            continue;
+        std::string key, value;
+        for (const Field &x : entry) {
+            if (x.number == 1 && x.wire == kBytes)
+                key = text(firstPart, x);
+            else if (x.number == 2 && x.wire == kBytes)
+                value = text(firstPart, x);
+        }
+        if (key != kShareKey || value.empty() || value.size() > 4 ||
+            value.find_first_not_of("0123456789") != std::string::npos)
+            continue;
+        const int permille = std::stoi(value);
+        return permille > 0 && permille < 1000 ? permille / 1000.0 : 0.0;
+    }
+    return 0.0;
 }
 
 } // namespace modelstages

@@ -25,6 +25,11 @@ struct Split
 // the positions they run on (strides and pools reduce them). A model without a cut that gives
 // each part at least a quarter of the work, one with subgraphs or graph fields this does not
 // know, and anything malformed stay whole (an empty result). Never throws.
+// The first part also records its share of the work (see recordedShare).
 Split splitInTwo(const std::string &model);
+
+// The share of the work a first part made by splitInTwo recorded in itself; 0 when the bytes
+// are no such part.
+double recordedShare(const std::string &firstPart);
 
 } // namespace modelstages

@@ -29,6 +29,10 @@ std::string readModelFile(const std::string &path)
     return bytes;
 }
 
+// Names of the kept entries of a model's two stages, after the model's own name.
+const std::string kFirstStage = ".1";
+const std::string kSecondStage = ".2";
+
 // The model's file name without folder and extension: "rec" for ".../rec.onnx".
 std::string modelName(const std::string &path)
 {
@@ -91,14 +95,35 @@ void OrtModel::load(const std::string &path)
     m_fromCache = false;
     const std::string name = modelName(path);
     const std::string key = optimisedmodels::key(path, api().version);
-    const std::string cached = optimisedmodels::entry(name, key);
+    const std::string firstStage = name + kFirstStage, secondStage = name + kSecondStage;
+    const std::string firstKept = m_wantStages ? optimisedmodels::entry(firstStage, key) : std::string();
+    const std::string secondKept = m_wantStages ? optimisedmodels::entry(secondStage, key) : std::string();
+    if (!firstKept.empty() && !secondKept.empty()) {
+        // Its two stages, as an earlier load kept them: two session creations from the files
+        // and no rewrite; the first stage's file says its share of the work.
+        registerFusedOperators();
+        try {
+            sessions.firstShare = modelstages::recordedShare(readModelFile(firstKept));
+            if (!(sessions.firstShare > 0.0))
+                throw Ort::Exception("first stage without its share", kErrorFail);
+            sessions.first = createSession(m_env.get(), m_options.get(), firstKept);
+            sessions.second = createSession(m_env.get(), m_options.get(), secondKept);
+            m_fromCache = true;
+            fused = -1;
+        } catch (const Ort::Exception &) {
+            sessions = Sessions();
+            optimisedmodels::remove(firstStage, key); // cut short or refused: made again
+            optimisedmodels::remove(secondStage, key);
+        }
+    }
+    const std::string cached = sessions.first ? std::string() : optimisedmodels::entry(name, key);
     if (!cached.empty()) {
         // The runtime's optimised form of this model on this processor, as an earlier load
         // kept it: one session creation instead of three, and no rewrite.
         registerFusedOperators();
         try {
             if (m_wantStages)
-                sessions = sessionsFor(readModelFile(cached));
+                sessions = sessionsFor(readModelFile(cached), name, key);
             else
                 sessions.first = createSession(m_env.get(), m_options.get(), cached);
             m_fromCache = true;
@@ -139,25 +164,6 @@ void OrtModel::load(const std::string &path)
     m_fusedChains = fused;
 }
 
-OrtModel::Sessions OrtModel::sessionsFor(const std::string &optimisedModel) const
-{
-    Sessions sessions;
-    const modelstages::Split split =
-        m_wantStages ? modelstages::splitInTwo(optimisedModel) : modelstages::Split();
-    if (!split.first.empty()) {
-        try {
-            sessions.first = sessionFromBytes(split.first, m_options.get());
-            sessions.second = sessionFromBytes(split.second, m_options.get());
-            sessions.firstShare = split.firstShare;
-            return sessions;
-        } catch (const Ort::Exception &) {
-            sessions = Sessions(); // the parts refused: the model runs whole
-        }
-    }
-    sessions.first = sessionFromBytes(optimisedModel, m_options.get());
-    return sessions;
-}
-
 SessionPtr OrtModel::sessionFromBytes(const std::string &bytes, const OrtSessionOptions *options) const
 {
     OrtSession *s = nullptr;
@@ -171,6 +177,34 @@ void OrtModel::registerFusedOperators()
         return;
     m_fusedOperators = createFusedOperatorDomain();
     check(api().AddCustomOpDomain(m_options.get(), m_fusedOperators.get()));
+}
+
+OrtModel::Sessions OrtModel::sessionsFor(const std::string &optimisedModel, const std::string &name,
+                                         const std::string &key) const
+{
+    // In two stages when asked and the model can be cut, the stages kept for the next load;
+    // otherwise whole, and kept whole (a kept whole model is not written again).
+    Sessions sessions;
+    if (m_wantStages) {
+        const modelstages::Split split = modelstages::splitInTwo(optimisedModel);
+        if (!split.first.empty()) {
+            try {
+                sessions.first = sessionFromBytes(split.first, m_options.get());
+                sessions.second = sessionFromBytes(split.second, m_options.get());
+                sessions.firstShare = split.firstShare;
+                if (!key.empty() && optimisedmodels::write(name + kFirstStage, key, split.first) &&
+                    !optimisedmodels::write(name + kSecondStage, key, split.second))
+                    optimisedmodels::remove(name + kFirstStage, key);
+                return sessions;
+            } catch (const Ort::Exception &) {
+                sessions = Sessions(); // the parts refused: the model runs whole
+            }
+        }
+    }
+    sessions.first = sessionFromBytes(optimisedModel, m_options.get());
+    if (!key.empty() && optimisedmodels::entry(name, key).empty())
+        optimisedmodels::write(name, key, optimisedModel);
+    return sessions;
 }
 
 OrtModel::Sessions OrtModel::optimisedSessions(const std::string &name, const std::string &key,
@@ -209,10 +243,8 @@ OrtModel::Sessions OrtModel::optimisedSessions(const std::string &name, const st
         return sessions;
     }
     try {
-        sessions = sessionsFor(blocked.model);
+        sessions = sessionsFor(blocked.model, name, key);
         m_blockedNodes = blocked.dropped;
-        if (!key.empty())
-            optimisedmodels::write(name, key, blocked.model);
     } catch (const Ort::Exception &) {
         sessions = Sessions();
         sessions.first = std::move(first);

@@ -56,7 +56,7 @@ private:
         ortapi::SessionPtr first, second; // second: the second stage, when the model was cut
         double firstShare = 1.0;
     };
-    Sessions sessionsFor(const std::string &optimisedModel) const;
+    Sessions sessionsFor(const std::string &optimisedModel, const std::string &name, const std::string &key) const;
     Sessions optimisedSessions(const std::string &name, const std::string &key, const std::string &fusedModel);
 
     ortapi::SessionPtr m_session;

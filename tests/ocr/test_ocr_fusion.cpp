@@ -497,6 +497,8 @@ private slots:
             return;
         }
         QCOMPARE(split.firstShare, 0.5);
+        QCOMPARE(modelstages::recordedShare(split.first), 0.5);
+        QCOMPARE(modelstages::recordedShare(split.second), 0.0);
         QCOMPARE(nodesOf(split.first),
                  QStringList({QStringLiteral("MatMul(x,W1)"), QStringLiteral("MatMul(a,W2)"), QStringLiteral("Add(a,b)")}));
         QCOMPARE(nodesOf(split.second), QStringList({QStringLiteral("MatMul(c,W3)"), QStringLiteral("MatMul(d,W4)")}));
@@ -585,10 +587,8 @@ private slots:
         QCOMPARE(entries().size(), 1);
         {
             OrtModel second("second");
-            second.setTwoStages(true); // the kept model is cut in stages as it loads
             second.load(path);
             QVERIFY(second.fromOptimisedCache());
-            QCOMPARE(second.stageCount(), 2);
             compareWithPlain(second, model, path);
         }
         // Cut short, as by a full disk: refused, removed, made again.
@@ -608,6 +608,36 @@ private slots:
             again.load(path);
             QVERIFY(again.fromOptimisedCache());
         }
+
+        // In two stages: the kept model is cut as it loads and its stages are kept in turn; a
+        // later load makes its sessions from the stages alone, and a stage cut short is made
+        // again (here from the model file: the whole model is gone by then).
+        const auto stageEntries = [&] {
+            return QDir(cache.path() + QStringLiteral("/kept"))
+                .entryList({QStringLiteral("det.1-*.onnx"), QStringLiteral("det.2-*.onnx")}, QDir::Files);
+        };
+        const struct
+        {
+            const char *round;
+            bool fromKept;
+        } rounds[] = {{"cut", true}, {"kept stages alone", true}, {"stage cut short", false}, {"made again", true}};
+        for (const auto &r : rounds) {
+            if (QByteArray(r.round) == "kept stages alone")
+                QVERIFY(QFile::remove(entries().first().filePath()));
+            if (QByteArray(r.round) == "stage cut short") {
+                const QString stage = cache.path() + QStringLiteral("/kept/") + stageEntries().first();
+                QVERIFY(QFile::resize(stage, QFileInfo(stage).size() / 3));
+            }
+            OrtModel staged(r.round);
+            staged.setTwoStages(true);
+            staged.load(path);
+            QCOMPARE(staged.fromOptimisedCache(), r.fromKept);
+            QCOMPARE(staged.stageCount(), 2);
+            QVERIFY(staged.firstStageShare() >= 0.25 && staged.firstStageShare() <= 0.75);
+            compareWithPlain(staged, model, path);
+            QCOMPARE(stageEntries().size(), 2);
+        }
+        QVERIFY(entries().isEmpty()); // a model in stages is kept as its stages only
 
         // A model file replaced (here: only its time changed) is optimised again.
         QFile file(copy);
