@@ -139,7 +139,7 @@ Split splitInTwo(const std::string &b)
             --change[to];
         }
     };
-    size_t inputsRead = 0; // the first cut after the last read of a graph input
+    size_t inputsRead = 0; // the last node that reads a graph input: no cut before it
     for (const std::string &in : m.inputs) {
         const auto it = lastReader.find(in);
         if (it != lastReader.end())

@@ -257,24 +257,29 @@ bool parseModel(const std::string &b, ParsedModel &m)
     return true;
 }
 
-std::string valueInfoName(const std::string &b, const Field &f)
+namespace {
+
+// The text of the message's first field `number`; empty when it has none.
+std::string textField(const std::string &b, const Field &message, uint32_t number)
 {
     std::vector<Field> fields;
-    if (f.wire == kBytes && readFields(b, f.dataBegin, f.dataEnd, fields))
+    if (message.wire == kBytes && readFields(b, message.dataBegin, message.dataEnd, fields))
         for (const Field &x : fields)
-            if (x.number == valueInfo::name && x.wire == kBytes)
+            if (x.number == number && x.wire == kBytes)
                 return text(b, x);
     return std::string();
 }
 
+} // namespace
+
+std::string valueInfoName(const std::string &b, const Field &f)
+{
+    return textField(b, f, valueInfo::name);
+}
+
 std::string initializerName(const std::string &b, const Field &f)
 {
-    std::vector<Field> fields;
-    if (f.wire == kBytes && readFields(b, f.dataBegin, f.dataEnd, fields))
-        for (const Field &x : fields)
-            if (x.number == tensor::name && x.wire == kBytes)
-                return text(b, x);
-    return std::string();
+    return textField(b, f, tensor::name);
 }
 
 const Attribute *findAttribute(const Node &n, const char *name)
