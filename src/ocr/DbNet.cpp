@@ -15,6 +15,9 @@ constexpr size_t kMaxContours = 1000;
 void DbNet::setThreadCount(int n)
 {
     m_model.setThreadCount(n);
+    // The detector runs alone, before the lines: its one run may use every thread (the lines
+    // then share them, see CrnnNet::getTextLines).
+    m_model.setRunThreads(std::max(1, n));
 }
 
 void DbNet::loadModel(const std::string &path)

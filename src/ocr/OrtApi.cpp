@@ -55,7 +55,9 @@ void fill(Api &a, const AnyFn *t)
     take(t, slot::AddCustomOpDomain, a.AddCustomOpDomain);
     take(t, slot::DisableMemPattern, a.DisableMemPattern);
     take(t, slot::SetSessionGraphOptimizationLevel, a.SetSessionGraphOptimizationLevel);
+    take(t, slot::SetIntraOpNumThreads, a.SetIntraOpNumThreads);
     take(t, slot::SetInterOpNumThreads, a.SetInterOpNumThreads);
+    take(t, slot::AddSessionConfigEntry, a.AddSessionConfigEntry);
     take(t, slot::SessionGetInputCount, a.SessionGetInputCount);
     take(t, slot::SessionGetOutputCount, a.SessionGetOutputCount);
     take(t, slot::SessionGetInputName, a.SessionGetInputName);

@@ -69,6 +69,7 @@ constexpr int CustomOpDomain_Add = 27;
 constexpr int AddCustomOpDomain = 28;
 constexpr int DisableMemPattern = 17;
 constexpr int SetSessionGraphOptimizationLevel = 23;
+constexpr int SetIntraOpNumThreads = 24;
 constexpr int SetInterOpNumThreads = 25;
 constexpr int SessionGetInputCount = 30;
 constexpr int SessionGetOutputCount = 31;
@@ -93,6 +94,7 @@ constexpr int ReleaseValue = 96;
 constexpr int ReleaseTensorTypeAndShapeInfo = 99;
 constexpr int ReleaseSessionOptions = 100;
 constexpr int ReleaseCustomOpDomain = 101;
+constexpr int AddSessionConfigEntry = 130;
 } // namespace slot
 
 // The functions we call, typed; filled from the table when the runtime is loaded.
@@ -116,7 +118,9 @@ struct Api
     OrtStatus *(*AddCustomOpDomain)(OrtSessionOptions *, OrtCustomOpDomain *);
     OrtStatus *(*DisableMemPattern)(OrtSessionOptions *);
     OrtStatus *(*SetSessionGraphOptimizationLevel)(OrtSessionOptions *, int level);
+    OrtStatus *(*SetIntraOpNumThreads)(OrtSessionOptions *, int n);
     OrtStatus *(*SetInterOpNumThreads)(OrtSessionOptions *, int n);
+    OrtStatus *(*AddSessionConfigEntry)(OrtSessionOptions *, const char *key, const char *value);
     OrtStatus *(*SessionGetInputCount)(const OrtSession *, size_t *out);
     OrtStatus *(*SessionGetOutputCount)(const OrtSession *, size_t *out);
     OrtStatus *(*SessionGetInputName)(const OrtSession *, size_t index, OrtAllocator *, char **out);

@@ -84,6 +84,12 @@ void OrtModel::disableMemoryPattern()
     check(api().DisableMemPattern(m_options.get()));
 }
 
+void OrtModel::setRunThreads(int n)
+{
+    check(api().SetIntraOpNumThreads(m_options.get(), n));
+    check(api().AddSessionConfigEntry(m_options.get(), "session.force_spinning_stop", "1"));
+}
+
 void OrtModel::load(const std::string &path)
 {
     // The elementwise chains after the convolutions run as one fused operator each: the same

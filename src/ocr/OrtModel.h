@@ -23,6 +23,9 @@ public:
     void setTwoStages(bool on) { m_wantStages = on; }
     // No memory plan recorded per input size (before load).
     void disableMemoryPattern();
+    // Each run of the model uses n threads (before load). Their waiting for work stops at the
+    // end of every run, so that they leave the cores to the work that follows.
+    void setRunThreads(int n);
     // Replaces the session only once the new one and its names are complete.
     void load(const std::string &path);
     void unload();

@@ -559,6 +559,33 @@ private slots:
         compareWithPlain(staged, model, path);
     }
 
+    // Our declaration of the runtime's configuration entry reaches it: with the blocked-layout
+    // transformer switched off by name, the optimised model has no blocked-layout node.
+    void configurationEntriesReachTheRuntime()
+    {
+        if (!__builtin_cpu_supports("avx2"))
+            QSKIP("no blocked layout on this processor");
+        const ortapi::Api &a = ortapi::api();
+        const QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        for (const bool blocked : {true, false}) {
+            const std::string saved = QFile::encodeName(dir.filePath(QStringLiteral("saved.onnx"))).toStdString();
+            OrtEnv *env = nullptr;
+            ortapi::check(a.CreateEnv(ortapi::kLoggingLevelError, "entries", &env));
+            const ortapi::EnvPtr envOwner(env);
+            OrtSessionOptions *options = nullptr;
+            ortapi::check(a.CreateSessionOptions(&options));
+            const ortapi::SessionOptionsPtr optionsOwner(options);
+            applyThreadCount(options, 1);
+            ortapi::check(a.SetOptimizedModelFilePath(options, saved.c_str()));
+            if (!blocked)
+                ortapi::check(a.AddSessionConfigEntry(options, "optimization.disable_specified_optimizers",
+                                                      "NchwcTransformer"));
+            createSession(env, options, modelFile("det.onnx"));
+            QCOMPARE(fileBytes(saved).find("ReorderInput") != std::string::npos, blocked);
+        }
+    }
+
     // The optimised model is kept: the next load makes its session from it alone, with the same
     // outputs; an entry cut short is made again, and a changed model file gets a new entry in
     // place of the old one.
