@@ -88,15 +88,7 @@ std::string cutValueInfo(const std::string &b, const ParsedModel &m, const std::
     for (const Field &f : m.graphFields)
         if (f.number == graph::valueInfo && valueInfoName(b, f) == name)
             return text(b, f);
-    std::string tensorType;
-    writeKey(tensorType, 1, kVarint);
-    writeVarint(tensorType, kTensorFloat);
-    std::string type;
-    writeBytes(type, 1, tensorType);
-    std::string info;
-    writeBytes(info, valueInfo::name, name);
-    writeBytes(info, valueInfo::type, type);
-    return info;
+    return floatValueInfo(name, std::string());
 }
 
 } // namespace

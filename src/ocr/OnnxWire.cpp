@@ -290,6 +290,21 @@ const Attribute *findAttribute(const Node &n, const char *name)
     return nullptr;
 }
 
+std::string floatValueInfo(const std::string &name, const std::string &shape)
+{
+    std::string tensorType;
+    writeKey(tensorType, 1, kVarint); // elem_type
+    writeVarint(tensorType, kTensorFloat);
+    if (!shape.empty())
+        writeBytes(tensorType, 2, shape);
+    std::string type;
+    writeBytes(type, 1, tensorType); // tensor_type
+    std::string info;
+    writeBytes(info, valueInfo::name, name);
+    writeBytes(info, valueInfo::type, type);
+    return info;
+}
+
 std::string withGraph(const std::string &b, const ParsedModel &m, const std::string &graphBytes)
 {
     std::string out;

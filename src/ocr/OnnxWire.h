@@ -102,6 +102,10 @@ std::string initializerName(const std::string &b, const Field &f);
 
 const Attribute *findAttribute(const Node &n, const char *name);
 
+// A graph's statement of a float tensor value (ValueInfoProto) named name; shape: the bytes of
+// its TensorShapeProto, or empty for a shape left unknown.
+std::string floatValueInfo(const std::string &name, const std::string &shape);
+
 // The model again with another graph: every other top-level field copied as it is.
 std::string withGraph(const std::string &b, const ParsedModel &m, const std::string &graphBytes);
 

@@ -231,16 +231,7 @@ FusionResult fuseScaledHardSwish(const std::string &b)
             }
             writeBytes(shape, 1, dim);
         }
-        std::string tensorType;
-        writeKey(tensorType, 1, kVarint);
-        writeVarint(tensorType, kTensorFloat);
-        writeBytes(tensorType, 2, shape);
-        std::string type;
-        writeBytes(type, 1, tensorType);
-        std::string info;
-        writeBytes(info, valueInfo::name, chain.output);
-        writeBytes(info, 2, type);
-        add(graph::valueInfo, info);
+        add(graph::valueInfo, floatValueInfo(chain.output, shape));
     }
 
     std::string out;
