@@ -1,6 +1,8 @@
 // Text, table and formula recognition of the maker's AI service.
 #include "ai/SkarboAIService.h"
 
+#include "ai/StreamReading.h"
+
 #include <QBuffer>
 #include <QDebug>
 #include <QJsonArray>
@@ -56,6 +58,11 @@ void SkarboAIService::startRecognition(RequestType type, const QString &progress
     QJsonObject body;
     body.insert(QStringLiteral("image"), encoded);
     m_currentReply = m_networkManager->post(request, QJsonDocument(body).toJson(QJsonDocument::Indented));
+    QNetworkReply *reply = m_currentReply;
+    collectReplyBody(reply, this, [this, reply] {
+        if (reply == m_currentReply)
+            failOversizedReply(StreamLineBuffer::replyTooLongMessage());
+    });
     connect(m_currentReply, &QNetworkReply::finished, this, finishedSlot);
     connect(m_currentReply, &QNetworkReply::errorOccurred, this, &SkarboAIService::onNetworkError);
 }
