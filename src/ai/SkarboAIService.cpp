@@ -246,6 +246,10 @@ QString SkarboAIService::transportErrorMessage(QNetworkReply::NetworkError error
     case QNetworkReply::TimeoutError:
     case QNetworkReply::OperationCanceledError: // the transfer time-out aborts the reply
         return tr("请求超时");
+    case QNetworkReply::RemoteHostClosedError:
+        return tr("服务器关闭了连接，请稍后再试");
+    case QNetworkReply::SslHandshakeFailedError:
+        return tr("SSL 连接失败，请检查网络环境");
     default:
         return tr("网络错误: %1").arg(int(error));
     }

@@ -142,6 +142,9 @@ private:
     void startRecognition(RequestType type, const QString &progressText, const QString &path,
                           const QPixmap &image, void (SkarboAIService::*finishedSlot)());
     void reportRecognitionFailure(const FinishedReply &reply, const QString &defaultService);
+    // The JSON object of a recognition reply with status 200; a body that is none (a proxy's
+    // HTML page, a cut-off reply) is reported as unreadable and gives false.
+    bool readRecognitionObject(const QByteArray &body, QJsonObject *object);
     void startStream(RequestType type, const QString &progressText, const QString &path,
                      const QJsonObject &body);
     void startDialog(RequestType type, const QString &progressText, const QString &path,
