@@ -387,7 +387,7 @@ private slots:
     void endlessAnswerLineFromAUserService()
     {
         EndlessReplyServer endless([](const QByteArray &) {
-            return EndlessReply{"data: {\"choices\":[{\"delta\":{\"content\":\""};
+            return EndlessReply::endless("data: {\"choices\":[{\"delta\":{\"content\":\"");
         });
         QVERIFY(endless.listen());
         configure(false, true, {userService("u1", true, "multimodal", endless.url(QStringLiteral("/v1")))});

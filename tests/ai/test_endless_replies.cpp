@@ -30,25 +30,23 @@ constexpr qint64 kSingleEventBytes = 60 * 1024 * 1024;
 EndlessReply replyFor(const QByteArray &path)
 {
     if (path == "/ai/llm/translate/stream")
-        return {"data: \"start\"\n\ndata: \""};
+        return EndlessReply::endless("data: \"start\"\n\ndata: \"");
     if (path == "/ai/api/vl/dialog")
-        return {"{\"type\":\"answer\",\"content\":\"start\"}\n{\"type\":\"answer\",\"content\":\""};
+        return EndlessReply::endless("{\"type\":\"answer\",\"content\":\"start\"}\n{\"type\":\"answer\",\"content\":\"");
     if (path == "/ai/ocr/table/base64")
-        return {"{\"success\":true,\"html\":\"<table><tr><td>"};
+        return EndlessReply::endless("{\"success\":true,\"html\":\"<table><tr><td>");
     if (path == "/v1/chat/completions")
-        return {"data: {\"choices\":[{\"delta\":{\"content\":\"start\"}}]}\n\ndata: {\"choices\":[{\"delta\":{\"content\":\""};
+        return EndlessReply::endless(
+            "data: {\"choices\":[{\"delta\":{\"content\":\"start\"}}]}\n\ndata: {\"choices\":[{\"delta\":{\"content\":\"");
     if (path == "/single/chat/completions") {
         // One event of 60 MB, whole.
-        const QByteArray start = "data: {\"choices\":[{\"delta\":{\"content\":\"";
-        const QByteArray end = "\"}}]}\n\ndata: [DONE]\n\n";
-        EndlessReply reply{start, kSingleEventBytes};
-        reply.end = end;
-        return reply;
+        return EndlessReply::ofLength("data: {\"choices\":[{\"delta\":{\"content\":\"", kSingleEventBytes,
+                                      "\"}}]}\n\ndata: [DONE]\n\n");
     }
     if (path == "/oauth/2.0/token")
         return EndlessReply::whole(R"({"access_token":"token"})");
     if (path == "/rest/2.0/ocr/v1/table")
-        return {"{\"tables_result\":[{\"body\":[{\"words\":\""};
+        return EndlessReply::endless("{\"tables_result\":[{\"body\":[{\"words\":\"");
     return EndlessReply::whole("{}");
 }
 

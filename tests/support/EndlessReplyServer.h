@@ -33,8 +33,23 @@ struct EndlessReply
     QByteArray filler = QByteArray(64 * 1024, 'x');
     QByteArray end; // closes a reply with a length
 
+    // The start, then the filler without end.
+    static EndlessReply endless(const QByteArray &start)
+    {
+        EndlessReply reply;
+        reply.start = start;
+        return reply;
+    }
+    // The start, the filler and the end, `length` bytes in all.
+    static EndlessReply ofLength(const QByteArray &start, qint64 length, const QByteArray &end)
+    {
+        EndlessReply reply = endless(start);
+        reply.contentLength = length;
+        reply.end = end;
+        return reply;
+    }
     // A whole reply: the start and nothing more.
-    static EndlessReply whole(const QByteArray &body) { return {body, body.size(), QByteArray(), QByteArray()}; }
+    static EndlessReply whole(const QByteArray &body) { return ofLength(body, body.size(), QByteArray()); }
 };
 
 class EndlessReplyServer
