@@ -2,7 +2,7 @@
 
 // A server on 127.0.0.1 that answers each request with a reply chosen by its path: a start
 // followed by a filler block sent again and again, as fast as the client takes it, without
-// end or up to a stated Content-Length. It runs on its own thread with plain sockets, so that
+// end (in chunks) or up to a stated Content-Length. It runs on its own thread with plain sockets, so that
 // the client's event loop cannot slow it down, each connection on a thread of its own, and
 // notes how much it sent of the last reply and whether the client closed its connection
 // before that reply was whole.
@@ -178,21 +178,26 @@ private:
             if (number == m_replies && !m_stop)
                 m_cut = true;
         };
+        // A reply without end comes in chunks, as streaming services send it.
+        const bool chunked = reply.contentLength < 0;
+        const auto chunk = [chunked](const QByteArray &bytes) {
+            return chunked ? QByteArray::number(bytes.size(), 16) + "\r\n" + bytes + "\r\n" : bytes;
+        };
         QByteArray head = "HTTP/1.1 200 OK\r\nContent-Type: text/event-stream\r\nConnection: close\r\n";
-        if (reply.contentLength >= 0)
-            head += "Content-Length: " + QByteArray::number(reply.contentLength) + "\r\n";
-        head += "\r\n";
-        if (!send(connection, head.constData(), head.size(), number) ||
-            !send(connection, reply.start.constData(), reply.start.size(), number)) {
+        head += chunked ? QByteArray("Transfer-Encoding: chunked\r\n")
+                        : "Content-Length: " + QByteArray::number(reply.contentLength) + "\r\n";
+        head += "\r\n" + chunk(reply.start);
+        if (!send(connection, head.constData(), head.size(), number)) {
             cut();
             return;
         }
         while (m_held && !m_stop)
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        qint64 left = reply.contentLength < 0 ? -1 : reply.contentLength - reply.start.size() - reply.end.size();
+        const QByteArray filler = chunk(reply.filler);
+        qint64 left = chunked ? -1 : reply.contentLength - reply.start.size() - reply.end.size();
         while (left != 0) {
-            const qsizetype size = left < 0 ? reply.filler.size() : qsizetype(qMin<qint64>(left, reply.filler.size()));
-            if (!send(connection, reply.filler.constData(), size, number)) {
+            const qsizetype size = left < 0 ? filler.size() : qsizetype(qMin<qint64>(left, filler.size()));
+            if (!send(connection, filler.constData(), size, number)) {
                 cut();
                 return;
             }
