@@ -175,8 +175,7 @@ private slots:
     {
         QTest::addColumn<int>("kind");
         QTest::addColumn<QString>("name");
-        for (const auto &[kind, disk] : {std::pair{FailingWrites::FullTmpfs, "full tmpfs"},
-                                          std::pair{FailingWrites::FileSizeLimit, "file size limit"}}) {
+        for (const auto &[kind, disk] : FailingWrites::kinds()) {
             for (const char *name : {"shot.png", "shot.jpg", "shot.pdf"})
                 QTest::addRow("%s, %s", disk, name) << int(kind) << QString::fromLatin1(name);
         }
@@ -186,12 +185,8 @@ private slots:
     {
         QFETCH(int, kind);
         QFETCH(QString, name);
-        if (const QString why = FailingWrites::unavailableBecause(FailingWrites::Kind(kind)); !why.isEmpty())
-            QSKIP(qPrintable(why));
         QTemporaryDir dir;
-        FailingWrites disk(FailingWrites::Kind(kind), dir.filePath(QStringLiteral("disk")));
-        if (!disk.ready())
-            QSKIP("the tmpfs could not be mounted here");
+        SKARBO_FAILING_WRITES(disk, kind, dir.filePath(QStringLiteral("disk")));
         const QString path = disk.folder() + QLatin1Char('/') + name;
         QVERIFY(ImageWriter::saveImageToFile(blocks(40, 30), path));
         QFile file(path);

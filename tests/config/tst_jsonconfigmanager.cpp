@@ -395,17 +395,13 @@ private slots:
     void failedSaveKeepsTheFileAndIsReportedOnce_data()
     {
         QTest::addColumn<int>("kind");
-        QTest::newRow("full tmpfs") << int(FailingWrites::FullTmpfs);
-        QTest::newRow("file size limit") << int(FailingWrites::FileSizeLimit);
+        for (const auto &[kind, name] : FailingWrites::kinds())
+            QTest::newRow(name) << int(kind);
     }
     void failedSaveKeepsTheFileAndIsReportedOnce()
     {
         QFETCH(int, kind);
-        if (const QString why = FailingWrites::unavailableBecause(FailingWrites::Kind(kind)); !why.isEmpty())
-            QSKIP(qPrintable(why));
-        FailingWrites disk(FailingWrites::Kind(kind), freshFolder() + "/disk");
-        if (!disk.ready())
-            QSKIP("the tmpfs could not be mounted here");
+        SKARBO_FAILING_WRITES(disk, kind, freshFolder() + "/disk");
         const QString folder = disk.folder();
         const QByteArray marker = R"({"probeUser": {"marker": "keep-me-42"}})";
         writeFile(folder + "/config.json", marker);
@@ -446,11 +442,7 @@ private slots:
     void plainKeyOnAFullDiskIsNeitherLostNorEmptied()
     {
         QFETCH(int, kind);
-        if (const QString why = FailingWrites::unavailableBecause(FailingWrites::Kind(kind)); !why.isEmpty())
-            QSKIP(qPrintable(why));
-        FailingWrites disk(FailingWrites::Kind(kind), freshFolder() + "/disk");
-        if (!disk.ready())
-            QSKIP("the tmpfs could not be mounted here");
+        SKARBO_FAILING_WRITES(disk, kind, freshFolder() + "/disk");
         const QString folder = disk.folder();
         const QByteArray plain = R"({"baiduOcr": {"apiKey": "plain-key", "enabled": true}})";
         writeFile(folder + "/ai_credentials.json", plain);

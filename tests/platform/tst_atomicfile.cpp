@@ -91,8 +91,7 @@ private slots:
         QTest::addColumn<int>("size");
         QTest::addColumn<bool>("image");
         // Below 16 kB a buffered write only fails in the last flush; above it, on the way.
-        for (const auto &[kind, name] : {std::pair{FailingWrites::FullTmpfs, "full tmpfs"},
-                                          std::pair{FailingWrites::FileSizeLimit, "file size limit"}}) {
+        for (const auto &[kind, name] : FailingWrites::kinds()) {
             QTest::addRow("%s, small file", name) << int(kind) << 300 << false;
             QTest::addRow("%s, large file", name) << int(kind) << 200 * 1024 << false;
             QTest::addRow("%s, small picture", name) << int(kind) << 16 << true;
@@ -105,12 +104,7 @@ private slots:
         QFETCH(int, kind);
         QFETCH(int, size);
         QFETCH(bool, image);
-        const auto failing = FailingWrites::Kind(kind);
-        if (const QString why = FailingWrites::unavailableBecause(failing); !why.isEmpty())
-            QSKIP(qPrintable(why));
-        FailingWrites disk(failing, freshFolder() + "/disk");
-        if (!disk.ready())
-            QSKIP("the tmpfs could not be mounted here");
+        SKARBO_FAILING_WRITES(disk, kind, freshFolder() + "/disk");
         const QString path = disk.folder() + "/target";
         const QByteArray old = "the user's good content";
         put(path, old);

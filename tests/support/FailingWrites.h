@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QDir>
 #include <QFile>
 #include <QString>
@@ -9,6 +10,7 @@
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
+#include <utility>
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -27,12 +29,10 @@ class FailingWrites
 public:
     enum Kind { FullTmpfs, FileSizeLimit };
 
-    // Empty when `kind` can be used here, else why not (for QSKIP).
-    static QString unavailableBecause(Kind kind)
+    // Both kinds with a name, for the rows of a data-driven test.
+    static QList<std::pair<Kind, const char *>> kinds()
     {
-        if (kind == FullTmpfs && ::geteuid() != 0)
-            return QStringLiteral("mounting a tmpfs needs root");
-        return QString();
+        return {{FullTmpfs, "full tmpfs"}, {FileSizeLimit, "file size limit"}};
     }
 
     FailingWrites(Kind kind, const QString &folder)
@@ -40,7 +40,7 @@ public:
         , m_folder(folder)
     {
         QDir().mkpath(folder);
-        if (kind == FullTmpfs)
+        if (kind == FullTmpfs && ::geteuid() == 0)
             m_mounted = ::mount("tmpfs", QFile::encodeName(folder).constData(), "tmpfs", MS_NOSUID | MS_NODEV,
                                 "size=1m,mode=0700") == 0;
     }
@@ -53,7 +53,14 @@ public:
     FailingWrites(const FailingWrites &) = delete;
     FailingWrites &operator=(const FailingWrites &) = delete;
 
-    bool ready() const { return m_kind == FileSizeLimit || m_mounted; }
+    // Empty when writes can be made to fail here, else why not (for QSKIP).
+    QString unavailable() const
+    {
+        if (m_kind == FileSizeLimit || m_mounted)
+            return QString();
+        return ::geteuid() == 0 ? QStringLiteral("the tmpfs could not be mounted here")
+                                : QStringLiteral("mounting a tmpfs needs root");
+    }
     QString folder() const { return m_folder; }
 
     void start()
@@ -106,3 +113,10 @@ private:
 };
 
 } // namespace skarbo::test
+
+// Declares `name`, a FailingWrites of `kind` on `folder`, or skips the test where that kind
+// cannot be had.
+#define SKARBO_FAILING_WRITES(name, kind, folder)                                                                      \
+    skarbo::test::FailingWrites name(skarbo::test::FailingWrites::Kind(kind), folder);                                 \
+    if (const QString why = name.unavailable(); !why.isEmpty())                                                        \
+    QSKIP(qPrintable(why))

@@ -393,8 +393,7 @@ private slots:
     {
         QTest::addColumn<int>("kind");
         QTest::addColumn<QString>("name");
-        for (const auto &[kind, disk] : {std::pair{FailingWrites::FullTmpfs, "full tmpfs"},
-                                          std::pair{FailingWrites::FileSizeLimit, "file size limit"}}) {
+        for (const auto &[kind, disk] : FailingWrites::kinds()) {
             for (const char *name : {"old.png", "old.pdf"})
                 QTest::addRow("%s, %s", disk, name) << int(kind) << QString::fromLatin1(name);
         }
@@ -403,11 +402,7 @@ private slots:
     {
         QFETCH(int, kind);
         QFETCH(QString, name);
-        if (const QString why = FailingWrites::unavailableBecause(FailingWrites::Kind(kind)); !why.isEmpty())
-            QSKIP(qPrintable(why));
-        FailingWrites disk(FailingWrites::Kind(kind), path(QStringLiteral("disk-%1").arg(QTest::currentDataTag())));
-        if (!disk.ready())
-            QSKIP("the tmpfs could not be mounted here");
+        SKARBO_FAILING_WRITES(disk, kind, path(QStringLiteral("disk-%1").arg(QTest::currentDataTag())));
         const QString target = disk.folder() + QLatin1Char('/') + name;
         const QByteArray old = "the user's old file";
         QFile file(target);
