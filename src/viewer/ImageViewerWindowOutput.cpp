@@ -134,7 +134,7 @@ bool ImageViewerWindow::writeEditedImage(const QString &path, QString *failure)
         *failure = tr("无法将位图转换为 SVG 矢量格式。\n\nSVG 是矢量图格式，只能从矢量源创建。\n您可以选择其他格式（PNG、JPEG、PDF、ICO 等）。");
         return false;
     }
-    const QString diskFailure = tr("保存图片失败。\n\n可能的原因：\n1. 该格式不支持\n2. 磁盘空间不足\n3. 没有写入权限");
+    const QString writeFailure = tr("保存图片失败。\n\n可能的原因：\n1. 该格式不支持\n2. 磁盘空间不足\n3. 没有写入权限");
     if (suffix == QLatin1String("pdf")) {
         // Made in memory and written in one checked step: a full disk never leaves half a PDF
         // in place of the file.
@@ -149,18 +149,18 @@ bool ImageViewerWindow::writeEditedImage(const QString &path, QString *failure)
                                          QPageSize::Millimeter, QString(), QPageSize::FuzzyMatch));
             writer.setPageMargins(QMarginsF(0, 0, 0, 0));
             QPainter painter;
-            if (!painter.begin(&writer)) {
-                *failure = tr("无法创建 PDF 文件。");
-                return false;
+            bool drawn = painter.begin(&writer);
+            if (drawn) {
+                painter.drawImage(QRect(0, 0, writer.width(), writer.height()), image);
+                drawn = painter.end();
             }
-            painter.drawImage(QRect(0, 0, writer.width(), writer.height()), image);
-            if (!painter.end()) {
+            if (!drawn) {
                 *failure = tr("无法创建 PDF 文件。");
                 return false;
             }
         }
         if (!AtomicFile::write(path, pdf)) {
-            *failure = diskFailure;
+            *failure = writeFailure;
             return false;
         }
         return true;
@@ -195,7 +195,7 @@ bool ImageViewerWindow::writeEditedImage(const QString &path, QString *failure)
     else
         written = AtomicFile::writeImage(path, image, suffix.toLatin1()).ok();
     if (!written)
-        *failure = diskFailure;
+        *failure = writeFailure;
     return written;
 }
 
