@@ -162,11 +162,9 @@ void MainWindow::prepareRecording(const RecordingSettings &settings, int recordM
         auto finished = std::make_shared<bool>(false);
         QPointer<QScreen> target = screen;
         connect(countdown, &CountdownWindow::countdownFinished, this,
-                [this, countdown, finished, area, settings, target, camera] {
+                [this, finished, area, settings, target, camera] {
                     *finished = true;
                     m_countdownWindow = nullptr;
-                    // Gone before the first frame, and from over a start error's message box.
-                    countdown->hide();
                     startFullScreenRecording(area, settings, target, camera);
                 });
         connect(countdown, &QObject::destroyed, this, [this, finished, guardedCamera] {
@@ -178,8 +176,9 @@ void MainWindow::prepareRecording(const RecordingSettings &settings, int recordM
             }
             updateButtonStates();
         });
-        countdown->show();
+        // Placed before it shows: without a compositor it paints the desktop it covers.
         centreOn(countdown, area);
+        countdown->show();
         countdown->startCountdown();
         return;
     }
@@ -360,8 +359,8 @@ void MainWindow::startRegionRecording(const QRect &rect, const RecordingSettings
     });
 
     auto *countdown = new CountdownWindow(3);
-    countdown->show();
     centreOn(countdown, rect);
+    countdown->show();
     countdown->startCountdown();
     m_countdownWindow = countdown;
     connect(countdown, &QObject::destroyed, this, [this] { m_countdownWindow = nullptr; });
