@@ -221,8 +221,9 @@ private:
     void prepareRecording(const RecordingSettings &settings, int recordMode);
     void warnAboutRecordingPerformance(const QRect &area);
     CameraCapture *warmUpCamera();
-    void startFullScreenRecording(const QRect &area, const RecordingSettings &settings, QScreen *targetScreen,
-                                  CameraCapture *camera);
+    ScreenRecorder *newFullScreenRecorder(const QRect &area, const RecordingSettings &settings, QScreen *targetScreen,
+                                          CameraCapture *camera);
+    void startFullScreenRecording(const QRect &area, QScreen *targetScreen, ScreenRecorder *recorder);
     void startRegionRecording(const QRect &rect, const RecordingSettings &settings);
     void onRegionCountdownFinished(const RecordingObjects &objects, QPointer<QTimer> refreshTimer);
     void onToolbarRecordingRequested(const QRect &rect, bool fullscreen);

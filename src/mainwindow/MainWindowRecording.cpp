@@ -155,31 +155,32 @@ void MainWindow::prepareRecording(const RecordingSettings &settings, int recordM
         if (!guardedScreen)
             return;
         CameraCapture *camera = configValue("recorder/pipEnabled", false).toBool() ? warmUpCamera() : nullptr;
-        QPointer<CameraCapture> guardedCamera = camera;
         auto *countdown = new CountdownWindow(3);
         m_countdownWindow = countdown;
         updateButtonStates();
+        // The recorder gets ready during the countdown (it takes over the camera), so that the
+        // recording starts as the countdown goes; it becomes the current recorder then.
+        QPointer<ScreenRecorder> recorder = newFullScreenRecorder(area, settings, screen, camera);
         auto finished = std::make_shared<bool>(false);
         QPointer<QScreen> target = screen;
-        connect(countdown, &CountdownWindow::countdownFinished, this,
-                [this, finished, area, settings, target, camera] {
-                    *finished = true;
-                    m_countdownWindow = nullptr;
-                    startFullScreenRecording(area, settings, target, camera);
-                });
-        connect(countdown, &QObject::destroyed, this, [this, finished, guardedCamera] {
+        connect(countdown, &CountdownWindow::countdownFinished, this, [this, finished, area, target, recorder] {
+            *finished = true;
             m_countdownWindow = nullptr;
-            // A cancelled countdown leaves the camera to nobody.
-            if (!*finished && guardedCamera) {
-                guardedCamera->stopCapture();
-                delete guardedCamera.data();
-            }
+            if (recorder)
+                startFullScreenRecording(area, target, recorder);
+        });
+        connect(countdown, &QObject::destroyed, this, [this, finished, recorder] {
+            m_countdownWindow = nullptr;
+            // A cancelled countdown leaves the prepared recorder (and its camera) to nobody.
+            if (!*finished && recorder)
+                recorder->deleteLater();
             updateButtonStates();
         });
         // Placed before it shows: without a compositor it paints the desktop it covers.
         centreOn(countdown, area);
         countdown->show();
         countdown->startCountdown();
+        QTimer::singleShot(0, recorder.data(), [recorder] { recorder->prepareRecording(); });
         return;
     }
 
@@ -228,12 +229,23 @@ void MainWindow::notifyRecordingStarted(const QString &title)
                                 QSystemTrayIcon::Information, 4000);
 }
 
-void MainWindow::startFullScreenRecording(const QRect &area, const RecordingSettings &settings, QScreen *targetScreen,
-                                          CameraCapture *camera)
+ScreenRecorder *MainWindow::newFullScreenRecorder(const QRect &area, const RecordingSettings &settings,
+                                                  QScreen *targetScreen, CameraCapture *camera)
+{
+    auto *recorder = new ScreenRecorder;
+    configureRecorder(recorder, area, targetScreen, settings);
+    recorder->setPipEnabled(configValue("recorder/pipEnabled", false).toBool());
+    if (camera)
+        recorder->setPrewarmedCamera(camera);
+    applyRecordingVolumes(recorder, settings);
+    recorder->setOutputPath(RecordingFiles::temporaryOutputPath());
+    return recorder;
+}
+
+void MainWindow::startFullScreenRecording(const QRect &area, QScreen *targetScreen, ScreenRecorder *recorder)
 {
     transitionToState(Recording, QStringLiteral("Starting fullscreen recording"));
     hide();
-    auto *recorder = new ScreenRecorder;
     RecordingObjects objects;
     objects.recorder = recorder;
 
@@ -253,12 +265,6 @@ void MainWindow::startFullScreenRecording(const QRect &area, const RecordingSett
         hint->showAtBottomLeft(targetScreen);
         objects.hint = hint;
     }
-
-    configureRecorder(recorder, area, targetScreen, settings);
-    recorder->setPipEnabled(configValue("recorder/pipEnabled", false).toBool());
-    if (camera)
-        recorder->setPrewarmedCamera(camera);
-    applyRecordingVolumes(recorder, settings);
 
     // Connected before the control window exists, so that the main window tidies its own
     // windows before the control window's save dialog opens.
@@ -296,7 +302,6 @@ void MainWindow::startFullScreenRecording(const QRect &area, const RecordingSett
     *shared = objects;
     updateTrayRecordingState(true);
 
-    recorder->setOutputPath(RecordingFiles::temporaryOutputPath());
     if (recorder->startRecording()) {
         notifyRecordingStarted(tr("全屏录制已开始"));
         return;
@@ -363,6 +368,8 @@ void MainWindow::startRegionRecording(const QRect &rect, const RecordingSettings
     countdown->show();
     countdown->startCountdown();
     m_countdownWindow = countdown;
+    // Ready when the countdown runs out: the recording then starts at once.
+    QTimer::singleShot(0, recorder, [recorder] { recorder->prepareRecording(); });
     connect(countdown, &QObject::destroyed, this, [this] { m_countdownWindow = nullptr; });
     if (selector)
         selector->setEscEnabled(false);

@@ -24,7 +24,7 @@
 
 #include <unistd.h>
 
-QStringList ScreenRecorder::buildEncoderArguments(const QString &encoder, const QString &micDevice) const
+QStringList ScreenRecorder::buildEncoderArguments(const QString &encoder) const
 {
     RecordingCommands::EncoderSettings s;
     s.frameSize = m_frameSize;
@@ -32,7 +32,6 @@ QStringList ScreenRecorder::buildEncoderArguments(const QString &encoder, const 
     s.encoder = encoder;
     s.quality = m_videoQuality;
     s.lowSpec = isLowSpecModeEnabled();
-    s.microphone = micDevice;
     s.format = m_outputFormat;
     s.segmentSeconds = m_segmentDurationSec;
     s.segmentPattern = m_segmentPattern;
@@ -40,7 +39,7 @@ QStringList ScreenRecorder::buildEncoderArguments(const QString &encoder, const 
     return RecordingCommands::encoderArguments(s);
 }
 
-bool ScreenRecorder::startVideoEncoder(const QString &micDevice)
+bool ScreenRecorder::startVideoEncoder()
 {
     QScreen *screen = m_targetScreen ? m_targetScreen : QGuiApplication::primaryScreen();
     if (!screen) {
@@ -75,7 +74,7 @@ bool ScreenRecorder::startVideoEncoder(const QString &micDevice)
     QString chosen;
     EncodingWorker::Launch launch;
     for (const QString &candidate : candidates) {
-        launch = EncodingWorker::launchEncoder(ffmpeg, buildEncoderArguments(candidate, micDevice), errorFile);
+        launch = EncodingWorker::launchEncoder(ffmpeg, buildEncoderArguments(candidate), errorFile);
         m_encoderProbeProcess = launch.process;
         bool failed = false;
         bool crashed = false;
@@ -92,7 +91,7 @@ bool ScreenRecorder::startVideoEncoder(const QString &micDevice)
                 if (i >= 6
                     && (EncodingWorker::waitsForInput(m_encoderProbeProcess->processId()) || watched.elapsed() > 2300))
                     break;
-                QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+                QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 10);
                 QThread::msleep(50);
                 if (m_encoderProbeProcess->state() != QProcess::Running || m_encoderProbeProcess->waitForFinished(0)) {
                     QFile errors(errorFile);
@@ -140,7 +139,7 @@ bool ScreenRecorder::startVideoEncoder(const QString &micDevice)
     m_encodingWorker = new EncodingWorker;
     m_encodingThread = new QThread(this);
     m_encodingWorker->moveToThread(m_encodingThread);
-    m_encodingWorker->setup(ffmpeg, buildEncoderArguments(chosen, micDevice), m_effectiveFrameRate);
+    m_encodingWorker->setup(ffmpeg, buildEncoderArguments(chosen), m_effectiveFrameRate);
     m_encodingWorker->adoptEncoder(launch);
     m_encoderProbeProcess = nullptr;
     connect(m_encodingThread, &QThread::started, m_encodingWorker, &EncodingWorker::process);
@@ -162,10 +161,10 @@ void ScreenRecorder::waitForEncoder()
     // From before the worker's thread runs until ffmpeg proved stable, or failed.
     while (m_encodingWorker && !m_encodingWorker->isRunning() && !m_encodingWorker->hasEnded()
            && waited.elapsed() < 3000) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 5);
         QThread::msleep(5);
     }
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 5); // encoderStarted
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 5); // encoderStarted
 }
 
 qint64 ScreenRecorder::encoderProcessId() const

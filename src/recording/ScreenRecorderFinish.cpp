@@ -40,6 +40,13 @@ void ScreenRecorder::stopRecording()
         qWarning() << "[ScreenRecorder] ⚠️ Not in recording/paused state, ignoring stop request";
         return;
     }
+    if (m_state == RecorderState::Recording && m_framesSent == 0 && !m_stopAtFirstFrame && !m_encoderFailed) {
+        // Asked right as the recording started: it stops once it holds its first frame, as a
+        // stop asked during the start does, so that even so short a recording is kept.
+        qInfo() << "[ScreenRecorder] Stop requested before the first frame, stopping at the first frame";
+        stopAtFirstFrame();
+        return;
+    }
     m_isStopping = true;
     m_stopAtFirstFrame = false;
 
@@ -120,9 +127,7 @@ void ScreenRecorder::stopRecording()
                             && ((!m_audioTempPath.isEmpty() && QFile::exists(m_audioTempPath))
                                 || (!m_systemAudioTempPath.isEmpty() && QFile::exists(m_systemAudioTempPath)
                                     && !m_micAudioTempPath.isEmpty() && QFile::exists(m_micAudioTempPath)));
-    if (m_micInEncoder) {
-        finishByMove();
-    } else if (m_outputFormat == OutputFormat::Gif) {
+    if (m_outputFormat == OutputFormat::Gif) {
         startGifConversion();
     } else if (soundToMix) {
         if (!mixAudioVideoAsync()) {
@@ -286,28 +291,6 @@ void ScreenRecorder::readProgress(QProcess *process)
         tail = tail.right(kStderrTail);
     process->setProperty("stderrTail", tail);
     parseFfmpegProgress(QString::fromLocal8Bit(chunk));
-}
-
-void ScreenRecorder::finishByMove()
-{
-    if (QFile::exists(m_outputPath))
-        QFile::remove(m_outputPath);
-    bool ok = QFile::rename(m_tempVideoPath, m_outputPath);
-    if (!ok) {
-        ok = QFile::copy(m_tempVideoPath, m_outputPath);
-        if (ok)
-            QFile::remove(m_tempVideoPath);
-    }
-    if (!ok) {
-        finishWithError(tr("视频处理失败"));
-        return;
-    }
-    m_isStopping = false;
-    emit recordingStopped(m_outputPath);
-    if (QFile::exists(m_tempVideoPath))
-        QFile::remove(m_tempVideoPath);
-    removeTemporaryAudio();
-    removeSegmentDir();
 }
 
 // Replaces the process held in `slot` by a new ffmpeg run with progress reporting and starts

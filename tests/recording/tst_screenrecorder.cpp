@@ -83,6 +83,7 @@ private slots:
     void stoppedEncoderIsKilledAtTheStop();
     void lateCaptureStillLastsTheRecordedTime();
     void stopBeforeAnyFrame();
+    void stopRightAfterTheStart();
     void failingCachedEncoderGivesWayToX264();
     void leftoversOfAnEarlierRunAreRecovered();
     void controlBarSavesThroughItsDialogs();
@@ -336,14 +337,45 @@ void ScreenRecorderTest::lateCaptureStillLastsTheRecordedTime()
 
 void ScreenRecorderTest::stopBeforeAnyFrame()
 {
+    // A desktop that refuses every grab after the encoder's test grab: no frame ever comes.
+    struct RefusingGrabber : FakeScreenGrabber
+    {
+        using FakeScreenGrabber::FakeScreenGrabber;
+        QImage grab(const QRect &r) override
+        {
+            const bool first = calls() == 0;
+            const QImage image = FakeScreenGrabber::grab(r);
+            return first ? image : QImage();
+        }
+    };
+    const std::shared_ptr<ScreenGrabber> working = ScreenGrabber::instance();
+    QImage desktop(800, 600, QImage::Format_RGB32);
+    desktop.fill(kWindow);
+    ScreenGrabber::setInstance(std::make_shared<RefusingGrabber>(desktop));
     auto recorder = makeRecorder(0, QStringLiteral("empty.mp4"));
     QSignalSpy errors(recorder.get(), &ScreenRecorder::recordingError);
+    QSignalSpy stopped(recorder.get(), &ScreenRecorder::recordingStopped);
     QVERIFY(recorder->startRecording());
+    // A stop asked before the first frame waits a little for it.
     recorder->stopRecording();
     QTRY_COMPARE_WITH_TIMEOUT(errors.count(), 1, 30000);
+    ScreenGrabber::setInstance(working);
     QCOMPARE(errors.first().at(0).toString(), QStringLiteral("没有录制任何帧"));
     recorder->stopRecording(); // after the stop: only a warning
     QCOMPARE(errors.count(), 1);
+    QCOMPARE(stopped.count(), 0);
+}
+
+// A stop asked right after the start, before the first frame, ends once that frame came: the
+// short recording is kept.
+void ScreenRecorderTest::stopRightAfterTheStart()
+{
+    auto recorder = makeRecorder(0, QStringLiteral("short.mp4"));
+    QVERIFY(recorder->startRecording());
+    QCOMPARE(recorder->framesSent(), 0);
+    const QString file = finish(recorder.get());
+    QVERIFY(!file.isEmpty());
+    QVERIFY(probe(file).duration > 0);
 }
 
 QStringList g_warnings;
