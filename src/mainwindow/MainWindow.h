@@ -236,6 +236,7 @@ private:
                            const RecordingSettings &settings);
     void applyRecordingVolumes(ScreenRecorder *recorder, const RecordingSettings &settings);
     void notifyRecordingStarted(const QString &title);
+    void reportEncoderProblems(ScreenRecorder *recorder, const QString &title);
 
     // Controls during a recording and its end (MainWindowRecordingEnd.cpp).
     void updateTrayRecordingState(bool recording);

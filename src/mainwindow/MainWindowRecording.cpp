@@ -221,6 +221,15 @@ void MainWindow::applyRecordingVolumes(ScreenRecorder *recorder, const Recording
                              configValue("recorder/microphoneVolume", 150).toInt());
 }
 
+// What the recorder tells of ffmpeg's failures goes to the tray.
+void MainWindow::reportEncoderProblems(ScreenRecorder *recorder, const QString &title)
+{
+    connect(recorder, &ScreenRecorder::encoderFailed, this, [this, title](const QString &message) {
+        if (m_trayIcon)
+            m_trayIcon->showMessage(title, message, QSystemTrayIcon::Warning, 5000);
+    });
+}
+
 void MainWindow::notifyRecordingStarted(const QString &title)
 {
     if (m_trayIcon)
@@ -279,10 +288,7 @@ void MainWindow::startFullScreenRecording(const QRect &area, QScreen *targetScre
     });
     connect(recorder, &ScreenRecorder::recordingStopped, this,
             [this, shared](const QString &file) { onFullScreenRecordingStopped(file, *shared); });
-    connect(recorder, &ScreenRecorder::encoderFailed, this, [this](const QString &message) {
-        if (m_trayIcon)
-            m_trayIcon->showMessage(tr("录制失败"), message, QSystemTrayIcon::Warning, 5000);
-    });
+    reportEncoderProblems(recorder, tr("录制失败"));
 
     const bool controlWanted = configValue("recorder/showControlWindowInFullscreen", true).toBool()
                                || hotkeyText("hotkeys/record", "F3").isEmpty();
@@ -403,10 +409,7 @@ void MainWindow::startRegionRecording(const QRect &rect, const RecordingSettings
             [this, objects](const QString &error) { onRegionRecordingError(error, objects); });
     connect(recorder, &ScreenRecorder::recordingStopped, this,
             [this, objects](const QString &file) { onRegionRecordingStopped(file, objects); });
-    connect(recorder, &ScreenRecorder::encoderFailed, this, [this](const QString &message) {
-        if (m_trayIcon)
-            m_trayIcon->showMessage(QStringLiteral("录制错误"), message, QSystemTrayIcon::Warning, 5000);
-    });
+    reportEncoderProblems(recorder, QStringLiteral("录制错误"));
 }
 
 void MainWindow::onRegionCountdownFinished(const RecordingObjects &objects, QPointer<QTimer> refreshTimer)
@@ -495,6 +498,7 @@ void MainWindow::startToolbarRegionRecording(const QRect &area, const RecordingS
     objects.border = border;
     objects.control = control;
     connect(control, &QObject::destroyed, this, [this, objects] { onControlWindowDestroyed(objects); });
+    reportEncoderProblems(recorder, QStringLiteral("录制错误"));
     QPointer<RecorderControlWindow> guardedControl = control;
     QTimer::singleShot(0, control, [this, guardedControl, objects] {
         if (!guardedControl || !objects.recorder)

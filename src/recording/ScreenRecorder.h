@@ -148,7 +148,8 @@ signals:
     void audioVideoMixingProgress(int progress, QString message);
     void performanceUpdate(double actualFps, int targetFps);
     void fpsAutoAdjusted(int oldFps, int newFps, QString reason);
-    // ffmpeg ended while the recording ran; the recording is stopped and what it holds kept.
+    // ffmpeg ended while the recording ran (the recording is stopped and what it holds kept),
+    // or did not finish at the stop (the video is kept without its end). For the user.
     void encoderFailed(QString message);
 
 private slots:
@@ -182,7 +183,7 @@ private:
     void removeTemporaryAudio();
     void readProgress(QProcess *process);
     bool copyTemporaryVideoToOutput();
-    QString keptRecordingMessage(const QString &message);
+    QString keptRecordingMessage(const QString &failure);
     // After a finish: the temporary video goes once the output is saved; otherwise it is kept,
     // and the returned error message names where.
     QString settleTemporaryVideo(bool saved);
@@ -321,6 +322,8 @@ private:
     bool m_keyboardHookInstalled = false;
     // Set when ffmpeg died during the recording.
     bool m_encoderFailed = false;
+    // Set when ffmpeg did not finish at the stop and was killed: the video lacks its end.
+    bool m_encoderKilledAtStop = false;
     int m_forcedKeyFrameSeconds = 0;
     int m_encoderStopTimeoutMs = 0; // 0: the rule of the recorded duration
     // The recording clock (ns of m_elapsedTimer) when the video's first frame was due; sound

@@ -9,6 +9,7 @@
 #include "recording/CaptureWorker.h"
 #include "recording/EncodingWorker.h"
 #include "recording/RecordingCommands.h"
+#include "recording/RecordingFiles.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -221,6 +222,7 @@ void ScreenRecorder::stopVideoEncoder()
             if (!waitForWorker(timeoutMs)) {
                 // A hung or stopped ffmpeg: killed, it leaves its file as far as it wrote it.
                 qWarning() << "[ScreenRecorder] ⚠️ Encoding worker timeout!";
+                m_encoderKilledAtStop = true;
                 m_encodingWorker->abort();
                 waitForWorker(5000);
             }
@@ -290,7 +292,10 @@ void ScreenRecorder::onEncoderError(QString error)
         return;
     // Recording on into nothing helps nobody: tell the user and keep what was written.
     m_encoderFailed = true;
-    emit encoderFailed(tr("视频编码器（ffmpeg）意外退出，录制已停止。已录制的内容会被保留。"));
+    if (RecordingFiles::noRoomLeft(m_segmentDir))
+        emit encoderFailed(tr("磁盘空间已满，视频无法继续写入，录制已停止。已录制的内容会被保留。"));
+    else
+        emit encoderFailed(tr("视频编码器（ffmpeg）意外退出，录制已停止。已录制的内容会被保留。"));
     QTimer::singleShot(0, this, [this] {
         if (m_state == RecorderState::Recording || m_state == RecorderState::Paused)
             stopRecording();
