@@ -23,6 +23,7 @@
 #include <climits>
 #include <condition_variable>
 #include <mutex>
+#include <thread>
 
 #ifndef SKARBO_RUNTIME_DOWNLOAD_URL
 #define SKARBO_RUNTIME_DOWNLOAD_URL "https://github.com/microsoft/onnxruntime/releases"
@@ -48,6 +49,8 @@ QString s_unavailableReason;
 QString s_applicationFolder;
 
 std::mutex g_instanceMutex;
+// Warm-up threads that have not returned yet.
+std::atomic<int> g_warmupsRunning{0};
 
 QString appFolder()
 {
@@ -556,7 +559,9 @@ void OcrEngine::warmupAsync()
     }
     qInfo() << "[OcrEngine] 🔥 Starting background warmup...";
     const std::shared_ptr<Core> core = m_core;
-    QThreadPool::globalInstance()->start([core] {
+    ++g_warmupsRunning;
+    std::thread([core] {
+        const auto done = qScopeGuard([] { --g_warmupsRunning; });
         if (core->gone) {
             qInfo() << "[OcrEngine] 🔥 Warmup aborted: engine destroyed";
             return;
@@ -574,5 +579,10 @@ void OcrEngine::warmupAsync()
             qInfo() << "[OcrEngine] 🔥 Warmup abandoned: engine destroyed";
         else
             qWarning() << "[OcrEngine] 🔥 ❌ Warmup failed after" << timer.elapsed() << "ms";
-    });
+    }).detach();
+}
+
+bool OcrEngine::isWarmupRunning()
+{
+    return g_warmupsRunning.load() > 0;
 }

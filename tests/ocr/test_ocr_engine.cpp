@@ -258,7 +258,8 @@ private slots:
     }
 
     // A teardown while the warm-up loads the models (as at a quit soon after start) does not
-    // wait for the load: the warm-up drops what it loaded, and a later service starts afresh.
+    // wait for the load, nor does the end of the process: the warm-up drops what it loaded, and
+    // a later service starts afresh.
     void teardownDoesNotWaitForTheWarmup()
     {
         OcrEngine::destroyInstance();
@@ -286,10 +287,13 @@ private slots:
         OcrEngine::instance()->warmupAsync();
         QTRY_VERIFY_WITH_TIMEOUT(logged("Calling initModels()"), 20000);
         OcrEngine::destroyInstance();
+        // Nor does the application's pool, which the end of the process waits for.
+        const bool poolIdle = QThreadPool::globalInstance()->waitForDone(0);
         const bool waited = logged("initModels() returned");
-        QVERIFY(QThreadPool::globalInstance()->waitForDone(60000));
+        QTRY_VERIFY_WITH_TIMEOUT(!OcrEngine::isWarmupRunning(), 60000);
         qInstallMessageHandler(previous);
         QVERIFY2(!waited, "the teardown waited for the models to load");
+        QVERIFY2(poolIdle, "the load holds a thread of the application's pool");
         QVERIFY(logged("Warmup abandoned"));
         QVERIFY(!OcrEngine::instance()->isInitialized());
     }
