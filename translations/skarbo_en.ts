@@ -777,6 +777,30 @@ Please check your network connection and try again.</translation>
         <source>确定要取消下载吗？</source>
         <translation>Cancel the download?</translation>
     </message>
+    <message>
+        <source>%1 无法下载：此版本没有配置经过校验的下载源。</source>
+        <translation>%1 cannot be downloaded: this build has no verified download source configured.</translation>
+    </message>
+    <message>
+        <source>
+
+请通过系统的软件包安装 ffmpeg（含 ffprobe），或手动将 %1 放入以下文件夹：
+%2</source>
+        <translation>
+
+Install ffmpeg (with ffprobe) from your system&apos;s packages, or put %1 into this folder by hand:
+%2</translation>
+    </message>
+    <message>
+        <source>
+
+请手动将 %1 放入以下文件夹：
+%2</source>
+        <translation>
+
+Put %1 into this folder by hand:
+%2</translation>
+    </message>
 </context>
 <context>
     <name>EditableTextBox</name>
@@ -5725,6 +5749,37 @@ Record: F3 (first press selects the region, second press starts recording)
 Pause/resume recording: F4
 Annotation tools: Alt+I line, Alt+J arrow, Alt+O circle, Alt+K rectangle, Alt+Esc exit annotation
 Text recognition: Ctrl+O, extract table: Ctrl+E, translate: Ctrl+T, smart analysis: Ctrl+I</translation>
+    </message>
+</context>
+<context>
+    <name>UnopenedAddressBox</name>
+    <message>
+        <source>无法打开网页</source>
+        <translation>Cannot open web page</translation>
+    </message>
+    <message>
+        <source>没有找到可以打开网页的浏览器。请复制下面的地址，在浏览器中打开：</source>
+        <translation>No web browser was found to open the page. Copy the address below and open it in a browser:</translation>
+    </message>
+    <message>
+        <source>无法打开文件夹</source>
+        <translation>Cannot open folder</translation>
+    </message>
+    <message>
+        <source>没有找到可以打开文件夹的文件管理器。文件夹位于：</source>
+        <translation>No file manager was found to open the folder. The folder is at:</translation>
+    </message>
+    <message>
+        <source>复制地址</source>
+        <translation>Copy address</translation>
+    </message>
+    <message>
+        <source>复制路径</source>
+        <translation>Copy path</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
     </message>
 </context>
 <context>

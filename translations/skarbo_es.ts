@@ -777,6 +777,30 @@ Compruebe la conexión de red y vuelva a intentarlo.</translation>
         <source>确定要取消下载吗？</source>
         <translation>¿Cancelar la descarga?</translation>
     </message>
+    <message>
+        <source>%1 无法下载：此版本没有配置经过校验的下载源。</source>
+        <translation>%1 no se puede descargar: esta versión no tiene configurada ninguna fuente de descarga verificada.</translation>
+    </message>
+    <message>
+        <source>
+
+请通过系统的软件包安装 ffmpeg（含 ffprobe），或手动将 %1 放入以下文件夹：
+%2</source>
+        <translation>
+
+Instale ffmpeg (con ffprobe) desde los paquetes del sistema, o coloque %1 a mano en esta carpeta:
+%2</translation>
+    </message>
+    <message>
+        <source>
+
+请手动将 %1 放入以下文件夹：
+%2</source>
+        <translation>
+
+Coloque %1 a mano en esta carpeta:
+%2</translation>
+    </message>
 </context>
 <context>
     <name>EditableTextBox</name>
@@ -5725,6 +5749,37 @@ Grabación: F3 (primera pulsación: elegir la región; segunda: iniciar)
 Pausar/reanudar grabación: F4
 Anotación: Alt+I línea, Alt+J flecha, Alt+O círculo, Alt+K rectángulo, Alt+Esc salir
 Reconocimiento de texto: Ctrl+O, extraer tabla: Ctrl+E, traducir: Ctrl+T, análisis inteligente: Ctrl+I</translation>
+    </message>
+</context>
+<context>
+    <name>UnopenedAddressBox</name>
+    <message>
+        <source>无法打开网页</source>
+        <translation>No se puede abrir la página web</translation>
+    </message>
+    <message>
+        <source>没有找到可以打开网页的浏览器。请复制下面的地址，在浏览器中打开：</source>
+        <translation>No se encontró ningún navegador web para abrir la página. Copie la dirección de abajo y ábrala en un navegador:</translation>
+    </message>
+    <message>
+        <source>无法打开文件夹</source>
+        <translation>No se puede abrir la carpeta</translation>
+    </message>
+    <message>
+        <source>没有找到可以打开文件夹的文件管理器。文件夹位于：</source>
+        <translation>No se encontró ningún gestor de archivos para abrir la carpeta. La carpeta está en:</translation>
+    </message>
+    <message>
+        <source>复制地址</source>
+        <translation>Copiar dirección</translation>
+    </message>
+    <message>
+        <source>复制路径</source>
+        <translation>Copiar ruta</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Cerrar</translation>
     </message>
 </context>
 <context>

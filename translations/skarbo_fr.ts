@@ -777,6 +777,30 @@ Vérifiez la connexion réseau et réessayez.</translation>
         <source>确定要取消下载吗？</source>
         <translation>Annuler le téléchargement ?</translation>
     </message>
+    <message>
+        <source>%1 无法下载：此版本没有配置经过校验的下载源。</source>
+        <translation>%1 ne peut pas être téléchargé : cette version ne dispose d’aucune source de téléchargement vérifiée.</translation>
+    </message>
+    <message>
+        <source>
+
+请通过系统的软件包安装 ffmpeg（含 ffprobe），或手动将 %1 放入以下文件夹：
+%2</source>
+        <translation>
+
+Installez ffmpeg (avec ffprobe) depuis les paquets de votre système, ou placez %1 à la main dans ce dossier :
+%2</translation>
+    </message>
+    <message>
+        <source>
+
+请手动将 %1 放入以下文件夹：
+%2</source>
+        <translation>
+
+Placez %1 à la main dans ce dossier :
+%2</translation>
+    </message>
 </context>
 <context>
     <name>EditableTextBox</name>
@@ -5725,6 +5749,37 @@ Enregistrement : F3 (premier appui : choisir la zone, second appui : démarrer)
 Pause/reprise : F4
 Annotation : Alt+I ligne, Alt+J flèche, Alt+O cercle, Alt+K rectangle, Alt+Esc quitter
 Reconnaissance de texte : Ctrl+O, extraire un tableau : Ctrl+E, traduire : Ctrl+T, analyse intelligente : Ctrl+I</translation>
+    </message>
+</context>
+<context>
+    <name>UnopenedAddressBox</name>
+    <message>
+        <source>无法打开网页</source>
+        <translation>Impossible d&apos;ouvrir la page web</translation>
+    </message>
+    <message>
+        <source>没有找到可以打开网页的浏览器。请复制下面的地址，在浏览器中打开：</source>
+        <translation>Aucun navigateur web n&apos;a été trouvé pour ouvrir la page. Copiez l&apos;adresse ci-dessous et ouvrez-la dans un navigateur :</translation>
+    </message>
+    <message>
+        <source>无法打开文件夹</source>
+        <translation>Impossible d&apos;ouvrir le dossier</translation>
+    </message>
+    <message>
+        <source>没有找到可以打开文件夹的文件管理器。文件夹位于：</source>
+        <translation>Aucun gestionnaire de fichiers n&apos;a été trouvé pour ouvrir le dossier. Le dossier se trouve ici :</translation>
+    </message>
+    <message>
+        <source>复制地址</source>
+        <translation>Copier l&apos;adresse</translation>
+    </message>
+    <message>
+        <source>复制路径</source>
+        <translation>Copier le chemin</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Fermer</translation>
     </message>
 </context>
 <context>

@@ -777,6 +777,30 @@ Enter で送信、Shift+Enter で改行</translation>
         <source>确定要取消下载吗？</source>
         <translation>ダウンロードをキャンセルしますか？</translation>
     </message>
+    <message>
+        <source>%1 无法下载：此版本没有配置经过校验的下载源。</source>
+        <translation>%1 をダウンロードできません：このビルドには検証済みのダウンロード元が設定されていません。</translation>
+    </message>
+    <message>
+        <source>
+
+请通过系统的软件包安装 ffmpeg（含 ffprobe），或手动将 %1 放入以下文件夹：
+%2</source>
+        <translation>
+
+システムのパッケージで ffmpeg（ffprobe を含む）をインストールするか、%1 を次のフォルダーに手動で置いてください：
+%2</translation>
+    </message>
+    <message>
+        <source>
+
+请手动将 %1 放入以下文件夹：
+%2</source>
+        <translation>
+
+%1 を次のフォルダーに手動で置いてください：
+%2</translation>
+    </message>
 </context>
 <context>
     <name>EditableTextBox</name>
@@ -5725,6 +5749,37 @@ API の設定が正しいか確認してください。</translation>
 録画の一時停止/再開：F4
 注釈ツール：Alt+I 線、Alt+J 矢印、Alt+O 円、Alt+K 四角形、Alt+Esc 注釈を終了
 文字認識：Ctrl+O、表を抽出：Ctrl+E、翻訳：Ctrl+T、スマート解説：Ctrl+I</translation>
+    </message>
+</context>
+<context>
+    <name>UnopenedAddressBox</name>
+    <message>
+        <source>无法打开网页</source>
+        <translation>Webページを開けません</translation>
+    </message>
+    <message>
+        <source>没有找到可以打开网页的浏览器。请复制下面的地址，在浏览器中打开：</source>
+        <translation>ページを開くWebブラウザーが見つかりません。下のアドレスをコピーして、ブラウザーで開いてください：</translation>
+    </message>
+    <message>
+        <source>无法打开文件夹</source>
+        <translation>フォルダーを開けません</translation>
+    </message>
+    <message>
+        <source>没有找到可以打开文件夹的文件管理器。文件夹位于：</source>
+        <translation>フォルダーを開くファイルマネージャーが見つかりません。フォルダーの場所：</translation>
+    </message>
+    <message>
+        <source>复制地址</source>
+        <translation>アドレスをコピー</translation>
+    </message>
+    <message>
+        <source>复制路径</source>
+        <translation>パスをコピー</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>閉じる</translation>
     </message>
 </context>
 <context>

@@ -777,6 +777,30 @@ Enter 보내기, Shift+Enter 줄바꿈</translation>
         <source>确定要取消下载吗？</source>
         <translation>다운로드를 취소하시겠습니까?</translation>
     </message>
+    <message>
+        <source>%1 无法下载：此版本没有配置经过校验的下载源。</source>
+        <translation>%1을(를) 다운로드할 수 없습니다: 이 빌드에는 검증된 다운로드 소스가 구성되어 있지 않습니다.</translation>
+    </message>
+    <message>
+        <source>
+
+请通过系统的软件包安装 ffmpeg（含 ffprobe），或手动将 %1 放入以下文件夹：
+%2</source>
+        <translation>
+
+시스템 패키지로 ffmpeg(ffprobe 포함)를 설치하거나 %1을(를) 다음 폴더에 직접 넣으십시오:
+%2</translation>
+    </message>
+    <message>
+        <source>
+
+请手动将 %1 放入以下文件夹：
+%2</source>
+        <translation>
+
+%1을(를) 다음 폴더에 직접 넣으십시오:
+%2</translation>
+    </message>
 </context>
 <context>
     <name>EditableTextBox</name>
@@ -5725,6 +5749,37 @@ API 설정이 올바른지 확인하세요.</translation>
 녹화 일시 중지/재개: F4
 주석 도구: Alt+I 선, Alt+J 화살표, Alt+O 원, Alt+K 사각형, Alt+Esc 주석 종료
 문자 인식: Ctrl+O, 표 추출: Ctrl+E, 번역: Ctrl+T, 스마트 해설: Ctrl+I</translation>
+    </message>
+</context>
+<context>
+    <name>UnopenedAddressBox</name>
+    <message>
+        <source>无法打开网页</source>
+        <translation>웹 페이지를 열 수 없음</translation>
+    </message>
+    <message>
+        <source>没有找到可以打开网页的浏览器。请复制下面的地址，在浏览器中打开：</source>
+        <translation>페이지를 열 웹 브라우저를 찾을 수 없습니다. 아래 주소를 복사하여 브라우저에서 여십시오:</translation>
+    </message>
+    <message>
+        <source>无法打开文件夹</source>
+        <translation>폴더를 열 수 없음</translation>
+    </message>
+    <message>
+        <source>没有找到可以打开文件夹的文件管理器。文件夹位于：</source>
+        <translation>폴더를 열 파일 관리자를 찾을 수 없습니다. 폴더 위치:</translation>
+    </message>
+    <message>
+        <source>复制地址</source>
+        <translation>주소 복사</translation>
+    </message>
+    <message>
+        <source>复制路径</source>
+        <translation>경로 복사</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>닫기</translation>
     </message>
 </context>
 <context>

@@ -777,6 +777,30 @@ Verifique a conexão de rede e tente novamente.</translation>
         <source>确定要取消下载吗？</source>
         <translation>Cancelar o download?</translation>
     </message>
+    <message>
+        <source>%1 无法下载：此版本没有配置经过校验的下载源。</source>
+        <translation>Não é possível baixar %1: esta versão não tem nenhuma fonte de download verificada configurada.</translation>
+    </message>
+    <message>
+        <source>
+
+请通过系统的软件包安装 ffmpeg（含 ffprobe），或手动将 %1 放入以下文件夹：
+%2</source>
+        <translation>
+
+Instale o ffmpeg (com ffprobe) pelos pacotes do sistema, ou coloque %1 manualmente nesta pasta:
+%2</translation>
+    </message>
+    <message>
+        <source>
+
+请手动将 %1 放入以下文件夹：
+%2</source>
+        <translation>
+
+Coloque %1 manualmente nesta pasta:
+%2</translation>
+    </message>
 </context>
 <context>
     <name>EditableTextBox</name>
@@ -5725,6 +5749,37 @@ Gravação: F3 (primeiro toque: escolher a região; segundo: iniciar)
 Pausar/retomar gravação: F4
 Anotação: Alt+I linha, Alt+J seta, Alt+O círculo, Alt+K retângulo, Alt+Esc sair
 Reconhecimento de texto: Ctrl+O, extrair tabela: Ctrl+E, traduzir: Ctrl+T, análise inteligente: Ctrl+I</translation>
+    </message>
+</context>
+<context>
+    <name>UnopenedAddressBox</name>
+    <message>
+        <source>无法打开网页</source>
+        <translation>Não foi possível abrir a página da web</translation>
+    </message>
+    <message>
+        <source>没有找到可以打开网页的浏览器。请复制下面的地址，在浏览器中打开：</source>
+        <translation>Nenhum navegador foi encontrado para abrir a página. Copie o endereço abaixo e abra-o em um navegador:</translation>
+    </message>
+    <message>
+        <source>无法打开文件夹</source>
+        <translation>Não foi possível abrir a pasta</translation>
+    </message>
+    <message>
+        <source>没有找到可以打开文件夹的文件管理器。文件夹位于：</source>
+        <translation>Nenhum gerenciador de arquivos foi encontrado para abrir a pasta. A pasta fica em:</translation>
+    </message>
+    <message>
+        <source>复制地址</source>
+        <translation>Copiar endereço</translation>
+    </message>
+    <message>
+        <source>复制路径</source>
+        <translation>Copiar caminho</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Fechar</translation>
     </message>
 </context>
 <context>

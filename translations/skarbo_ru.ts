@@ -777,6 +777,30 @@ Enter — отправить, Shift+Enter — новая строка</translati
         <source>确定要取消下载吗？</source>
         <translation>Отменить загрузку?</translation>
     </message>
+    <message>
+        <source>%1 无法下载：此版本没有配置经过校验的下载源。</source>
+        <translation>%1 нельзя загрузить: в этой сборке не настроен проверенный источник загрузки.</translation>
+    </message>
+    <message>
+        <source>
+
+请通过系统的软件包安装 ffmpeg（含 ffprobe），或手动将 %1 放入以下文件夹：
+%2</source>
+        <translation>
+
+Установите ffmpeg (вместе с ffprobe) из пакетов системы или вручную поместите %1 в эту папку:
+%2</translation>
+    </message>
+    <message>
+        <source>
+
+请手动将 %1 放入以下文件夹：
+%2</source>
+        <translation>
+
+Вручную поместите %1 в эту папку:
+%2</translation>
+    </message>
 </context>
 <context>
     <name>EditableTextBox</name>
@@ -5725,6 +5749,37 @@ Base URL: %3
 Пауза/продолжение записи: F4
 Аннотации: Alt+I линия, Alt+J стрелка, Alt+O круг, Alt+K прямоугольник, Alt+Esc выход из аннотаций
 Распознавание текста: Ctrl+O, извлечь таблицу: Ctrl+E, перевести: Ctrl+T, умный анализ: Ctrl+I</translation>
+    </message>
+</context>
+<context>
+    <name>UnopenedAddressBox</name>
+    <message>
+        <source>无法打开网页</source>
+        <translation>Не удалось открыть веб-страницу</translation>
+    </message>
+    <message>
+        <source>没有找到可以打开网页的浏览器。请复制下面的地址，在浏览器中打开：</source>
+        <translation>Не найден веб-браузер, чтобы открыть страницу. Скопируйте адрес ниже и откройте его в браузере:</translation>
+    </message>
+    <message>
+        <source>无法打开文件夹</source>
+        <translation>Не удалось открыть папку</translation>
+    </message>
+    <message>
+        <source>没有找到可以打开文件夹的文件管理器。文件夹位于：</source>
+        <translation>Не найден файловый менеджер, чтобы открыть папку. Папка находится здесь:</translation>
+    </message>
+    <message>
+        <source>复制地址</source>
+        <translation>Копировать адрес</translation>
+    </message>
+    <message>
+        <source>复制路径</source>
+        <translation>Копировать путь</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Закрыть</translation>
     </message>
 </context>
 <context>

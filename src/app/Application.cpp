@@ -37,6 +37,7 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <cstdlib>
 #include <future>
 #include <memory>
 
@@ -176,9 +177,9 @@ int runTray(QApplication &app, bool autostart)
     return exitCode;
 }
 
-} // namespace
-
-int skarboMain(int argc, char *argv[])
+// The life of the application object; it ends with the object's destruction, which waits
+// for the tasks of the thread pool (writes of the history among them).
+int runApplication(int argc, char *argv[])
 {
     FrameMemory::keepFrameBuffersWarm();
     QApplication app(argc, argv);
@@ -214,4 +215,19 @@ int skarboMain(int argc, char *argv[])
     if (decoded.valid())
         return runImageViewer(app, options.imagePath, decoded);
     return runTray(app, options.autostart);
+}
+
+} // namespace
+
+int skarboMain(int argc, char *argv[])
+{
+    const int exitCode = runApplication(argc, argv);
+    // The settings, the history and the log are closed. A model load that a quit during the
+    // OCR warm-up left behind cannot be stopped: the process ends without waiting for it, and
+    // without destroying the static objects that the load may still use.
+    if (OcrEngine::isWarmupRunning()) {
+        std::fflush(nullptr);
+        std::_Exit(exitCode);
+    }
+    return exitCode;
 }

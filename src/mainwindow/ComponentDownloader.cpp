@@ -152,6 +152,25 @@ bool ComponentDownloader::isAcceptedSource(const QString &url, bool checksumPinn
     return parsed.scheme() == QLatin1String("https") && checksumPinned;
 }
 
+QStringList ComponentDownloader::acceptedUrls(ComponentType type, bool logRefused)
+{
+    const bool pinned = !pinnedChecksum(type).isEmpty();
+    QStringList accepted;
+    for (const QString &url : downloadUrls(type)) {
+        if (isAcceptedSource(url, pinned))
+            accepted.append(url);
+        else if (logRefused)
+            qWarning() << "[ComponentDownloader] Refusing download source (https with a pinned SHA-256 required):"
+                       << url;
+    }
+    return accepted;
+}
+
+bool ComponentDownloader::hasVerifiedSource(ComponentType type)
+{
+    return !acceptedUrls(type, false).isEmpty();
+}
+
 // --- presence and the register -----------------------------------------------------------------
 
 QString ComponentDownloader::destinationFolder(ComponentType type)
@@ -220,15 +239,7 @@ void ComponentDownloader::startDownload(ComponentType type)
         return;
     }
 
-    const bool pinned = !pinnedChecksum(type).isEmpty();
-    m_downloadUrls.clear();
-    for (const QString &url : downloadUrls(type)) {
-        if (isAcceptedSource(url, pinned))
-            m_downloadUrls.append(url);
-        else
-            qWarning() << "[ComponentDownloader] Refusing download source (https with a pinned SHA-256 required):"
-                       << url;
-    }
+    m_downloadUrls = acceptedUrls(type, true);
     if (m_downloadUrls.isEmpty()) {
         qCritical() << "[ComponentDownloader] No download URLs configured for type:" << int(type);
         emit downloadFailed(type, QStringLiteral("没有配置下载源"));

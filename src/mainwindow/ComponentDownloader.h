@@ -55,6 +55,9 @@ public:
 
     // The mirror addresses of a type, in order (built once, from the deployment settings).
     static QStringList downloadUrls(ComponentType type);
+    // Whether a type has a mirror it may be fetched from: one that serves an archive checked
+    // against a pinned SHA-256 (or a loopback mirror). Without one every download fails.
+    static bool hasVerifiedSource(ComponentType type);
     // "Gitee", "GitHub" or "未知源", from the address.
     static QString sourceName(const QString &url);
     static QString archiveName(ComponentType type);
@@ -101,6 +104,8 @@ private:
     qint64 downloadLimit() const;
     // Whether an address may be used: https with a pinned checksum, or a loopback address.
     static bool isAcceptedSource(const QString &url, bool checksumPinned);
+    // The mirrors of a type that may be used, in order; the others are logged when asked.
+    static QStringList acceptedUrls(ComponentType type, bool logRefused);
     static QByteArray pinnedChecksum(ComponentType type);
 
     // Unpacking and installing (ComponentDownloaderInstall.cpp); install() runs on a worker

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDebug>
+#include <QDir>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMessageBox>
@@ -47,6 +48,20 @@ QString DownloadProgressDialog::componentLabel(ComponentDownloader::ComponentTyp
     case ComponentDownloader::FFmpegTools: return tr("视频编码组件");
     }
     return tr("组件");
+}
+
+QString DownloadProgressDialog::failureText(ComponentDownloader::ComponentType type, const QString &error)
+{
+    if (ComponentDownloader::hasVerifiedSource(type))
+        return tr("%1 下载失败：\n%2\n\n请检查网络连接后重试。").arg(componentLabel(type), error);
+    // No mirror this build may fetch from: the network is not the cause, and a retry never helps.
+    const QString folder = QDir::toNativeSeparators(ComponentDownloader::destinationFolder(type));
+    const QString files = ComponentDownloader::expectedFiles(type).join(QStringLiteral("、"));
+    const QString text = tr("%1 无法下载：此版本没有配置经过校验的下载源。").arg(componentLabel(type));
+    if (type == ComponentDownloader::FFmpegTools)
+        return text + tr("\n\n请通过系统的软件包安装 ffmpeg（含 ffprobe），或手动将 %1 放入以下文件夹：\n%2")
+                          .arg(files, folder);
+    return text + tr("\n\n请手动将 %1 放入以下文件夹：\n%2").arg(files, folder);
 }
 
 void DownloadProgressDialog::setupUi()
@@ -145,9 +160,10 @@ void DownloadProgressDialog::onDownloadFailed(ComponentDownloader::ComponentType
     if (type != m_type)
         return;
     qCritical() << "[DownloadProgressDialog] Download failed:" << error;
-    QMessageBox::critical(this, tr("下载失败"),
-                          tr("%1 下载失败：\n%2\n\n请检查网络连接后重试。").arg(componentLabel(m_type), error),
-                          QMessageBox::Ok);
+    QMessageBox box(QMessageBox::Critical, tr("下载失败"), failureText(m_type, error), QMessageBox::Ok, this);
+    // The folder named in the text can be copied.
+    box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    box.exec();
     reject();
 }
 

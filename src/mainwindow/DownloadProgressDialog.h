@@ -22,6 +22,9 @@ public:
 
     // "OCR 模型文件", "视频编码组件" or "组件".
     static QString componentLabel(ComponentDownloader::ComponentType type);
+    // The text of the failure box: the downloader's error and a hint to check the network, or,
+    // when no verified download source is configured, where to put the files by hand.
+    static QString failureText(ComponentDownloader::ComponentType type, const QString &error);
 
 signals:
     void downloadCompleted();

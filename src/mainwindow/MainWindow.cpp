@@ -473,6 +473,9 @@ void MainWindow::onQuit()
             m_recorder->stopRecording();
     }
     qDebug() << "[MainWindow] 程序退出";
+    // The icon goes at once, not only when the window is destroyed at the end of the shutdown.
+    if (m_trayIcon)
+        m_trayIcon->hide();
     QCoreApplication::quit();
 }
 

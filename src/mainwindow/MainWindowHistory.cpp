@@ -5,12 +5,12 @@
 #include "config/JsonConfigManager.h"
 #include "history/HistoryDatabase.h"
 #include "history/browser/HistoryBrowserWindow.h"
+#include "mainwindow/UnopenedAddressBox.h"
 #include "platform/OpenFiles.h"
 #include "platform/PrivateTempDir.h"
 #include "recording/ScreenRecorder.h"
 
 #include <QDebug>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -92,10 +92,9 @@ void MainWindow::reportHistoryProblems()
 void MainWindow::onOpenHistoryFolder()
 {
     const QString folder = historyImageFolder();
-    if (QDesktopServices::openUrl(QUrl::fromLocalFile(folder)))
-        qDebug() << "[History] Opened history folder:" << folder;
-    else
-        qDebug() << "[History] Failed to open history folder:" << folder;
+    qDebug() << "[History] Opening history folder:" << folder;
+    // Without a file manager the user is told where the folder is.
+    UnopenedAddressBox::openOrTell(UnopenedAddressBox::Folder, QUrl::fromLocalFile(folder), this);
 }
 
 void MainWindow::onChangeHistoryPath()

@@ -78,6 +78,7 @@ void MainWindow::onScrollingCaptureFinished(const QRect &rect, const QPixmap &re
              << "Logical size:" << QSize(logicalWidth, logicalHeight);
 
     // Placed as if shown at most 0.8 of the screen high, centred over the captured rectangle.
+    // The position is that of the image: the window begins its transparent margin earlier.
     int displayWidth = logicalWidth;
     if (logicalHeight > 0.8 * available.height())
         displayWidth = int(0.8 * available.height() / logicalHeight * logicalWidth);
@@ -85,7 +86,7 @@ void MainWindow::onScrollingCaptureFinished(const QRect &rect, const QPixmap &re
 
     auto *note = new StickyNoteWindow(result, nullptr);
     note->setShowBorder(true);
-    note->move(position);
+    note->move(position - QPoint(StickyNoteWindow::kMargin, StickyNoteWindow::kMargin));
     qDebug() << "[MainWindow] Sticky window created at:" << position;
     m_screenshotTool->saveToHistoryAndGetPath(result, false);
     qDebug() << "[MainWindow] Saved scrolling screenshot to history for OCR indexing";

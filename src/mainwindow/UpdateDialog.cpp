@@ -3,12 +3,12 @@
 #include "mainwindow/UpdateChecker.h"
 
 #include "config/Deployment.h"
+#include "mainwindow/UnopenedAddressBox.h"
 #include "ui/theme/ThemeManager.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QDebug>
-#include <QDesktopServices>
 #include <QDialog>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -235,5 +235,6 @@ void UpdateChecker::showUpdateDialog()
         qWarning() << "[UpdateChecker] Refusing to open a manifest address that is not https:" << chosen;
         return;
     }
-    QDesktopServices::openUrl(QUrl(chosen));
+    // Without a browser the user is shown the address to open by hand.
+    UnopenedAddressBox::openOrTell(UnopenedAddressBox::WebPage, QUrl(chosen), this);
 }

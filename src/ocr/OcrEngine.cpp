@@ -19,8 +19,11 @@
 #include <QThreadPool>
 #include <QtConcurrent/QtConcurrentRun>
 
+#include <chrono>
 #include <climits>
+#include <condition_variable>
 #include <mutex>
+#include <thread>
 
 #ifndef SKARBO_RUNTIME_DOWNLOAD_URL
 #define SKARBO_RUNTIME_DOWNLOAD_URL "https://github.com/microsoft/onnxruntime/releases"
@@ -35,8 +38,8 @@ constexpr float kBoxScoreThresh = 0.5f;
 constexpr float kBoxThresh = 0.3f;
 constexpr float kUnClipRatio = 1.6f;
 constexpr qint64 kLargeImagePixels = 8847360; // 4096 x 2160
-constexpr int kTeardownPolls = 50;
-constexpr int kTeardownPollMs = 100;
+// The longest a teardown waits for the recognitions inside the core.
+constexpr std::chrono::milliseconds kTeardownWait(5000);
 
 // Process-wide availability, shared by the GUI thread and pool tasks.
 std::mutex g_stateMutex;
@@ -46,6 +49,8 @@ QString s_unavailableReason;
 QString s_applicationFolder;
 
 std::mutex g_instanceMutex;
+// Warm-up threads that have not returned yet.
+std::atomic<int> g_warmupsRunning{0};
 
 QString appFolder()
 {
@@ -150,6 +155,16 @@ struct OcrEngine::Core
     std::atomic<bool> gone{false}; // the engine object was deleted
     std::atomic<bool> asyncRunning{false}; // the asynchronous task has not returned yet
     std::atomic<int> active{0};            // recognitions inside recognize(), of any caller
+    // Signalled whenever a recognition leaves the core, for a teardown waiting on it.
+    std::mutex idleMutex;
+    std::condition_variable idle;
+    bool busy() const { return asyncRunning.load() || active.load() > 0; }
+    void leftCore()
+    {
+        // Taken once so that a teardown between its test and its wait cannot miss the signal.
+        { std::lock_guard<std::mutex> lock(idleMutex); }
+        idle.notify_all();
+    }
 
     bool initialize();
     QList<OcrTextLine> recognize(const QImage &image);
@@ -173,8 +188,12 @@ OcrEngine::~OcrEngine()
     m_core->destroying = true;
     m_core->gone = true;
     qInfo() << "[OcrEngine] Destroying OCR engine instance";
-    // A recognition still inside the core keeps it alive through its own reference.
-    std::lock_guard<std::mutex> lock(m_core->initMutex);
+    // A recognition still inside the core keeps it alive through its own reference. A warm-up
+    // that is loading the models holds the lock: it is not waited for, and drops the models
+    // itself once they are loaded (the runtime cannot stop a load halfway).
+    std::unique_lock<std::mutex> lock(m_core->initMutex, std::try_to_lock);
+    if (!lock.owns_lock())
+        return;
     m_core->ocrLite.reset();
     m_core->initialized = false;
 }
@@ -207,15 +226,15 @@ void OcrEngine::destroyInstance()
     engine->m_core->destroying = true;
     QObject::disconnect(engine, nullptr, nullptr, nullptr);
 
-    int polls = 0;
     // The asynchronous task, and synchronous recognitions of pool tasks such as the OCR
-    // index's, share the one wait.
-    const auto busy = [core = engine->m_core] { return core->asyncRunning.load() || core->active.load() > 0; };
-    while (busy() && polls < kTeardownPolls) {
-        QThread::msleep(kTeardownPollMs);
-        ++polls;
+    // index's, share the one wait, which ends as soon as the last of them leaves the core.
+    const std::shared_ptr<Core> core = engine->m_core;
+    bool idle = false;
+    {
+        std::unique_lock<std::mutex> lock(core->idleMutex);
+        idle = core->idle.wait_for(lock, kTeardownWait, [&core] { return !core->busy(); });
     }
-    if (busy())
+    if (!idle)
         qWarning() << "[OcrEngine] Timed out waiting for async recognition, force destroying";
 
     {
@@ -324,6 +343,12 @@ bool OcrEngine::Core::initialize()
                                             QFile::encodeName(rec).toStdString(),
                                             QFile::encodeName(keys).toStdString());
         qInfo() << "[OcrEngine] initModels() returned:" << ok;
+        if (gone) {
+            // The engine was torn down while the models loaded: nobody is left to use them.
+            ocrLite.reset();
+            qInfo() << "[OcrEngine] Engine destroyed while loading, models released";
+            return false;
+        }
         if (ok) {
             initialized = true;
             return true;
@@ -364,7 +389,10 @@ QList<OcrTextLine> OcrEngine::recognize(const QImage &image)
 QList<OcrTextLine> OcrEngine::Core::recognize(const QImage &image)
 {
     ++active;
-    const auto leave = qScopeGuard([this] { --active; });
+    const auto leave = qScopeGuard([this] {
+        --active;
+        leftCore();
+    });
     QElapsedTimer total;
     total.start();
     QList<OcrTextLine> lines;
@@ -469,6 +497,7 @@ void OcrEngine::recognizeAsync(const QPixmap &image)
             }
         }
         core->asyncRunning = false;
+        core->leftCore();
         return result;
     });
     auto *watcher = new QFutureWatcher<QList<OcrTextLine>>(this);
@@ -530,7 +559,9 @@ void OcrEngine::warmupAsync()
     }
     qInfo() << "[OcrEngine] 🔥 Starting background warmup...";
     const std::shared_ptr<Core> core = m_core;
-    QThreadPool::globalInstance()->start([core] {
+    ++g_warmupsRunning;
+    std::thread([core] {
+        const auto done = qScopeGuard([] { --g_warmupsRunning; });
         if (core->gone) {
             qInfo() << "[OcrEngine] 🔥 Warmup aborted: engine destroyed";
             return;
@@ -544,7 +575,14 @@ void OcrEngine::warmupAsync()
         timer.start();
         if (core->initialize())
             qInfo() << "[OcrEngine] 🔥 ✅ Warmup completed successfully in" << timer.elapsed() << "ms";
+        else if (core->gone)
+            qInfo() << "[OcrEngine] 🔥 Warmup abandoned: engine destroyed";
         else
             qWarning() << "[OcrEngine] 🔥 ❌ Warmup failed after" << timer.elapsed() << "ms";
-    });
+    }).detach();
+}
+
+bool OcrEngine::isWarmupRunning()
+{
+    return g_warmupsRunning.load() > 0;
 }

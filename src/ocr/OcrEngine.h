@@ -47,7 +47,11 @@ public:
     // The same for an image, which pool threads may use freely.
     QList<OcrTextLine> recognize(const QImage &image);
     void recognizeAsync(const QPixmap &image);
+    // Loads the models on a thread of its own, outside the application's thread pool: a quit
+    // during the load does not wait for it (the runtime cannot stop a load halfway).
     void warmupAsync();
+    // Whether a warm-up thread is still loading, of this engine or of one already destroyed.
+    static bool isWarmupRunning();
 
 signals:
     void recognitionCompleted(QList<OcrTextLine> results);

@@ -4,6 +4,7 @@
 #include "history/HistoryDatabase.h"
 #include "history/browser/HistoryBrowserWindow.h"
 #include "history/browser/HistoryListItemWidget.h"
+#include "history/browser/MiddleElidedLabel.h"
 #include "history/browser/ImagePreviewWindow.h"
 #include "history/browser/ThumbnailCache.h"
 #include "platform/DesktopFiles.h"
@@ -73,6 +74,7 @@ class HistoryCardTestAccess
 {
 public:
     static QLabel *dimension(HistoryListItemWidget *card) { return card->m_dimensionLabel; }
+    static QLabel *fileName(HistoryListItemWidget *card) { return card->m_fileNameLabel; }
     static QPushButton *favorite(HistoryListItemWidget *card) { return card->m_favoriteButton; }
     static QPushButton *copy(HistoryListItemWidget *card) { return card->m_copyButton; }
     static QPushButton *remove(HistoryListItemWidget *card) { return card->m_deleteButton; }
@@ -265,6 +267,40 @@ private slots:
         bad.loadThumbnailAsync();
         QTRY_VERIFY_WITH_TIMEOUT(bad.isThumbnailLoaded(), 20000);
         QCOMPARE(HistoryCardTestAccess::dimension(&bad)->text(), QStringLiteral("📐  尺寸: 加载中..."));
+    }
+
+    // A name too long for the card is shortened in the middle on one line: its start and its
+    // suffix stay, and the whole name is in the tool tip. A short one is shown whole.
+    void fileNameIsElidedInTheMiddle_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("shortened");
+        QTest::newRow("short") << "a.png" << false;
+        QTest::newRow("long") << "Skarbo_20260301_093000_scrolling_capture_of_a_long_page_0001.png" << true;
+    }
+    void fileNameIsElidedInTheMiddle()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, shortened);
+        const QString path = m_images + QLatin1Char('/') + name;
+        writeImage(path, QSize(20, 20));
+        HistoryListItemWidget card(QFileInfo(path), 200, false);
+        card.resize(HistoryListItemWidget::minimumCardWidth(), 240);
+        card.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&card));
+        QLabel *label = HistoryCardTestAccess::fileName(&card);
+        const QString shown = label->text();
+        QCOMPARE(label->toolTip(), name);
+        QVERIFY2(label->fontMetrics().horizontalAdvance(shown) <= label->contentsRect().width(), qPrintable(shown));
+        QVERIFY(label->height() < 2 * label->fontMetrics().height()); // one line
+        if (!shortened) {
+            QCOMPARE(shown, QStringLiteral("📄  ") + name);
+            return;
+        }
+        const int ellipsis = shown.indexOf(QChar(0x2026));
+        QVERIFY2(ellipsis > 0, qPrintable(shown));
+        QVERIFY2(shown.startsWith(QStringLiteral("📄  Skarbo_2026")), qPrintable(shown));
+        QVERIFY2(shown.endsWith(QStringLiteral("_0001.png")), qPrintable(shown));
     }
 
     void sizeTexts_data()

@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -638,19 +639,54 @@ private slots:
         QVERIFY(!ComponentDownloader::isDownloading(ComponentDownloader::OcrModels));
     }
 
+    // Mirrors that fail: the downloader's error and the hint to check the network. No mirror
+    // that may be used (https without a pinned checksum): no blame on the network, but where
+    // the files go to be installed by hand.
+    void dialogReportsFailure_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<bool>("verified");
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<QString>("end");
+        QTest::newRow("mirrors not found") << int(ComponentDownloader::FFmpegTools) << true
+                                           << "视频编码组件 下载失败：\n所有下载源均失败 (2/2)"
+                                           << "\n\n请检查网络连接后重试。";
+        QTest::newRow("models without a verified source")
+            << int(ComponentDownloader::OcrModels) << false
+            << "OCR 模型文件 无法下载：此版本没有配置经过校验的下载源。"
+            << "请手动将 det.onnx、rec.onnx、ocr_dict.txt 放入以下文件夹：\n%1";
+        QTest::newRow("ffmpeg without a verified source")
+            << int(ComponentDownloader::FFmpegTools) << false << "视频编码组件 无法下载：此版本没有配置经过校验的下载源。"
+            << "或手动将 ffmpeg、ffprobe 放入以下文件夹：\n%1";
+    }
     void dialogReportsFailure()
     {
-        m_server.enqueue(notFound());
-        m_server.enqueue(notFound());
-        auto *dialog = clientDialog(ComponentDownloader::FFmpegTools);
+        QFETCH(int, type);
+        QFETCH(bool, verified);
+        QFETCH(QString, start);
+        QFETCH(QString, end);
+        if (end.contains("%1"))
+            end = end.arg(type == ComponentDownloader::OcrModels ? models() : m_app->path());
+        if (verified) {
+            m_server.enqueue(notFound());
+            m_server.enqueue(notFound());
+        } else {
+            qputenv("SKARBO_MIRROR_PRIMARY", "https://gitee.invalid/o/r");
+            qputenv("SKARBO_MIRROR_SECONDARY", "https://github.invalid/o/r");
+            QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("No download URLs configured"));
+        }
+        auto *dialog = clientDialog(Type(type));
         QPointer<DownloadProgressDialog> guard(dialog);
         BoxAnswerer ok(QMessageBox::Ok);
         dialog->show();
         dialog->startDownload();
         QTRY_VERIFY_WITH_TIMEOUT(guard.isNull(), 10000);
+        qputenv("SKARBO_MIRROR_PRIMARY", m_server.url("/gitee").toUtf8());
+        qputenv("SKARBO_MIRROR_SECONDARY", m_server.url("/github").toUtf8());
         QCOMPARE(ok.titles, QStringList{"下载失败"});
-        QVERIFY(ok.texts.value(0).startsWith("视频编码组件 下载失败：\n所有下载源均失败 (2/2)"));
-        QVERIFY(ok.texts.value(0).endsWith("\n\n请检查网络连接后重试。"));
+        QVERIFY2(ok.texts.value(0).startsWith(start), qPrintable(ok.texts.value(0)));
+        QVERIFY2(ok.texts.value(0).endsWith(end), qPrintable(ok.texts.value(0)));
+        QCOMPARE(ok.texts.value(0).contains("网络"), verified);
     }
 
     // The background download that local recognition offers: a non-modal dialog, and the engine

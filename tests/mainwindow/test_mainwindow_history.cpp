@@ -3,12 +3,14 @@
 #include "config/JsonConfigManager.h"
 #include "hotkeys/GlobalHotkey.h"
 #include "mainwindow/MainWindow.h"
+#include "platform/DesktopFiles.h"
 #include "platform/FakeKeyGrabber.h"
 #include "platform/PrivateTempDir.h"
 #include "recording/ScreenRecorder.h"
 #include "support/MessageBoxAnswerer.h"
 #include "support/TestMain.h"
 
+#include <QClipboard>
 #include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -24,6 +26,7 @@ class MainWindowTestAccess
 public:
     static void changePath(MainWindow &w) { w.onChangeHistoryPath(); }
     static void clear(MainWindow &w) { w.onClearHistory(); }
+    static void openFolder(MainWindow &w) { w.onOpenHistoryFolder(); }
 };
 
 namespace {
@@ -99,6 +102,45 @@ private slots:
         JsonConfigManager::instance()->setValue(QStringLiteral("settings/historyFolderPath"),
                                                 chosen.path() + QStringLiteral("/gone"));
         QCOMPARE(MainWindow::historyImageFolder(), defaultFolder());
+    }
+
+    // The folder goes to the desktop; when no file manager takes it, a box names the folder,
+    // and its button copies the path.
+    void openFolder_data()
+    {
+        QTest::addColumn<bool>("fileManager");
+        QTest::newRow("file manager") << true;
+        QTest::newRow("none") << false;
+    }
+    void openFolder()
+    {
+        QFETCH(bool, fileManager);
+        QList<QUrl> opened;
+        DesktopFiles::setAddressHandlerForTesting([&](const QUrl &url) {
+            opened << url;
+            return fileManager;
+        });
+        MainWindow window;
+        MainWindowTestAccess::openFolder(window);
+        QCOMPARE(opened, QList<QUrl>{QUrl::fromLocalFile(defaultFolder())});
+        auto box = [] {
+            for (QWidget *widget : QApplication::topLevelWidgets())
+                if (auto *found = qobject_cast<QMessageBox *>(widget); found && found->isVisible())
+                    return found;
+            return static_cast<QMessageBox *>(nullptr);
+        };
+        if (fileManager) {
+            QCoreApplication::processEvents();
+            QVERIFY(!box());
+        } else {
+            QTRY_VERIFY(box());
+            QCOMPARE(box()->windowTitle(), QStringLiteral("无法打开文件夹"));
+            QVERIFY2(box()->text().endsWith(QStringLiteral("\n\n") + defaultFolder()), qPrintable(box()->text()));
+            box()->findChild<QPushButton *>(QStringLiteral("copyAddress"))->click();
+            QCOMPARE(QGuiApplication::clipboard()->text(), defaultFolder());
+            QTRY_VERIFY(!box());
+        }
+        DesktopFiles::setAddressHandlerForTesting(nullptr);
     }
 
     void changePath_data()

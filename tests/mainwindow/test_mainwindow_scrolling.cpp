@@ -74,8 +74,8 @@ private slots:
         ScrollWheel::setFactory(nullptr);
     }
 
-    // A second request while the first captures is refused with a message; the result is pinned
-    // over the rectangle (placed as if shown at most 0.8 of the screen high), recorded once, and
+    // A second request while the first captures is refused with a message; the result's image is
+    // pinned over the rectangle (placed as if shown at most 0.8 of the screen high), recorded once, and
     // the main window stays hidden.
     void oneAtATimeAndThePinnedResult()
     {
@@ -106,7 +106,9 @@ private slots:
         const int available = QGuiApplication::primaryScreen()->availableGeometry().height();
         const int shownWidth = rect.height() > 0.8 * available ? int(0.8 * available / rect.height() * rect.width())
                                                                 : rect.width();
-        QCOMPARE(note->pos(), QPoint(rect.left() + (rect.width() - shownWidth) / 2, rect.top()));
+        // The image, inside the note's margin, lies where the captured rectangle was.
+        const QPoint margin(StickyNoteWindow::kMargin, StickyNoteWindow::kMargin);
+        QCOMPARE(note->pos() + margin, QPoint(rect.left() + (rect.width() - shownWidth) / 2, rect.top()));
         QTRY_COMPARE(historyFiles(), history + 1);
         QVERIFY(!window.isVisible());
 

@@ -283,6 +283,17 @@ private slots:
         QCOMPARE(window.appState(), int(MainWindow::Idle));
     }
 
+    // The tray's 退出 takes the icon away at once, not when the shutdown has ended.
+    void quitHidesTheIconAtOnce()
+    {
+        MainWindow window;
+        QTRY_VERIFY(window.trayIcon()->isVisible());
+        QAction *quit = findAction(window.trayMenu(), QStringLiteral("退出"));
+        QVERIFY(quit);
+        quit->trigger();
+        QTRY_VERIFY(!window.trayIcon()->isVisible());
+    }
+
     // Keys held by another program are listed in a tray balloon two seconds after start.
     void conflictingKeysAreShownInTheTray()
     {

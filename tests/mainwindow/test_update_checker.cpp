@@ -1,18 +1,22 @@
 // The update checker against a manifest server on 127.0.0.1 serving both mirror paths.
 #include "mainwindow/UpdateChecker.h"
+#include "platform/DesktopFiles.h"
+#include "support/Contrast.h"
 #include "support/LocalHttpServer.h"
 #include "support/TestMain.h"
 #include "ui/theme/ThemeManager.h"
 
-#include <QDesktopServices>
+#include <QClipboard>
 #include <QDialog>
 #include <QLabel>
+#include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
 
-#include <cmath>
 
+using skarbo::test::contrast;
 using skarbo::test::HttpRequestRecord;
 using skarbo::test::HttpScriptedReply;
 using skarbo::test::LocalHttpServer;
@@ -22,24 +26,20 @@ namespace {
 const char *const kGiteePath = "/gitee/skarbo/raw/main/latest.json";
 const char *const kGithubPath = "/github/skarbo/main/latest.json";
 
-// Collects the addresses the program hands to the desktop.
-class OpenedUrls : public QObject
+// Collects the addresses the program hands to the desktop, which opens them, or has no
+// application for them.
+class OpenedUrls
 {
-    Q_OBJECT
 public:
-    OpenedUrls()
+    explicit OpenedUrls(bool opens = true)
     {
-        for (const char *scheme : {"https", "http", "file"})
-            QDesktopServices::setUrlHandler(QLatin1String(scheme), this, "open");
+        DesktopFiles::setAddressHandlerForTesting([this, opens](const QUrl &url) {
+            urls.append(url);
+            return opens;
+        });
     }
-    ~OpenedUrls() override
-    {
-        for (const char *scheme : {"https", "http", "file"})
-            QDesktopServices::unsetUrlHandler(QLatin1String(scheme));
-    }
+    ~OpenedUrls() { DesktopFiles::setAddressHandlerForTesting(nullptr); }
     QList<QUrl> urls;
-public slots:
-    void open(const QUrl &url) { urls.append(url); }
 };
 
 QByteArray manifest(const QByteArray &version, const QByteArray &downloads, const QByteArray &releaseUrls = "{}",
@@ -49,19 +49,16 @@ QByteArray manifest(const QByteArray &version, const QByteArray &downloads, cons
            ",\"downloads\":" + downloads + "}";
 }
 
-// The WCAG contrast ratio of two colours (1 to 21).
-double contrast(const QColor &a, const QColor &b)
-{
-    auto luminance = [](const QColor &c) {
-        auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
-        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
-    };
-    const double la = luminance(a), lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
 const QByteArray kPortable = "\"portable_7z\":{\"name\":\"P\",\"description\":\"d\",\"size\":\"42 MB\","
                              "\"github\":\"https://github.example/p.7z\",\"gitee\":\"https://gitee.example/p.7z\"}";
+
+QMessageBox *visibleMessageBox()
+{
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        if (auto *box = qobject_cast<QMessageBox *>(widget); box && box->isVisible())
+            return box;
+    return nullptr;
+}
 
 // Runs `action` on the next modal dialog, from the event loop.
 void onNextDialog(std::function<void(QDialog *)> action)
@@ -320,6 +317,28 @@ private slots:
         QTRY_COMPARE(opened.urls, QList<QUrl>{QUrl(QStringLiteral("https://gitee.example/rel"))});
         QCOMPARE(source, QStringLiteral("🚀 下载源：Gitee（国内推荐）"));
         QVERIFY(!portable);
+    }
+
+    // Without a browser the address is shown in a box, from which it can be copied.
+    void releasePageWithoutABrowser()
+    {
+        serve(200, manifest("2.0", "{" + kPortable + "}", "{\"gitee\":\"https://gitee.example/rel\"}"), 200, "{}");
+        UpdateChecker checker;
+        checker.setCurrentVersion(QStringLiteral("1.13.10"));
+        OpenedUrls opened(false);
+        onNextDialog([](QDialog *dialog) { dialog->findChild<QPushButton *>(QStringLiteral("releasePage"))->click(); });
+        checker.checkForUpdates();
+        QMessageBox *box = nullptr;
+        QTRY_VERIFY((box = visibleMessageBox()));
+        QCOMPARE(opened.urls, QList<QUrl>{QUrl(QStringLiteral("https://gitee.example/rel"))});
+        QCOMPARE(box->windowTitle(), QStringLiteral("无法打开网页"));
+        QVERIFY2(box->text().endsWith(QStringLiteral("\n\nhttps://gitee.example/rel")), qPrintable(box->text()));
+        QVERIFY(box->textInteractionFlags() & Qt::TextSelectableByMouse);
+        QCOMPARE(box->windowModality(), Qt::NonModal); // the tray menu stays usable meanwhile
+        QPointer<QMessageBox> guard(box);
+        box->findChild<QPushButton *>(QStringLiteral("copyAddress"))->click();
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("https://gitee.example/rel"));
+        QTRY_VERIFY(guard.isNull());
     }
 
     void scheduleLooksAtTheLastCheck_data()

@@ -8,8 +8,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QMutex>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QThreadPool>
 #include <QtTest>
 
 using namespace ocrtest;
@@ -252,6 +255,47 @@ private slots:
         QVERIFY(!engine->isInitialized());
         engine->warmupAsync();
         QTRY_VERIFY_WITH_TIMEOUT(engine->isInitialized(), 20000);
+    }
+
+    // A teardown while the warm-up loads the models (as at a quit soon after start) does not
+    // wait for the load, nor does the end of the process: the warm-up drops what it loaded, and
+    // a later service starts afresh.
+    void teardownDoesNotWaitForTheWarmup()
+    {
+        OcrEngine::destroyInstance();
+        QThreadPool::globalInstance()->waitForDone();
+        OcrEngine::setApplicationFolder(testBin());
+        OcrEngine::refreshModelAvailability();
+        // Without the kept optimised models, as at the first start, the load takes a while.
+        QDir(QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + QStringLiteral("/ocr-models"))
+            .removeRecursively();
+        static QMutex mutex;
+        static QStringList seen;
+        static QtMessageHandler previous = nullptr;
+        previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &context, const QString &text) {
+            {
+                QMutexLocker lock(&mutex);
+                seen << text;
+            }
+            previous(type, context, text);
+        });
+        const auto logged = [](const char *part) {
+            QMutexLocker lock(&mutex);
+            return !seen.filter(QLatin1String(part)).isEmpty();
+        };
+
+        OcrEngine::instance()->warmupAsync();
+        QTRY_VERIFY_WITH_TIMEOUT(logged("Calling initModels()"), 20000);
+        OcrEngine::destroyInstance();
+        // Nor does the application's pool, which the end of the process waits for.
+        const bool poolIdle = QThreadPool::globalInstance()->waitForDone(0);
+        const bool waited = logged("initModels() returned");
+        QTRY_VERIFY_WITH_TIMEOUT(!OcrEngine::isWarmupRunning(), 60000);
+        qInstallMessageHandler(previous);
+        QVERIFY2(!waited, "the teardown waited for the models to load");
+        QVERIFY2(poolIdle, "the load holds a thread of the application's pool");
+        QVERIFY(logged("Warmup abandoned"));
+        QVERIFY(!OcrEngine::instance()->isInitialized());
     }
 
     void cleanupTestCase() { OcrEngine::destroyInstance(); }

@@ -1,6 +1,7 @@
 #include "history/browser/HistoryListItemWidget.h"
 
 #include "history/browser/ImagePreviewWindow.h"
+#include "history/browser/MiddleElidedLabel.h"
 #include "ui/theme/ThemeManager.h"
 
 #include <QEvent>
@@ -88,8 +89,8 @@ QWidget *HistoryListItemWidget::createInfoPanel()
                              panel);
     m_dimensionLabel = new QLabel(tr("📐  尺寸: 加载中..."), panel);
     m_sizeLabel = new QLabel(tr("💾  大小: %1").arg(sizeText(m_fileInfo.size())), panel);
-    m_fileNameLabel = new QLabel(QStringLiteral("📄  ") + m_fileInfo.fileName(), panel);
-    m_fileNameLabel->setWordWrap(true);
+    // One line, shortened in the middle: the name has no spaces to wrap at.
+    m_fileNameLabel = new MiddleElidedLabel(QStringLiteral("📄  "), m_fileInfo.fileName(), panel);
     column->addWidget(m_dateLabel);
     column->addWidget(m_dimensionLabel);
     column->addWidget(m_sizeLabel);

@@ -7,6 +7,7 @@
 #include <QWidget>
 
 class ImagePreviewWindow;
+class MiddleElidedLabel;
 class QLabel;
 class QPushButton;
 class QTimer;
@@ -69,7 +70,7 @@ private:
     QLabel *m_dateLabel = nullptr;
     QLabel *m_dimensionLabel = nullptr;
     QLabel *m_sizeLabel = nullptr;
-    QLabel *m_fileNameLabel = nullptr;
+    MiddleElidedLabel *m_fileNameLabel = nullptr;
     QPushButton *m_favoriteButton = nullptr;
     QPushButton *m_previewButton = nullptr;
     QPushButton *m_copyButton = nullptr;

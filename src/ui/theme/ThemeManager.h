@@ -66,6 +66,8 @@ private:
     bool isDark() const { return m_theme == Dark; }
     // The border of the per-widget sheets: #505052 in the dark theme, the border colour in the light one.
     QString sheetBorder() const;
+    // The resource path of the combo box arrow of the theme.
+    QString comboArrowImage() const;
 
     static ThemeManager *s_instance;
 

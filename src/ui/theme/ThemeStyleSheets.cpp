@@ -13,6 +13,14 @@ QString fill(QString sheet, std::initializer_list<std::pair<const char *, QStrin
 }
 } // namespace
 
+QString ThemeManager::comboArrowImage() const
+{
+    // A filled triangle in the secondary text colour of the theme. Style sheets draw a
+    // triangle made of borders as a bar, so the arrow is an image.
+    return isDark() ? QStringLiteral(":/icons/resources/icons/combo_arrow_dark.svg")
+                    : QStringLiteral(":/icons/resources/icons/combo_arrow_light.svg");
+}
+
 QString ThemeManager::globalStyleSheet() const
 {
     static const char *const tmpl = R"(
@@ -38,15 +46,15 @@ QDialog QKeySequenceEdit:focus { border-color: @primary@; }
 QDialog QComboBox { background-color: @surface@; border: 1px solid @border@; border-radius: 4px; padding: 5px 10px; color: @text@; min-height: 20px; }
 QDialog QComboBox:hover, QDialog QComboBox:focus { border-color: @primary@; }
 QDialog QComboBox::drop-down { border: none; width: 20px; }
-QDialog QComboBox::down-arrow { image: none; width: 0; height: 0; border-left: 4px solid transparent; border-right: 4px solid transparent; border-top: 5px solid @secondary@; margin-right: 8px; }
+QDialog QComboBox::down-arrow { image: url(@comboArrow@); width: 8px; height: 5px; margin-right: 8px; }
 QDialog QComboBox QAbstractItemView { background-color: @surface@; border: 1px solid @border@; border-radius: 4px; selection-background-color: @selection@; color: @text@; }
 QDialog QCheckBox { color: @text@; spacing: 6px; background: transparent; }
-QDialog QCheckBox::indicator { width: 16px; height: 16px; border: 1px solid @border@; border-radius: 3px; background-color: @surface@; }
+QDialog QCheckBox::indicator { width: 16px; height: 16px; border: 1px solid @indicatorBorder@; border-radius: 3px; background-color: @surface@; }
 QDialog QCheckBox::indicator:hover { border-color: @primary@; }
 QDialog QCheckBox::indicator:checked { background-color: @primary@; border-color: @primary@; }
 QDialog QCheckBox::indicator:checked:hover { background-color: @primaryHover@; border-color: @primaryHover@; }
 QDialog QRadioButton { color: @text@; spacing: 6px; background: transparent; }
-QDialog QRadioButton::indicator { width: 16px; height: 16px; border: 1px solid @border@; border-radius: 8px; background-color: @surface@; }
+QDialog QRadioButton::indicator { width: 16px; height: 16px; border: 1px solid @indicatorBorder@; border-radius: 8px; background-color: @surface@; }
 QDialog QRadioButton::indicator:hover { border-color: @primary@; }
 QDialog QRadioButton::indicator:checked { background-color: @primary@; border-color: @primary@; }
 QDialog QRadioButton::indicator:checked:hover { background-color: @primaryHover@; border-color: @primaryHover@; }
@@ -94,6 +102,9 @@ QFileDialog QToolButton:hover { background-color: @selection@; }
                  {"disabledBg", m_background.name()},
                  {"disabledText", m_textDisabled.name()},
                  {"secondary", m_textSecondary.name()},
+                 {"comboArrow", comboArrowImage()},
+                 // The dark border colour hardly stands out from the dark surface.
+                 {"indicatorBorder", isDark() ? m_textSecondary.name() : m_border.name()},
                  {"selection", isDark() ? QStringLiteral("#3a3a3c") : m_primary.lighter(180).name()},
                  {"tooltip", isDark() ? QStringLiteral("#48484a") : QStringLiteral("#303133")}});
 }
@@ -105,6 +116,7 @@ QString ThemeManager::comboBoxStyleSheet() const
                     "padding: 6px 12px; font-size: 10pt; font-weight: 500; }\n"
                     "QComboBox:hover { border-color: @primary@; }\n"
                     "QComboBox::drop-down { border: none; width: 30px; }\n"
+                    "QComboBox::down-arrow { image: url(@arrow@); width: 8px; height: 5px; }\n"
                     "QComboBox QAbstractItemView { background-color: @surface@; border: 1px solid @sb@; border-radius: 4px; "
                     "padding: 4px; selection-background-color: @sel@; selection-color: @text@; }\n"
                     "QComboBox QAbstractItemView::item { color: @text@; padding: 8px 12px; border-radius: 4px; }\n"
@@ -114,6 +126,7 @@ QString ThemeManager::comboBoxStyleSheet() const
                  {"text", m_text.name()},
                  {"sb", sheetBorder()},
                  {"primary", m_primary.name()},
+                 {"arrow", comboArrowImage()},
                  {"sel", isDark() ? m_primary.darker(150).name() : m_primary.lighter(180).name()},
                  {"hover", isDark() ? QStringLiteral("#3a3a3c") : QStringLiteral("#F5F5F5")}});
 }
