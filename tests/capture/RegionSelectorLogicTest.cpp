@@ -1,6 +1,7 @@
 #include "support/TestMain.h"
 
 #include "capture/RegionSelector.h"
+#include "capture/ScreenGrab.h"
 #include "config/JsonConfigManager.h"
 #include "detection/ElementBackend.h"
 #include "platform/ScreenGrabber.h"
@@ -258,6 +259,23 @@ private slots:
         QCOMPARE(selector.frozenComposite().toImage().pixelColor(5, 5), QColor(Qt::darkGreen));
         selector.cancelSelection();
         QVERIFY(selector.frozenScreens().isEmpty());
+    }
+
+    // Screens held ahead (the key pressed into another program's open menu) are what the next
+    // selection freezes, once.
+    void heldScreensAreFrozenOnce()
+    {
+        holdScreensForNextCapture();
+        QImage later(QGuiApplication::primaryScreen()->geometry().size(), QImage::Format_RGB32);
+        later.fill(Qt::darkBlue);
+        ScreenGrabber::setInstance(std::make_shared<FakeScreenGrabber>(later));
+        for (const QColor &expected : {QColor(Qt::darkGreen), QColor(Qt::darkBlue)}) {
+            RegionSelector selector(0);
+            selector.startSelection();
+            QTRY_VERIFY(!selector.frozenComposite().isNull());
+            QCOMPARE(selector.frozenComposite().toImage().pixelColor(5, 5), expected);
+            selector.cancelSelection();
+        }
     }
 
     void failedGrabLeavesTheScreenUnfrozen()
