@@ -42,6 +42,18 @@ constexpr double kMovedRatio = 0.5;
 
 const MatchResult kNoMatch{0, kNoAnswer, kNoAnswer};
 
+// The sum of the squared differences of two rows of grey bytes. It fits 32 bits up to 33025
+// columns (255² each); 32-bit sums let the compiler run the loop on vector registers.
+quint32 rowSquaredDifference(const uchar *a, const uchar *b, int width)
+{
+    quint32 sum = 0;
+    for (int x = 0; x < width; ++x) {
+        const int d = int(a[x]) - int(b[x]);
+        sum += quint32(d * d);
+    }
+    return sum;
+}
+
 } // namespace
 
 MatchResult ScrollingCapture::bestMatch(const QList<MatchResult> &results)
@@ -116,16 +128,9 @@ ScrollingCapture::OverlapError ScrollingCapture::overlapError(const QImage &oldG
     if (offset < 0 || rows < 1 || width < 1)
         return {};
     std::vector<double> rowErrors(size_t(rows), 0.0);
-    for (int i = 0; i < rows; ++i) {
-        const uchar *o = oldGray.constScanLine(offset + i);
-        const uchar *n = newGray.constScanLine(i);
-        quint32 sum = 0;
-        for (int x = 0; x < width; ++x) {
-            const int d = int(o[x]) - int(n[x]);
-            sum += quint32(d * d);
-        }
-        rowErrors[size_t(i)] = double(sum) / width;
-    }
+    for (int i = 0; i < rows; ++i)
+        rowErrors[size_t(i)] =
+            double(rowSquaredDifference(oldGray.constScanLine(offset + i), newGray.constScanLine(i), width)) / width;
     OverlapError e;
     double total = 0.0;
     for (double r : rowErrors)
@@ -155,12 +160,15 @@ std::pair<int, int> ScrollingCapture::searchRange(int averageScroll, bool manual
 namespace {
 
 // The smallest rectangle holding every pixel in which two frames differ; null when none does.
-QRect differingArea(const QImage &a, const QImage &b)
+// With `enoughArea`, the search may stop at a part of it at least that large.
+QRect differingArea(const QImage &a, const QImage &b, qint64 enoughArea = -1)
 {
     const int width = std::min(a.width(), b.width());
     const int height = std::min(a.height(), b.height());
     int top = -1, bottom = -1, minX = width, maxX = -1;
     for (int y = 0; y < height; ++y) {
+        if (enoughArea >= 0 && top >= 0 && qint64(maxX - minX + 1) * (bottom - top + 1) > enoughArea)
+            break;
         const QRgb *p = reinterpret_cast<const QRgb *>(a.constScanLine(y));
         const QRgb *q = reinterpret_cast<const QRgb *>(b.constScanLine(y));
         int first = 0;
@@ -201,18 +209,9 @@ MatchResult ScrollingCapture::computeSsdError(int offset, const QImage &region, 
 {
     const int width = templ.width();
     qint64 sum = 0;
-    for (int i = 0; i < templ.height(); ++i) {
-        const uchar *r = region.constScanLine(offset + i);
-        const uchar *t = templ.constScanLine(i);
-        // A row's sum fits 32 bits up to 33025 columns (255² each); 32-bit sums let the
-        // compiler run the loop on vector registers. The total is exact, as a double sum is.
-        quint32 row = 0;
-        for (int x = 0; x < width; ++x) {
-            const int d = int(r[x]) - int(t[x]);
-            row += quint32(d * d);
-        }
-        sum += row;
-    }
+    // The total is exact, as a double sum is.
+    for (int i = 0; i < templ.height(); ++i)
+        sum += rowSquaredDifference(region.constScanLine(offset + i), templ.constScanLine(i), width);
     return MatchResult{offset, double(sum), kNoAnswer};
 }
 
@@ -291,15 +290,16 @@ ScrollingCapture::FrameOutcome ScrollingCapture::evaluateAndStitch()
     // caret, a hover mark): the page did not move, and such a frame is not searched.
     if (m_firstCheck)
         qDebug() << "[ScrollingCapture] First check: detecting changed region";
-    const QRect changed = differingArea(m_lastFrame, m_currentFrame);
+    const qint64 spotArea = qint64(m_lastFrame.width()) * m_lastFrame.height() / kSpotAreaDivisor;
+    // Once the region is decided, only whether more than a spot changed counts.
+    const QRect changed = differingArea(m_lastFrame, m_currentFrame, m_firstCheck ? -1 : spotArea);
     const auto still = [this] { return m_firstCheck ? FrameOutcome::NoChange : FrameOutcome::NotScrolled; };
     if (changed.isNull()) {
         qDebug() << "[ScrollingCapture] No changes detected";
         m_lastNormalizedError = 0.0;
         return still();
     }
-    if (qint64(changed.width()) * changed.height() * kSpotAreaDivisor
-        <= qint64(m_lastFrame.width()) * m_lastFrame.height()) {
+    if (qint64(changed.width()) * changed.height() <= spotArea) {
         qDebug() << "[ScrollingCapture] Only a small spot changed:" << changed;
         m_lastNormalizedError = 0.0;
         return still();
@@ -321,9 +321,12 @@ ScrollingCapture::FrameOutcome ScrollingCapture::evaluateAndStitch()
     }
     const int regionHeight = m_lastFrame.height() - top;
     const int regionWidth = maxX - minX + 1;
-    const QImage region = m_lastFrame.copy(minX, top, regionWidth, regionHeight);
+    // Both are compared in grey, the new frame's whole region too.
+    const QImage region = m_lastFrame.copy(minX, top, regionWidth, regionHeight).convertToFormat(QImage::Format_Grayscale8);
+    const QImage current =
+        m_currentFrame.copy(minX, top, regionWidth, regionHeight).convertToFormat(QImage::Format_Grayscale8);
     const int rows = templateRows(regionHeight);
-    const QImage templ = m_currentFrame.copy(minX, top, regionWidth, rows);
+    const QImage templ = current.copy(0, 0, regionWidth, rows);
 
     // 5. Acceptance. The restricted range is trusted only with a near-exact answer that no
     // other offset rivals; otherwise every offset is searched.
@@ -350,15 +353,7 @@ ScrollingCapture::FrameOutcome ScrollingCapture::evaluateAndStitch()
              << " Confidence:" << match.confidence;
 
     // The whole height of the region, old and new, for what the template alone cannot tell.
-    QImage oldGray;
-    QImage newGray;
-    auto shiftError = [&](int offset) {
-        if (oldGray.isNull()) {
-            oldGray = region.convertToFormat(QImage::Format_Grayscale8);
-            newGray = m_currentFrame.copy(minX, top, regionWidth, regionHeight).convertToFormat(QImage::Format_Grayscale8);
-        }
-        return overlapError(oldGray, newGray, offset);
-    };
+    auto shiftError = [&](int offset) { return overlapError(region, current, offset); };
 
     // Several offsets fit the template about as well: a still page and one moved by whole
     // lines of evenly spaced text look alike in it. The rows below the template, down to the
