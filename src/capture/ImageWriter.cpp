@@ -1,7 +1,9 @@
 #include "capture/ImageWriter.h"
 
 #include "config/JsonConfigManager.h"
+#include "platform/AtomicFile.h"
 
+#include <QBuffer>
 #include <QDateTime>
 #include <QDebug>
 #include <QDir>
@@ -14,7 +16,6 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPixmap>
-#include <QSaveFile>
 #include <QUuid>
 
 #include <cerrno>
@@ -26,25 +27,24 @@ namespace {
 
 const char *const kTempPrefix = "/.skarbo-";
 
-bool writePdf(const QPixmap &pixmap, QSaveFile &file)
+// The pixmap as a one-page PDF in memory; false when the painter does not start.
+bool writePdf(const QPixmap &pixmap, QByteArray &pdf)
 {
-    {
-        QPdfWriter writer(&file);
-        writer.setCreator(QStringLiteral("Skarbo Screenshot Tool"));
-        writer.setTitle(QStringLiteral("Screenshot"));
-        // One pixel is 1/96 inch.
-        const QSizeF pageMm(pixmap.width() * 25.4 / 96.0, pixmap.height() * 25.4 / 96.0);
-        writer.setPageSize(QPageSize(pageMm, QPageSize::Millimeter));
-        writer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
-        QPainter painter;
-        if (!painter.begin(&writer))
-            return false;
-        painter.drawPixmap(QRect(0, 0, writer.width(), writer.height()), pixmap);
-        painter.end();
-    }
-    return true;
+    QBuffer buffer(&pdf);
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
+    writer.setCreator(QStringLiteral("Skarbo Screenshot Tool"));
+    writer.setTitle(QStringLiteral("Screenshot"));
+    // One pixel is 1/96 inch.
+    const QSizeF pageMm(pixmap.width() * 25.4 / 96.0, pixmap.height() * 25.4 / 96.0);
+    writer.setPageSize(QPageSize(pageMm, QPageSize::Millimeter));
+    writer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+    QPainter painter;
+    if (!painter.begin(&writer))
+        return false;
+    painter.drawPixmap(QRect(0, 0, writer.width(), writer.height()), pixmap);
+    return painter.end();
 }
-
 
 enum class Publish { Done, NameTaken, Failed };
 
@@ -107,15 +107,11 @@ bool ImageWriter::saveImageToFile(const QPixmap &pixmap, const QString &filePath
     if (pixmap.isNull())
         return false;
 
-    QSaveFile file(filePath);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    const bool written = format.isEmpty() ? writePdf(pixmap, file) : pixmap.save(&file, format.constData(), formatQuality);
-    if (!written) {
-        file.cancelWriting();
-        return false;
+    if (format.isEmpty()) {
+        QByteArray pdf;
+        return writePdf(pixmap, pdf) && AtomicFile::write(filePath, pdf);
     }
-    return file.commit();
+    return AtomicFile::writeImage(filePath, pixmap.toImage(), format, formatQuality).ok();
 }
 
 QString ImageWriter::writeNewPng(const QImage &image, const QString &preferredPath)

@@ -1,5 +1,6 @@
 #include "config/JsonConfigManager.h"
 
+#include "platform/AtomicFile.h"
 #include "platform/SecretProtector.h"
 
 #include <QDateTime>
@@ -9,9 +10,10 @@
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QUuid>
+
+#include <utility>
 
 namespace {
 
@@ -50,26 +52,33 @@ bool isCheapToNormalize(const QString &text)
     return changing * text.size() <= kMaxWork;
 }
 
-// Every "apiKey"/"secretKey" member of the credentials object, wherever it sits.
+// Every "apiKey"/"secretKey" member of the credentials object, wherever it sits. `fn` gets
+// the member's place ("baiduOcr/apiKey", "llmServices/<id>/apiKey") and its text.
 template <typename Fn>
 QJsonObject mapSecrets(QJsonObject object, Fn fn)
 {
-    auto mapService = [&](QJsonObject service) {
+    auto mapService = [&](QJsonObject service, const QString &place) {
         for (const char *member : {"apiKey", "secretKey"}) {
-            if (service.contains(QLatin1String(member)) && service.value(QLatin1String(member)).isString())
-                service.insert(QLatin1String(member), fn(service.value(QLatin1String(member)).toString()));
+            const QString name = QLatin1String(member);
+            if (service.contains(name) && service.value(name).isString())
+                service.insert(name, fn(place + QLatin1Char('/') + name, service.value(name).toString()));
         }
         return service;
     };
     for (const char *name : {"baiduOcr", "baiduTable"}) {
         if (object.value(QLatin1String(name)).isObject())
-            object.insert(QLatin1String(name), mapService(object.value(QLatin1String(name)).toObject()));
+            object.insert(QLatin1String(name), mapService(object.value(QLatin1String(name)).toObject(), QLatin1String(name)));
     }
     if (object.value(QStringLiteral("llmServices")).isArray()) {
         QJsonArray services = object.value(QStringLiteral("llmServices")).toArray();
         for (int i = 0; i < services.size(); ++i) {
-            if (services.at(i).isObject())
-                services.replace(i, mapService(services.at(i).toObject()));
+            if (!services.at(i).isObject())
+                continue;
+            // A service is known by its id, which stays when the user reorders the list.
+            const QJsonObject service = services.at(i).toObject();
+            const QString id = service.value(QStringLiteral("id")).toString();
+            const QString place = QStringLiteral("llmServices/") + (id.isEmpty() ? QStringLiteral("#%1").arg(i) : id);
+            services.replace(i, mapService(service, place));
         }
         object.insert(QStringLiteral("llmServices"), services);
     }
@@ -126,10 +135,19 @@ JsonConfigManager::JsonConfigManager(const QString &folder, QObject *parent)
     if (credentialsResult == LoadResult::Loaded) {
         SecretProtector protector(QFileInfo(m_credentialsPath).absolutePath());
         bool plainKeyFound = false;
-        loadedCredentials = mapSecrets(loadedCredentials, [&](const QString &v) {
+        loadedCredentials = mapSecrets(loadedCredentials, [&](const QString &place, const QString &v) {
             plainKeyFound = plainKeyFound || (!v.isEmpty() && !SecretProtector::isSealed(v));
-            return protector.unprotect(v);
+            const QString plain = protector.unprotect(v);
+            // A sealed key that does not open (its key file gone, damaged or unreadable) reads
+            // empty, but its sealed text goes back into the file until the user types a new one.
+            if (plain.isEmpty() && SecretProtector::isSealed(v))
+                m_unopenedSecrets.insert(place, v);
+            return plain;
         });
+        if (!m_unopenedSecrets.isEmpty()) {
+            qWarning() << "[JsonConfigManager] Protected keys that cannot be opened:" << m_unopenedSecrets.keys();
+            reportProblem(Problem::SecretsUnopened);
+        }
         m_credentials = mergeWithDefaults(loadedCredentials, defaultCredentials());
         // A key written in the clear (by hand, or by an older version) is sealed at once.
         if (plainKeyFound) {
@@ -299,20 +317,21 @@ void JsonConfigManager::setCredentialValue(const QString &key, const QVariant &v
 
 bool JsonConfigManager::writeJsonFile(const QString &path, const QJsonObject &object)
 {
-    const QByteArray bytes = QJsonDocument(object).toJson(QJsonDocument::Indented);
-    // Written to a temporary file beside the target and renamed over it: an interrupted
-    // save never leaves a truncated file behind.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        qWarning() << "[JsonConfigManager] Failed to open file for writing:" << path;
+    const AtomicFile::Result result =
+        AtomicFile::write(path, QJsonDocument(object).toJson(QJsonDocument::Indented), kPrivateFile);
+    if (!result) {
+        if (result.failure == AtomicFile::Result::Open)
+            qWarning() << "[JsonConfigManager] Failed to open file for writing:" << path << result.error;
+        else
+            qWarning() << "[JsonConfigManager] Failed to write complete data to:" << path << result.error;
+        // The old file stays as it was; the user hears of it once, not at every later save.
+        if (!m_saveFailureReported) {
+            m_saveFailureReported = true;
+            reportProblem(Problem::SaveFailed);
+        }
         return false;
     }
-    file.setPermissions(kPrivateFile);
-    const qint64 written = file.write(bytes);
-    if (written != bytes.size() || !file.commit()) {
-        qWarning() << "[JsonConfigManager] Failed to write complete data to:" << path;
-        return false;
-    }
+    m_saveFailureReported = false;
     return true;
 }
 
@@ -324,9 +343,9 @@ bool JsonConfigManager::writeCredentialsFile()
     }
     SecretProtector protector(QFileInfo(m_credentialsPath).absolutePath());
     bool ok = true;
-    const QJsonObject atRest = mapSecrets(m_credentials, [&](const QString &v) {
+    const QJsonObject atRest = mapSecrets(m_credentials, [&](const QString &place, const QString &v) {
         if (v.isEmpty())
-            return v;
+            return m_unopenedSecrets.value(place);
         const QString sealed = protector.protect(v);
         ok = ok && !sealed.isEmpty();
         return sealed;
@@ -337,6 +356,17 @@ bool JsonConfigManager::writeCredentialsFile()
         return false;
     }
     return writeJsonFile(m_credentialsPath, atRest);
+}
+
+void JsonConfigManager::reportProblem(Problem problem)
+{
+    m_problems.append(problem);
+    emit problemFound();
+}
+
+QList<JsonConfigManager::Problem> JsonConfigManager::takeProblems()
+{
+    return std::exchange(m_problems, {});
 }
 
 bool JsonConfigManager::save()
@@ -475,5 +505,5 @@ bool JsonConfigManager::credentialsFileHolds(const QJsonObject &expected) const
     if (!doc.isObject())
         return false;
     SecretProtector protector(QFileInfo(m_credentialsPath).absolutePath());
-    return mapSecrets(doc.object(), [&](const QString &v) { return protector.unprotect(v); }) == expected;
+    return mapSecrets(doc.object(), [&](const QString &, const QString &v) { return protector.unprotect(v); }) == expected;
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QHash>
 #include <QJsonObject>
+#include <QList>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -44,11 +46,20 @@ public:
     QJsonObject config() const { return m_config; }
     QJsonObject credentials() const { return m_credentials; }
 
+    // What went wrong with the files, for the user: a save that could not be written (the
+    // old file stays; reported once until a later save succeeds), or protected keys that
+    // could not be opened at start (they read empty and stay sealed in the file).
+    enum class Problem { SaveFailed, SecretsUnopened };
+    // The problems found since the last call, oldest first.
+    QList<Problem> takeProblems();
+
     // Exposed for tests of the merge rule.
     static QJsonObject mergeWithDefaults(const QJsonObject &loaded, const QJsonObject &defaults);
 
 signals:
     void configChanged();
+    // A problem was added to those takeProblems() returns.
+    void problemFound();
 
 private:
     enum class LoadResult { Loaded, Missing, Corrupt, NotObject, KeptAside };
@@ -58,6 +69,7 @@ private:
     void migrateAICredentials();
     // Whether "ai_credentials.json" reads back, keys opened, as `expected`.
     bool credentialsFileHolds(const QJsonObject &expected) const;
+    void reportProblem(Problem problem);
 
     static QStringList splitKey(const QString &key);
     static QVariant valueAtPath(const QJsonObject &object, const QStringList &parts, int depth);
@@ -71,4 +83,8 @@ private:
     // program then runs on defaults in memory and never writes over the user's file.
     bool m_configWritable = true;
     bool m_credentialsWritable = true;
+    // Sealed keys that did not open, by their place in the credentials (see mapSecrets).
+    QHash<QString, QString> m_unopenedSecrets;
+    QList<Problem> m_problems;
+    bool m_saveFailureReported = false;
 };

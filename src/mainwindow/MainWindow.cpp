@@ -136,6 +136,10 @@ MainWindow::MainWindow(QWidget *parent)
     connect(HistoryDatabase::instance(), &HistoryDatabase::problemFound, this, &MainWindow::reportHistoryProblems,
             Qt::QueuedConnection);
     QTimer::singleShot(0, this, &MainWindow::reportHistoryProblems);
+    // The same for the settings store.
+    connect(JsonConfigManager::instance(), &JsonConfigManager::problemFound, this, &MainWindow::reportSettingsProblems,
+            Qt::QueuedConnection);
+    QTimer::singleShot(0, this, &MainWindow::reportSettingsProblems);
     createHotkeys();
     applyHotkeySettings();
 

@@ -134,6 +134,9 @@ private slots:
     void onClearHistory();
     // Tells the user, in the tray, of a history database that was damaged or cannot be written.
     void reportHistoryProblems();
+    // Tells the user, in the tray, of settings that could not be saved and of AI keys that
+    // could not be opened.
+    void reportSettingsProblems();
     void onAIServiceSettings();
     void onRecordScreen();
     void onPauseResumeHotkey();
@@ -269,6 +272,9 @@ private:
     bool setAutoStart(bool enabled);
     static QList<QImage> buildHighQualityTrayImages(const QImage &source);
     static void applyHighQualityTrayIcon(QPointer<QSystemTrayIcon> trayIcon, const QList<QImage> &images);
+    // A warning balloon; at start it waits up to `attempts` times 200 ms for the tray host to
+    // place the icon, so that it points at the icon and not at the corner of the screen.
+    static void showTrayWarning(QSystemTrayIcon *icon, const QString &title, const QString &text, int attempts = 15);
     void reregisterAIHotkeys();
 
     ScreenshotTool *m_screenshotTool = nullptr;

@@ -7,6 +7,7 @@
 #include "capture/ScreenshotTool.h"
 #include "config/JsonConfigManager.h"
 #include "mainwindow/MediaFiles.h"
+#include "platform/AtomicFile.h"
 #include "platform/FolderUnderCursor.h"
 #include "videoeditor/VideoTrimDialog.h"
 #include "viewer/ImageViewerWindow.h"
@@ -24,7 +25,6 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPointer>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QTimer>
 #include <QUrl>
@@ -251,8 +251,7 @@ void MainWindow::saveEditedScreenshot(const QPixmap &image, QWidget *dialogParen
     } else {
         // Qt's writer for the suffix at its default quality, into a file that replaces the
         // target only once it is complete.
-        QSaveFile file(path);
-        saved = file.open(QIODevice::WriteOnly) && image.save(&file, suffix.toLatin1().constData()) && file.commit();
+        saved = AtomicFile::writeImage(path, image.toImage(), suffix.toLatin1()).ok();
     }
     if (!saved) {
         QMessageBox::warning(this, tr("保存失败"), tr("无法保存截图到指定位置"));

@@ -50,23 +50,6 @@ int removeMatching(const QString &folder, const QString &pattern, const QSet<QSt
     return removed;
 }
 
-// A balloon shown before the tray host has taken the icon in (at start) points at the corner of
-// the screen, where the icon waits until then: it waits up to `attempts` times 200 ms for the
-// icon to move.
-void showWhenTrayIconPlaced(QSystemTrayIcon *icon, const QString &title, const QString &text, int attempts)
-{
-    const QRect place = icon->geometry();
-    if ((place.isEmpty() || place.topLeft() == QPoint(0, 0)) && attempts > 0) {
-        const QPointer<QSystemTrayIcon> guarded(icon);
-        QTimer::singleShot(200, icon, [guarded, title, text, attempts] {
-            if (guarded)
-                showWhenTrayIconPlaced(guarded, title, text, attempts - 1);
-        });
-        return;
-    }
-    icon->showMessage(title, text, QSystemTrayIcon::Warning, 10000);
-}
-
 } // namespace
 
 QString MainWindow::historyImageFolder()
@@ -103,7 +86,7 @@ void MainWindow::reportHistoryProblems()
     const QString text = texts.join(QLatin1Char('\n'));
     qWarning().noquote() << "[History]" << title << "|" << text;
     if (m_trayIcon)
-        showWhenTrayIconPlaced(m_trayIcon, title, text, 15);
+        showTrayWarning(m_trayIcon, title, text);
 }
 
 void MainWindow::onOpenHistoryFolder()

@@ -63,6 +63,35 @@ QIcon iconFromPixmap(const QPixmap &pixmap, std::initializer_list<int> sizes, Qt
 
 } // namespace
 
+void MainWindow::showTrayWarning(QSystemTrayIcon *icon, const QString &title, const QString &text, int attempts)
+{
+    const QRect place = icon->geometry();
+    if ((place.isEmpty() || place.topLeft() == QPoint(0, 0)) && attempts > 0) {
+        const QPointer<QSystemTrayIcon> guarded(icon);
+        QTimer::singleShot(200, icon, [guarded, title, text, attempts] {
+            if (guarded)
+                showTrayWarning(guarded, title, text, attempts - 1);
+        });
+        return;
+    }
+    icon->showMessage(title, text, QSystemTrayIcon::Warning, 10000);
+}
+
+void MainWindow::reportSettingsProblems()
+{
+    QStringList texts;
+    for (const JsonConfigManager::Problem problem : JsonConfigManager::instance()->takeProblems()) {
+        if (problem == JsonConfigManager::Problem::SaveFailed)
+            texts << tr("设置无法保存（磁盘空间不足或没有写入权限）：原来的设置文件保持不变，本次更改只在程序退出前有效。");
+        else
+            texts << tr("部分 AI 服务的密钥无法解密（密钥文件 secret.key 缺失、损坏或无法读取），这些服务暂时不可用。"
+                        "加密的密钥仍保留在 ai_credentials.json 中；请恢复密钥文件，或在 AI 服务设置中重新填写密钥。");
+    }
+    if (texts.isEmpty() || !m_trayIcon)
+        return;
+    showTrayWarning(m_trayIcon, tr("设置文件"), texts.join(QLatin1Char('\n')));
+}
+
 void MainWindow::setupTray()
 {
     if (!QSystemTrayIcon::isSystemTrayAvailable())

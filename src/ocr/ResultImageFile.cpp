@@ -1,7 +1,8 @@
 #include "ocr/ResultImageFile.h"
 
+#include "platform/AtomicFile.h"
+
 #include <QFileInfo>
-#include <QSaveFile>
 
 ResultImageFormat resultImageFormatForSuffix(const QString &suffix, int configuredQuality)
 {
@@ -18,10 +19,5 @@ ResultImageFormat resultImageFormatForSuffix(const QString &suffix, int configur
 bool writeResultImage(const QPixmap &image, const QString &path, int configuredQuality)
 {
     const ResultImageFormat format = resultImageFormatForSuffix(QFileInfo(path).suffix(), configuredQuality);
-    QSaveFile file(path);
-    const bool saved = !image.isNull() && !format.writer.isEmpty() && file.open(QIODevice::WriteOnly) &&
-                       image.save(&file, format.writer.constData(), format.quality) && file.commit();
-    if (!saved)
-        file.cancelWriting();
-    return saved;
+    return !image.isNull() && AtomicFile::writeImage(path, image.toImage(), format.writer, format.quality).ok();
 }

@@ -1,9 +1,10 @@
 #include "platform/AutoStartEntry.h"
 
+#include "platform/AtomicFile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 #include <atomic>
@@ -56,11 +57,7 @@ public:
             return !QFileInfo::exists(path) || QFile::remove(path);
         if (!QDir().mkpath(QFileInfo(path).absolutePath()))
             return false;
-        QSaveFile file(path);
-        if (!file.open(QIODevice::WriteOnly))
-            return false;
-        file.write(desktopEntry(executable));
-        return file.commit();
+        return AtomicFile::write(path, desktopEntry(executable)).ok();
     }
 };
 

@@ -1,10 +1,11 @@
 #include "platform/SecretProtector.h"
 
+#include "platform/AtomicFile.h"
+
 #include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <openssl/evp.h>
 #include <openssl/rand.h>
@@ -28,29 +29,43 @@ bool SecretProtector::isSealed(const QString &stored)
 
 QByteArray SecretProtector::key(bool create) const
 {
+    const auto privateFile = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    const QFileInfo info(m_keyPath);
     QFile file(m_keyPath);
-    if (file.open(QIODevice::ReadOnly)) {
-        const QByteArray k = file.readAll();
-        if (k.size() == kKeySize)
+    QByteArray k;
+    const bool opened = file.open(QIODevice::ReadOnly);
+    if (opened)
+        k = file.readAll();
+    if (opened && file.error() == QFileDevice::NoError) {
+        if (k.size() == kKeySize) {
+            if ((QFile::permissions(m_keyPath) & 0x0077).toInt() != 0)
+                QFile::setPermissions(m_keyPath, privateFile);
             return k;
-        if (!create)
+        }
+        // An empty file holds no key and opens nothing: a new key may take its place. Any
+        // other content may be a key damaged by hand, which the sealed values still need.
+        if (!k.isEmpty() || !create) {
+            if (create)
+                qWarning() << "[Secrets] Key file has the wrong size, not replacing it:" << m_keyPath;
             return QByteArray();
-        qWarning() << "[Secrets] Key file has the wrong size, not replacing it:" << m_keyPath;
+        }
+    } else if (opened || info.exists() || info.isSymLink()) {
+        // There but unreadable: whatever it holds is never replaced.
+        if (create)
+            qWarning() << "[Secrets] Key file cannot be read, not replacing it:" << m_keyPath << file.errorString();
         return QByteArray();
     }
     if (!create)
         return QByteArray();
-    QByteArray k(kKeySize, '\0');
+    k = QByteArray(kKeySize, '\0');
     if (RAND_bytes(reinterpret_cast<unsigned char *>(k.data()), kKeySize) != 1)
         return QByteArray();
-    QDir().mkpath(QFileInfo(m_keyPath).absolutePath());
-    QSaveFile out(m_keyPath);
-    if (!out.open(QIODevice::WriteOnly))
+    QDir().mkpath(info.absolutePath());
+    const AtomicFile::Result written = AtomicFile::write(m_keyPath, k, privateFile);
+    if (!written) {
+        qWarning() << "[Secrets] Failed to write the key file:" << m_keyPath << written.error;
         return QByteArray();
-    out.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    if (out.write(k) != kKeySize || !out.commit())
-        return QByteArray();
-    QFile::setPermissions(m_keyPath, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    }
     return k;
 }
 

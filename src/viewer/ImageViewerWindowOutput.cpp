@@ -6,8 +6,10 @@
 #include "ocr/OcrEngine.h"
 #include "ocr/OcrModelDownload.h"
 #include "ocr/OcrResultWindow.h"
+#include "platform/AtomicFile.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QClipboard>
 #include <QDebug>
 #include <QDir>
@@ -132,20 +134,36 @@ bool ImageViewerWindow::writeEditedImage(const QString &path, QString *failure)
         *failure = tr("无法将位图转换为 SVG 矢量格式。\n\nSVG 是矢量图格式，只能从矢量源创建。\n您可以选择其他格式（PNG、JPEG、PDF、ICO 等）。");
         return false;
     }
+    const QString writeFailure = tr("保存图片失败。\n\n可能的原因：\n1. 该格式不支持\n2. 磁盘空间不足\n3. 没有写入权限");
     if (suffix == QLatin1String("pdf")) {
-        QPdfWriter writer(path);
-        writer.setCreator(QStringLiteral("Skarbo Image Viewer"));
-        writer.setTitle(QStringLiteral("Image"));
-        writer.setPageSize(QPageSize(QSizeF(image.width() * 25.4 / 96, image.height() * 25.4 / 96),
-                                     QPageSize::Millimeter, QString(), QPageSize::FuzzyMatch));
-        writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-        QPainter painter;
-        if (!painter.begin(&writer)) {
-            *failure = tr("无法创建 PDF 文件。");
+        // Made in memory and written in one checked step: a full disk never leaves half a PDF
+        // in place of the file.
+        QByteArray pdf;
+        {
+            QBuffer buffer(&pdf);
+            buffer.open(QIODevice::WriteOnly);
+            QPdfWriter writer(&buffer);
+            writer.setCreator(QStringLiteral("Skarbo Image Viewer"));
+            writer.setTitle(QStringLiteral("Image"));
+            writer.setPageSize(QPageSize(QSizeF(image.width() * 25.4 / 96, image.height() * 25.4 / 96),
+                                         QPageSize::Millimeter, QString(), QPageSize::FuzzyMatch));
+            writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+            QPainter painter;
+            bool drawn = painter.begin(&writer);
+            if (drawn) {
+                painter.drawImage(QRect(0, 0, writer.width(), writer.height()), image);
+                drawn = painter.end();
+            }
+            if (!drawn) {
+                *failure = tr("无法创建 PDF 文件。");
+                return false;
+            }
+        }
+        if (!AtomicFile::write(path, pdf)) {
+            *failure = writeFailure;
             return false;
         }
-        painter.drawImage(QRect(0, 0, writer.width(), writer.height()), image);
-        return painter.end();
+        return true;
     }
     if (suffix == QLatin1String("ico")) {
         QImage icon = image;
@@ -162,7 +180,7 @@ bool ImageViewerWindow::writeEditedImage(const QString &path, QString *failure)
             }
             icon = icon.scaled(256, 256, Qt::KeepAspectRatio, Qt::SmoothTransformation);
         }
-        if (!centredOnIconCanvas(icon).save(path, "ICO")) {
+        if (!AtomicFile::writeImage(path, centredOnIconCanvas(icon), "ICO")) {
             *failure = tr("保存 ICO 文件失败。\n\n可能的原因：\n1. Qt ICO 插件未安装\n2. 磁盘空间不足\n3. 没有写入权限");
             return false;
         }
@@ -171,15 +189,13 @@ bool ImageViewerWindow::writeEditedImage(const QString &path, QString *failure)
     const int quality = JsonConfigManager::instance()->value(QStringLiteral("image/defaultQuality"), 90).toInt();
     bool written = false;
     if (suffix == QLatin1String("jpg") || suffix == QLatin1String("jpeg"))
-        written = image.save(path, "JPEG", quality);
+        written = AtomicFile::writeImage(path, image, "JPEG", quality).ok();
     else if (suffix == QLatin1String("webp"))
-        written = image.save(path, "WEBP", quality);
-    else if (suffix == QLatin1String("png") || suffix == QLatin1String("bmp") || suffix == QLatin1String("gif"))
-        written = image.save(path, suffix.toUpper().toLatin1().constData());
+        written = AtomicFile::writeImage(path, image, "WEBP", quality).ok();
     else
-        written = QPixmap::fromImage(image).save(path);
+        written = AtomicFile::writeImage(path, image, suffix.toLatin1()).ok();
     if (!written)
-        *failure = tr("保存图片失败。\n\n可能的原因：\n1. 该格式不支持\n2. 磁盘空间不足\n3. 没有写入权限");
+        *failure = writeFailure;
     return written;
 }
 
@@ -226,7 +242,7 @@ void ImageViewerWindow::onCompressSave()
         // Other names still get JPEG data, under a name that says so.
         path += QStringLiteral(".jpg");
     }
-    if (!image.save(path, format, quality)) {
+    if (!AtomicFile::writeImage(path, image, format, quality)) {
         QMessageBox::warning(this, tr("保存失败"),
                              tr("无法保存图片。\n\n可能的原因：\n1. 磁盘空间不足\n2. 没有写入权限\n3. 文件路径无效"));
         return;

@@ -3,6 +3,7 @@
 #include "config/JsonConfigManager.h"
 #include "history/HistoryDatabase.h"
 
+#include "support/FailingWrites.h"
 #include "support/TestMain.h"
 
 #include <QDateTime>
@@ -48,6 +49,8 @@ JsonConfigManager *config()
 }
 
 } // namespace
+
+using skarbo::test::FailingWrites;
 
 class ImageWriterTest : public QObject
 {
@@ -166,6 +169,39 @@ private slots:
         QVERIFY(ImageWriter::saveImageToFile(blocks(30, 20), path));
         QCOMPARE(QImage(path).size(), QSize(30, 20));
         QCOMPARE(folderEntries(dir.path()), QStringList{QStringLiteral("same.png")});
+    }
+
+    void failedWriteKeepsTheOldPicture_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("name");
+        for (const auto &[kind, disk] : FailingWrites::kinds()) {
+            for (const char *name : {"shot.png", "shot.jpg", "shot.pdf"})
+                QTest::addRow("%s, %s", disk, name) << int(kind) << QString::fromLatin1(name);
+        }
+    }
+
+    void failedWriteKeepsTheOldPicture()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, name);
+        QTemporaryDir dir;
+        SKARBO_FAILING_WRITES(disk, kind, dir.filePath(QStringLiteral("disk")));
+        const QString path = disk.folder() + QLatin1Char('/') + name;
+        QVERIFY(ImageWriter::saveImageToFile(blocks(40, 30), path));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray old = file.readAll();
+        file.close();
+
+        disk.start();
+        const bool saved = ImageWriter::saveImageToFile(blocks(64, 48), path);
+        disk.stop();
+
+        QVERIFY(!saved);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), old);
+        QCOMPARE(folderEntries(disk.folder()), QStringList{name});
     }
 
     void newPngNeverReplacesAFile()

@@ -1,6 +1,7 @@
 #include "config/JsonConfigManager.h"
 #include "platform/SecretProtector.h"
 
+#include "support/FailingWrites.h"
 #include "support/TestMain.h"
 
 #include <QDir>
@@ -12,6 +13,8 @@
 
 #include <sys/stat.h>
 #include <unistd.h>
+
+using skarbo::test::FailingWrites;
 
 class TestJsonConfigManager : public QObject
 {
@@ -43,6 +46,37 @@ private:
     static QStringList backups(const QString &folder, const QString &name)
     {
         return QDir(folder).entryList({name + QStringLiteral(".corrupted.*")}, QDir::Files);
+    }
+
+    // Runs `work` where `unreadable` (a file in `folder`) cannot be read. Read permission is
+    // what is taken away; root reads anything, so as root `work` runs as another user who owns
+    // the folder, and the file stays root's.
+    template <typename Work>
+    static void withUnreadableFile(const QString &folder, const QString &unreadable, bool ownedByUser, Work work)
+    {
+        QFile::setPermissions(unreadable, QFileDevice::WriteOwner);
+        const bool asRoot = ::geteuid() == 0;
+        if (asRoot) {
+            // The other user must reach the folder through the test's own private folders.
+            const QString profileRoot = QDir::cleanPath(qEnvironmentVariable("TMPDIR") + "/..");
+            for (QString up = QFileInfo(folder).absolutePath(); up.startsWith(profileRoot);
+                 up = QFileInfo(up).absolutePath()) {
+                struct stat st {};
+                QVERIFY(::stat(QFile::encodeName(up).constData(), &st) == 0);
+                QVERIFY(::chmod(QFile::encodeName(up).constData(), (st.st_mode & 07777) | S_IXOTH) == 0);
+            }
+            QVERIFY(::chown(QFile::encodeName(folder).constData(), 65534, 65534) == 0);
+            for (const QString &name : QDir(folder).entryList(QDir::Files)) {
+                const QString path = folder + '/' + name;
+                if (path != unreadable || ownedByUser)
+                    QVERIFY(::chown(QFile::encodeName(path).constData(), 65534, 65534) == 0);
+            }
+            QVERIFY(::setegid(65534) == 0 && ::seteuid(65534) == 0);
+        }
+        work();
+        if (asRoot)
+            QVERIFY(::seteuid(0) == 0 && ::setegid(0) == 0);
+        QFile::setPermissions(unreadable, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     }
 
 private slots:
@@ -146,38 +180,18 @@ private slots:
 
     void unreadableFileIsLeftAlone()
     {
-        // Read permission is what the test takes away; root reads anything, so the check
-        // runs as another user for the length of the construction.
         const QString folder = freshFolder();
         writeFile(folder + "/config.json", R"({"settings": {"theme": "dark"}})");
-        QFile::setPermissions(folder + "/config.json", QFileDevice::WriteOwner);
-        const bool asRoot = ::geteuid() == 0;
-        if (asRoot) {
-            // The other user must reach the folder through the test's own private folders.
-            const QString profileRoot = QDir::cleanPath(qEnvironmentVariable("TMPDIR") + "/..");
-            for (QString up = QFileInfo(folder).absolutePath(); up.startsWith(profileRoot);
-                 up = QFileInfo(up).absolutePath()) {
-                struct stat st {};
-                QVERIFY(::stat(QFile::encodeName(up).constData(), &st) == 0);
-                QVERIFY(::chmod(QFile::encodeName(up).constData(), (st.st_mode & 07777) | S_IXOTH) == 0);
-            }
-            QVERIFY(::chown(QFile::encodeName(folder).constData(), 65534, 65534) == 0);
-            QVERIFY(::chown(QFile::encodeName(folder + "/config.json").constData(), 65534, 65534) == 0);
-            QVERIFY(::setegid(65534) == 0 && ::seteuid(65534) == 0);
-        }
         QString theme;
         bool saved = true;
-        {
+        withUnreadableFile(folder, folder + "/config.json", true, [&] {
             JsonConfigManager store(folder);
             theme = store.value("settings/theme").toString();
             saved = store.save();
-        }
-        if (asRoot)
-            QVERIFY(::seteuid(0) == 0 && ::setegid(0) == 0);
+        });
         QCOMPARE(theme, QString("light")); // defaults
         QVERIFY(!saved);
         QVERIFY(backups(folder, "config.json").isEmpty());
-        QFile::setPermissions(folder + "/config.json", QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         QCOMPARE(readObject(folder + "/config.json").value("settings").toObject().value("theme").toString(), QString("dark"));
     }
 
@@ -245,6 +259,8 @@ private slots:
         QFile::setPermissions(folder, QFileDevice::Permissions(0x7755));
         writeFile(folder + "/ai_credentials.json", R"({"baiduOcr": {"apiKey": "typed-by-hand"}})");
         QFile::setPermissions(folder + "/ai_credentials.json", QFileDevice::Permissions(0x6644));
+        writeFile(folder + "/secret.key", QByteArray(32, 'k'));
+        QFile::setPermissions(folder + "/secret.key", QFileDevice::Permissions(0x6644));
         {
             JsonConfigManager store(folder);
             QVERIFY(store.save());
@@ -254,6 +270,7 @@ private slots:
         const auto ownerGroupOther = QFileDevice::Permissions(0x7077);
         QCOMPARE(QFile::permissions(folder + "/config.json") & ownerGroupOther, privateFile);
         QCOMPARE(QFile::permissions(folder + "/ai_credentials.json") & ownerGroupOther, privateFile);
+        QCOMPARE(QFile::permissions(folder + "/secret.key") & ownerGroupOther, privateFile);
         // A key typed into the file in the clear is sealed at the next start.
         QFile raw(folder + "/ai_credentials.json");
         QVERIFY(raw.open(QIODevice::ReadOnly));
@@ -373,6 +390,138 @@ private slots:
         QCOMPARE(JsonConfigManager(folder).credentials().value("llmServices").toArray().at(0).toObject()
                      .value("apiKey").toString(),
                  QString("sk-keep-me"));
+    }
+
+    void failedSaveKeepsTheFileAndIsReportedOnce_data()
+    {
+        QTest::addColumn<int>("kind");
+        for (const auto &[kind, name] : FailingWrites::kinds())
+            QTest::newRow(name) << int(kind);
+    }
+    void failedSaveKeepsTheFileAndIsReportedOnce()
+    {
+        QFETCH(int, kind);
+        SKARBO_FAILING_WRITES(disk, kind, freshFolder() + "/disk");
+        const QString folder = disk.folder();
+        const QByteArray marker = R"({"probeUser": {"marker": "keep-me-42"}})";
+        writeFile(folder + "/config.json", marker);
+        JsonConfigManager store(folder);
+        QFile raw(folder + "/config.json");
+        QVERIFY(raw.open(QIODevice::ReadOnly));
+        const QByteArray before = raw.readAll();
+        raw.close();
+        QCOMPARE(before, marker);
+        QSignalSpy reported(&store, &JsonConfigManager::problemFound);
+        store.setValue("settings/theme", "dark");
+
+        disk.start();
+        QVERIFY(!store.save());
+        QVERIFY(!store.save());
+        QVERIFY(!store.saveCredentials());
+        disk.stop();
+
+        QVERIFY(raw.open(QIODevice::ReadOnly));
+        QCOMPARE(raw.readAll(), before);
+        raw.close();
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden),
+                 (QStringList{"ai_credentials.json", "config.json"}));
+        QCOMPARE(reported.count(), 1);
+        QCOMPARE(store.takeProblems(), QList<JsonConfigManager::Problem>{JsonConfigManager::Problem::SaveFailed});
+        QCOMPARE(store.value("settings/theme").toString(), QString("dark")); // still in memory
+
+        // Once a save gets through, the next failure is news again.
+        QVERIFY(store.save());
+        QCOMPARE(readObject(folder + "/config.json").value("settings").toObject().value("theme").toString(), QString("dark"));
+        disk.start();
+        QVERIFY(!store.save());
+        disk.stop();
+        QCOMPARE(reported.count(), 2);
+    }
+
+    void plainKeyOnAFullDiskIsNeitherLostNorEmptied_data() { failedSaveKeepsTheFileAndIsReportedOnce_data(); }
+    void plainKeyOnAFullDiskIsNeitherLostNorEmptied()
+    {
+        QFETCH(int, kind);
+        SKARBO_FAILING_WRITES(disk, kind, freshFolder() + "/disk");
+        const QString folder = disk.folder();
+        const QByteArray plain = R"({"baiduOcr": {"apiKey": "plain-key", "enabled": true}})";
+        writeFile(folder + "/ai_credentials.json", plain);
+        writeFile(folder + "/config.json", "{}");
+
+        disk.start();
+        {
+            JsonConfigManager store(folder);
+            QCOMPARE(store.credentialValue("baiduOcr/apiKey").toString(), QString("plain-key"));
+        }
+        disk.stop();
+        for (const QFileInfo &file : QDir(folder).entryInfoList(QDir::Files | QDir::Hidden))
+            QVERIFY2(file.size() > 0, qPrintable(file.fileName() + " is empty"));
+        QFile raw(folder + "/ai_credentials.json");
+        QVERIFY(raw.open(QIODevice::ReadOnly));
+        QCOMPARE(raw.readAll(), plain);
+
+        // With room again the key is sealed and still reads the same.
+        JsonConfigManager again(folder);
+        QCOMPARE(again.credentialValue("baiduOcr/apiKey").toString(), QString("plain-key"));
+        QVERIFY(SecretProtector::isSealed(
+            readObject(folder + "/ai_credentials.json").value("baiduOcr").toObject().value("apiKey").toString()));
+        QCOMPARE(JsonConfigManager(folder).credentialValue("baiduOcr/apiKey").toString(), QString("plain-key"));
+    }
+
+    void keysThatDoNotOpenAreKeptAndReported()
+    {
+        const QString folder = freshFolder();
+        {
+            JsonConfigManager store(folder);
+            store.setCredentialValue("baiduOcr/apiKey", "genuine");
+            store.setCredentialValue("llmServices", QJsonArray{QJsonObject{{"id", "svc"}, {"apiKey", "llm-genuine"}}});
+            QVERIFY(store.saveCredentials());
+        }
+        QFile keyFile(folder + "/secret.key");
+        QVERIFY(keyFile.open(QIODevice::ReadOnly));
+        const QByteArray rightKey = keyFile.readAll();
+        keyFile.close();
+        const auto sealedOcrKey = [&] {
+            return readObject(folder + "/ai_credentials.json").value("baiduOcr").toObject().value("apiKey").toString();
+        };
+        const QString sealed = sealedOcrKey();
+
+        // Another key in the file: the keys read empty, the user hears of it, and a later
+        // save writes their sealed form back while a newly typed key is sealed anew.
+        writeFile(folder + "/secret.key", QByteArray(32, 'w'));
+        {
+            JsonConfigManager store(folder);
+            QCOMPARE(store.credentialValue("baiduOcr/apiKey").toString(), QString());
+            QCOMPARE(store.takeProblems(), QList<JsonConfigManager::Problem>{JsonConfigManager::Problem::SecretsUnopened});
+            store.setCredentialValue("baiduTable/apiKey", "typed-again");
+            QVERIFY(store.saveCredentials());
+        }
+        QCOMPARE(sealedOcrKey(), sealed);
+        writeFile(folder + "/secret.key", rightKey);
+        {
+            JsonConfigManager store(folder);
+            QCOMPARE(store.credentialValue("baiduOcr/apiKey").toString(), QString("genuine"));
+            QCOMPARE(store.credentials().value("llmServices").toArray().at(0).toObject().value("apiKey").toString(),
+                     QString("llm-genuine"));
+        }
+
+        // A key file that cannot be read is never replaced, even when a new key must be sealed.
+        writeFile(folder + "/ai_credentials.json", R"({"baiduOcr": {"apiKey": "plain-key"}})");
+        withUnreadableFile(folder, folder + "/secret.key", false, [&] {
+            JsonConfigManager store(folder);
+            QCOMPARE(store.credentialValue("baiduOcr/apiKey").toString(), QString("plain-key"));
+        });
+        QVERIFY(keyFile.open(QIODevice::ReadOnly));
+        QCOMPARE(keyFile.readAll(), rightKey);
+        keyFile.close();
+        QCOMPARE(readObject(folder + "/ai_credentials.json").value("baiduOcr").toObject().value("apiKey").toString(),
+                 QString("plain-key"));
+
+        // An empty key file holds no key: a new one takes its place.
+        writeFile(folder + "/secret.key", QByteArray());
+        JsonConfigManager store(folder);
+        QVERIFY(SecretProtector::isSealed(sealedOcrKey()));
+        QCOMPARE(JsonConfigManager(folder).credentialValue("baiduOcr/apiKey").toString(), QString("plain-key"));
     }
 
     void oldCredentialsMigrate_data()

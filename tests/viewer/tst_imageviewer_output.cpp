@@ -8,6 +8,7 @@
 #include "ocr/OcrModelDownload.h"
 #include "ocr/OcrResultWindow.h"
 #include "support/DialogAnswerer.h"
+#include "support/FailingWrites.h"
 #include "support/TestMain.h"
 
 #include <QCheckBox>
@@ -27,6 +28,7 @@
 
 using namespace viewer_events;
 using skarbo::test::DialogAnswerer;
+using skarbo::test::FailingWrites;
 using skarbo::test::SeenDialog;
 using DrawItem = ImageViewerWindow::DrawItem;
 
@@ -382,6 +384,48 @@ private slots:
         QCOMPARE(failed.title, QStringLiteral("保存失败"));
         QVERIFY2(failed.text.startsWith(textStart), qPrintable(failed.text));
         QVERIFY(!QFile::exists(path(name)));
+        QVERIFY(v.hasPendingEdits());
+    }
+
+    // On a full disk the file being replaced keeps its bytes, the failure is shown and the
+    // edits stay pending.
+    void failedSaveKeepsTheOldFile_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("name");
+        for (const auto &[kind, disk] : FailingWrites::kinds()) {
+            for (const char *name : {"old.png", "old.pdf"})
+                QTest::addRow("%s, %s", disk, name) << int(kind) << QString::fromLatin1(name);
+        }
+    }
+    void failedSaveKeepsTheOldFile()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, name);
+        SKARBO_FAILING_WRITES(disk, kind, path(QStringLiteral("disk-%1").arg(QTest::currentDataTag())));
+        const QString target = disk.folder() + QLatin1Char('/') + name;
+        const QByteArray old = "the user's old file";
+        QFile file(target);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(old);
+        file.close();
+        auto w = viewerOn(quadrants(QSize(300, 200)));
+        ViewerTestAccess v(w.get());
+        v.items() = {blackRect(QRectF(20, 20, 100, 60))};
+        v.annotationsChanged() = true;
+
+        SeenDialog failed;
+        DialogAnswerer::answerFileDialog(target);
+        DialogAnswerer::answerMessageBox(QStringLiteral("Yes")); // replace it
+        DialogAnswerer::answerMessageBox(QStringLiteral("OK"), &failed);
+        disk.start();
+        v.save();
+        disk.stop();
+
+        QCOMPARE(failed.title, QStringLiteral("保存失败"));
+        QVERIFY2(failed.text.startsWith(QStringLiteral("保存图片失败。")), qPrintable(failed.text));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), old);
         QVERIFY(v.hasPendingEdits());
     }
 

@@ -1,0 +1,125 @@
+// Saving a file in place: complete or not at all, and a failed save leaves the old file alone.
+#include "platform/AtomicFile.h"
+#include "support/FailingWrites.h"
+#include "support/TestMain.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+
+using skarbo::test::FailingWrites;
+
+class TestAtomicFile : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    int m_counter = 0;
+
+    QString freshFolder()
+    {
+        const QString folder = m_dir.path() + QStringLiteral("/f%1").arg(++m_counter);
+        QDir().mkpath(folder);
+        return folder;
+    }
+    static QByteArray read(const QString &path)
+    {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
+    }
+    static void put(const QString &path, const QByteArray &bytes)
+    {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QCOMPARE(f.write(bytes), bytes.size());
+    }
+    static QImage noisyImage(int side)
+    {
+        QImage image(side, side, QImage::Format_RGB32);
+        quint32 x = 12345;
+        for (int y = 0; y < side; ++y) {
+            auto *line = reinterpret_cast<quint32 *>(image.scanLine(y));
+            for (int i = 0; i < side; ++i)
+                line[i] = (x = x * 1664525u + 1013904223u);
+        }
+        return image;
+    }
+
+private slots:
+    void replacesContentAndPermissions()
+    {
+        const QString folder = freshFolder();
+        const QString path = folder + "/a.json";
+        const auto privateFile = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+        const auto shared = privateFile | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+        const auto ownerGroupOther = QFileDevice::Permissions(0x7077);
+
+        QVERIFY(AtomicFile::write(path, "first", privateFile));
+        QCOMPARE(read(path), QByteArray("first"));
+        QCOMPARE(QFile::permissions(path) & ownerGroupOther, privateFile);
+
+        // Without permissions the file keeps its own; with them it gets those.
+        QVERIFY(QFile::setPermissions(path, shared));
+        QVERIFY(AtomicFile::write(path, "second, longer"));
+        QCOMPARE(read(path), QByteArray("second, longer"));
+        QCOMPARE(QFile::permissions(path) & ownerGroupOther, shared);
+        QVERIFY(AtomicFile::write(path, "3", privateFile));
+        QCOMPARE(read(path), QByteArray("3"));
+        QCOMPARE(QFile::permissions(path) & ownerGroupOther, privateFile);
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"a.json"});
+    }
+
+    void failuresBeforeWritingSayWhich()
+    {
+        const QString folder = freshFolder();
+        const AtomicFile::Result open = AtomicFile::write(folder + "/missing/a.json", "x");
+        QCOMPARE(open.failure, AtomicFile::Result::Open);
+        QVERIFY(!open.error.isEmpty());
+
+        const QString path = folder + "/a.png";
+        put(path, "old picture");
+        QCOMPARE(AtomicFile::writeImage(path, noisyImage(8), "no-such-format").failure, AtomicFile::Result::Encode);
+        QCOMPARE(AtomicFile::writeImage(path, QImage(), "PNG").failure, AtomicFile::Result::Encode);
+        QCOMPARE(read(path), QByteArray("old picture"));
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"a.png"});
+    }
+
+    void failedWriteKeepsTheOldFile_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("size");
+        QTest::addColumn<bool>("image");
+        // Below 16 kB a buffered write only fails in the last flush; above it, on the way.
+        for (const auto &[kind, name] : FailingWrites::kinds()) {
+            QTest::addRow("%s, small file", name) << int(kind) << 300 << false;
+            QTest::addRow("%s, large file", name) << int(kind) << 200 * 1024 << false;
+            QTest::addRow("%s, small picture", name) << int(kind) << 16 << true;
+            QTest::addRow("%s, large picture", name) << int(kind) << 400 << true;
+        }
+    }
+
+    void failedWriteKeepsTheOldFile()
+    {
+        QFETCH(int, kind);
+        QFETCH(int, size);
+        QFETCH(bool, image);
+        SKARBO_FAILING_WRITES(disk, kind, freshFolder() + "/disk");
+        const QString path = disk.folder() + "/target";
+        const QByteArray old = "the user's good content";
+        put(path, old);
+
+        disk.start();
+        const AtomicFile::Result result = image ? AtomicFile::writeImage(path, noisyImage(size), "PNG")
+                                                : AtomicFile::write(path, QByteArray(size, 'n'));
+        disk.stop();
+
+        QCOMPARE(result.failure, AtomicFile::Result::Write);
+        QVERIFY(!result.error.isEmpty());
+        QCOMPARE(read(path), old);
+        QCOMPARE(QDir(disk.folder()).entryList(QDir::Files | QDir::Hidden), QStringList{"target"});
+    }
+};
+
+SKARBO_TEST_MAIN(TestAtomicFile)
+#include "tst_atomicfile.moc"
