@@ -213,6 +213,7 @@ private:
     void applyAnswer(const QList<WindowInfo> &answer);
     void cleanupExpiredCache();
     const DetectionCacheEntry *findCacheEntry(const QPoint &point, qint64 now) const;
+    static bool cachedAnswerHolds(const DetectionCacheEntry &entry, const QPoint &point);
     void insertCacheEntry(const DetectionCacheEntry &entry);
     double detectionRatioAt(const QPoint &point) const;
 
@@ -348,6 +349,7 @@ private:
     QRect m_repaintRect;
     QPoint m_detectionPos;
     QPoint m_lastScheduledPos;
+    QPoint m_queriedPos; // where the running query asks
     qint64 m_lastScheduleTime = 0;
     bool m_detectionInFlight = false;
     std::atomic<int> m_pendingTasks{0};

@@ -1,6 +1,7 @@
 // RegionSelector: detection of the window or element under the cursor.
 #include "capture/RegionSelector.h"
 
+#include "detection/FrameworkProfiler.h"
 #include "detection/WindowDetector.h"
 
 #include <QCursor>
@@ -77,10 +78,26 @@ double RegionSelector::detectionRatioAt(const QPoint &point) const
     return devicePixelRatioF();
 }
 
+// A remembered answer holds only while the point is still on its innermost element (or
+// window): neighbouring controls are often closer together than the radius. An element larger
+// than a control is a container that was hit between its children, and says nothing about
+// its other points.
+bool RegionSelector::cachedAnswerHolds(const DetectionCacheEntry &entry, const QPoint &point)
+{
+    if (entry.hierarchy.isEmpty())
+        return false;
+    const WindowInfo &innermost = entry.hierarchy.first();
+    if (!innermost.rect.contains(point))
+        return false;
+    return !innermost.isUIElement
+        || qint64(innermost.rect.width()) * innermost.rect.height() <= DetectionStrategy().smallAreaThreshold;
+}
+
 const RegionSelector::DetectionCacheEntry *RegionSelector::findCacheEntry(const QPoint &point, qint64 now) const
 {
     for (const DetectionCacheEntry &entry : m_detectionCache) {
-        if (now - entry.timestampMs < kCacheLifetimeMs && (point - entry.point).manhattanLength() <= entry.radius)
+        if (now - entry.timestampMs < kCacheLifetimeMs && (point - entry.point).manhattanLength() <= entry.radius
+            && cachedAnswerHolds(entry, point))
             return &entry;
     }
     return nullptr;
@@ -137,6 +154,7 @@ void RegionSelector::onDetectionDebounceTimeout()
     if (m_pendingTasks.load() < 1) {
         ++m_pendingTasks;
         const QPoint point = m_detectionPos;
+        m_queriedPos = point;
         const double ratio = m_detectionRatio;
         const quint64 self = quint64(window()->winId());
         const auto detectionMode = UIDetectionMode(mode);
@@ -183,14 +201,16 @@ void RegionSelector::onDetectionFinished()
             m_hierarchyIndex = 0;
         m_highlightRect = m_hierarchy.at(m_hierarchyIndex).rect;
         m_hasHighlight = true;
-        insertCacheEntry(DetectionCacheEntry{m_detectionPos, answer, QDateTime::currentMSecsSinceEpoch(), 60});
+        // The answer belongs to the point it was asked for; the detection point has followed
+        // the pointer meanwhile.
+        insertCacheEntry(DetectionCacheEntry{m_queriedPos, answer, QDateTime::currentMSecsSinceEpoch(), 60});
         if (changed || m_highlightRect != oldHighlight) {
             m_repaintRect = m_highlightRect;
             updateHoverInfo();
         }
         if (!m_isClosing && m_detectionEnabled && m_state == StateIdle) {
             const QPoint cursor = QCursor::pos();
-            if (cursor != m_detectionPos) {
+            if (cursor != m_queriedPos) {
                 m_detectionPos = cursor;
                 m_lastScheduledPos = cursor;
                 m_debounceTimer->setInterval(5);

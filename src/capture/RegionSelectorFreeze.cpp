@@ -204,7 +204,9 @@ bool RegionSelector::freezeScreen(int index, QStringList &log, bool deferred)
     QScreen *screen = screens.at(index);
     if (!screen)
         return false;
-    const QPixmap grab = grabScreenRect(screen, screen->geometry());
+    QPixmap grab = takeHeldScreen(screen);
+    if (grab.isNull())
+        grab = grabScreenRect(screen, screen->geometry());
     if (grab.isNull()) {
         qWarning() << (deferred ? "[ScreenFreeze] Failed to freeze deferred screen:" : "[ScreenFreeze] Failed to freeze screen:")
                    << screen->name();

@@ -99,7 +99,9 @@ QPixmap captureFullScreen(HdrCapturer *hdr)
                           : "[截图诊断] → 路径C: grabWindow 标准截图 (非HDR)");
     }
 
-    QPixmap image = grabScreenRect(screen, screen->geometry());
+    QPixmap image = takeHeldScreen(screen);
+    if (image.isNull())
+        image = grabScreenRect(screen, screen->geometry());
     if (image.isNull()) {
         qWarning() << "[截图诊断] GDI capture 失败! screen:" << screen->name();
         return QPixmap();

@@ -2,12 +2,29 @@
 
 #include "platform/ScreenGrabber.h"
 
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QHash>
 #include <QScreen>
 
 namespace {
 int roundHalfAway(double v)
 {
     return v >= 0 ? int(v + 0.5) : int(v - 0.5);
+}
+
+constexpr qint64 kHeldScreensMs = 15000;
+
+struct HeldScreens
+{
+    QHash<QString, QPixmap> byName;
+    QElapsedTimer since;
+};
+
+HeldScreens &heldScreens()
+{
+    static HeldScreens held;
+    return held;
 }
 } // namespace
 
@@ -39,4 +56,28 @@ QPixmap grabScreenRect(QScreen *screen, const QRect &logicalRect)
     QPixmap pixmap = QPixmap::fromImage(std::move(image)); // adopts the pixels, no second copy
     pixmap.setDevicePixelRatio(dpr);
     return pixmap;
+}
+
+void holdScreensForNextCapture()
+{
+    HeldScreens &held = heldScreens();
+    held.byName.clear();
+    for (QScreen *screen : QGuiApplication::screens()) {
+        const QPixmap grab = grabScreenRect(screen, screen->geometry());
+        if (!grab.isNull())
+            held.byName.insert(screen->name(), grab);
+    }
+    held.since.start();
+}
+
+QPixmap takeHeldScreen(QScreen *screen)
+{
+    HeldScreens &held = heldScreens();
+    if (!screen || held.byName.isEmpty())
+        return QPixmap();
+    if (!held.since.isValid() || held.since.elapsed() > kHeldScreensMs) {
+        held.byName.clear();
+        return QPixmap();
+    }
+    return held.byName.take(screen->name());
 }

@@ -183,8 +183,21 @@ quint64 ScrollingCapture::windowAt(const QPoint &logicalPoint) const
 
 void ScrollingCapture::performScrollStep()
 {
+    // One notch per frame: a page moved twice between two frames may have moved further than
+    // the overlap search reaches.
+    if (m_stepPending) {
+        qDebug() << "[ScrollingCapture] The last step's frame is still to come, not scrolling";
+        return;
+    }
     if (windowAt(QCursor::pos()) != m_targetWindow) {
         qDebug() << "[ScrollingCapture] Mouse moved away from target window";
+        return;
+    }
+    m_stepPending = true;
+    // A frame that could not be matched is tried again where the page is, before it moves on.
+    if (m_failedMatchCount > 0) {
+        qDebug() << "[ScrollingCapture] Last frame unmatched, taking another one without scrolling";
+        QTimer::singleShot(kSettleDelayMs, this, &ScrollingCapture::checkStabilization);
         return;
     }
     if (!m_wheel->scrollTowardsUser())
@@ -220,6 +233,7 @@ void ScrollingCapture::checkStabilization()
     }
     m_stabilizeFrame = QImage();
     m_stabilizeRetries = 0;
+    m_stepPending = false;
     processNewFrame();
 }
 

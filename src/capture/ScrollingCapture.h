@@ -7,7 +7,9 @@
 #include <QRect>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <utility>
 
 class QLabel;
@@ -93,13 +95,33 @@ private:
 
     // Matching and stitching (ScrollingCaptureMatch.cpp).
     FrameOutcome evaluateAndStitch();
-    MatchResult findMostSimilarRegion(const QImage &region, const QImage &templ, int lowest, int highest) const;
+    // `all`, when given, receives the result of every offset tried, in ascending order.
+    MatchResult findMostSimilarRegion(const QImage &region, const QImage &templ, int lowest, int highest,
+                                      QList<MatchResult> *all = nullptr) const;
     MatchResult findRobustMatch(const QImage &region, const QImage &templ) const;
     static MatchResult computeSsdError(int offset, const QImage &region, const QImage &templ);
     static MatchResult computeRobustError(int offset, const QImage &region, const QImage &templ);
     // The best of the results of a search in ascending offset order (ties to the smallest
     // offset), with its confidence against the best one at least 10 rows away.
     static MatchResult bestMatch(const QList<MatchResult> &results);
+    // The offsets of a search that fit about as well as `best` (its own included), one per
+    // neighbourhood of 10 rows, best first; `area` is the template's pixel count.
+    static QList<MatchResult> rivals(const QList<MatchResult> &results, const MatchResult &best, double area);
+    // Whether an offset at least 10 rows from `best` fits about as well.
+    static bool rivalled(const QList<MatchResult> &results, const MatchResult &best, double area);
+    // The candidate with the smallest `error` (per pixel), unless one at least 10 rows away
+    // comes about as close.
+    static std::optional<MatchResult> clearlyBest(const QList<MatchResult> &candidates,
+                                                  const std::function<double(int)> &error);
+    // How well the old region shifted up by `offset` rows reproduces the new one: the mean
+    // squared grey difference per pixel over all the rows they share, and over the best three
+    // rows in four of them.
+    struct OverlapError
+    {
+        double mean = 1e18;
+        double bestRows = 1e18;
+    };
+    static OverlapError overlapError(const QImage &oldGray, const QImage &newGray, int offset);
     // Rows of the template cut from a region of `regionHeight` rows.
     static int templateRows(int regionHeight);
     // The offsets worth searching after scrolls of `averageScroll` rows on average: lowest and
@@ -145,6 +167,8 @@ private:
     int m_stitchedHeight = 0;
     QImage m_stabilizeFrame;
     int m_stabilizeRetries = 0;
+    // The frame of the last automatic step has still to be processed.
+    bool m_stepPending = false;
     // Notches sent by the automatic steps.
     std::unique_ptr<ScrollWheel> m_wheel;
 

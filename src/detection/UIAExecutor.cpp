@@ -98,15 +98,24 @@ std::unique_ptr<AccessibleElements> &workerSource()
     return *source;
 }
 
+std::atomic<bool> s_sourceReady{false};
+
 } // namespace
+
+bool AccessibilityStarted()
+{
+    return s_sourceReady.load();
+}
 
 AccessibleElements *GetCachedAutomation()
 {
     if (!UIAExecutor::onSharedWorker())
         return nullptr;
     std::unique_ptr<AccessibleElements> &source = workerSource();
-    if (!source)
+    if (!source) {
         source = AccessibleElements::create();
+        s_sourceReady.store(true);
+    }
     return source.get();
 }
 
@@ -115,6 +124,7 @@ void ResetCachedAutomation()
     UIAExecutor::instance().runSyncFor<bool>(
         [] {
             workerSource().reset();
+            s_sourceReady.store(false);
             return true;
         },
         UIATaskPriority::High);

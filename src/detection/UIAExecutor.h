@@ -115,3 +115,6 @@ private:
 AccessibleElements *GetCachedAutomation();
 // Drops the worker's element source, so that the next use chooses a backend again.
 void ResetCachedAutomation();
+// Whether the worker's element source has been set up (the accessibility connection made).
+// Any thread.
+bool AccessibilityStarted();

@@ -375,6 +375,9 @@ QList<WindowInfo> WindowDetector::getHierarchyAt(const QPoint &point, double dpr
     // Other programs are asked on the accessibility worker alone; the newest query runs first.
     QList<UIElementInfo> elements;
     UIAExecutor &executor = UIAExecutor::instance();
+    // A query that has to wait for the accessibility connection to be made is slow through
+    // our own start; its time-out says nothing about the program.
+    const bool connected = AccessibilityStarted();
     QElapsedTimer elapsed;
     elapsed.start();
     try {
@@ -398,6 +401,11 @@ QList<WindowInfo> WindowDetector::getHierarchyAt(const QPoint &point, double dpr
         return result;
     }
     if (elements.isEmpty() && elapsed.elapsed() >= executor.timeout().count() - kTimeoutMarginMs) {
+        if (!connected) {
+            qInfo() << "[WindowDetector] UIA call timed out while the accessibility connection was being made;"
+                       " not counted against the target window";
+            return result;
+        }
         qWarning() << "[WindowDetector] UIA call likely timed out, recording failure for target window";
         uiaRecordFailure(w.pid, now());
         return result;

@@ -2,6 +2,7 @@
 
 #include "platform/GlobalKeyGrabber.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDebug>
 #include <QKeyEvent>
@@ -15,6 +16,10 @@ namespace {
 int s_nextId = 1;
 
 constexpr int kDebounceMs = 200;
+// A press kept by another program's hold on the keyboard: how often, and how long, to wait
+// for it to be let go.
+constexpr int kHeldPollMs = 50;
+constexpr qint64 kHeldWaitMs = 10000;
 
 bool virtualKeyFor(int key, quint32 &virtualKey)
 {
@@ -197,6 +202,7 @@ void GlobalHotkeyFilter::setGrabber(std::unique_ptr<GlobalKeyGrabber> grabber)
         return;
     m_grabber->setKeyHandler([this](int id) { dispatch(id); });
     m_grabber->setSuperButtonHandler([this] { onSuperButton(); });
+    m_grabber->setHeldKeyHandler([this](int id) { dispatchAfterHold(id); });
 }
 
 GlobalKeyGrabber *GlobalHotkeyFilter::grabber()
@@ -233,6 +239,45 @@ bool GlobalHotkeyFilter::dispatch(int id)
         return false;
     hotkey->trigger();
     return true;
+}
+
+void GlobalHotkeyFilter::dispatchAfterHold(int id)
+{
+    // Our own hold: the key reaches this application as a key event (dispatchGrabbedKey).
+    if (QWidget::keyboardGrabber() || QApplication::activePopupWidget())
+        return;
+    GlobalHotkey *hotkey = nullptr;
+    {
+        QMutexLocker locker(&m_mutex);
+        hotkey = m_hotkeys.value(id, nullptr);
+    }
+    if (!hotkey || m_heldId != 0)
+        return;
+    qInfo() << "[GlobalHotkey] Hotkey pressed while another program holds the keyboard, waiting for it - ID:" << id;
+    m_heldId = id;
+    m_heldSince.start();
+    emit hotkey->pressedWhileKeyboardHeld();
+    if (!m_heldPoll) {
+        m_heldPoll = new QTimer(QCoreApplication::instance());
+        m_heldPoll->setInterval(kHeldPollMs);
+        QObject::connect(m_heldPoll, &QTimer::timeout, [this] { pollHeldKeyboard(); });
+    }
+    m_heldPoll->start();
+}
+
+void GlobalHotkeyFilter::pollHeldKeyboard()
+{
+    const bool held = m_grabber && m_grabber->keyboardHeld();
+    if (held && m_heldSince.elapsed() < kHeldWaitMs)
+        return;
+    m_heldPoll->stop();
+    const int id = m_heldId;
+    m_heldId = 0;
+    if (held) {
+        qInfo() << "[GlobalHotkey] The keyboard stayed held, the press is dropped - ID:" << id;
+        return;
+    }
+    dispatch(id);
 }
 
 void GlobalHotkeyFilter::ensureKeyWatcher()

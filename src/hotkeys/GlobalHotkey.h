@@ -4,6 +4,8 @@
 #include <QHash>
 #include <QKeySequence>
 #include <QMutex>
+#include <QPointer>
+#include <QTimer>
 #include <QWidget>
 
 #include <memory>
@@ -39,6 +41,9 @@ public:
 
 signals:
     void hotkeyPressed();
+    // Pressed while another program held the whole keyboard (an open menu): hotkeyPressed
+    // follows once that program lets go of it.
+    void pressedWhileKeyboardHeld();
 
 public:
     // The combination of the last successful registration.
@@ -73,6 +78,9 @@ public:
 
     // The route of one press: true when a living hotkey took it.
     bool dispatch(int id);
+    // A press that another program's hold on the keyboard kept from the grab: announced at
+    // once, dispatched when the keyboard is free again (given up after 10 s).
+    void dispatchAfterHold(int id);
     // A key press that reached this application: while one of its widgets holds the keyboard
     // grab the desktop delivers no global key to anyone, so a registered combination is
     // dispatched from here. True when a registered hotkey took the key (auto-repeats included).
@@ -87,6 +95,7 @@ private:
     void onSuperButton();
     void ensureGrabber();
     void ensureKeyWatcher();
+    void pollHeldKeyboard();
 
     QHash<int, GlobalHotkey *> m_hotkeys;
     QMutex m_mutex;
@@ -94,4 +103,8 @@ private:
     int m_armedButton = 0;
     GlobalHotkey *m_target = nullptr;
     QObject *m_keyWatcher = nullptr;
+    // The press waiting for the keyboard to be let go (0: none).
+    int m_heldId = 0;
+    QElapsedTimer m_heldSince;
+    QPointer<QTimer> m_heldPoll;
 };

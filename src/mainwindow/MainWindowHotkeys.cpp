@@ -3,6 +3,7 @@
 #include "mainwindow/MainWindow.h"
 
 #include "capture/RegionSelector.h"
+#include "capture/ScreenGrab.h"
 #include "capture/ScreenshotTool.h"
 #include "config/JsonConfigManager.h"
 #include "hotkeys/GlobalHotkey.h"
@@ -61,6 +62,12 @@ void MainWindow::createHotkeys()
     connectHotkeys();
 
     connect(m_screenshotHotkey, &GlobalHotkey::hotkeyPressed, this, &MainWindow::onScreenshotHotkey);
+    // Pressed into another program's open menu: the screens are frozen now, menu and all, and
+    // the capture that follows once the menu lets go of the keyboard shows them.
+    connect(m_screenshotHotkey, &GlobalHotkey::pressedWhileKeyboardHeld, this, [this] {
+        if (m_appState == Idle)
+            holdScreensForNextCapture();
+    });
     connect(m_recordHotkey, &GlobalHotkey::hotkeyPressed, this, &MainWindow::onRecordScreen);
     connect(m_clipboardPasteHotkey, &GlobalHotkey::hotkeyPressed, this, &MainWindow::pasteClipboardImageToStickyNote);
 }

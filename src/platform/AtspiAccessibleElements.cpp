@@ -10,7 +10,11 @@
 #include <atspi/atspi.h>
 #include <dbus/dbus.h>
 
+#include <atomic>
 #include <cstdlib>
+#include <thread>
+
+#include <dlfcn.h>
 
 namespace {
 
@@ -21,6 +25,10 @@ public:
     ~AtspiObjectHandle() override { g_object_unref(object); }
     AtspiAccessible *const object;
 };
+
+// The context that the thread using libatspi dispatches, and that thread (see createAtspi).
+GMainContext *s_context = nullptr;
+std::atomic<std::thread::id> s_atspiThread{};
 
 AtspiAccessible *objectOf(const AccessibleHandle &handle)
 {
@@ -399,7 +407,6 @@ int accessibleControlTypeForRole(int role)
 std::unique_ptr<AccessibleElements> AccessibleElements::createAtspi()
 {
     static bool initialised = false;
-    static GMainContext *context = nullptr;
     if (!initialised) {
         if (!accessibilityBusAnswers()) {
             qInfo() << "[AT-SPI] No accessibility bus; UI elements of other programs are not available";
@@ -412,10 +419,30 @@ std::unique_ptr<AccessibleElements> AccessibleElements::createAtspi()
         }
         // Our own main context, dispatched by the one thread that uses libatspi, so that the
         // GUI thread's event loop never runs libatspi's handlers.
-        context = g_main_context_new();
-        atspi_set_main_context(context);
+        s_context = g_main_context_new();
+        s_atspiThread = std::this_thread::get_id();
+        atspi_set_main_context(s_context);
         initialised = true;
         qInfo() << "[AT-SPI] Accessibility bus connected";
     }
-    return std::make_unique<AtspiAccessibleElements>(context);
+    return std::make_unique<AtspiAccessibleElements>(s_context);
+}
+
+// libatspi talks to some applications (GTK ones) over a connection of their own, and hands
+// such a connection to the default GLib context, which the GUI thread runs: that thread would
+// take the replies this thread waits for (which then waits until libatspi gives up, up to 15 s
+// for an application it has just met) and run libatspi's handlers beside it. libatspi sets
+// up every connection through this function, so the connections it makes on its own thread
+// are kept on that thread's context here. Other users of libatspi in the process (a GTK
+// theme's accessibility) keep the context they ask for.
+extern "C" void atspi_dbus_connection_setup_with_g_main(DBusConnection *connection, GMainContext *context)
+{
+    using Setup = void (*)(DBusConnection *, GMainContext *);
+    static const auto library = reinterpret_cast<Setup>(dlsym(RTLD_NEXT, "atspi_dbus_connection_setup_with_g_main"));
+    if (!library)
+        return;
+    if (s_context && (!context || context == g_main_context_default())
+        && std::this_thread::get_id() == s_atspiThread.load())
+        context = s_context;
+    library(connection, context);
 }

@@ -46,13 +46,20 @@ bool FakeKeyGrabber::isGrabbed(quint32 virtualKey, quint32 modifiers) const
 
 bool FakeKeyGrabber::press(quint32 virtualKey, quint32 modifiers)
 {
-    for (auto it = m_grabs.cbegin(); it != m_grabs.cend(); ++it) {
-        if (it.value() == Combination{virtualKey, modifiers}) {
-            notifyKey(it.key());
-            return true;
-        }
-    }
-    return false;
+    const int id = m_grabs.key(Combination{virtualKey, modifiers}, 0);
+    if (id == 0)
+        return false;
+    notifyKey(id);
+    return true;
+}
+
+bool FakeKeyGrabber::pressWhileHeld(quint32 virtualKey, quint32 modifiers)
+{
+    const int id = m_grabs.key(Combination{virtualKey, modifiers}, 0);
+    if (id == 0)
+        return false;
+    notifyHeldKey(id);
+    return true;
 }
 
 bool FakeKeyGrabber::clickWithSuper(int button)

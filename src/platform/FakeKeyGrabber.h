@@ -25,6 +25,11 @@ public:
 
     // A press of the combination: true when a grab took it.
     bool press(quint32 virtualKey, quint32 modifiers);
+    // A press of a grabbed combination while another client holds the keyboard: true when it
+    // was grabbed. `held` is what keyboardHeld answers.
+    bool pressWhileHeld(quint32 virtualKey, quint32 modifiers);
+    bool keyboardHeld() override { return held; }
+    bool held = false;
     // A click of `button` with Super held: true when the armed trigger took it.
     bool clickWithSuper(int button);
 

@@ -35,6 +35,14 @@ public:
 
     void setKeyHandler(std::function<void(int id)> handler) { m_keyHandler = std::move(handler); }
     void setSuperButtonHandler(std::function<void()> handler) { m_buttonHandler = std::move(handler); }
+    // A grabbed combination pressed while some client held the whole keyboard (an open menu
+    // does): the press went to that client, not to the grab. Platforms that cannot see such
+    // presses never call it.
+    void setHeldKeyHandler(std::function<void(int id)> handler) { m_heldKeyHandler = std::move(handler); }
+
+    // Whether some client (this process included) holds the whole keyboard now; false when
+    // the platform cannot tell.
+    virtual bool keyboardHeld() { return false; }
 
     // The grabber of the running platform: X11 under the xcb platform, otherwise one that
     // refuses every grab.
@@ -51,10 +59,16 @@ protected:
         if (m_buttonHandler)
             m_buttonHandler();
     }
+    void notifyHeldKey(int id)
+    {
+        if (m_heldKeyHandler)
+            m_heldKeyHandler(id);
+    }
 
 private:
     std::function<void(int)> m_keyHandler;
     std::function<void()> m_buttonHandler;
+    std::function<void(int)> m_heldKeyHandler;
 };
 
 // A grabber for sessions without a usable display: every grab fails.

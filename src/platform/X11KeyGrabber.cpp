@@ -15,12 +15,18 @@
 
 #include <xcb/xcb.h>
 #include <xcb/xcb_keysyms.h>
+#include <xcb/xinput.h>
 
+#include "platform/X11RawInput.h"
+
+#include <algorithm>
 #include <cstdlib>
 
 namespace {
 
 constexpr int kBadAccess = 10;
+// The modifiers that tell combinations apart (Lock and NumLock never do).
+constexpr quint16 kRelevantModifiers = XCB_MOD_MASK_SHIFT | XCB_MOD_MASK_CONTROL | XCB_MOD_MASK_1 | XCB_MOD_MASK_4;
 
 // X keysyms of the virtual keys that global hotkeys can use.
 xcb_keysym_t keysymForVirtualKey(quint32 vk)
@@ -116,6 +122,11 @@ public:
         m_numLockMask = findNumLockMask();
         m_notifier = new QSocketNotifier(xcb_get_file_descriptor(m_connection), QSocketNotifier::Read);
         QObject::connect(m_notifier, &QSocketNotifier::activated, [this] { readEvents(false); });
+        // Raw key presses reach us even while another client holds the keyboard, when no
+        // passive grab fires: they tell a hotkey pressed into an open menu.
+        m_xiOpcode = xinput2Opcode(m_connection, nullptr);
+        if (m_xiOpcode != 0 && selectRawEvents(m_connection, m_root, XCB_INPUT_XI_EVENT_MASK_RAW_KEY_PRESS) != 0)
+            m_xiOpcode = 0;
     }
 
     ~X11KeyGrabber() override
@@ -237,6 +248,25 @@ public:
         return true;
     }
 
+    bool keyboardHeld() override
+    {
+        if (!usable())
+            return false;
+        // Our own grab succeeds only when nobody holds the keyboard; it is let go at once.
+        xcb_grab_keyboard_reply_t *reply = xcb_grab_keyboard_reply(
+            m_connection,
+            xcb_grab_keyboard(m_connection, 0, m_root, XCB_CURRENT_TIME, XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC),
+            nullptr);
+        const bool free = reply && reply->status == XCB_GRAB_STATUS_SUCCESS;
+        std::free(reply);
+        if (free) {
+            xcb_ungrab_keyboard(m_connection, XCB_CURRENT_TIME);
+            xcb_flush(m_connection);
+        }
+        scheduleQueuedEvents();
+        return !free;
+    }
+
     void ungrabSuperButton() override
     {
         if (m_button == 0 || !usable())
@@ -334,8 +364,7 @@ private:
         switch (event->response_type & 0x7f) {
         case XCB_KEY_PRESS: {
             auto *press = reinterpret_cast<xcb_key_press_event_t *>(event);
-            const quint16 relevant = XCB_MOD_MASK_SHIFT | XCB_MOD_MASK_CONTROL | XCB_MOD_MASK_1 | XCB_MOD_MASK_4;
-            const quint16 state = press->state & relevant & ~m_numLockMask;
+            const quint16 state = press->state & kRelevantModifiers & ~m_numLockMask;
             for (auto it = m_grabs.cbegin(); it != m_grabs.cend(); ++it) {
                 if (it.value().modifiers == state && it.value().keycodes.contains(press->detail)) {
                     notifyKey(it.key());
@@ -353,6 +382,12 @@ private:
                 notifySuperButton();
             break;
         }
+        case XCB_GE_GENERIC: {
+            auto *generic = reinterpret_cast<xcb_ge_generic_event_t *>(event);
+            if (m_xiOpcode != 0 && generic->extension == m_xiOpcode && generic->event_type == XCB_INPUT_RAW_KEY_PRESS)
+                onRawKeyPress(reinterpret_cast<xcb_input_raw_key_press_event_t *>(event));
+            break;
+        }
         case XCB_MAPPING_NOTIFY: {
             auto *mapping = reinterpret_cast<xcb_mapping_notify_event_t *>(event);
             xcb_refresh_keyboard_mapping(m_symbols, mapping);
@@ -362,6 +397,41 @@ private:
         }
         default:
             break;
+        }
+    }
+
+    // A raw press of a grabbed key comes before the grab's own press, when that fires. Once
+    // the server has answered a request sent after the raw press, the grab's press would be
+    // here; without it the key went to a client that holds the keyboard.
+    void onRawKeyPress(const xcb_input_raw_key_press_event_t *raw)
+    {
+        if (raw->flags & XCB_INPUT_KEY_EVENT_FLAGS_KEY_REPEAT)
+            return;
+        const xcb_keycode_t keycode = xcb_keycode_t(raw->detail);
+        const bool grabbedKey = std::any_of(m_grabs.cbegin(), m_grabs.cend(),
+                                            [&](const KeyGrab &grab) { return grab.keycodes.contains(keycode); });
+        if (!grabbedKey)
+            return;
+        xcb_query_pointer_reply_t *pointer =
+            xcb_query_pointer_reply(m_connection, xcb_query_pointer(m_connection, m_root), nullptr);
+        const quint16 mask = pointer ? pointer->mask : 0;
+        std::free(pointer);
+        bool reachedGrab = false;
+        while (xcb_generic_event_t *event = xcb_poll_for_queued_event(m_connection)) {
+            if ((event->response_type & 0x7f) == XCB_KEY_PRESS
+                && reinterpret_cast<xcb_key_press_event_t *>(event)->detail == keycode)
+                reachedGrab = true;
+            handleEvent(event);
+            std::free(event);
+        }
+        if (reachedGrab)
+            return;
+        const quint16 state = mask & kRelevantModifiers & ~m_numLockMask;
+        for (auto it = m_grabs.cbegin(); it != m_grabs.cend(); ++it) {
+            if (it.value().modifiers == state && it.value().keycodes.contains(keycode)) {
+                notifyHeldKey(it.key());
+                return;
+            }
         }
     }
 
@@ -409,6 +479,7 @@ private:
     xcb_button_t m_button = 0;
     int m_qtButton = 0;
     bool m_regrabPending = false;
+    uint8_t m_xiOpcode = 0;
 };
 
 } // namespace

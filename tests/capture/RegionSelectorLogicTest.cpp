@@ -1,7 +1,9 @@
 #include "support/TestMain.h"
 
 #include "capture/RegionSelector.h"
+#include "capture/ScreenGrab.h"
 #include "config/JsonConfigManager.h"
+#include "detection/ElementBackend.h"
 #include "platform/ScreenGrabber.h"
 #include "platform/WindowTree.h"
 
@@ -13,8 +15,11 @@
 #include <QThreadPool>
 #include <QWheelEvent>
 
+#include <atomic>
+#include <chrono>
 #include <memory>
 #include <stdexcept>
+#include <thread>
 
 // Reaches the selector's interaction state for cases that need no real input.
 class RegionSelectorTestAccess
@@ -33,6 +38,26 @@ class ThrowingWindowTree : public FakeWindowTree
 {
 public:
     QList<TopLevelWindow> topLevelWindows() override { throw std::runtime_error("tree gone"); }
+};
+
+// Elements of another program: those under the query's point, innermost (last added) first.
+class PointElements : public ElementBackend
+{
+public:
+    QList<UIElementInfo> elementsAt(const ElementQuery &query) override
+    {
+        ++asked;
+        std::this_thread::sleep_for(std::chrono::milliseconds(delayMs.load()));
+        QList<UIElementInfo> found;
+        for (const UIElementInfo &element : std::as_const(elements)) {
+            if (element.rect.contains(query.point))
+                found.prepend(element);
+        }
+        return found;
+    }
+    QList<UIElementInfo> elements;
+    std::atomic<int> delayMs{0};
+    std::atomic<int> asked{0};
 };
 
 void setConfig(const QString &key, const QVariant &value)
@@ -56,6 +81,7 @@ private slots:
     {
         ScreenGrabber::setInstance(nullptr);
         WindowTree::setInstance(nullptr);
+        ElementBackend::setInstance(nullptr);
         setConfig(QStringLiteral("settings/colorPickerFormatMode"), 1);
         setConfig(QStringLiteral("screenshot/selectionConstraint"), 0);
         setConfig(QStringLiteral("screenshot/fixedWidth"), 800);
@@ -121,6 +147,57 @@ private slots:
         selector.stopDetection();
     }
 
+    // Two toolbar buttons 34 px apart on a tool bar: after the first was highlighted, the
+    // pointer on the second highlights the second: straight, through the gap between them
+    // (where the tool bar is the innermost element), or before the answer for the first came;
+    // back on the first, the first again.
+    void neighbouringControlsAreTold_data()
+    {
+        QTest::addColumn<bool>("throughTheGap");
+        QTest::addColumn<int>("answerDelayMs");
+        QTest::newRow("straight") << false << 0;
+        QTest::newRow("through the gap") << true << 0;
+        QTest::newRow("before the first answer") << false << 300;
+    }
+    void neighbouringControlsAreTold()
+    {
+        QFETCH(bool, throughTheGap);
+        QFETCH(int, answerDelayMs);
+        setConfig(QStringLiteral("settings/uiDetectionMode"), 2);
+        auto tree = std::make_shared<FakeWindowTree>();
+        tree->add({5, 0, QRect(20, 40, 660, 420), {}, 999, "Editor", "Test"});
+        WindowTree::setInstance(tree);
+        auto elements = std::make_shared<PointElements>();
+        const QRect toolBar(20, 66, 660, 34);
+        const QRect open(50, 70, 30, 26);
+        const QRect save(84, 70, 30, 26);
+        elements->elements = {UIElementInfo{toolBar, "", "QToolBar", "ToolBar"},
+                              UIElementInfo{open, "Open", "QToolButton", "Button"},
+                              UIElementInfo{save, "Save", "QToolButton", "Button"}};
+        elements->delayMs = answerDelayMs;
+        ElementBackend::setInstance(elements);
+
+        QCursor::setPos(open.center());
+        RegionSelector selector(0);
+        selector.startSelection();
+        if (answerDelayMs == 0)
+            QTRY_COMPARE(selector.highlightRect(), open);
+        else
+            QTRY_COMPARE(elements->asked.load(), 1); // the question about the first is on its way
+        const QPoint gap(82, open.center().y());
+        QList<std::pair<QPoint, QRect>> moves;
+        if (throughTheGap)
+            moves.append({gap, toolBar});
+        moves.append({save.center(), save});
+        moves.append({open.center(), open});
+        for (const auto &[point, highlighted] : moves) {
+            QCursor::setPos(point);
+            QTest::mouseMove(&selector, selector.mapFromGlobal(point));
+            QTRY_COMPARE(selector.highlightRect(), highlighted);
+        }
+        selector.stopDetection();
+    }
+
     // Over three nested candidates (smallest first): wheeling towards the user (negative delta)
     // walks out to the enclosing windows, wheeling away walks back in; both wrap.
     void wheelWalksTheNestedCandidates_data()
@@ -182,6 +259,23 @@ private slots:
         QCOMPARE(selector.frozenComposite().toImage().pixelColor(5, 5), QColor(Qt::darkGreen));
         selector.cancelSelection();
         QVERIFY(selector.frozenScreens().isEmpty());
+    }
+
+    // Screens held ahead (the key pressed into another program's open menu) are what the next
+    // selection freezes, once.
+    void heldScreensAreFrozenOnce()
+    {
+        holdScreensForNextCapture();
+        QImage later(QGuiApplication::primaryScreen()->geometry().size(), QImage::Format_RGB32);
+        later.fill(Qt::darkBlue);
+        ScreenGrabber::setInstance(std::make_shared<FakeScreenGrabber>(later));
+        for (const QColor &expected : {QColor(Qt::darkGreen), QColor(Qt::darkBlue)}) {
+            RegionSelector selector(0);
+            selector.startSelection();
+            QTRY_VERIFY(!selector.frozenComposite().isNull());
+            QCOMPARE(selector.frozenComposite().toImage().pixelColor(5, 5), expected);
+            selector.cancelSelection();
+        }
     }
 
     void failedGrabLeavesTheScreenUnfrozen()

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QFont>
 #include <QImage>
+#include <QPainter>
 #include <QString>
+#include <QStringList>
 
 #include <cstdlib>
 
@@ -17,6 +20,29 @@ inline QImage scrollFixtureImage(int width, int height, quint32 seed = 1)
             state = state * 1664525u + 1013904223u;
             line[x] = qRgb(int(state >> 24), int((state >> 16) & 0xff), int((state >> 8) & 0xff));
         }
+    }
+    return image;
+}
+
+// Numbered lines of text ("0001 ..."), dark on white, `pitch` rows apart. Their words repeat
+// every 16 lines, so an overlap shifted by whole lines nearly fits, and one shifted by 16
+// lines fits but for the numbers.
+inline QImage textLinesImage(int width, int lines, int pitch)
+{
+    static const QStringList words{"alpha", "bravo",    "charlie", "delta", "echo",   "foxtrot", "golf",  "hotel",
+                                   "india", "juliet",   "kilo",    "lima",  "mike",   "november", "oscar", "papa"};
+    QImage image(width, lines * pitch, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    QFont font(QStringLiteral("DejaVu Sans Mono"));
+    font.setPixelSize(pitch - 4);
+    p.setFont(font);
+    p.setPen(QColor(30, 30, 30));
+    for (int i = 0; i < lines; ++i) {
+        QString text = QStringLiteral("%1").arg(i + 1, 4, 10, QLatin1Char('0'));
+        for (int k = 0; k < 4; ++k)
+            text += QLatin1Char(' ') + words.at((i + k) % words.size());
+        p.drawText(QRect(4, i * pitch, width - 8, pitch), Qt::AlignLeft | Qt::AlignVCenter, text);
     }
     return image;
 }

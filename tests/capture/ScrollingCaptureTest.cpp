@@ -91,6 +91,11 @@ public:
         p.fillRect(QRect(m_view.topLeft(), QSize(m_view.width(), m_header)), QColor(30, 60, 90));
         p.drawImage(m_view.topLeft() + QPoint(0, m_header), m_content,
                     QRect(0, m_scroll, m_view.width(), m_view.height() - m_header));
+        if (caretOn && !caret.isNull()) {
+            // The caret moves with the content and is hidden under the header.
+            p.setClipRect(QRect(m_view.topLeft() + QPoint(0, m_header), m_view.bottomRight()));
+            p.fillRect(caret.translated(m_view.topLeft() + QPoint(0, m_header - m_scroll)), Qt::black);
+        }
         p.end();
         return desktop.copy(rect);
     }
@@ -117,6 +122,9 @@ public:
     int step = 60;
     int grabs = 0;
     bool moveOnEveryGrab = false;
+    // A caret in content coordinates, drawn while `caretOn`.
+    QRect caret;
+    bool caretOn = false;
 
 private:
     QRect m_view;
@@ -135,7 +143,11 @@ struct Rig
     bool refuseGrab = false;
 
     explicit Rig(int contentRows, int headerRows = 20)
-        : desktop(std::make_shared<ScrollingDesktop>(kView, headerRows, scrollFixtureImage(kView.width(), contentRows)))
+        : Rig(scrollFixtureImage(kView.width(), contentRows), headerRows)
+    {
+    }
+    explicit Rig(QImage content, int headerRows = 20)
+        : desktop(std::make_shared<ScrollingDesktop>(kView, headerRows, std::move(content)))
     {
         ScreenGrabber::setInstance(desktop);
         ScrollWheel::setFactory([this] {
@@ -299,6 +311,93 @@ private slots:
         QString where;
         // The blended seams may round a channel down by one.
         QVERIFY2(imagesClose(resultImage(finished), rig.desktop->whole(), 1, &where), qPrintable(where));
+    }
+
+    // A text page whose caret blinks, first while the wheel turns over a part of the window
+    // that does not scroll, then while the page moves three lines a notch to its end: every
+    // line is stitched once, in order, and the still page at the end closes the capturing by
+    // itself. The caret sits over the leading "0" that every line shares, or on the last line,
+    // where it blinks on after the page stopped.
+    void textPageWithBlinkingCaret_data()
+    {
+        QTest::addColumn<int>("caretLine");
+        QTest::newRow("caret on the first line") << 0;
+        QTest::newRow("caret on the last line") << 59;
+    }
+    void textPageWithBlinkingCaret()
+    {
+        QFETCH(int, caretLine);
+        constexpr int kPitch = 17;
+        constexpr int kLines = 60;
+        Rig rig(textLinesImage(kView.width(), kLines, kPitch));
+        rig.desktop->step = 3 * kPitch;
+        rig.desktop->caret = QRect(4, caretLine * kPitch + 2, 2, kPitch - 4);
+        ScrollingCapture capture;
+        QSignalSpy finished(&capture, &ScrollingCapture::captureFinished);
+        capture.startCapture(kView, false);
+        Access::stopTimers(capture);
+        auto step = [&](bool scrolls) {
+            rig.desktop->caretOn = !rig.desktop->caretOn;
+            if (scrolls)
+                rig.desktop->notch();
+            Access::processFrame(capture);
+        };
+        for (int i = 0; i < 4; ++i)
+            step(false); // the pointer rests where the wheel scrolls nothing
+        for (int i = 0; i < 40 && rig.desktop->scroll() < rig.desktop->maxScroll(); ++i)
+            step(true);
+        QCOMPARE(rig.desktop->scroll(), rig.desktop->maxScroll());
+        for (int i = 0; i < 8 && capture.isCapturing(); ++i)
+            step(true);
+        QTRY_VERIFY_WITH_TIMEOUT(Access::adjusting(capture), 3000);
+
+        QTest::keyClick(&capture, Qt::Key_Return);
+        QCOMPARE(finished.count(), 1);
+        // Compared without the caret's columns.
+        auto withoutCaret = [&](QImage image) {
+            QPainter(&image).fillRect(QRect(rig.desktop->caret.x(), 0, rig.desktop->caret.width(), image.height()),
+                                      Qt::white);
+            return image;
+        };
+        QString where;
+        QVERIFY2(imagesClose(withoutCaret(resultImage(finished)), withoutCaret(rig.desktop->whole()), 1, &where),
+                 qPrintable(where));
+    }
+
+    // A text page that moved further than the overlap search reaches (nineteen lines at
+    // once): the shift by three lines, which fits but for the line numbers, is not taken for
+    // it.
+    void lookAlikeShiftIsNotStitched()
+    {
+        Rig rig(textLinesImage(kView.width(), 60, 17));
+        ScrollingCapture capture;
+        capture.startCapture(kView, false);
+        Access::stopTimers(capture);
+        rig.desktop->setScroll(19 * 17);
+        Access::processFrame(capture);
+        QCOMPARE(Access::stitchedHeight(capture), kView.height());
+        QCOMPARE(Access::failedMatchCount(capture), 1);
+    }
+
+    // One notch per frame: a step while the last step's frame is still to come sends nothing,
+    // and after a frame that could not be matched the next step looks again without scrolling.
+    void stepsWaitForTheirFrame()
+    {
+        Rig rig(2000);
+        ScrollingCapture capture;
+        capture.startCapture(kView, false);
+        Access::stopTimers(capture);
+        Access::stepOnce(capture);
+        Access::stepOnce(capture);
+        QCOMPARE(rig.lastWheel->notchesSent, 1);
+        QTRY_COMPARE(Access::stitchedHeight(capture), kView.height() + 60);
+
+        rig.desktop->setScroll(rig.desktop->scroll() + 600); // beyond the last frame
+        Access::stepOnce(capture);
+        QTRY_COMPARE(Access::failedMatchCount(capture), 1);
+        Access::stepOnce(capture);
+        QTRY_COMPARE(Access::failedMatchCount(capture), 2);
+        QCOMPARE(rig.lastWheel->notchesSent, 2);
     }
 
     void tooLargeKeepsTheResult()

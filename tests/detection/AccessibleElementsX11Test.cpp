@@ -9,6 +9,15 @@
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QScopeGuard>
+#include <QThread>
+
+#include <atomic>
+#include <chrono>
+#include <memory>
+#include <thread>
+
+#include <atspi/atspi.h>
+#include <dbus/dbus.h>
 
 namespace {
 
@@ -148,6 +157,78 @@ private slots:
                 }
             }
         }
+        ResetCachedAutomation();
+    }
+
+    // libatspi talks to some programs (GTK ones) over a connection of their own that it sets
+    // up on the default GLib context, which the GUI thread runs. Made on the accessibility
+    // worker, such a connection stays on the worker: its replies are dispatched there, never
+    // on the GUI thread.
+    void connectionsStayOnTheWorker()
+    {
+        AccessibilityBus bus;
+        QVERIFY(bus.ready());
+        ResetCachedAutomation();
+        struct Reply
+        {
+            Qt::HANDLE guiThread = nullptr;
+            std::atomic<bool> done{false};
+            std::atomic<bool> onGuiThread{false};
+        };
+        auto reply = std::make_shared<Reply>();
+        reply->guiThread = QThread::currentThreadId();
+        const QByteArray address = bus.address();
+        DBusConnection *connection = UIAExecutor::instance().runSyncFor<DBusConnection *>(
+            [address, reply]() -> DBusConnection * {
+                if (!GetCachedAutomation())
+                    return nullptr;
+                DBusError error;
+                dbus_error_init(&error);
+                DBusConnection *c = dbus_connection_open_private(address.constData(), &error);
+                if (!c || !dbus_bus_register(c, &error)) {
+                    dbus_error_free(&error);
+                    return c;
+                }
+                // As libatspi does for a program's own connection.
+                atspi_dbus_connection_setup_with_g_main(c, g_main_context_default());
+                DBusMessage *call = dbus_message_new_method_call("org.freedesktop.DBus", "/org/freedesktop/DBus",
+                                                                 "org.freedesktop.DBus", "GetId");
+                DBusPendingCall *pending = nullptr;
+                dbus_connection_send_with_reply(c, call, &pending, 10000);
+                dbus_message_unref(call);
+                dbus_pending_call_set_notify(
+                    pending,
+                    [](DBusPendingCall *, void *data) {
+                        auto *r = static_cast<Reply *>(data);
+                        r->onGuiThread = QThread::currentThreadId() == r->guiThread;
+                        r->done = true;
+                    },
+                    reply.get(), nullptr);
+                dbus_pending_call_unref(pending);
+                return c;
+            },
+            UIATaskPriority::High);
+        QVERIFY(connection);
+        // The worker dispatches its context whenever it asks the source; the GUI thread runs
+        // the default context while this test waits.
+        UIAExecutor::instance().post(
+            [reply] {
+                for (int i = 0; i < 1000 && !reply->done; ++i) {
+                    if (AccessibleElements *source = GetCachedAutomation())
+                        source->elementAt(QPoint(-100, -100), 1);
+                    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+                }
+            },
+            UIATaskPriority::Normal);
+        QTRY_VERIFY_WITH_TIMEOUT(reply->done, 15000);
+        QVERIFY(!reply->onGuiThread);
+        UIAExecutor::instance().runSyncFor<bool>(
+            [connection] {
+                dbus_connection_close(connection);
+                dbus_connection_unref(connection);
+                return true;
+            },
+            UIATaskPriority::High);
         ResetCachedAutomation();
     }
 };

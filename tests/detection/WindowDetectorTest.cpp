@@ -2,9 +2,15 @@
 
 #include "detection/ElementBackend.h"
 #include "detection/WindowDetector.h"
+#include "detection/UIAExecutor.h"
+#include "platform/AccessibleElements.h"
+#include "platform/ProcessFacts.h"
 #include "platform/WindowTree.h"
 
+#include <atomic>
+#include <chrono>
 #include <memory>
+#include <thread>
 
 namespace {
 
@@ -22,6 +28,19 @@ public:
     }
     QList<UiElement> elements;
     int calls = 0;
+};
+
+// Asks the worker's accessible-element source like the real backend, then takes `delay`.
+class SlowElementBackend : public ElementBackend
+{
+public:
+    QList<UiElement> elementsAt(const ElementQuery &) override
+    {
+        GetCachedAutomation();
+        std::this_thread::sleep_for(std::chrono::milliseconds(delayMs.load()));
+        return {};
+    }
+    std::atomic<qint64> delayMs{0};
 };
 
 QList<QRect> rectsOf(const QList<WindowInfo> &list)
@@ -188,6 +207,42 @@ private slots:
     {
         auto cancel = std::make_shared<std::atomic<bool>>(true);
         QVERIFY(WindowDetector::getHierarchyAt(QPoint(140, 170), 1.0, 0, UIDetectionMode::WindowOnly, cancel).isEmpty());
+    }
+
+    // The query that has to set up the accessibility connection may outlast the wait: that is
+    // our own start, not the program's fault. Once set up, a query that times out counts.
+    void timeOutWhileStartingIsNotCounted()
+    {
+        auto facts = std::make_shared<FakeProcessFacts>();
+        facts->set(kOtherPid, {"editor", false, {}});
+        ProcessFacts::setInstance(facts);
+        WindowDetector::clearUiaFailuresForTesting();
+        const auto slow = std::chrono::milliseconds(UIAExecutor::instance().timeout().count() + 300);
+        AccessibleElements::setFactoryForTesting([slow] {
+            std::this_thread::sleep_for(slow);
+            return std::make_unique<FakeAccessibleElements>();
+        });
+        ResetCachedAutomation();
+        auto backend = std::make_shared<SlowElementBackend>();
+        ElementBackend::setInstance(backend);
+        WindowDetector::recordUiaFailure(10); // one failure is forgiven, a second one is not
+
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("UIA task timed out"));
+        QCOMPARE(WindowDetector::getHierarchyAt(QPoint(140, 170), 1.0, 0, UIDetectionMode::ElementOnly, {}).size(), 4);
+        QTRY_VERIFY_WITH_TIMEOUT(AccessibilityStarted(), 5000);
+        QVERIFY(!WindowDetector::shouldSkipUIAutomation(10));
+
+        backend->delayMs = slow.count();
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("UIA task timed out"));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("likely timed out"));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Recorded UIA failure"));
+        QCOMPARE(WindowDetector::getHierarchyAt(QPoint(140, 170), 1.0, 0, UIDetectionMode::ElementOnly, {}).size(), 4);
+        QVERIFY(WindowDetector::shouldSkipUIAutomation(10));
+
+        ProcessFacts::setInstance(nullptr);
+        WindowDetector::clearUiaFailuresForTesting();
+        AccessibleElements::setFactoryForTesting(nullptr);
+        ResetCachedAutomation();
     }
 
     void coordinateConversion()

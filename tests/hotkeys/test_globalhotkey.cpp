@@ -3,6 +3,7 @@
 #include "support/TestMain.h"
 
 #include <QSignalSpy>
+#include <QWidget>
 
 class TestGlobalHotkey : public QObject
 {
@@ -110,6 +111,37 @@ private slots:
         letDebounceExpire();
         m_fake->press(0x41, 6);
         QCOMPARE(spy.count(), 2);
+    }
+
+    // Pressed while another program holds the keyboard: announced at once, delivered once that
+    // program lets go; while our own widget holds it the key comes as a key event instead.
+    void pressIntoAnotherProgramsHoldWaitsForItsEnd()
+    {
+        GlobalHotkey hotkey;
+        QSignalSpy pressed(&hotkey, &GlobalHotkey::hotkeyPressed);
+        QSignalSpy held(&hotkey, &GlobalHotkey::pressedWhileKeyboardHeld);
+        QVERIFY(hotkey.setShortcut(QKeySequence(QStringLiteral("F1"))));
+        letDebounceExpire();
+        m_fake->held = true;
+        QVERIFY(m_fake->pressWhileHeld(0x70, 0));
+        QVERIFY(m_fake->pressWhileHeld(0x70, 0)); // one waiting press at a time
+        QCOMPARE(held.count(), 1);
+        QTest::qWait(200);
+        QCOMPARE(pressed.count(), 0);
+        m_fake->held = false;
+        QTRY_COMPARE(pressed.count(), 1);
+
+        QWidget widget;
+        widget.show();
+        widget.grabKeyboard();
+        letDebounceExpire();
+        m_fake->held = true;
+        QVERIFY(m_fake->pressWhileHeld(0x70, 0));
+        widget.releaseKeyboard();
+        m_fake->held = false;
+        QTest::qWait(200);
+        QCOMPARE(held.count(), 1);
+        QCOMPARE(pressed.count(), 1);
     }
 
     void unsupportedSequenceKeepsOldRegistration()

@@ -174,6 +174,32 @@ private slots:
         QCOMPARE(pressed.count(), 2);
     }
 
+    // Another program's open menu holds the keyboard, so the hotkey's grab never sees the key:
+    // the press is announced at once and delivered once the menu closes.
+    void pressIntoAnotherProgramsMenu()
+    {
+        GlobalHotkey hotkey;
+        QSignalSpy pressed(&hotkey, &GlobalHotkey::hotkeyPressed);
+        QSignalSpy held(&hotkey, &GlobalHotkey::pressedWhileKeyboardHeld);
+        QVERIFY(hotkey.setShortcut(QKeySequence(QStringLiteral("F7"))));
+        GlobalKeyGrabber *grabber = GlobalHotkeyFilter::instance()->grabber();
+        QVERIFY(!grabber->keyboardHeld());
+
+        QProcess menu;
+        menu.start(QStringLiteral(SKARBO_MENU_FIXTURE), {QStringLiteral("300"), QStringLiteral("300")});
+        QVERIFY(menu.waitForStarted(10000));
+        QTRY_VERIFY_WITH_TIMEOUT(grabber->keyboardHeld(), 10000);
+        QTest::qWait(250);
+        xdotool({QStringLiteral("key"), QStringLiteral("F7")});
+        QTRY_COMPARE(held.count(), 1);
+        QCOMPARE(pressed.count(), 0);
+
+        xdotool({QStringLiteral("key"), QStringLiteral("Escape")}); // closes the menu
+        QVERIFY(menu.waitForFinished(10000));
+        QTRY_COMPARE(pressed.count(), 1);
+        QCOMPARE(held.count(), 1);
+    }
+
     // A new keyboard layout moves letters to other keys (on AZERTY "a" is where "q" was): the
     // hotkey follows its letter, and the key that now types another letter is free again.
     void hotkeyFollowsAKeyboardLayoutChange()

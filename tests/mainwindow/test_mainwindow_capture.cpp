@@ -7,6 +7,7 @@
 #include "hotkeys/GlobalHotkey.h"
 #include "mainwindow/MainWindow.h"
 #include "platform/FakeKeyGrabber.h"
+#include "platform/ScreenGrabber.h"
 #include "recording/ScreenRecorder.h"
 #include "support/LocalHttpServer.h"
 #include "support/RealPointer.h"
@@ -16,6 +17,7 @@
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTimer>
@@ -404,6 +406,33 @@ private slots:
         QCOMPARE(Access::annotationTool(window), 3);
         QCOMPARE(tools.count(), 0);
         QCOMPARE(window.appState(), int(MainWindow::Recording));
+    }
+
+    // F1 pressed into another program's open menu: the screens are frozen at once, menu and
+    // all, and the selection that opens once the menu lets go of the keyboard shows them.
+    void screenshotKeyIntoAnotherProgramsMenu()
+    {
+        MainWindow window;
+        const QSize size = QGuiApplication::primaryScreen()->geometry().size();
+        QImage menuOpen(size, QImage::Format_RGB32);
+        menuOpen.fill(Qt::darkGreen);
+        QImage menuClosed(size, QImage::Format_RGB32);
+        menuClosed.fill(Qt::darkBlue);
+        ScreenGrabber::setInstance(std::make_shared<FakeScreenGrabber>(menuOpen));
+        const auto realScreens = qScopeGuard([] { ScreenGrabber::setInstance(nullptr); });
+        letGuardExpire();
+        m_fake->held = true;
+        QVERIFY(m_fake->pressWhileHeld(kF1.first, kF1.second));
+        ScreenGrabber::setInstance(std::make_shared<FakeScreenGrabber>(menuClosed));
+        QCOMPARE(window.appState(), int(MainWindow::Idle));
+
+        m_fake->held = false;
+        QTRY_VERIFY(Access::tool(window)->regionSelector() && Access::tool(window)->regionSelector()->isVisible());
+        QPointer<RegionSelector> selector = Access::tool(window)->regionSelector();
+        QTRY_VERIFY(!selector->frozenComposite().isNull());
+        QCOMPARE(selector->frozenComposite().toImage().pixelColor(5, 5), QColor(Qt::darkGreen));
+        window.onHiddenEscPressed();
+        QTRY_VERIFY(!selector);
     }
 
     // Esc in a screenshot selection closes it, returns to Idle and gives the AI keys back at once.
