@@ -259,9 +259,11 @@ private slots:
         // Two requests within 200 ms: the second is throttled. A busy machine may take longer
         // between the two presses; then there is no throttle to see.
         letGuardExpire();
+        // Timed from before the first press, so the measured time is never shorter than the
+        // real gap between the two requests.
         QElapsedTimer sinceFirst;
-        QVERIFY(press(kF1));
         sinceFirst.start();
+        QVERIFY(press(kF1));
         QVERIFY(tool->regionSelector());
         tool->closeSelectorAndEditWindow();
         QVERIFY(press(kF1));
