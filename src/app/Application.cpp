@@ -17,18 +17,17 @@
 #include "platform/ExitCleanup.h"
 #include "platform/FrameMemory.h"
 #include "platform/InstanceChannel.h"
-#include "platform/RegularFile.h"
 #include "platform/UnixSignalWatcher.h"
 #include "recording/ScreenRecorder.h"
 #include "ui/language/LanguageManager.h"
 #include "ui/theme/ThemeManager.h"
+#include "viewer/ImageFile.h"
 #include "viewer/ImageViewerWindow.h"
 
 #include <QApplication>
 #include <QDebug>
 #include <QDir>
 #include <QStandardPaths>
-#include <QFileInfo>
 #include <QIcon>
 #include <QImageReader>
 #include <QLockFile>
@@ -74,24 +73,9 @@ void makePrivateFolder(const QString &folder)
         QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
 
-// Reads and decodes the image of `skarbo IMAGE`. It runs on a thread of its own from the start
-// of the program, beside the rest of the start-up: the decoding is much of the time before the
-// viewer shows.
-QImage readImageFile(const QByteArray &nativePath, const QString &imagePath)
+int runImageViewer(QApplication &app, const StartOptions &options, std::future<QImage> &decoded)
 {
-    // Read through the operating system's name of the file, which need not be valid UTF-8.
-    // Anything but a regular file (a FIFO, a device) is refused without being opened.
-    bool readable = false;
-    const QByteArray bytes =
-        RegularFile::isRegularFile(nativePath) ? RegularFile::read(nativePath, &readable) : QByteArray();
-    QImage image;
-    if (readable && !image.loadFromData(bytes))
-        image.loadFromData(bytes, QFileInfo(imagePath).suffix().toLatin1().constData());
-    return image;
-}
-
-int runImageViewer(QApplication &app, const QString &imagePath, std::future<QImage> &decoded)
-{
+    const QString &imagePath = options.imagePath;
     setupLogging();
     qInstallMessageHandler(messageHandler);
     registerExitShutdown(false);
@@ -104,7 +88,7 @@ int runImageViewer(QApplication &app, const QString &imagePath, std::future<QIma
         closeLogging();
         return 1;
     }
-    auto *viewer = new ImageViewerWindow(pixmap, imagePath, nullptr);
+    auto *viewer = new ImageViewerWindow(pixmap, imagePath, nullptr, options.imageNativePath);
     viewer->setAttribute(Qt::WA_DeleteOnClose);
     viewer->show();
     viewer->raise();
@@ -194,7 +178,10 @@ int skarboMain(int argc, char *argv[])
     const StartOptions options = scanArguments(arguments);
     std::future<QImage> decoded;
     if (!options.imagePath.isEmpty())
-        decoded = std::async(std::launch::async, readImageFile, options.imageNativePath, options.imagePath);
+        // The image of `skarbo IMAGE` is read and decoded on a thread of its own from the start
+        // of the program, beside the rest of the start-up; it is read through the operating
+        // system's name of the file, which need not be valid UTF-8.
+        decoded = std::async(std::launch::async, ImageFile::read, options.imageNativePath);
 
     QStringList missingLibraries;
     if (!checkRuntimeDependencies(requiredRuntimeLibraries(), missingLibraries)) {
@@ -212,6 +199,6 @@ int skarboMain(int argc, char *argv[])
     LanguageManager::instance()->loadSavedLanguage();
 
     if (decoded.valid())
-        return runImageViewer(app, options.imagePath, decoded);
+        return runImageViewer(app, options, decoded);
     return runTray(app, options.autostart);
 }

@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QDebug>
 #include <QDoubleSpinBox>
+#include <QFile>
 #include <QFileInfo>
 #include <QFrame>
 #include <QGuiApplication>
@@ -165,13 +166,15 @@ ImageViewerWindow::ImageViewerWindow(const QPixmap &pixmap, QWidget *parent)
     initialise();
 }
 
-ImageViewerWindow::ImageViewerWindow(const QPixmap &pixmap, const QString &filePath, QWidget *parent)
+ImageViewerWindow::ImageViewerWindow(const QPixmap &pixmap, const QString &filePath, QWidget *parent,
+                                     const QByteArray &nativeFilePath)
     : ImageViewerWindow(pixmap, parent)
 {
     m_originalFilePath = filePath;
+    m_originalNativePath = nativeFilePath.isEmpty() ? QFile::encodeName(filePath) : nativeFilePath;
     // The caller's pixmap came from the same file, so the first frame needs no new fit.
-    if (isAnimatedImage(filePath))
-        loadAnimatedImage(filePath);
+    if (isAnimatedImage(m_originalNativePath))
+        loadAnimatedImage(m_originalNativePath);
     scanDirectory();
     if (m_currentIndex >= 0 && !m_imageList.isEmpty())
         updatePositionTitle();

@@ -99,7 +99,10 @@ public:
         QList<DrawItem> itemsBefore;
     };
 
-    ImageViewerWindow(const QPixmap &pixmap, const QString &filePath, QWidget *parent = nullptr);
+    // `nativeFilePath` is the file's name as the operating system has it, when the caller knows
+    // it (a name that is not valid UTF-8 does not survive `filePath`).
+    ImageViewerWindow(const QPixmap &pixmap, const QString &filePath, QWidget *parent = nullptr,
+                      const QByteArray &nativeFilePath = QByteArray());
     explicit ImageViewerWindow(const QPixmap &pixmap, QWidget *parent = nullptr);
     ~ImageViewerWindow() override;
 
@@ -191,8 +194,8 @@ private:
     void onOpacitySelected(int opacity);
 
     // Loading and browsing.
-    bool isAnimatedImage(const QString &path) const;
-    bool loadAnimatedImage(const QString &path);
+    bool isAnimatedImage(const QByteArray &path) const;
+    bool loadAnimatedImage(const QByteArray &path);
     void stopAnimation();
     void scanDirectory();
     void preloadAdjacentImages();
@@ -297,11 +300,13 @@ private:
     // Image.
     QPixmap m_currentPixmap;
     QString m_originalFilePath;
+    QByteArray m_originalNativePath; // the same, as the operating system's bytes
     QMovie *m_movie = nullptr;
     bool m_isAnimated = false;
 
     // Folder.
     QStringList m_imageList;
+    QList<QByteArray> m_imageFiles; // m_imageList as the operating system's bytes
     int m_currentIndex = -1;
     QMap<int, QPixmap> m_preloadCache;
     QHash<int, QFutureWatcher<QImage> *> m_pendingPreloads;
