@@ -1,6 +1,7 @@
 #include "app/Application.h"
 
 #include "app/Logging.h"
+#include "app/OpeningImage.h"
 #include "app/RuntimeCheck.h"
 #include "app/Startup.h"
 #include "ai/AIDebugLauncher.h"
@@ -21,7 +22,6 @@
 #include "recording/ScreenRecorder.h"
 #include "ui/language/LanguageManager.h"
 #include "ui/theme/ThemeManager.h"
-#include "viewer/ImageFile.h"
 #include "viewer/ImageViewerWindow.h"
 
 #include <QApplication>
@@ -32,11 +32,11 @@
 #include <QImageReader>
 #include <QLockFile>
 #include <QPixmap>
+#include <QScreen>
 #include <QThread>
 #include <QTimer>
 
 #include <cstdio>
-#include <future>
 #include <memory>
 
 namespace {
@@ -73,22 +73,76 @@ void makePrivateFolder(const QString &folder)
         QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
 
-int runImageViewer(QApplication &app, const StartOptions &options, std::future<QImage> &decoded)
+// The check of the run-time libraries; false when the user chose to download missing ones, which
+// ends the program.
+bool runtimeLibrariesAccepted()
 {
-    const QString &imagePath = options.imagePath;
+    QStringList missingLibraries;
+    if (checkRuntimeDependencies(requiredRuntimeLibraries(), missingLibraries))
+        return true;
+    std::fputs("[Main] WARNING: Missing required DLL(s):\n", stderr);
+    for (const QString &name : qAsConst(missingLibraries))
+        std::fprintf(stderr, "  - %s\n", name.toLocal8Bit().constData());
+    return !showRuntimeMissingDialog(missingLibraries);
+}
+
+void setIdentity()
+{
+    QCoreApplication::setApplicationName(QStringLiteral("Skarbo"));
+    QCoreApplication::setApplicationVersion(QStringLiteral("1.13.10"));
+    QCoreApplication::setOrganizationName(QStringLiteral("Skarbo Team"));
+}
+
+// What the viewer's first frame does without: the run-time check, the interface language, the
+// log and the window icon. False when the program is to end.
+bool finishViewerStartUp()
+{
+    if (!runtimeLibrariesAccepted())
+        return false;
+    LanguageManager::instance()->loadSavedLanguage();
     setupLogging();
     qInstallMessageHandler(messageHandler);
     registerExitShutdown(false);
     QApplication::setWindowIcon(QIcon(QString::fromLatin1(kAppIcon)));
     MainWindow::installComponentDownloadHooks();
+    return true;
+}
 
-    const QPixmap pixmap = QPixmap::fromImage(decoded.get());
-    if (pixmap.isNull()) {
-        qCritical() << "[Main] Failed to load image:" << imagePath;
+// `skarbo IMAGE`: the picture is decoded from the start, beside the rest (a large JPEG first at
+// about the screen's size), and the window comes up while it decodes and shows it before
+// anything else of the program is set up.
+int runImageViewer(QApplication &app, const StartOptions &options)
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const QSize room = screen ? screen->availableGeometry().size() * screen->devicePixelRatio() : QSize();
+    // Read through the operating system's name of the file, which need not be valid UTF-8.
+    OpeningImage opening(options.imageNativePath, room);
+    const auto failed = [&options] {
+        qCritical() << "[Main] Failed to load image:" << options.imagePath;
+    };
+    // No window for a file that is no image at all.
+    if (!opening.readable()) {
+        if (!finishViewerStartUp())
+            return 0;
+        failed();
         closeLogging();
         return 1;
     }
-    auto *viewer = new ImageViewerWindow(pixmap, imagePath, nullptr, options.imageNativePath);
+    auto *viewer = ImageViewerWindow::openQuickly(
+        opening.first(), opening.whole(), options.imagePath, options.imageNativePath,
+        [&opening] {
+            opening.decodeWhole();
+            if (!finishViewerStartUp())
+                QCoreApplication::exit(0);
+        },
+        [&] {
+            if (!finishViewerStartUp()) {
+                QCoreApplication::exit(0);
+                return;
+            }
+            failed();
+            QCoreApplication::exit(1);
+        });
     viewer->setAttribute(Qt::WA_DeleteOnClose);
     viewer->show();
     viewer->raise();
@@ -176,29 +230,14 @@ int skarboMain(int argc, char *argv[])
     for (int i = 0; i < argc; ++i)
         arguments << QByteArray(argv[i]);
     const StartOptions options = scanArguments(arguments);
-    std::future<QImage> decoded;
-    if (!options.imagePath.isEmpty())
-        // The image of `skarbo IMAGE` is read and decoded on a thread of its own from the start
-        // of the program, beside the rest of the start-up; it is read through the operating
-        // system's name of the file, which need not be valid UTF-8.
-        decoded = std::async(std::launch::async, ImageFile::read, options.imageNativePath);
-
-    QStringList missingLibraries;
-    if (!checkRuntimeDependencies(requiredRuntimeLibraries(), missingLibraries)) {
-        std::fputs("[Main] WARNING: Missing required DLL(s):\n", stderr);
-        for (const QString &name : qAsConst(missingLibraries))
-            std::fprintf(stderr, "  - %s\n", name.toLocal8Bit().constData());
-        if (showRuntimeMissingDialog(missingLibraries))
-            return 0;
+    if (!options.imagePath.isEmpty()) {
+        setIdentity();
+        return runImageViewer(app, options);
     }
 
-    QCoreApplication::setApplicationName(QStringLiteral("Skarbo"));
-    QCoreApplication::setApplicationVersion(QStringLiteral("1.13.10"));
-    QCoreApplication::setOrganizationName(QStringLiteral("Skarbo Team"));
-
+    if (!runtimeLibrariesAccepted())
+        return 0;
+    setIdentity();
     LanguageManager::instance()->loadSavedLanguage();
-
-    if (decoded.valid())
-        return runImageViewer(app, options, decoded);
     return runTray(app, options.autostart);
 }

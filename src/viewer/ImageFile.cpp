@@ -20,24 +20,64 @@ QByteArray suffixOf(const QByteArray &nativePath)
     return dot < 0 ? QByteArray() : name.mid(dot + 1).toLower();
 }
 
+// The format for a reader on the open file: the one its suffix names when that can read it, as a
+// reader on a file name would try first, else none (found from the content, which costs more:
+// every format is tried on it).
+QByteArray formatOf(QFile &file, const QByteArray &nativePath)
+{
+    const QByteArray suffix = suffixOf(nativePath);
+    const bool suffixReads = !suffix.isEmpty() && QImageReader(&file, suffix).canRead();
+    file.seek(0);
+    return suffixReads ? suffix : QByteArray();
+}
+
 } // namespace
+
+bool canRead(const QByteArray &nativePath)
+{
+    QFile file;
+    return RegularFile::open(nativePath, file) && QImageReader(&file, formatOf(file, nativePath)).canRead();
+}
 
 QImage read(const QByteArray &nativePath)
 {
     QFile file;
     if (!RegularFile::open(nativePath, file))
         return QImage();
-    QImage image = QImageReader(&file).read();
-    const QByteArray suffix = suffixOf(nativePath);
-    if (image.isNull() && !suffix.isEmpty() && file.seek(0))
-        image = QImageReader(&file, suffix).read();
+    return QImageReader(&file, formatOf(file, nativePath)).read();
+}
+
+QImage readReduced(const QByteArray &nativePath, const QSize &room, QSize *fullSize)
+{
+    QFile file;
+    if (room.isEmpty() || !RegularFile::open(nativePath, file))
+        return QImage();
+    QImageReader reader(&file, formatOf(file, nativePath));
+    const QByteArray format = reader.format();
+    if ((format != "jpeg" && format != "jpg") || (reader.autoTransform() && reader.transformation() != QImageIOHandler::TransformationNone))
+        return QImage();
+    const QSize size = reader.size();
+    const qint64 limit = qint64(QImageReader::allocationLimit()) << 20;
+    if (size.isEmpty() || (limit > 0 && qint64(size.width()) * size.height() * 4 > limit))
+        return QImage();
+    const double fit = std::min(double(room.width()) / size.width(), double(room.height()) / size.height());
+    int denominator = 1;
+    while (denominator < 8 && fit * denominator * 2 <= 1.0)
+        denominator *= 2;
+    if (denominator == 1)
+        return QImage();
+    // Rounded down, so that the decoder reduces by exactly the denominator.
+    reader.setScaledSize(QSize(size.width() / denominator, size.height() / denominator));
+    const QImage image = reader.read();
+    if (!image.isNull())
+        *fullSize = size;
     return image;
 }
 
 bool isAnimated(const QByteArray &nativePath)
 {
     QFile file;
-    return RegularFile::open(nativePath, file) && QImageReader(&file).supportsAnimation();
+    return RegularFile::open(nativePath, file) && QImageReader(&file, formatOf(file, nativePath)).supportsAnimation();
 }
 
 QMovie *openMovie(const QByteArray &nativePath, QObject *parent)
@@ -47,7 +87,7 @@ QMovie *openMovie(const QByteArray &nativePath, QObject *parent)
         delete file;
         return nullptr;
     }
-    auto *movie = new QMovie(file, QByteArray(), parent);
+    auto *movie = new QMovie(file, formatOf(*file, nativePath), parent);
     file->setParent(movie);
     return movie;
 }

@@ -95,7 +95,8 @@ void ImageViewerWindow::scanDirectory()
 // them; a switch to a neighbour still being decoded waits for that decode.
 void ImageViewerWindow::preloadAdjacentImages()
 {
-    if (m_imageList.isEmpty() || m_currentIndex < 0)
+    // Neighbours wait for the whole picture of a quick start.
+    if (m_imageList.isEmpty() || m_currentIndex < 0 || m_wholeImageWatcher)
         return;
     const int i = m_currentIndex;
     for (auto it = m_preloadCache.begin(); it != m_preloadCache.end();) {
