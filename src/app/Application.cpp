@@ -1,77 +1,33 @@
 #include "app/Application.h"
 
+#include "app/CrashHandler.h"
 #include "app/Logging.h"
 #include "app/OpeningImage.h"
+#include "app/ProgramModule.h"
 #include "app/RuntimeCheck.h"
 #include "app/Startup.h"
-#include "ai/AIDebugLauncher.h"
-#include "ai/TableDebugLauncher.h"
-#include "capture/ImageWriter.h"
-#include "capture/SelectorDebugLauncher.h"
 #include "config/JsonConfigManager.h"
-#include "detection/WindowDetector.h"
-#include "history/HistoryDatabase.h"
-#include "history/OcrIndexManager.h"
-#include "mainwindow/MainWindow.h"
-#include "ocr/OcrDebugLauncher.h"
-#include "ocr/OcrEngine.h"
+#include "ocr/TextRecognitionService.h"
 #include "platform/ExitCleanup.h"
 #include "platform/FrameMemory.h"
-#include "platform/InstanceChannel.h"
-#include "platform/UnixSignalWatcher.h"
-#include "recording/ScreenRecorder.h"
 #include "ui/language/LanguageManager.h"
-#include "ui/theme/ThemeManager.h"
 #include "viewer/ImageViewerWindow.h"
 
 #include <QApplication>
 #include <QDebug>
-#include <QDir>
-#include <QStandardPaths>
 #include <QIcon>
 #include <QImageReader>
 #include <QLockFile>
-#include <QPixmap>
 #include <QScreen>
-#include <QThread>
-#include <QTimer>
 
 #include <cstdio>
-#include <memory>
 
 namespace {
 
 const char *const kAppIcon = ":/icons/resources/icons/app.ico";
 constexpr int kImageAllocationLimitMb = 1024;
 
-// Set once main's own shutdown has begun; the exit routine then has nothing to do.
 bool g_orderlyShutdown = false;
-QLockFile *g_instanceLock = nullptr;
-
-// When the process ends through exit() without returning from the event loop (Qt's X11
-// layer does so when the display connection breaks, at logout or when the X server dies),
-// the configuration is still saved, the log gets its trailer and the lock is released.
-void registerExitShutdown(bool trayMode)
-{
-    ExitCleanup::add([trayMode] {
-        if (g_orderlyShutdown)
-            return;
-        g_orderlyShutdown = true;
-        qWarning() << "[Main] Exiting outside the event loop, closing down";
-        if (trayMode)
-            JsonConfigManager::instance()->save();
-        closeLogging();
-        if (g_instanceLock)
-            g_instanceLock->unlock();
-    });
-}
-
-// The program's cache (thumbnails of the history) is the user's alone.
-void makePrivateFolder(const QString &folder)
-{
-    if (QDir().mkpath(folder))
-        QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-}
 
 // The check of the run-time libraries; false when the user chose to download missing ones, which
 // ends the program.
@@ -102,9 +58,10 @@ bool finishViewerStartUp()
     LanguageManager::instance()->loadSavedLanguage();
     setupLogging();
     qInstallMessageHandler(messageHandler);
-    registerExitShutdown(false);
-    QApplication::setWindowIcon(QIcon(QString::fromLatin1(kAppIcon)));
-    MainWindow::installComponentDownloadHooks();
+    AppLife::registerExitShutdown(false, nullptr);
+    AppLife::setWindowIcon();
+    // Text recognition, with the models' download, is in the rest of the program.
+    TextRecognitionService::setLoader([] { ProgramModule::load(); });
     return true;
 }
 
@@ -149,75 +106,45 @@ int runImageViewer(QApplication &app, const StartOptions &options)
     viewer->activateWindow();
     QApplication::setQuitOnLastWindowClosed(true);
     const int result = app.exec();
-    g_orderlyShutdown = true;
+    AppLife::beginShutdown();
     closeLogging();
     return result;
 }
 
-int runTray(QApplication &app, bool autostart)
+} // namespace
+
+namespace AppLife {
+
+void setWindowIcon()
 {
-    if (autostart)
-        QThread::sleep(10);
-
-    setupLogging();
-    qInstallMessageHandler(messageHandler);
-
-    QLockFile lock(singleInstanceLockPath());
-    if (acquireSingleInstance(lock, InstanceChannel::serverName()) != InstanceResult::Acquired)
-        return 0;
-    g_instanceLock = &lock;
-    registerExitShutdown(true);
-
     QApplication::setWindowIcon(QIcon(QString::fromLatin1(kAppIcon)));
-    ThemeManager::instance()->applyThemeGlobally();
-    runHistoryMigration(QCoreApplication::applicationDirPath() + QStringLiteral("/ScreenshotHistory"));
-
-    OcrIndexManager::instance()->cleanupOrphanedEntries();
-    HistoryDatabase::instance()->initialize();
-    // Only one instance of this user writes history images: half-written ones are leftovers.
-    ImageWriter::removeStaleTemporaryFiles(HistoryDatabase::resolveImageFolder());
-    makePrivateFolder(QStandardPaths::writableLocation(QStandardPaths::CacheLocation));
-
-    QTimer detectorCacheTimer;
-    detectorCacheTimer.setInterval(30000);
-    QObject::connect(&detectorCacheTimer, &QTimer::timeout, [] { WindowDetector::cleanupExpiredWPFCache(); });
-    detectorCacheTimer.start();
-
-    QTimer::singleShot(5000, [] { ScreenRecorder::preDetectAudioDevicesAsync(); });
-
-    QApplication::setQuitOnLastWindowClosed(false);
-
-    // A logout (SIGTERM) or Ctrl+C (SIGINT) ends the event loop like the quit command.
-    UnixSignalWatcher signalWatcher;
-    QObject::connect(&signalWatcher, &UnixSignalWatcher::terminationRequested, &app, [](int signalNumber) {
-        qInfo() << "[Main] Termination signal" << signalNumber << "received, shutting down";
-        QCoreApplication::quit();
-    });
-
-    auto mainWindow = std::make_unique<MainWindow>();
-    scheduleDebugSelectorFromEnvironment();
-    scheduleDebugOcrFromEnvironment();
-    scheduleDebugTableFromEnvironment();
-    scheduleDebugAIFromEnvironment();
-    const int exitCode = app.exec();
-
-    g_orderlyShutdown = true;
-    WindowDetector::cleanupExpiredWPFCache();
-    JsonConfigManager::instance()->save();
-    OcrEngine::destroyInstance();
-    ThemeManager::destroyInstance();
-    LanguageManager::destroyInstance();
-    closeLogging();
-    lock.unlock();
-    g_instanceLock = nullptr;
-    mainWindow.reset();
-    return exitCode;
 }
 
-} // namespace
+void registerExitShutdown(bool trayMode, QLockFile *lock)
+{
+    ExitCleanup::add([trayMode, lock] {
+        if (g_orderlyShutdown)
+            return;
+        g_orderlyShutdown = true;
+        qWarning() << "[Main] Exiting outside the event loop, closing down";
+        if (trayMode)
+            JsonConfigManager::instance()->save();
+        closeLogging();
+        if (lock)
+            lock->unlock();
+    });
+}
+
+void beginShutdown()
+{
+    g_orderlyShutdown = true;
+}
+
+} // namespace AppLife
 
 int skarboMain(int argc, char *argv[])
 {
+    installCrashHandler();
     FrameMemory::keepFrameBuffersWarm();
     QApplication app(argc, argv);
     qInstallMessageHandler(earlyMessageHandler);
@@ -239,5 +166,7 @@ int skarboMain(int argc, char *argv[])
         return 0;
     setIdentity();
     LanguageManager::instance()->loadSavedLanguage();
-    return runTray(app, options.autostart);
+    if (!ProgramModule::load())
+        return 1;
+    return ProgramModule::runTray(options.autostart);
 }

@@ -16,7 +16,7 @@ class QThread;
 
 // The picture of `skarbo IMAGE`, decoded on a thread of its own from the start of the program,
 // beside the rest of the start-up. A large JPEG comes first at a reduced size that covers
-// `room` (ImageFile::readReduced), then whole once decodeWhole() lets it (after the window's
+// `room` (ImageFile::readFirst), then whole once decodeWhole() lets it (after the window's
 // first paint, which it would otherwise slow down); any other picture comes whole at once.
 class OpeningImage
 {

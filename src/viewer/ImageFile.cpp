@@ -8,6 +8,7 @@
 #include <QMovie>
 
 #include <algorithm>
+#include <functional>
 
 namespace ImageFile {
 
@@ -33,12 +34,6 @@ QByteArray formatOf(QFile &file, const QByteArray &nativePath)
 
 } // namespace
 
-bool canRead(const QByteArray &nativePath)
-{
-    QFile file;
-    return RegularFile::open(nativePath, file) && QImageReader(&file, formatOf(file, nativePath)).canRead();
-}
-
 QImage read(const QByteArray &nativePath)
 {
     QFile file;
@@ -47,31 +42,53 @@ QImage read(const QByteArray &nativePath)
     return QImageReader(&file, formatOf(file, nativePath)).read();
 }
 
-QImage readReduced(const QByteArray &nativePath, const QSize &room, QSize *fullSize)
+namespace {
+
+// The reduction (1, 2, 4 or 8) at which the reader decodes a picture for `room`: see readFirst.
+int reductionFor(QImageReader &reader, const QSize &room, const QSize &size)
 {
-    QFile file;
-    if (room.isEmpty() || !RegularFile::open(nativePath, file))
-        return QImage();
-    QImageReader reader(&file, formatOf(file, nativePath));
     const QByteArray format = reader.format();
-    if ((format != "jpeg" && format != "jpg") || (reader.autoTransform() && reader.transformation() != QImageIOHandler::TransformationNone))
-        return QImage();
-    const QSize size = reader.size();
+    if (room.isEmpty() || size.isEmpty() || (format != "jpeg" && format != "jpg")
+        || (reader.autoTransform() && reader.transformation() != QImageIOHandler::TransformationNone))
+        return 1;
     const qint64 limit = qint64(QImageReader::allocationLimit()) << 20;
-    if (size.isEmpty() || (limit > 0 && qint64(size.width()) * size.height() * 4 > limit))
-        return QImage();
+    if (limit > 0 && qint64(size.width()) * size.height() * 4 > limit)
+        return 1;
     const double fit = std::min(double(room.width()) / size.width(), double(room.height()) / size.height());
     int denominator = 1;
     while (denominator < 8 && fit * denominator * 2 <= 1.0)
         denominator *= 2;
-    if (denominator == 1)
-        return QImage();
-    // Rounded down, so that the decoder reduces by exactly the denominator.
-    reader.setScaledSize(QSize(size.width() / denominator, size.height() / denominator));
-    const QImage image = reader.read();
-    if (!image.isNull())
-        *fullSize = size;
-    return image;
+    return denominator;
+}
+
+} // namespace
+
+FirstPicture readFirst(const QByteArray &nativePath, const QSize &room, const std::function<void(bool)> &readable)
+{
+    FirstPicture first;
+    QFile file;
+    QImageReader reader;
+    if (RegularFile::open(nativePath, file)) {
+        reader.setFormat(formatOf(file, nativePath));
+        reader.setDevice(&file);
+    }
+    const bool canRead = file.isOpen() && reader.canRead();
+    readable(canRead);
+    if (!canRead)
+        return first;
+    const QSize size = reader.size();
+    const int denominator = reductionFor(reader, room, size);
+    if (denominator > 1) {
+        // Rounded down, so that the decoder reduces by exactly the denominator.
+        reader.setScaledSize(QSize(size.width() / denominator, size.height() / denominator));
+        first.image = reader.read();
+        first.wholeSize = size;
+        first.reduced = !first.image.isNull();
+        return first;
+    }
+    first.image = reader.read();
+    first.wholeSize = first.image.size();
+    return first;
 }
 
 bool isAnimated(const QByteArray &nativePath)

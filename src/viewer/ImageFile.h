@@ -6,6 +6,8 @@
 #include <QSize>
 #include <QStringList>
 
+#include <functional>
+
 class QMovie;
 class QObject;
 
@@ -15,8 +17,8 @@ class QObject;
 // UTF-8 opens like any other.
 namespace ImageFile {
 
-// The picture to show first when a file opens: the whole picture, or a copy reduced by
-// readReduced() while the whole picture is still being decoded.
+// The picture to show first when a file opens (readFirst): the whole picture, or a reduced copy
+// shown while the whole picture is still being decoded.
 struct FirstPicture
 {
     QImage image; // null when the file cannot be read as an image
@@ -24,18 +26,16 @@ struct FirstPicture
     bool reduced = false;
 };
 
-// Whether the file reads as an image, from its header alone.
-bool canRead(const QByteArray &nativePath);
-
 // The decoded image, or a null image when the file cannot be read or decoded. The format comes
 // from the suffix, else from the content.
 QImage read(const QByteArray &nativePath);
-// A JPEG decoded at 1/2, 1/4 or 1/8 of its size, which its decoder reaches at a fraction of the
-// cost of the whole picture: the smallest of these that still covers the picture fitted into
-// `room`. A null image for other formats, for pictures less than twice as large as their fit,
-// and for pictures that the reader refuses whole (over its allocation limit); `fullSize` gets
-// the size of the whole picture.
-QImage readReduced(const QByteArray &nativePath, const QSize &room, QSize *fullSize);
+// The picture to show first when the file opens for a window of `room` pixels. A JPEG at least
+// twice the size of its fit in the room comes reduced by 1/2, 1/4 or 1/8, which its
+// decoder reaches at a fraction of the cost of the whole picture: the smallest of these that
+// still covers the fit (unless the reader would refuse the whole picture, over its allocation
+// limit). Any other picture comes whole. `readable` learns from the header, before the
+// decoding, whether the file reads as an image at all.
+FirstPicture readFirst(const QByteArray &nativePath, const QSize &room, const std::function<void(bool)> &readable);
 // Whether the image reader can animate the file.
 bool isAnimated(const QByteArray &nativePath);
 // A movie reading from the file (owned by `parent`), or null when it cannot be opened.

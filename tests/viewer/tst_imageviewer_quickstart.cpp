@@ -59,8 +59,8 @@ private slots:
     void cleanup() { DialogAnswerer::cancelPending(); }
 
     // The JPEG decoder reaches 1/2, 1/4 and 1/8 directly: the smallest of them that still covers
-    // the fitted picture. Other formats, and pictures that fit at half their size or more, come
-    // whole.
+    // the fitted picture comes first. Other formats, and pictures that fit at half their size or
+    // more, come whole.
     void reducedDecodeSizes_data()
     {
         QTest::addColumn<QByteArray>("path");
@@ -80,11 +80,12 @@ private slots:
         QFETCH(QByteArray, path);
         QFETCH(QSize, room);
         QFETCH(QSize, reduced);
-        QSize whole;
-        const QImage image = ImageFile::readReduced(path, room, &whole);
-        QCOMPARE(image.size(), reduced.isValid() ? reduced : QSize(0, 0));
-        if (reduced.isValid())
-            QCOMPARE(whole, QSize(4000, 3000));
+        bool readable = false;
+        const ImageFile::FirstPicture first = ImageFile::readFirst(path, room, [&](bool r) { readable = r; });
+        QVERIFY(readable);
+        QCOMPARE(first.reduced, reduced.isValid());
+        QCOMPARE(first.image.size(), reduced.isValid() ? reduced : QSize(4000, 3000));
+        QCOMPARE(first.wholeSize, QSize(4000, 3000));
     }
 
     // The reduced picture is on screen before the whole one is decoded; the first key press waits
@@ -93,13 +94,12 @@ private slots:
     {
         const QImage picture = checkeredPicture(QSize(4000, 3000));
         const QByteArray path = write("photo.jpg", picture, "JPG", 100);
-        QSize wholeSize;
-        const QImage reduced = ImageFile::readReduced(path, QSize(1000, 800), &wholeSize);
-        QVERIFY(!reduced.isNull());
+        const ImageFile::FirstPicture reduced = ImageFile::readFirst(path, QSize(1000, 800), [](bool) {});
+        QVERIFY(reduced.reduced);
 
         QPromise<ImageFile::FirstPicture> first;
         first.start();
-        first.addResult(ImageFile::FirstPicture{reduced, wholeSize, true});
+        first.addResult(reduced);
         first.finish();
         QPromise<QImage> whole;
         whole.start();
@@ -110,7 +110,7 @@ private slots:
         ViewerTestAccess v(w.get());
         QTRY_VERIFY(prepared);
         QVERIFY(v.toolbar());
-        QCOMPARE(v.pixmap().size(), reduced.size());
+        QCOMPARE(v.pixmap().size(), reduced.image.size());
         QVERIFY(!alternates(w->grab().toImage(), w->rect().center()));
 
         std::thread decoder([&] {
