@@ -307,6 +307,8 @@ void ImageViewerWindow::completeQuickStart()
     setWindowTitle(tr("图片查看器 - Skarbo"));
     readSettings();
     buildUi();
+    // Made after the window is on screen: the bar is shown by hand.
+    m_toolbar->show();
     adoptFile(m_quickFilePath, m_quickNativePath);
     m_quickFilePath.clear();
     m_quickNativePath.clear();

@@ -109,7 +109,7 @@ private slots:
         w->setAttribute(Qt::WA_DeleteOnClose, false);
         ViewerTestAccess v(w.get());
         QTRY_VERIFY(prepared);
-        QVERIFY(v.toolbar());
+        QVERIFY(v.toolbar() && v.toolbar()->isVisible());
         QCOMPARE(v.pixmap().size(), reduced.image.size());
         QVERIFY(!alternates(w->grab().toImage(), w->rect().center()));
 
