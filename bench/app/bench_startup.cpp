@@ -4,15 +4,18 @@
 // - `skarbo IMAGE` for an 800 x 600 PNG and a 6000 x 4000 (24 megapixel) JPEG: the time from the
 //   command to the viewer window's map, to its first paint (most of the window's sampled pixels
 //   no longer the desktop's) and to the image on screen (the pixels around the window's centre
-//   show the image's centre colour). The same for `feh --scale-down` when it is installed.
+//   show the image's centre colour). The same, from the same interleaved rounds, for the least
+//   Qt 6 viewer (bench_reference_viewer beside this executable) and for `feh --scale-down` when
+//   it is installed, and the ratios of the medians of the image on screen.
 // - The tray program on a fresh profile: the time from the command to its tray icon painted in a
 //   tray of the benchmark's own, then the settings dialog opened from the tray menu (right click,
 //   Down, Down, Return): the time from Return to the dialog's map and its first paint, the first
 //   time and again after closing it.
 //
-//   bench_startup [--runs N=5] [--skip-viewer] [--skip-tray] [program]
+//   bench_startup [--runs N=5] [--skip-viewer] [--skip-tray] [program ...]
 //
-// program defaults to <folder of this executable>/skarbo. Before the measured runs each program
+// program defaults to <folder of this executable>/skarbo; several programs (builds to compare)
+// are measured in the same interleaved rounds, the tray with the first. Before the measured runs each program
 // runs once unmeasured, so that its files are in the page cache as on a desktop where it ran
 // before. BENCH_DISPLAY picks the X display number; BENCH_SETTINGS_DELAY_MS the wait between the
 // tray icon and opening the settings (default 3000); BENCH_KEEP_LOG keeps each profile.
@@ -274,7 +277,7 @@ int main(int argc, char **argv)
     int runs = 5;
     bool viewer = true;
     bool trayRuns = true;
-    QString program = QCoreApplication::applicationDirPath() + QStringLiteral("/skarbo");
+    QStringList programs;
     for (int i = 1; i < argc; ++i) {
         if (!std::strcmp(argv[i], "--runs") && i + 1 < argc)
             runs = std::max(1, std::atoi(argv[++i]));
@@ -283,15 +286,25 @@ int main(int argc, char **argv)
         else if (!std::strcmp(argv[i], "--skip-tray"))
             trayRuns = false;
         else if (argv[i][0] == '-') {
-            std::fprintf(stderr, "usage: %s [--runs N] [--skip-viewer] [--skip-tray] [program]\n", argv[0]);
+            std::fprintf(stderr, "usage: %s [--runs N] [--skip-viewer] [--skip-tray] [program ...]\n", argv[0]);
             return 2;
         } else
-            program = QString::fromLocal8Bit(argv[i]);
+            programs << QString::fromLocal8Bit(argv[i]);
     }
-    if (!QFile::exists(program)) {
-        std::fprintf(stderr, "program not found: %s\n", qPrintable(program));
-        return 1;
+    if (programs.isEmpty())
+        programs << QCoreApplication::applicationDirPath() + QStringLiteral("/skarbo");
+    for (const QString &program : std::as_const(programs)) {
+        if (!QFile::exists(program)) {
+            std::fprintf(stderr, "program not found: %s\n", qPrintable(program));
+            return 1;
+        }
     }
+    const QString program = programs.first();
+    const auto programLabel = [&](int k) {
+        return programs.size() == 1 ? QStringLiteral("skarbo  ") : QStringLiteral("skarbo%1 ").arg(k + 1);
+    };
+    for (int k = 0; programs.size() > 1 && k < programs.size(); ++k)
+        std::printf("%s= %s\n", qPrintable(programLabel(k)), qPrintable(programs.at(k)));
 
     QTemporaryDir images;
     const QString png = images.path() + QStringLiteral("/picture-800x600.png");
@@ -314,6 +327,7 @@ int main(int argc, char **argv)
 
     if (viewer) {
         const QString feh = QStandardPaths::findExecutable(QStringLiteral("feh"));
+        const QString reference = QCoreApplication::applicationDirPath() + QStringLiteral("/bench_reference_viewer");
         struct Case
         {
             QString label;
@@ -324,9 +338,12 @@ int main(int argc, char **argv)
         std::vector<Case> cases;
         for (const QString &file : {png, jpeg}) {
             const QString size = file == png ? QStringLiteral("800x600 PNG  ") : QStringLiteral("24 MP JPEG   ");
-            cases.push_back({QStringLiteral("skarbo ") + size, program, {file}, {}, {}, {}});
+            for (int k = 0; k < programs.size(); ++k)
+                cases.push_back({programLabel(k) + size, programs.at(k), {file}, {}, {}, {}});
+            if (QFile::exists(reference))
+                cases.push_back({QStringLiteral("least   ") + size, reference, {file}, {}, {}, {}});
             if (!feh.isEmpty())
-                cases.push_back({QStringLiteral("feh    ") + size, feh, {QStringLiteral("--scale-down"), file}, {}, {}, {}});
+                cases.push_back({QStringLiteral("feh     ") + size, feh, {QStringLiteral("--scale-down"), file}, {}, {}, {}});
         }
         for (Case &c : cases)
             runViewer(server, c.program, c.arguments);
@@ -340,11 +357,33 @@ int main(int argc, char **argv)
                 c.shown.push_back(r.shown);
             }
         }
-        std::printf("Command to viewer window%s:\n", feh.isEmpty() ? " (feh is not installed)" : "");
+        std::printf("Command to viewer window (least: the least Qt 6 viewer%s%s):\n",
+                    QFile::exists(reference) ? "" : ", not built", feh.isEmpty() ? "; feh is not installed" : "");
         for (const Case &c : cases) {
             std::printf("  %s mapped      %s\n", qPrintable(c.label), qPrintable(figures(c.mapped)));
             std::printf("  %s first paint %s\n", qPrintable(c.label), qPrintable(figures(c.painted)));
             std::printf("  %s image shown %s\n", qPrintable(c.label), qPrintable(figures(c.shown)));
+        }
+        // Each program's median of the image on screen against the others' medians.
+        const auto medianOf = [&](const QString &label) {
+            for (const Case &c : cases)
+                if (c.label == label && !c.shown.empty())
+                    return median(c.shown);
+            return -1.0;
+        };
+        std::printf("Ratios of the medians, image shown:\n");
+        for (const QString &size : {QStringLiteral("800x600 PNG  "), QStringLiteral("24 MP JPEG   ")}) {
+            const double least = medianOf(QStringLiteral("least   ") + size);
+            const double fehMedian = medianOf(QStringLiteral("feh     ") + size);
+            const double lower = least < 0 ? fehMedian : fehMedian < 0 ? least : std::min(least, fehMedian);
+            for (int k = 0; k < programs.size(); ++k) {
+                const double own = medianOf(programLabel(k) + size);
+                if (own < 0)
+                    continue;
+                std::printf("  %s%s / least %5.2f   / feh %5.2f   / lower of the two %5.2f\n",
+                            qPrintable(programLabel(k)), qPrintable(size), least > 0 ? own / least : -1.0,
+                            fehMedian > 0 ? own / fehMedian : -1.0, lower > 0 ? own / lower : -1.0);
+            }
         }
         std::printf("load average: %s\n", qPrintable(loadAverage()));
         std::fflush(stdout);

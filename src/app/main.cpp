@@ -1,8 +1,6 @@
 #include "app/Application.h"
-#include "app/CrashHandler.h"
 
 int main(int argc, char *argv[])
 {
-    installCrashHandler();
     return skarboMain(argc, argv);
 }

@@ -10,6 +10,7 @@
 #include "platform/AtomicFile.h"
 #include "platform/FolderUnderCursor.h"
 #include "videoeditor/VideoTrimDialog.h"
+#include "viewer/ImageFile.h"
 #include "viewer/ImageViewerWindow.h"
 
 #include <QClipboard>
@@ -141,8 +142,9 @@ void MainWindow::openFile(const QString &path)
         return;
     }
 
-    // Anything else is tried as an image, whatever its suffix.
-    const QPixmap pixmap(path);
+    // Anything else is tried as an image, whatever its suffix; only a regular file is read, so
+    // that a FIFO or a device named like an image is refused instead of waited for.
+    const QPixmap pixmap = QPixmap::fromImage(ImageFile::read(QFile::encodeName(path)));
     if (pixmap.isNull()) {
         QMessageBox::warning(this, tr("错误"), tr("无法加载图片：\n%1").arg(path));
         return;

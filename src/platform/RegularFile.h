@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QFile>
+#include <QList>
 #include <QString>
 
 // Reading a file named by outside input (a clipboard file list, a command-line argument)
@@ -17,5 +18,11 @@ bool existsAndIsNotFolder(const QByteArray &nativePath);
 // regular file (or is larger than `maxSize`).
 QByteArray read(const QByteArray &nativePath, bool *ok, qint64 maxSize = qint64(1) << 31);
 inline QByteArray read(const QString &path, bool *ok) { return read(QFile::encodeName(path), ok); }
+// Opens `file` for reading on the named file when it is a regular file (after links), so that
+// a reader can take from it what it needs; false, and `file` left closed, for anything else.
+bool open(const QByteArray &nativePath, QFile &file);
+// The names (the operating system's bytes) of the regular files in a folder, links resolved;
+// hidden names (a leading dot) are left out. Unsorted.
+QList<QByteArray> regularFilesIn(const QByteArray &nativeFolder);
 
 } // namespace RegularFile

@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QDebug>
 #include <QDoubleSpinBox>
+#include <QFile>
 #include <QFileInfo>
 #include <QFrame>
 #include <QGuiApplication>
@@ -162,19 +163,41 @@ ImageViewerWindow::ImageViewerWindow(const QPixmap &pixmap, QWidget *parent)
     : QWidget(parent)
     , m_currentPixmap(pixmap)
 {
-    initialise();
+    initialise(true);
 }
 
-ImageViewerWindow::ImageViewerWindow(const QPixmap &pixmap, const QString &filePath, QWidget *parent)
+ImageViewerWindow::ImageViewerWindow(const QPixmap &pixmap, const QString &filePath, QWidget *parent,
+                                     const QByteArray &nativeFilePath)
     : ImageViewerWindow(pixmap, parent)
 {
-    m_originalFilePath = filePath;
     // The caller's pixmap came from the same file, so the first frame needs no new fit.
-    if (isAnimatedImage(filePath))
-        loadAnimatedImage(filePath);
-    scanDirectory();
-    if (m_currentIndex >= 0 && !m_imageList.isEmpty())
-        updatePositionTitle();
+    adoptFile(filePath, nativeFilePath);
+}
+
+ImageViewerWindow *ImageViewerWindow::openQuickly(const QFuture<ImageFile::FirstPicture> &first,
+                                                  const QFuture<QImage> &whole, const QString &filePath,
+                                                  const QByteArray &nativeFilePath, std::function<void()> prepare,
+                                                  std::function<void()> unreadable)
+{
+    auto *window = new ImageViewerWindow(QuickStart{});
+    window->m_quickFilePath = filePath;
+    window->m_quickNativePath = nativeFilePath;
+    window->m_prepareControls = std::move(prepare);
+    window->m_unreadable = std::move(unreadable);
+    window->m_wholeImage = whole;
+    window->m_firstPictureWatcher = new QFutureWatcher<ImageFile::FirstPicture>(window);
+    connect(window->m_firstPictureWatcher, &QFutureWatcher<ImageFile::FirstPicture>::finished, window,
+            &ImageViewerWindow::takeFirstPicture);
+    window->m_firstPictureWatcher->setFuture(first);
+    qApp->installEventFilter(window);
+    return window;
+}
+
+ImageViewerWindow::ImageViewerWindow(QuickStart)
+    : QWidget(nullptr)
+    , m_controlsPending(true)
+{
+    initialise(false);
 }
 
 ImageViewerWindow::~ImageViewerWindow()
@@ -190,9 +213,14 @@ ImageViewerWindow::~ImageViewerWindow()
         watcher->waitForFinished();
     }
     m_pendingPreloads.clear();
+    // Pictures still being decoded are left to their decoder.
+    if (m_firstPictureWatcher)
+        m_firstPictureWatcher->disconnect(this);
+    if (m_wholeImageWatcher)
+        m_wholeImageWatcher->disconnect(this);
 }
 
-void ImageViewerWindow::initialise()
+void ImageViewerWindow::readSettings()
 {
     JsonConfigManager *config = JsonConfigManager::instance();
     m_currentColor = QColor(config->value(QStringLiteral("screenshot/lastTextColor"), QStringLiteral("#FF0000")).toString());
@@ -203,6 +231,12 @@ void ImageViewerWindow::initialise()
     m_arrowThickness = config->value(QStringLiteral("screenshot/lastArrowThickness"), 3).toInt();
     m_arrowStyle = config->value(QStringLiteral("screenshot/lastArrowStyle"), 1).toInt();
     m_currentOpacity = oneOf(config->value(QStringLiteral("screenshot/lastOpacity"), 100).toInt(), {25, 50, 100}, 100);
+}
+
+void ImageViewerWindow::initialise(bool withControls)
+{
+    if (withControls)
+        readSettings();
 
     setWindowTitle(tr("图片查看器 - Skarbo"));
     setWindowFlags(Qt::Window);
@@ -213,13 +247,120 @@ void ImageViewerWindow::initialise()
     setPalette(pal);
     setAutoFillBackground(true);
 
-    buildUi();
+    if (withControls)
+        buildUi();
 
     // A window manager maximises the window; without one it keeps the screen's working area.
     if (QScreen *screen = QGuiApplication::primaryScreen())
         setGeometry(screen->availableGeometry());
     showMaximized();
     fitToWindow();
+}
+
+void ImageViewerWindow::adoptFile(const QString &filePath, const QByteArray &nativeFilePath)
+{
+    m_originalFilePath = filePath;
+    m_originalNativePath = nativeFilePath.isEmpty() ? QFile::encodeName(filePath) : nativeFilePath;
+    if (isAnimatedImage(m_originalNativePath))
+        loadAnimatedImage(m_originalNativePath);
+    scanDirectory();
+    if (m_currentIndex >= 0 && !m_imageList.isEmpty())
+        updatePositionTitle();
+}
+
+bool ImageViewerWindow::takeFirstPicture()
+{
+    QFutureWatcher<ImageFile::FirstPicture> *watcher = std::exchange(m_firstPictureWatcher, nullptr);
+    if (!watcher)
+        return !m_currentPixmap.isNull();
+    watcher->disconnect(this);
+    watcher->waitForFinished();
+    ImageFile::FirstPicture first =
+        watcher->future().resultCount() > 0 ? watcher->future().result() : ImageFile::FirstPicture();
+    watcher->deleteLater();
+    if (first.image.isNull()) {
+        if (m_unreadable)
+            std::exchange(m_unreadable, nullptr)();
+        return false;
+    }
+    m_currentPixmap = QPixmap::fromImage(std::move(first.image));
+    if (first.reduced) {
+        m_wholeImageSize = first.wholeSize;
+        m_wholeImageWatcher = new QFutureWatcher<QImage>(this);
+        connect(m_wholeImageWatcher, &QFutureWatcher<QImage>::finished, this, &ImageViewerWindow::takeWholeImage);
+        m_wholeImageWatcher->setFuture(m_wholeImage);
+    }
+    m_wholeImage = QFuture<QImage>();
+    fitToWindow();
+    return true;
+}
+
+// The rest of a quick start, right after the picture's first paint or at the first input: the
+// program's own start-up, then what the window had left for later.
+void ImageViewerWindow::completeQuickStart()
+{
+    if (!m_controlsPending || !takeFirstPicture())
+        return;
+    m_controlsPending = false;
+    if (m_prepareControls)
+        std::exchange(m_prepareControls, nullptr)();
+    setWindowTitle(tr("图片查看器 - Skarbo"));
+    readSettings();
+    buildUi();
+    // Made after the window is on screen: the bar is shown by hand.
+    m_toolbar->show();
+    adoptFile(m_quickFilePath, m_quickNativePath);
+    m_quickFilePath.clear();
+    m_quickNativePath.clear();
+    update();
+    if (!m_wholeImageWatcher)
+        qApp->removeEventFilter(this);
+}
+
+void ImageViewerWindow::takeWholeImage()
+{
+    QFutureWatcher<QImage> *watcher = std::exchange(m_wholeImageWatcher, nullptr);
+    if (!watcher)
+        return;
+    watcher->disconnect(this);
+    watcher->waitForFinished();
+    QImage whole = watcher->future().resultCount() > 0 ? watcher->future().result() : QImage();
+    watcher->deleteLater();
+    if (whole.isNull()) {
+        qWarning() << "[ImageViewer] The whole image could not be decoded, keeping the reduced one:"
+                   << (m_controlsPending ? m_quickFilePath : m_originalFilePath);
+        fitToWindow();
+    } else {
+        // The reduced copy is the first of the halved copies that draw the image below 50 %.
+        const QPixmap reduced = m_currentPixmap;
+        m_currentPixmap = QPixmap::fromImage(std::move(whole));
+        adoptReducedLevel(reduced);
+        update();
+    }
+    if (!m_controlsPending) {
+        qApp->removeEventFilter(this);
+        preloadAdjacentImages();
+    }
+}
+
+bool ImageViewerWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::ShortcutOverride:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Wheel:
+        // Input waits for the window's controls and for the whole picture.
+        if (watched == this || (watched->isWidgetType() && isAncestorOf(static_cast<QWidget *>(watched)))) {
+            completeQuickStart();
+            takeWholeImage();
+        }
+        break;
+    default:
+        break;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 // --- Controls -------------------------------------------------------------------------------
@@ -595,6 +736,8 @@ void ImageViewerWindow::buildStylePopover()
 
 void ImageViewerWindow::placeToolbars()
 {
+    if (!m_toolbar)
+        return;
     const int w = width();
     const int h = height();
     const QSize bar = m_toolbar->sizeHint();

@@ -2,6 +2,7 @@
 
 #include "annotation/AnnotationTypes.h"
 #include "ocr/OcrTextLine.h"
+#include "viewer/ImageFile.h"
 
 #include <QColor>
 #include <QFont>
@@ -99,9 +100,22 @@ public:
         QList<DrawItem> itemsBefore;
     };
 
-    ImageViewerWindow(const QPixmap &pixmap, const QString &filePath, QWidget *parent = nullptr);
+    // `nativeFilePath` is the file's name as the operating system has it, when the caller knows
+    // it (a name that is not valid UTF-8 does not survive `filePath`).
+    ImageViewerWindow(const QPixmap &pixmap, const QString &filePath, QWidget *parent = nullptr,
+                      const QByteArray &nativeFilePath = QByteArray());
     explicit ImageViewerWindow(const QPixmap &pixmap, QWidget *parent = nullptr);
     ~ImageViewerWindow() override;
+
+    // The window of `skarbo IMAGE`, shown at once and black until `first` brings the picture:
+    // the picture itself, or a reduced copy drawn in its place while `whole` still decodes the
+    // whole picture. Right after the picture's first paint the window runs `prepare` (the rest
+    // of the program's start-up), then reads its settings, builds its controls and lists its
+    // folder. Input that comes earlier waits for all of that and for the whole picture, so that
+    // every tool works on the whole picture. `unreadable` runs when `first` brings no picture.
+    static ImageViewerWindow *openQuickly(const QFuture<ImageFile::FirstPicture> &first, const QFuture<QImage> &whole,
+                                          const QString &filePath, const QByteArray &nativeFilePath,
+                                          std::function<void()> prepare, std::function<void()> unreadable);
 
     // At most this many images are kept for undo.
     static constexpr int kMaxUndoImages = 20;
@@ -130,6 +144,7 @@ protected:
     void keyReleaseEvent(QKeyEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private slots:
     void onCropClicked();
@@ -166,8 +181,21 @@ private slots:
 private:
     friend class ViewerTestAccess;
 
+    struct QuickStart
+    {
+    };
+    explicit ImageViewerWindow(QuickStart);
+
     // Construction and controls.
-    void initialise();
+    void initialise(bool withControls);
+    void readSettings();
+    // Takes the file: its animation, its folder and its place there.
+    void adoptFile(const QString &filePath, const QByteArray &nativeFilePath);
+    void completeQuickStart();
+    // The first picture of a quick start, then the whole picture in place of a reduced copy
+    // (each waiting for its decoding if need be).
+    bool takeFirstPicture();
+    void takeWholeImage();
     void buildUi();
     void buildMainToolbar();
     void buildCropToolbar();
@@ -191,8 +219,8 @@ private:
     void onOpacitySelected(int opacity);
 
     // Loading and browsing.
-    bool isAnimatedImage(const QString &path) const;
-    bool loadAnimatedImage(const QString &path);
+    bool isAnimatedImage(const QByteArray &path) const;
+    bool loadAnimatedImage(const QByteArray &path);
     void stopAnimation();
     void scanDirectory();
     void preloadAdjacentImages();
@@ -213,12 +241,16 @@ private:
     QPointF imageToWidget(const QPointF &p) const;
     QPointF widgetToImage(const QPoint &p) const;
     QPointF imageOrigin() const;
+    // The size of the picture in image pixels (of the whole picture while its reduced copy is shown).
+    QSize imageSize() const;
     QSize scaledImageSize() const;
     void updateCursor();
     void showSizeToast(int thickness, bool numberMarker, const QPoint &pos);
     void showFlashLabel(const QString &text, const QString &color, int y, int ms);
     void paintImage(QPainter &painter);
     void prepareReducedLevels();
+    void adoptReducedLevel(const QPixmap &reduced);
+    void startReducedLevels(qint64 key, const QPixmap &first);
     void paintViewHint(QPainter &painter) const;
     void startPan(const QPoint &pos);
     void panTo(const QPoint &pos);
@@ -297,11 +329,25 @@ private:
     // Image.
     QPixmap m_currentPixmap;
     QString m_originalFilePath;
+    QByteArray m_originalNativePath; // the same, as the operating system's bytes
     QMovie *m_movie = nullptr;
     bool m_isAnimated = false;
+    // A quick start: the controls and the file are taken on after the first paint, and the
+    // whole picture replaces its reduced copy when decoded.
+    bool m_controlsPending = false;
+    bool m_quickStartScheduled = false;
+    std::function<void()> m_prepareControls;
+    std::function<void()> m_unreadable;
+    QString m_quickFilePath;
+    QByteArray m_quickNativePath;
+    QFutureWatcher<ImageFile::FirstPicture> *m_firstPictureWatcher = nullptr;
+    QFuture<QImage> m_wholeImage;
+    QFutureWatcher<QImage> *m_wholeImageWatcher = nullptr;
+    QSize m_wholeImageSize;
 
     // Folder.
     QStringList m_imageList;
+    QList<QByteArray> m_imageFiles; // m_imageList as the operating system's bytes
     int m_currentIndex = -1;
     QMap<int, QPixmap> m_preloadCache;
     QHash<int, QFutureWatcher<QImage> *> m_pendingPreloads;

@@ -4,13 +4,13 @@
 
 #include "annotation/EditableTextBox.h"
 #include "annotation/StylePopover.h"
+#include "viewer/ImageFile.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
-#include <QImageReader>
 #include <QMessageBox>
 #include <QMovie>
 #include <QPushButton>
@@ -18,35 +18,23 @@
 
 #include <cstdlib>
 
-namespace {
-
-QImage readImageFile(const QString &path)
+bool ImageViewerWindow::isAnimatedImage(const QByteArray &path) const
 {
-    QImageReader reader(path);
-    return reader.read();
+    return !path.isEmpty() && ImageFile::isAnimated(path);
 }
 
-} // namespace
-
-bool ImageViewerWindow::isAnimatedImage(const QString &path) const
-{
-    if (path.isEmpty())
-        return false;
-    QImageReader reader(path);
-    return reader.supportsAnimation();
-}
-
-bool ImageViewerWindow::loadAnimatedImage(const QString &path)
+bool ImageViewerWindow::loadAnimatedImage(const QByteArray &path)
 {
     stopAnimation();
     if (!isAnimatedImage(path))
         return false;
-    m_movie = new QMovie(path, QByteArray(), this);
-    if (!m_movie->isValid()) {
+    m_movie = ImageFile::openMovie(path, this);
+    if (m_movie && !m_movie->isValid()) {
         delete m_movie;
         m_movie = nullptr;
-        return false;
     }
+    if (!m_movie)
+        return false;
     connect(m_movie, &QMovie::frameChanged, this, &ImageViewerWindow::onAnimationFrameChanged);
     m_movie->jumpToFrame(0);
     m_currentPixmap = m_movie->currentPixmap();
@@ -78,16 +66,27 @@ void ImageViewerWindow::stopAnimation()
 void ImageViewerWindow::scanDirectory()
 {
     m_imageList.clear();
+    m_imageFiles.clear();
     m_currentIndex = -1;
     m_preloadCache.clear();
-    if (m_originalFilePath.isEmpty())
+    if (m_originalNativePath.isEmpty())
         return;
 
-    const QFileInfo file(m_originalFilePath);
-    const QFileInfoList entries = QDir(file.absolutePath()).entryInfoList(folderFilters(), QDir::Files, QDir::Name);
-    for (const QFileInfo &entry : entries)
-        m_imageList.append(entry.absoluteFilePath());
-    m_currentIndex = int(m_imageList.indexOf(file.absoluteFilePath()));
+    // Listed by the operating system's names: a name that is not valid UTF-8 is listed and
+    // opens like the others, and only regular files are listed (a link to a FIFO is not).
+    const qsizetype slash = m_originalNativePath.lastIndexOf('/');
+    QByteArray folder = slash < 0 ? QFile::encodeName(QDir::currentPath()) : m_originalNativePath.left(slash);
+    if (folder.isEmpty())
+        folder = "/";
+    // A folder whose name reads back unchanged is listed under its clean absolute name.
+    const QString readableFolder = QFile::decodeName(folder);
+    if (QFile::encodeName(readableFolder) == folder)
+        folder = QFile::encodeName(QDir(readableFolder).absolutePath());
+    m_imageFiles = ImageFile::listFolder(folder, folderFilters());
+    for (const QByteArray &file : std::as_const(m_imageFiles))
+        m_imageList.append(QFile::decodeName(file));
+    const QByteArray name = m_originalNativePath.mid(slash + 1);
+    m_currentIndex = int(m_imageFiles.indexOf((folder.endsWith('/') ? folder : folder + '/') + name));
     if (m_currentIndex >= 0)
         preloadAdjacentImages();
 }
@@ -96,7 +95,8 @@ void ImageViewerWindow::scanDirectory()
 // them; a switch to a neighbour still being decoded waits for that decode.
 void ImageViewerWindow::preloadAdjacentImages()
 {
-    if (m_imageList.isEmpty() || m_currentIndex < 0)
+    // Neighbours wait for the whole picture of a quick start.
+    if (m_imageList.isEmpty() || m_currentIndex < 0 || m_wholeImageWatcher)
         return;
     const int i = m_currentIndex;
     for (auto it = m_preloadCache.begin(); it != m_preloadCache.end();) {
@@ -118,7 +118,7 @@ void ImageViewerWindow::preloadAdjacentImages()
             if (!image.isNull() && m_currentIndex >= 0 && std::abs(k - m_currentIndex) <= 1)
                 m_preloadCache.insert(k, QPixmap::fromImage(image));
         });
-        watcher->setFuture(QtConcurrent::run(readImageFile, m_imageList.at(k)));
+        watcher->setFuture(QtConcurrent::run(ImageFile::read, m_imageFiles.at(k)));
     }
 }
 
@@ -126,11 +126,11 @@ bool ImageViewerWindow::loadImageAtIndex(int index, bool reportFailure)
 {
     if (index < 0 || index >= m_imageList.size())
         return false;
-    const QString path = m_imageList.at(index);
+    const QByteArray path = m_imageFiles.at(index);
     stopAnimation();
 
     bool animated = false;
-    if (!path.isEmpty() && QImageReader(path).supportsAnimation())
+    if (isAnimatedImage(path))
         animated = loadAnimatedImage(path);
     if (!animated) {
         QPixmap pixmap = m_preloadCache.value(index);
@@ -139,18 +139,19 @@ bool ImageViewerWindow::loadImageAtIndex(int index, bool reportFailure)
                 pending->waitForFinished();
                 pixmap = QPixmap::fromImage(pending->result());
             } else {
-                pixmap = QPixmap(path);
+                pixmap = QPixmap::fromImage(ImageFile::read(path));
             }
         }
         if (pixmap.isNull()) {
-            qWarning() << "[ImageViewer] Cannot load image:" << path;
+            qWarning() << "[ImageViewer] Cannot load image:" << m_imageList.at(index);
             if (reportFailure)
-                QMessageBox::warning(this, tr("错误"), tr("无法加载图片：\n%1").arg(path));
+                QMessageBox::warning(this, tr("错误"), tr("无法加载图片：\n%1").arg(m_imageList.at(index)));
             return false;
         }
         m_currentPixmap = pixmap;
     }
-    m_originalFilePath = path;
+    m_originalFilePath = m_imageList.at(index);
+    m_originalNativePath = path;
     m_currentIndex = index;
 
     m_undoSteps.clear();
@@ -184,7 +185,7 @@ bool ImageViewerWindow::loadImageAtIndex(int index, bool reportFailure)
 
     fitToWindow();
     setWindowTitle(QStringLiteral("图片查看器 - %1 (%2/%3) - Skarbo")
-                       .arg(QFileInfo(path).fileName())
+                       .arg(QFileInfo(m_originalFilePath).fileName())
                        .arg(index + 1)
                        .arg(m_imageList.size()));
     update();

@@ -3,9 +3,7 @@
 #include "viewer/ImageViewerWindow.h"
 
 #include "config/JsonConfigManager.h"
-#include "ocr/OcrEngine.h"
-#include "ocr/OcrModelDownload.h"
-#include "ocr/OcrResultWindow.h"
+#include "ocr/TextRecognitionService.h"
 #include "platform/AtomicFile.h"
 
 #include <QApplication>
@@ -286,28 +284,31 @@ void ImageViewerWindow::onPrintClicked()
 
 void ImageViewerWindow::onOcrClicked()
 {
-    if (OcrModelDownload::isDownloading()) {
+    TextRecognitionService *recognition = TextRecognitionService::instance();
+    if (!recognition) {
+        QMessageBox::warning(this, tr("OCR 功能不可用"), tr("OCR 文字识别功能暂时无法使用"));
+        return;
+    }
+    if (recognition->modelsDownloading()) {
         QMessageBox::information(this, tr("正在下载"),
                                  tr("OCR 模型正在后台下载中，请稍候...\n下载完成后即可使用文字识别功能。"));
         return;
     }
-    if (OcrEngine::isAvailable()) {
+    if (recognition->available()) {
         m_ocrButton->setEnabled(false);
         m_ocrButton->setToolTip(tr("识别中..."));
-        OcrEngine *engine = OcrEngine::instance();
-        if (engine->isProcessing()) {
+        if (recognition->busy()) {
             m_ocrButton->setEnabled(true);
             m_ocrButton->setToolTip(tr("OCR识别"));
             QMessageBox::information(this, tr("OCR 正在处理中"), tr("上一轮文字识别尚未完成，请稍候再试。"));
             return;
         }
-        connect(engine, &OcrEngine::recognitionCompleted, this, &ImageViewerWindow::onOcrCompleted,
-                Qt::SingleShotConnection);
-        connect(engine, &OcrEngine::recognitionFailed, this, &ImageViewerWindow::onOcrFailed, Qt::SingleShotConnection);
-        engine->recognizeAsync(m_currentPixmap);
+        recognition->recognise(
+            m_currentPixmap, this, [this](const QList<OcrTextLine> &results) { onOcrCompleted(results); },
+            [this](const QString &error) { onOcrFailed(error); });
         return;
     }
-    const QString reason = OcrEngine::getUnavailableReason();
+    const QString reason = recognition->unavailableReason();
     if (reason != QLatin1String("OCR_MODELS_NOT_FOUND")) {
         QMessageBox box(QMessageBox::Warning, tr("OCR 功能不可用"), tr("OCR 文字识别功能暂时无法使用"), QMessageBox::Ok,
                         this);
@@ -324,25 +325,21 @@ void ImageViewerWindow::onOcrClicked()
     box.exec();
     // Recognition is not started: the user asks again once the models are there.
     if (box.clickedButton() == download)
-        OcrModelDownload::startInBackground();
+        recognition->startModelDownload();
 }
 
 void ImageViewerWindow::onOcrCompleted(QList<OcrTextLine> results)
 {
-    // The answer has come: neither result signal serves this window any more.
-    disconnect(OcrEngine::instance(), nullptr, this, nullptr);
     m_ocrButton->setEnabled(true);
     m_ocrButton->setToolTip(tr("OCR识别"));
-    const QString text = OcrEngine::mergeLinesByPosition(results);
+    TextRecognitionService *recognition = TextRecognitionService::instance();
+    const QString text = recognition ? recognition->mergeLines(results) : QString();
     if (JsonConfigManager::instance()->value(QStringLiteral("ocr/showResultWindow"), true).toBool()) {
         if (text.isEmpty()) {
             QMessageBox::information(this, tr("OCR 识别"), tr("未识别到文字"));
             return;
         }
-        auto *window = new OcrResultWindow(m_currentPixmap, text, QRect(), nullptr);
-        // The viewer always reads locally, whichever cloud service the settings choose.
-        window->setServiceSource(QStringLiteral("💻 本地OCR"));
-        window->setOcrLines(results);
+        recognition->showResult(m_currentPixmap, text, results);
         return;
     }
     // Only recognised text replaces what the user had copied.
@@ -354,7 +351,6 @@ void ImageViewerWindow::onOcrCompleted(QList<OcrTextLine> results)
 
 void ImageViewerWindow::onOcrFailed(QString error)
 {
-    disconnect(OcrEngine::instance(), nullptr, this, nullptr);
     m_ocrButton->setEnabled(true);
     m_ocrButton->setToolTip(tr("OCR识别"));
     if (JsonConfigManager::instance()->value(QStringLiteral("ocr/showResultWindow"), true).toBool()) {

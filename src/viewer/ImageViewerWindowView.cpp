@@ -18,9 +18,15 @@ constexpr double kSnapBand = 0.08;
 
 } // namespace
 
+QSize ImageViewerWindow::imageSize() const
+{
+    return m_wholeImageWatcher ? m_wholeImageSize : m_currentPixmap.size();
+}
+
 QSize ImageViewerWindow::scaledImageSize() const
 {
-    return QSize(qRound(m_currentPixmap.width() * m_scale), qRound(m_currentPixmap.height() * m_scale));
+    const QSize size = imageSize();
+    return QSize(qRound(size.width() * m_scale), qRound(size.height() * m_scale));
 }
 
 QPointF ImageViewerWindow::imageOrigin() const
@@ -45,7 +51,8 @@ void ImageViewerWindow::fitToWindow()
 {
     if (m_currentPixmap.isNull())
         return;
-    m_scale = std::min({double(width()) / m_currentPixmap.width(), double(height()) / m_currentPixmap.height(), kMaxScale});
+    const QSize size = imageSize();
+    m_scale = std::min({double(width()) / size.width(), double(height()) / size.height(), kMaxScale});
     m_offset = QPointF(0, 0);
     m_fitToWindow = true;
     updateCursor();
@@ -166,8 +173,24 @@ void ImageViewerWindow::prepareReducedLevels()
     const qint64 key = m_currentPixmap.cacheKey();
     if (m_levelsKey == key)
         return;
+    startReducedLevels(key, QPixmap());
+}
+
+void ImageViewerWindow::adoptReducedLevel(const QPixmap &reduced)
+{
+    if (reduced.width() * 2 > m_currentPixmap.width() + 1)
+        return;
+    startReducedLevels(m_currentPixmap.cacheKey(), reduced);
+}
+
+// The halved copies of the shown image, built on the thread pool; `first`, when given, is the
+// first of them already, and the others are built from it.
+void ImageViewerWindow::startReducedLevels(qint64 key, const QPixmap &first)
+{
     m_levelsKey = key;
     m_levels.clear();
+    if (!first.isNull())
+        m_levels.append(first);
     if (m_levelsWatcher) {
         m_levelsWatcher->disconnect(this);
         m_levelsWatcher->deleteLater();
@@ -184,7 +207,7 @@ void ImageViewerWindow::prepareReducedLevels()
             m_levels.append(QPixmap::fromImage(level));
         update();
     });
-    watcher->setFuture(QtConcurrent::run(halvedLevels, m_currentPixmap.toImage()));
+    watcher->setFuture(QtConcurrent::run(halvedLevels, first.isNull() ? m_currentPixmap.toImage() : first.toImage()));
 }
 
 // The image is drawn by the painter at the current zoom on every paint, and only the part of it
@@ -201,13 +224,14 @@ void ImageViewerWindow::paintImage(QPainter &painter)
     if (visible.isEmpty())
         return;
 
+    // While the whole picture is being decoded, its reduced copy is drawn in its place.
     const QPixmap *source = &m_currentPixmap;
     const bool large = qint64(m_currentPixmap.width()) * m_currentPixmap.height() > kLargeImagePixels;
     if (!large && m_levelsKey != 0) {
         m_levelsKey = 0; // an earlier image's copies are not needed any more
         m_levels.clear();
     }
-    if (m_scale < 0.5 && !m_isAnimated && large) {
+    if (m_scale < 0.5 && !m_isAnimated && large && !m_wholeImageWatcher) {
         prepareReducedLevels();
         for (const QPixmap &level : std::as_const(m_levels)) {
             if (level.width() < scaled.width() || level.height() < scaled.height())
@@ -242,6 +266,9 @@ void ImageViewerWindow::paintViewHint(QPainter &painter) const
 void ImageViewerWindow::paintEvent(QPaintEvent *event)
 {
     Q_UNUSED(event);
+    // The first frame of a quick start waits for the picture rather than going out black.
+    if (m_firstPictureWatcher)
+        takeFirstPicture();
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -261,6 +288,11 @@ void ImageViewerWindow::paintEvent(QPaintEvent *event)
         paintDrawingPreview(painter);
     if (m_editMode == Rectify && !m_rectifyPoints.isEmpty())
         paintRectifyCorners(painter);
-    if (m_editMode == None)
+    if (m_editMode == None && !m_controlsPending)
         paintViewHint(painter);
+    // A quick start completes once the image is on the screen.
+    if (m_controlsPending && !m_quickStartScheduled && !m_currentPixmap.isNull()) {
+        m_quickStartScheduled = true;
+        QTimer::singleShot(0, this, &ImageViewerWindow::completeQuickStart);
+    }
 }

@@ -22,6 +22,8 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
+#include <sys/stat.h>
+
 class MainWindowTestAccess
 {
 public:
@@ -124,6 +126,8 @@ private slots:
         text.write("text");
         text.close();
         QVERIFY(QFile::copy(path("notes.txt"), path("report.docx")));
+        QCOMPARE(::mkfifo(QFile::encodeName(path("fifo")).constData(), 0600), 0);
+        QVERIFY(QFile::link(path("fifo"), path("pipe.png")));
         QVERIFY(ffmpeg({"-f", "lavfi", "-i", "sine=frequency=440", "-t", "1", path("voice.wav")}));
         QVERIFY(ffmpeg({"-f", "lavfi", "-i", "testsrc=size=160x90:rate=10", "-t", "3", "-c:v", "libx264", "-g", "1",
                         "-f", "mp4", path("clip.m4v")}));
@@ -224,6 +228,8 @@ private slots:
         QTest::addColumn<int>("viewers");
         QTest::newRow("TIFF through all files") << "scan.tiff" << QString() << 1;
         QTest::newRow("a document") << "report.docx" << QStringLiteral("错误|无法加载图片：\n%1") << 0;
+        // Refused at once: a reader of the FIFO would wait for a writer for ever.
+        QTest::newRow("a link to a FIFO") << "pipe.png" << QStringLiteral("错误|无法加载图片：\n%1") << 0;
         // The open dialog itself refuses a missing file; a path can still vanish before it opens.
         QTest::newRow("missing") << "gone.png" << QStringLiteral("错误|文件不存在：\n%1") << 0;
     }

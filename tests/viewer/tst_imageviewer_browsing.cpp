@@ -10,6 +10,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cstdio>
+#include <sys/stat.h>
+#include <unistd.h>
+
 using namespace skarbo::test;
 
 namespace {
@@ -195,6 +199,49 @@ private slots:
         QCOMPARE(v.currentIndex(), 0);
         QCOMPARE(v.editMode(), int(ImageViewerWindow::None));
         QVERIFY(!v.rectifyPanel()->isVisible());
+    }
+
+    // Only regular files are listed, under the operating system's names: a link to a FIFO with
+    // no writer (which a reader would wait on for ever) is left out, and a name that is not
+    // valid UTF-8 is listed and opens like the others.
+    void onlyRegularFilesAreListedUnderTheirOwnNames()
+    {
+        QTemporaryDir dir;
+        const QByteArray folder = QFile::encodeName(dir.path()) + '/';
+        const QByteArray latin1Name = folder + "b\xe9.png";
+        auto write = [&](const QByteArray &nativePath, const QColor &color) {
+            QImage image(40, 30, QImage::Format_RGB32);
+            image.fill(color);
+            const QString plain = dir.filePath(QStringLiteral("plain.png"));
+            return image.save(plain) && std::rename(QFile::encodeName(plain).constData(), nativePath.constData()) == 0;
+        };
+        QVERIFY(write(folder + "a.png", Qt::red));
+        QVERIFY(write(latin1Name, Qt::green));
+        QVERIFY(write(folder + "c.png", Qt::blue));
+        QCOMPARE(::mkfifo((folder + "pipe").constData(), 0600), 0);
+        QCOMPARE(::symlink("pipe", (folder + "d.png").constData()), 0);
+        QCOMPARE(::mkfifo((folder + "e.png").constData(), 0600), 0);
+
+        auto w = openViewer(dir.filePath(QStringLiteral("a.png")));
+        ViewerTestAccess v(w.get());
+        const QString shownName = QFile::decodeName(latin1Name);
+        QCOMPARE(v.imageList(), (QStringList{dir.filePath(QStringLiteral("a.png")), shownName,
+                                             dir.filePath(QStringLiteral("c.png"))}));
+        v.showNext();
+        QCOMPARE(v.currentIndex(), 1);
+        QCOMPARE(centreColour(v.pixmap()), QColor(Qt::green));
+        v.showNext();
+        v.showNext();
+        QCOMPARE(v.currentIndex(), 2);
+        QCOMPARE(w->windowTitle(), QStringLiteral("图片查看器 - c.png (3/3) - Skarbo"));
+        viewer_events::key(w.get(), Qt::Key_Left);
+        QCOMPARE(centreColour(v.pixmap()), QColor(Qt::green));
+        QVERIFY(v.waitForPreloads());
+
+        // Opened directly under its own name, it has its place in the folder.
+        auto direct = settle(std::make_unique<ImageViewerWindow>(QPixmap(), shownName, nullptr, latin1Name),
+                             QSize(600, 400));
+        QCOMPARE(ViewerTestAccess(direct.get()).currentIndex(), 1);
     }
 
     void animatedGifPlaysAndStopsOnSwitch()

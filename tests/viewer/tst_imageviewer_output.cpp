@@ -4,6 +4,7 @@
 #include "ViewerFixtures.h"
 
 #include "config/JsonConfigManager.h"
+#include "ocr/LocalTextRecognitionService.h"
 #include "ocr/OcrEngine.h"
 #include "ocr/OcrModelDownload.h"
 #include "ocr/OcrResultWindow.h"
@@ -65,6 +66,7 @@ class TestImageViewerOutput : public QObject
     Q_OBJECT
 
     QTemporaryDir m_dir;
+    LocalTextRecognitionService m_recognition;
 
     QString path(const QString &name) const { return m_dir.filePath(name); }
 
@@ -78,6 +80,9 @@ class TestImageViewerOutput : public QObject
     }
 
 private slots:
+    // The program provides the local recognition to the viewer when its recognition part loads.
+    void initTestCase() { TextRecognitionService::provide(&m_recognition); }
+
     void cleanup()
     {
         DialogAnswerer::cancelPending();

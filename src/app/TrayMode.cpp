@@ -1,0 +1,119 @@
+// The tray program: the start-up of tray mode after the common start, its event loop and its
+// ordered shutdown. Built into libskarbo_program.so, which the executable loads for it.
+#include "app/Application.h"
+#include "app/Logging.h"
+#include "app/Startup.h"
+#include "ai/AIDebugLauncher.h"
+#include "ai/TableDebugLauncher.h"
+#include "capture/ImageWriter.h"
+#include "capture/SelectorDebugLauncher.h"
+#include "config/JsonConfigManager.h"
+#include "detection/WindowDetector.h"
+#include "history/HistoryDatabase.h"
+#include "history/OcrIndexManager.h"
+#include "mainwindow/MainWindow.h"
+#include "ocr/LocalTextRecognitionService.h"
+#include "ocr/OcrDebugLauncher.h"
+#include "ocr/OcrEngine.h"
+#include "platform/InstanceChannel.h"
+#include "platform/UnixSignalWatcher.h"
+#include "recording/ScreenRecorder.h"
+#include "ui/language/LanguageManager.h"
+#include "ui/theme/ThemeManager.h"
+
+#include <QApplication>
+#include <QDebug>
+#include <QDir>
+#include <QLockFile>
+#include <QStandardPaths>
+#include <QThread>
+#include <QTimer>
+
+#include <memory>
+
+namespace {
+
+// The program's cache (thumbnails of the history) is the user's alone.
+void makePrivateFolder(const QString &folder)
+{
+    if (QDir().mkpath(folder))
+        QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}
+
+int runTray(bool autostart)
+{
+    if (autostart)
+        QThread::sleep(10);
+
+    setupLogging();
+    qInstallMessageHandler(messageHandler);
+
+    QLockFile lock(singleInstanceLockPath());
+    if (acquireSingleInstance(lock, InstanceChannel::serverName()) != InstanceResult::Acquired)
+        return 0;
+    AppLife::registerExitShutdown(true, &lock);
+
+    AppLife::setWindowIcon();
+    ThemeManager::instance()->applyThemeGlobally();
+    runHistoryMigration(QCoreApplication::applicationDirPath() + QStringLiteral("/ScreenshotHistory"));
+
+    OcrIndexManager::instance()->cleanupOrphanedEntries();
+    HistoryDatabase::instance()->initialize();
+    // Only one instance of this user writes history images: half-written ones are leftovers.
+    ImageWriter::removeStaleTemporaryFiles(HistoryDatabase::resolveImageFolder());
+    makePrivateFolder(QStandardPaths::writableLocation(QStandardPaths::CacheLocation));
+
+    QTimer detectorCacheTimer;
+    detectorCacheTimer.setInterval(30000);
+    QObject::connect(&detectorCacheTimer, &QTimer::timeout, [] { WindowDetector::cleanupExpiredWPFCache(); });
+    detectorCacheTimer.start();
+
+    QTimer::singleShot(5000, [] { ScreenRecorder::preDetectAudioDevicesAsync(); });
+
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    // A logout (SIGTERM) or Ctrl+C (SIGINT) ends the event loop like the quit command.
+    UnixSignalWatcher signalWatcher;
+    QObject::connect(&signalWatcher, &UnixSignalWatcher::terminationRequested, qApp, [](int signalNumber) {
+        qInfo() << "[Main] Termination signal" << signalNumber << "received, shutting down";
+        QCoreApplication::quit();
+    });
+
+    auto mainWindow = std::make_unique<MainWindow>();
+    scheduleDebugSelectorFromEnvironment();
+    scheduleDebugOcrFromEnvironment();
+    scheduleDebugTableFromEnvironment();
+    scheduleDebugAIFromEnvironment();
+    const int exitCode = QCoreApplication::exec();
+
+    AppLife::beginShutdown();
+    WindowDetector::cleanupExpiredWPFCache();
+    JsonConfigManager::instance()->save();
+    OcrEngine::destroyInstance();
+    ThemeManager::destroyInstance();
+    LanguageManager::destroyInstance();
+    closeLogging();
+    lock.unlock();
+    mainWindow.reset();
+    return exitCode;
+}
+
+} // namespace
+
+// The module's services for the windows that the executable's part opens (the image viewer).
+extern "C" Q_DECL_EXPORT void skarboProgramLoaded()
+{
+    static LocalTextRecognitionService recognition;
+    TextRecognitionService::provide(&recognition);
+    MainWindow::installComponentDownloadHooks();
+}
+
+extern "C" Q_DECL_EXPORT int skarboRunTray(bool autostart)
+{
+    return runTray(autostart);
+}
+
+extern "C" Q_DECL_EXPORT bool skarboLoadStillRunning()
+{
+    return OcrEngine::isWarmupRunning();
+}
