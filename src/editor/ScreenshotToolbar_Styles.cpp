@@ -9,6 +9,7 @@
 #include <QLayout>
 #include <QPushButton>
 #include <QScreen>
+#include <QWindow>
 
 // The current tool, its style, the per-tool style memory and the style popover.
 
@@ -252,6 +253,9 @@ void ScreenshotToolbar::showStylePopover(QPushButton *button)
     }
     StylePopover *popover = m_stylePopover;
     popover->setCurrentStyle(m_currentColor, m_currentThickness);
+    // Above the bar, and with it above the window the bar serves.
+    popover->winId();
+    popover->windowHandle()->setTransientParent(windowHandle());
 
     const bool arrow = m_currentTool == kArrowTool;
     const bool mosaic = m_currentTool == kMosaicTool;
@@ -315,6 +319,51 @@ void ScreenshotToolbar::showStylePopover(QPushButton *button)
     popover->move(x, y);
     popover->show();
     popover->raise();
+}
+
+void ScreenshotToolbar::stayAbove(QWidget *window)
+{
+    QWindow *owner = window ? window->windowHandle() : nullptr;
+    winId();
+    QWindow *handle = windowHandle();
+    if (handle->transientParent() == owner)
+        return;
+    handle->setTransientParent(owner);
+    if (m_awaitedParent)
+        m_awaitedParent->removeEventFilter(this);
+    m_awaitedParent = nullptr;
+    // A window manager takes the parent into account when the bar is mapped, and only once it
+    // manages the parent itself, which it does by the time the parent is on the screen.
+    if (owner && !owner->isExposed()) {
+        m_awaitedParent = owner;
+        owner->installEventFilter(this);
+        return;
+    }
+    mapAgain();
+}
+
+void ScreenshotToolbar::mapAgain()
+{
+    if (!isVisible())
+        return;
+    hide();
+    show();
+    // The popover is the bar's transient: mapped again after it.
+    if (m_stylePopover && m_stylePopover->isVisible()) {
+        m_stylePopover->hide();
+        m_stylePopover->show();
+    }
+}
+
+bool ScreenshotToolbar::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_awaitedParent && event->type() == QEvent::Expose && m_awaitedParent->isExposed()) {
+        m_awaitedParent->removeEventFilter(this);
+        m_awaitedParent = nullptr;
+        // After the toolkit has handled the parent's exposure.
+        QMetaObject::invokeMethod(this, &ScreenshotToolbar::mapAgain, Qt::QueuedConnection);
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void ScreenshotToolbar::setOverFullScreenOverlay(bool on)
