@@ -108,13 +108,17 @@ private:
 
     void dialogShown(QWidget *dialog)
     {
-        // Keys and clicks go to the dialog, not to a window that holds them.
+        // Keys and clicks go to the dialog, not to a window that holds them; a dialog that
+        // shows without taking the keyboard leaves them where they are.
         Grabs grabs;
-        if (QWidget *grabber = QWidget::keyboardGrabber(); grabber && grabber != dialog && !dialog->isAncestorOf(grabber)) {
+        const bool takesKeys = !dialog->testAttribute(Qt::WA_ShowWithoutActivating);
+        if (QWidget *grabber = QWidget::keyboardGrabber();
+            takesKeys && grabber && grabber != dialog && !dialog->isAncestorOf(grabber)) {
             grabs.keyboard = grabber;
             grabber->releaseKeyboard();
         }
-        if (QWidget *grabber = QWidget::mouseGrabber(); grabber && grabber != dialog && !dialog->isAncestorOf(grabber)) {
+        if (QWidget *grabber = QWidget::mouseGrabber();
+            takesKeys && grabber && grabber != dialog && !dialog->isAncestorOf(grabber)) {
             grabs.mouse = grabber;
             grabber->releaseMouse();
         }
@@ -157,7 +161,8 @@ private:
                 DesktopState::stackBelow(below, quint64(dialog->winId()));
         }
         dialog->raise();
-        dialog->activateWindow();
+        if (!dialog->testAttribute(Qt::WA_ShowWithoutActivating))
+            dialog->activateWindow();
     }
 
     void dialogHidden(QWidget *dialog)
