@@ -158,8 +158,8 @@ private slots:
 
 private:
     bool m_overFullScreenOverlay = false;
-    QPointer<QWindow> m_awaitedParent; // the bar is mapped again once this parent is on the screen
-    void mapAgain();
+    QPointer<QWindow> m_awaitedParent; // the window manager hears of this parent once it is on the screen
+    void announceParent();
     void readStyleMemory();
     void loadToolStyles();
     void setupUI();

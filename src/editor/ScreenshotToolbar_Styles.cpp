@@ -2,6 +2,7 @@
 
 #include "config/JsonConfigManager.h"
 #include "annotation/StylePopover.h"
+#include "platform/WindowTransience.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -328,31 +329,27 @@ void ScreenshotToolbar::stayAbove(QWidget *window)
     QWindow *handle = windowHandle();
     if (handle->transientParent() == owner)
         return;
+    // Written when the bar is shown next; a bar on the screen is told at once.
     handle->setTransientParent(owner);
     if (m_awaitedParent)
         m_awaitedParent->removeEventFilter(this);
     m_awaitedParent = nullptr;
-    // A window manager takes the parent into account when the bar is mapped, and only once it
-    // manages the parent itself, which it does by the time the parent is on the screen.
+    // A window manager links the bar to its parent only once it manages the parent itself,
+    // which it does by the time the parent is on the screen.
     if (owner && !owner->isExposed()) {
         m_awaitedParent = owner;
         owner->installEventFilter(this);
         return;
     }
-    mapAgain();
+    announceParent();
 }
 
-void ScreenshotToolbar::mapAgain()
+void ScreenshotToolbar::announceParent()
 {
-    if (!isVisible())
-        return;
-    hide();
-    show();
-    // The popover is the bar's transient: mapped again after it.
-    if (m_stylePopover && m_stylePopover->isVisible()) {
-        m_stylePopover->hide();
-        m_stylePopover->show();
-    }
+    if (isVisible())
+        WindowTransience::setTransientFor(windowHandle(), 0);
+    if (m_stylePopover && m_stylePopover->isVisible())
+        WindowTransience::setTransientFor(m_stylePopover->windowHandle(), 0);
 }
 
 bool ScreenshotToolbar::eventFilter(QObject *watched, QEvent *event)
@@ -360,8 +357,7 @@ bool ScreenshotToolbar::eventFilter(QObject *watched, QEvent *event)
     if (watched == m_awaitedParent && event->type() == QEvent::Expose && m_awaitedParent->isExposed()) {
         m_awaitedParent->removeEventFilter(this);
         m_awaitedParent = nullptr;
-        // After the toolkit has handled the parent's exposure.
-        QMetaObject::invokeMethod(this, &ScreenshotToolbar::mapAgain, Qt::QueuedConnection);
+        announceParent();
     }
     return QWidget::eventFilter(watched, event);
 }

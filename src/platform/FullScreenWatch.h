@@ -19,8 +19,8 @@ public:
     // or a window that covers one) and meets `area` (native root pixels); 0 otherwise.
     virtual quint64 activeForeignFullScreen(const QRect &area) = 0;
     // Makes our shown top-level `window` a transient of `owner`, a window of another program;
-    // with 0 it stands as the toolkit left it again.
-    virtual void setTransientFor(QWindow *window, quint64 owner) = 0;
+    // with 0 it stands as the toolkit left it again (WindowTransience).
+    virtual void setTransientFor(QWindow *window, quint64 owner);
 
     // The X11 watch under X, one that never finds a program elsewhere; tests install their own
     // (null restores the system one). Owned by the application.

@@ -4,6 +4,7 @@
 // are written on that connection too, so that they reach the server after the toolkit's own.
 
 #include "platform/FullScreenWatch.h"
+#include "platform/WindowTransience.h"
 #include "platform/X11ToolkitConnection.h"
 
 #include <QAbstractNativeEventFilter>
@@ -64,23 +65,6 @@ bool isOurs(xcb_window_t window)
     return false;
 }
 
-// Whether the toolkit marks a window of this type transient (for the group, without a parent).
-bool toolkitTransientType(Qt::WindowType type)
-{
-    switch (type) {
-    case Qt::Dialog:
-    case Qt::Sheet:
-    case Qt::Tool:
-    case Qt::SplashScreen:
-    case Qt::ToolTip:
-    case Qt::Drawer:
-    case Qt::Popup:
-        return true;
-    default:
-        return false;
-    }
-}
-
 class X11FullScreenWatch : public FullScreenWatch, public QAbstractNativeEventFilter
 {
 public:
@@ -92,7 +76,6 @@ public:
         m_state = internAtom(c, "_NET_WM_STATE");
         m_fullScreen = internAtom(c, "_NET_WM_STATE_FULLSCREEN");
         m_pid = internAtom(c, "_NET_WM_PID");
-        m_clientLeader = internAtom(c, "WM_CLIENT_LEADER");
         // The root's property changes reach this connection (the toolkit asks for them too).
         Reply<xcb_get_window_attributes_reply_t> attributes(
             xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, m_root), nullptr));
@@ -122,27 +105,6 @@ public:
         if (property32(m_conn, window, m_state, XCB_ATOM_ATOM).contains(m_fullScreen) || coversAMonitor(rect))
             return window;
         return 0;
-    }
-
-    void setTransientFor(QWindow *window, quint64 owner) override
-    {
-        if (!window || !window->handle())
-            return;
-        const xcb_window_t id = xcb_window_t(window->winId());
-        xcb_window_t parent = xcb_window_t(owner);
-        if (!parent) {
-            // What the toolkit wrote when it showed the window.
-            if (const QWindow *own = window->transientParent(); own && own->handle())
-                parent = xcb_window_t(own->winId());
-            else if (toolkitTransientType(window->type()))
-                parent = property32(m_conn, id, m_clientLeader, XCB_ATOM_WINDOW).value(0, 0);
-        }
-        if (parent)
-            xcb_change_property(m_conn, XCB_PROP_MODE_REPLACE, id, XCB_ATOM_WM_TRANSIENT_FOR, XCB_ATOM_WINDOW, 32, 1,
-                                &parent);
-        else
-            xcb_delete_property(m_conn, id, XCB_ATOM_WM_TRANSIENT_FOR);
-        xcb_flush(m_conn);
     }
 
     bool nativeEventFilter(const QByteArray &eventType, void *message, qintptr *) override
@@ -194,7 +156,6 @@ private:
     xcb_atom_t m_state = XCB_ATOM_NONE;
     xcb_atom_t m_fullScreen = XCB_ATOM_NONE;
     xcb_atom_t m_pid = XCB_ATOM_NONE;
-    xcb_atom_t m_clientLeader = XCB_ATOM_NONE;
 };
 
 // Without X no program is ever found in front of ours.
@@ -202,7 +163,6 @@ class NullFullScreenWatch : public FullScreenWatch
 {
 public:
     quint64 activeForeignFullScreen(const QRect &) override { return 0; }
-    void setTransientFor(QWindow *, quint64) override {}
 };
 
 QPointer<FullScreenWatch> s_system;
@@ -211,6 +171,11 @@ QPointer<FullScreenWatch> s_override;
 } // namespace
 
 FullScreenWatch::~FullScreenWatch() = default;
+
+void FullScreenWatch::setTransientFor(QWindow *window, quint64 owner)
+{
+    WindowTransience::setTransientFor(window, owner);
+}
 
 FullScreenWatch *FullScreenWatch::instance()
 {
