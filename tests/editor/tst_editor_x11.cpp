@@ -1,6 +1,7 @@
 // The editor of a whole-screen capture on a plain X11 desktop (openbox, no compositor). Openbox
 // raises a focused, undecorated window of the screen's size into its full-screen layer, above
-// every window that stays on top: the editor's bar and style popover must stay above it anyway.
+// every window that stays on top: the editor's bar and style popover must stay above it anyway,
+// and the keyboard with the editor.
 #include "editor/ScreenshotEditWindow.h"
 #include "editor/ScreenshotToolbar.h"
 #include "support/OpenboxSession.h"
@@ -12,6 +13,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QTimer>
 
 #include <memory>
 
@@ -65,7 +67,22 @@ private slots:
         QSignalSpy copies(editor.get(), &ScreenshotEditWindow::copyRequested);
         editor->show();
         editor->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(editor.get()));
+
+        // A message box over the editor at once (no code found), answered with Return: the
+        // keyboard then goes back to the editor, not to its bar.
+        QTimer answer;
+        answer.setInterval(20);
+        connect(&answer, &QTimer::timeout, this, [&answer] {
+            QWidget *box = QApplication::activeModalWidget();
+            if (!box || QGuiApplication::focusWindow() != box->windowHandle())
+                return;
+            answer.stop();
+            realpointer::xdotool({QStringLiteral("key"), QStringLiteral("Return")});
+        });
+        answer.start();
+        editor->triggerQrCode();
+        QVERIFY(!answer.isActive());
+        QTRY_COMPARE(QGuiApplication::focusWindow(), editor->windowHandle());
         QTRY_COMPARE(screenPixel(screen.center()), kCapture);
 
         ScreenshotToolbar *bar = editor->toolbar();
