@@ -6,6 +6,7 @@
 #include "platform/FullScreenWatch.h"
 #include "platform/WindowTransience.h"
 #include "platform/X11ToolkitConnection.h"
+#include "platform/XcbReply.h"
 
 #include <QAbstractNativeEventFilter>
 #include <QByteArray>
@@ -16,26 +17,13 @@
 #include <xcb/randr.h>
 #include <xcb/xcb.h>
 
-#include <cstdlib>
 
 namespace {
-
-template <typename T>
-struct Reply
-{
-    T *p = nullptr;
-    explicit Reply(T *reply) : p(reply) {}
-    ~Reply() { std::free(p); }
-    Reply(const Reply &) = delete;
-    Reply &operator=(const Reply &) = delete;
-    T *operator->() const { return p; }
-    explicit operator bool() const { return p != nullptr; }
-};
 
 xcb_atom_t internAtom(xcb_connection_t *c, const char *name)
 {
     const QByteArray key(name);
-    Reply<xcb_intern_atom_reply_t> reply(
+    ReplyPtr<xcb_intern_atom_reply_t> reply(
         xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, quint16(key.size()), key.constData()), nullptr));
     return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
 }
@@ -43,7 +31,7 @@ xcb_atom_t internAtom(xcb_connection_t *c, const char *name)
 // The 32-bit values of a property, empty when it is missing or of another format.
 QList<quint32> property32(xcb_connection_t *c, xcb_window_t window, xcb_atom_t property, xcb_atom_t type)
 {
-    Reply<xcb_get_property_reply_t> reply(
+    ReplyPtr<xcb_get_property_reply_t> reply(
         xcb_get_property_reply(c, xcb_get_property(c, 0, window, property, type, 0, 1024), nullptr));
     QList<quint32> values;
     if (!reply || reply->format != 32)
@@ -77,7 +65,7 @@ public:
         m_fullScreen = internAtom(c, "_NET_WM_STATE_FULLSCREEN");
         m_pid = internAtom(c, "_NET_WM_PID");
         // The root's property changes reach this connection (the toolkit asks for them too).
-        Reply<xcb_get_window_attributes_reply_t> attributes(
+        ReplyPtr<xcb_get_window_attributes_reply_t> attributes(
             xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, m_root), nullptr));
         const uint32_t mask = (attributes ? attributes->your_event_mask : 0) | XCB_EVENT_MASK_PROPERTY_CHANGE;
         xcb_change_window_attributes(c, m_root, XCB_CW_EVENT_MASK, &mask);
@@ -126,8 +114,8 @@ private:
     // The window's own area (without a frame) in root coordinates.
     QRect rootRect(xcb_window_t window) const
     {
-        Reply<xcb_get_geometry_reply_t> geometry(xcb_get_geometry_reply(m_conn, xcb_get_geometry(m_conn, window), nullptr));
-        Reply<xcb_translate_coordinates_reply_t> origin(xcb_translate_coordinates_reply(
+        ReplyPtr<xcb_get_geometry_reply_t> geometry(xcb_get_geometry_reply(m_conn, xcb_get_geometry(m_conn, window), nullptr));
+        ReplyPtr<xcb_translate_coordinates_reply_t> origin(xcb_translate_coordinates_reply(
             m_conn, xcb_translate_coordinates(m_conn, window, m_root, 0, 0), nullptr));
         if (!geometry || !origin)
             return QRect();
@@ -136,10 +124,10 @@ private:
 
     bool coversAMonitor(const QRect &rect) const
     {
-        Reply<xcb_randr_get_monitors_reply_t> monitors(
+        ReplyPtr<xcb_randr_get_monitors_reply_t> monitors(
             xcb_randr_get_monitors_reply(m_conn, xcb_randr_get_monitors(m_conn, m_root, 1), nullptr));
         if (!monitors) {
-            Reply<xcb_get_geometry_reply_t> root(xcb_get_geometry_reply(m_conn, xcb_get_geometry(m_conn, m_root), nullptr));
+            ReplyPtr<xcb_get_geometry_reply_t> root(xcb_get_geometry_reply(m_conn, xcb_get_geometry(m_conn, m_root), nullptr));
             return root && rect.contains(QRect(0, 0, root->width, root->height));
         }
         for (auto it = xcb_randr_get_monitors_monitors_iterator(monitors.p); it.rem; xcb_randr_monitor_info_next(&it)) {

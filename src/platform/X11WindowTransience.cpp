@@ -3,11 +3,11 @@
 
 #include "platform/WindowTransience.h"
 #include "platform/X11ToolkitConnection.h"
+#include "platform/XcbReply.h"
 
 #include <QByteArray>
 #include <QWindow>
 
-#include <cstdlib>
 
 namespace {
 
@@ -31,18 +31,15 @@ bool toolkitTransientType(Qt::WindowType type)
 xcb_window_t clientLeader(xcb_connection_t *c, xcb_window_t window)
 {
     static const QByteArray name("WM_CLIENT_LEADER");
-    xcb_intern_atom_reply_t *atom =
-        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, quint16(name.size()), name.constData()), nullptr);
+    ReplyPtr<xcb_intern_atom_reply_t> atom(
+        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, quint16(name.size()), name.constData()), nullptr));
     if (!atom)
         return XCB_WINDOW_NONE;
-    xcb_get_property_reply_t *reply =
-        xcb_get_property_reply(c, xcb_get_property(c, 0, window, atom->atom, XCB_ATOM_WINDOW, 0, 1), nullptr);
-    std::free(atom);
-    xcb_window_t leader = XCB_WINDOW_NONE;
-    if (reply && reply->format == 32 && xcb_get_property_value_length(reply) >= 4)
-        leader = *static_cast<const xcb_window_t *>(xcb_get_property_value(reply));
-    std::free(reply);
-    return leader;
+    ReplyPtr<xcb_get_property_reply_t> reply(
+        xcb_get_property_reply(c, xcb_get_property(c, 0, window, atom->atom, XCB_ATOM_WINDOW, 0, 1), nullptr));
+    if (!reply || reply->format != 32 || xcb_get_property_value_length(reply.p) < 4)
+        return XCB_WINDOW_NONE;
+    return *static_cast<const xcb_window_t *>(xcb_get_property_value(reply.p));
 }
 
 } // namespace
