@@ -17,7 +17,6 @@
 #include <xcb/randr.h>
 #include <xcb/xcb.h>
 
-
 namespace {
 
 xcb_atom_t internAtom(xcb_connection_t *c, const char *name)

@@ -8,7 +8,6 @@
 #include <QByteArray>
 #include <QWindow>
 
-
 namespace {
 
 // Whether the toolkit marks a window of this type transient (for the group, without a parent).
