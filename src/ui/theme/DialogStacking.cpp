@@ -152,8 +152,11 @@ private:
         if (!dialog || !dialog->isVisible())
             return;
         // Once the dialog is on the screen, in its place and framed, our windows that the
-        // window manager cannot stack go below it.
-        if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+        // window manager cannot stack go below it. A dialog that leaves the keyboard to them
+        // leaves them above it too: moved below it, they would also go below every window the
+        // window manager keeps above it (a focused full-screen program), grabs and all.
+        const bool takesKeys = !dialog->testAttribute(Qt::WA_ShowWithoutActivating);
+        if (takesKeys && QGuiApplication::platformName() == QLatin1String("xcb")) {
             QList<quint64> below;
             for (QWidget *window : windowsOver(dialog, dialog->frameGeometry(), true))
                 below << quint64(window->winId());
@@ -161,7 +164,7 @@ private:
                 DesktopState::stackBelow(below, quint64(dialog->winId()));
         }
         dialog->raise();
-        if (!dialog->testAttribute(Qt::WA_ShowWithoutActivating))
+        if (takesKeys)
             dialog->activateWindow();
     }
 
