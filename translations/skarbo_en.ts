@@ -4919,6 +4919,18 @@ The settings are valid and ready to use.</translation>
         <source>AI 对话出错，请稍后重试</source>
         <translation>AI chat error. Please try again later</translation>
     </message>
+    <message>
+        <source>服务器关闭了连接，请稍后再试</source>
+        <translation>The server closed the connection. Please try again later</translation>
+    </message>
+    <message>
+        <source>SSL 连接失败，请检查网络环境</source>
+        <translation>SSL connection failed. Please check the network</translation>
+    </message>
+    <message>
+        <source>服务器返回的内容无法识别，请稍后重试</source>
+        <translation>The server sent a reply that cannot be read. Please try again later</translation>
+    </message>
 </context>
 <context>
     <name>StickyNoteWindow</name>

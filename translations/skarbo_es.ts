@@ -4919,6 +4919,18 @@ La configuración es válida y se puede usar.</translation>
         <source>AI 对话出错，请稍后重试</source>
         <translation>Error en el chat con IA, inténtelo más tarde</translation>
     </message>
+    <message>
+        <source>服务器关闭了连接，请稍后再试</source>
+        <translation>El servidor cerró la conexión, inténtelo más tarde</translation>
+    </message>
+    <message>
+        <source>SSL 连接失败，请检查网络环境</source>
+        <translation>Error de conexión SSL; compruebe el entorno de red</translation>
+    </message>
+    <message>
+        <source>服务器返回的内容无法识别，请稍后重试</source>
+        <translation>La respuesta del servidor no se puede leer; inténtelo más tarde</translation>
+    </message>
 </context>
 <context>
     <name>StickyNoteWindow</name>

@@ -4919,6 +4919,18 @@ La configuration est valide et utilisable.</translation>
         <source>AI 对话出错，请稍后重试</source>
         <translation>Erreur de la conversation IA, réessayez plus tard</translation>
     </message>
+    <message>
+        <source>服务器关闭了连接，请稍后再试</source>
+        <translation>Le serveur a fermé la connexion, réessayez plus tard</translation>
+    </message>
+    <message>
+        <source>SSL 连接失败，请检查网络环境</source>
+        <translation>Échec de la connexion SSL, vérifiez l’environnement réseau</translation>
+    </message>
+    <message>
+        <source>服务器返回的内容无法识别，请稍后重试</source>
+        <translation>La réponse du serveur est illisible, réessayez plus tard</translation>
+    </message>
 </context>
 <context>
     <name>StickyNoteWindow</name>

@@ -4919,6 +4919,18 @@ API の設定が正しいか確認してください。</translation>
         <source>AI 对话出错，请稍后重试</source>
         <translation>AI チャットでエラーが発生しました。しばらくしてから再試行してください</translation>
     </message>
+    <message>
+        <source>服务器关闭了连接，请稍后再试</source>
+        <translation>サーバーが接続を閉じました。しばらくしてからもう一度お試しください</translation>
+    </message>
+    <message>
+        <source>SSL 连接失败，请检查网络环境</source>
+        <translation>SSL 接続に失敗しました。ネットワーク環境を確認してください</translation>
+    </message>
+    <message>
+        <source>服务器返回的内容无法识别，请稍后重试</source>
+        <translation>サーバーの応答を読み取れませんでした。しばらくしてからもう一度お試しください</translation>
+    </message>
 </context>
 <context>
     <name>StickyNoteWindow</name>

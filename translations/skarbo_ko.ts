@@ -4919,6 +4919,18 @@ API 설정이 올바른지 확인하세요.</translation>
         <source>AI 对话出错，请稍后重试</source>
         <translation>AI 대화 중 오류가 발생했습니다. 잠시 후 다시 시도하세요</translation>
     </message>
+    <message>
+        <source>服务器关闭了连接，请稍后再试</source>
+        <translation>서버가 연결을 닫았습니다. 잠시 후 다시 시도하세요</translation>
+    </message>
+    <message>
+        <source>SSL 连接失败，请检查网络环境</source>
+        <translation>SSL 연결 실패, 네트워크 환경을 확인하세요</translation>
+    </message>
+    <message>
+        <source>服务器返回的内容无法识别，请稍后重试</source>
+        <translation>서버 응답을 읽을 수 없습니다. 잠시 후 다시 시도하세요</translation>
+    </message>
 </context>
 <context>
     <name>StickyNoteWindow</name>

@@ -4919,6 +4919,18 @@ A configuração é válida e pode ser usada.</translation>
         <source>AI 对话出错，请稍后重试</source>
         <translation>Erro no chat com IA, tente mais tarde</translation>
     </message>
+    <message>
+        <source>服务器关闭了连接，请稍后再试</source>
+        <translation>O servidor fechou a conexão, tente mais tarde</translation>
+    </message>
+    <message>
+        <source>SSL 连接失败，请检查网络环境</source>
+        <translation>Erro de conexão SSL; verifique o ambiente de rede</translation>
+    </message>
+    <message>
+        <source>服务器返回的内容无法识别，请稍后重试</source>
+        <translation>A resposta do servidor não pode ser lida; tente mais tarde</translation>
+    </message>
 </context>
 <context>
     <name>StickyNoteWindow</name>

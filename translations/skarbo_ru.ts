@@ -4919,6 +4919,18 @@ Base URL: %3
         <source>AI 对话出错，请稍后重试</source>
         <translation>Ошибка AI-чата. Повторите попытку позже</translation>
     </message>
+    <message>
+        <source>服务器关闭了连接，请稍后再试</source>
+        <translation>Сервер закрыл соединение. Повторите попытку позже</translation>
+    </message>
+    <message>
+        <source>SSL 连接失败，请检查网络环境</source>
+        <translation>Ошибка SSL-соединения. Проверьте сеть</translation>
+    </message>
+    <message>
+        <source>服务器返回的内容无法识别，请稍后重试</source>
+        <translation>Не удалось прочитать ответ сервера. Повторите попытку позже</translation>
+    </message>
 </context>
 <context>
     <name>StickyNoteWindow</name>

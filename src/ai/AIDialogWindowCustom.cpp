@@ -170,11 +170,8 @@ void AIDialogWindow::callCustomVisionApi(const QString &question, const QString 
     m_reasoningSoFar.clear();
     abortCustomReply();
     m_currentReply = m_networkManager->post(request, QJsonDocument(body).toJson(QJsonDocument::Indented));
-    QNetworkReply *reply = m_currentReply;
-    readInTurns(reply, this, [this, reply] {
-        if (reply == m_currentReply)
-            onCustomStreamDataReceived();
-    });
+    readStreamReply(m_currentReply, m_currentReply, m_lineBuffer, this, [this] { onCustomStreamDataReceived(); },
+                    [this] { failOverflowedCustomReply(); });
     connect(m_currentReply, &QNetworkReply::finished, this, &AIDialogWindow::onCustomRequestFinished);
 }
 
@@ -223,21 +220,12 @@ bool AIDialogWindow::handleCustomStreamLine(const QByteArray &rawLine)
 void AIDialogWindow::onCustomStreamDataReceived()
 {
     QNetworkReply *reply = m_currentReply;
-    if (!reply)
-        return;
-    // The body of an error reply is kept for the failure text.
-    if (reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() >= 300) {
-        m_lineBuffer.appendErrorBody(reply->readAll());
-    } else {
-        const QList<QByteArray> lines = m_lineBuffer.append(reply->readAll());
-        for (const QByteArray &line : lines) {
-            if (m_currentReply != reply)
-                return;
-            handleCustomStreamLine(line);
-        }
+    const QList<QByteArray> lines = m_lineBuffer.takeLines();
+    for (const QByteArray &line : lines) {
+        if (!reply || m_currentReply != reply)
+            return;
+        handleCustomStreamLine(line);
     }
-    if (m_currentReply == reply && m_lineBuffer.overflowed())
-        failOverflowedCustomReply();
 }
 
 void AIDialogWindow::failOverflowedCustomReply()
@@ -270,11 +258,12 @@ void AIDialogWindow::onCustomRequestFinished()
         return;
     }
     // The last line counts even without a line feed.
-    QList<QByteArray> lines = m_lineBuffer.append(rest);
+    m_lineBuffer.append(rest);
     if (m_lineBuffer.overflowed()) {
         failOverflowedCustomReply();
         return;
     }
+    QList<QByteArray> lines = m_lineBuffer.takeLines();
     lines.append(m_lineBuffer.takeRest());
     m_lineBuffer.clear();
     for (const QByteArray &line : lines) {

@@ -1,6 +1,9 @@
 #include "ai/BaiduServiceBase.h"
 
 #include "ai/BaiduRequest.h"
+#include "ai/ReplyCancel.h"
+#include "ai/StreamLineBuffer.h"
+#include "ai/StreamReading.h"
 
 #include <QDebug>
 #include <QNetworkAccessManager>
@@ -46,6 +49,14 @@ void BaiduServiceBase::watch(QNetworkReply *reply, void (BaiduServiceBase::*fini
 {
     connect(reply, &QNetworkReply::finished, this, finishedSlot);
     connect(reply, &QNetworkReply::errorOccurred, this, &BaiduServiceBase::onNetworkError);
+    collectReplyBody(reply, this, [this, reply] {
+        if (reply != m_currentReply)
+            return;
+        const QString message = StreamLineBuffer::replyTooLongMessage();
+        qWarning().noquote() << logTag() << "Reply abandoned:" << message;
+        cancelReply(m_currentReply, this);
+        emit recognitionFailed(message);
+    });
     m_currentReply = reply;
 }
 
@@ -67,7 +78,7 @@ void BaiduServiceBase::onTokenReplyFinished()
         qWarning().noquote() << logTag() << "m_currentReply is null!";
         return;
     }
-    const QByteArray body = m_currentReply->readAll();
+    const QByteArray body = replyBody(m_currentReply);
     releaseReply();
     const BaiduRequest::TokenResult token = BaiduRequest::readTokenReply(body);
     if (!token.error.isEmpty()) {
@@ -97,7 +108,7 @@ void BaiduServiceBase::onOcrReplyFinished()
 {
     if (!m_currentReply || sender() != m_currentReply)
         return;
-    const QByteArray body = m_currentReply->readAll();
+    const QByteArray body = replyBody(m_currentReply);
     const int status = m_currentReply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     releaseReply();
     handleRecognitionReply(status, body);

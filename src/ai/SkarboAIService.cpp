@@ -2,6 +2,7 @@
 
 #include "ai/DeviceIdentity.h"
 #include "ai/ReplyCancel.h"
+#include "ai/StreamReading.h"
 #include "config/Deployment.h"
 
 #include <QDate>
@@ -142,7 +143,7 @@ bool SkarboAIService::takeFinishedReply(FinishedReply &out)
     out.status = httpStatus(reply);
     out.error = reply->error();
     // An error reply's body was read while it came (its start kept); the rest is still unread.
-    out.body = m_streamBuffer.errorBody() + reply->readAll();
+    out.body = m_streamBuffer.errorBody() + replyBody(reply);
     out.quotaService = QString::fromUtf8(reply->rawHeader("X-Quota-Service"));
     out.failureReported = reply->property(kFailureReported).toBool();
     updateQuotaFromHeaders(reply);
@@ -245,6 +246,10 @@ QString SkarboAIService::transportErrorMessage(QNetworkReply::NetworkError error
     case QNetworkReply::TimeoutError:
     case QNetworkReply::OperationCanceledError: // the transfer time-out aborts the reply
         return tr("请求超时");
+    case QNetworkReply::RemoteHostClosedError:
+        return tr("服务器关闭了连接，请稍后再试");
+    case QNetworkReply::SslHandshakeFailedError:
+        return tr("SSL 连接失败，请检查网络环境");
     default:
         return tr("网络错误: %1").arg(int(error));
     }

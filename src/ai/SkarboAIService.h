@@ -142,20 +142,23 @@ private:
     void startRecognition(RequestType type, const QString &progressText, const QString &path,
                           const QPixmap &image, void (SkarboAIService::*finishedSlot)());
     void reportRecognitionFailure(const FinishedReply &reply, const QString &defaultService);
+    // The JSON object of a recognition reply with status 200; a body that is none (a proxy's
+    // HTML page, a cut-off reply) is reported as unreadable and gives false.
+    bool readRecognitionObject(const QByteArray &body, QJsonObject *object);
     void startStream(RequestType type, const QString &progressText, const QString &path,
                      const QJsonObject &body);
     void startDialog(RequestType type, const QString &progressText, const QString &path,
                      const QJsonObject &body);
-    // Has the current reply's lines go to `handleLine` as they come (in turns, see readInTurns).
-    void readStreamInTurns(void (SkarboAIService::*handleLine)(const QByteArray &));
-    // Reads what the current reply has sent and hands each complete line to `handleLine`;
-    // stops when a receiver cancels the reply or starts another request.
-    void readStreamLines(void (SkarboAIService::*handleLine)(const QByteArray &));
+    // Has the current reply's lines go to `handleLine` as they come (see readStreamReply).
+    void readStream(void (SkarboAIService::*handleLine)(const QByteArray &));
+    // Hands each complete line received so far to `handleLine`; stops when a receiver cancels
+    // the reply or starts another request.
+    void handleStreamLines(void (SkarboAIService::*handleLine)(const QByteArray &));
     void handleStreamLine(const QByteArray &line);
     void handleDialogLine(const QByteArray &line);
     void reportStreamFailure(int type, const QString &message);
-    // A reply that sent more than a stream may: abandoned and reported as its operation's failure.
-    void failOverflowedReply();
+    // A reply that sent more than it may: abandoned and reported as its operation's failure.
+    void failOversizedReply(const QString &message);
     bool handleDeviceAuthError(const QByteArray &body, int statusCode);
     void updateQuotaFromHeaders(QNetworkReply *reply);
     QString targetLanguageOrConfigured(const QString &targetLanguage) const;

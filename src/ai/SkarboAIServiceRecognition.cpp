@@ -1,6 +1,8 @@
 // Text, table and formula recognition of the maker's AI service.
 #include "ai/SkarboAIService.h"
 
+#include "ai/StreamReading.h"
+
 #include <QBuffer>
 #include <QDebug>
 #include <QJsonArray>
@@ -56,6 +58,11 @@ void SkarboAIService::startRecognition(RequestType type, const QString &progress
     QJsonObject body;
     body.insert(QStringLiteral("image"), encoded);
     m_currentReply = m_networkManager->post(request, QJsonDocument(body).toJson(QJsonDocument::Indented));
+    QNetworkReply *reply = m_currentReply;
+    collectReplyBody(reply, this, [this, reply] {
+        if (reply == m_currentReply)
+            failOversizedReply(StreamLineBuffer::replyTooLongMessage());
+    });
     connect(m_currentReply, &QNetworkReply::finished, this, finishedSlot);
     connect(m_currentReply, &QNetworkReply::errorOccurred, this, &SkarboAIService::onNetworkError);
 }
@@ -89,6 +96,19 @@ void SkarboAIService::reportRecognitionFailure(const FinishedReply &reply, const
     emit ocrFailed(parseErrorMessage(reply.body, reply.status, QString()));
 }
 
+bool SkarboAIService::readRecognitionObject(const QByteArray &body, QJsonObject *object)
+{
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(body, &error);
+    if (document.isObject()) {
+        *object = document.object();
+        return true;
+    }
+    qWarning().noquote() << "[SkarboAIService] Unreadable reply:" << error.errorString() << "-" << body.size() << "bytes";
+    emit ocrFailed(tr("服务器返回的内容无法识别，请稍后重试"));
+    return false;
+}
+
 void SkarboAIService::onOcrReplyFinished()
 {
     FinishedReply reply;
@@ -98,7 +118,9 @@ void SkarboAIService::onOcrReplyFinished()
         reportRecognitionFailure(reply, QStringLiteral("ocr"));
         return;
     }
-    const QJsonObject object = QJsonDocument::fromJson(reply.body).object();
+    QJsonObject object;
+    if (!readRecognitionObject(reply.body, &object))
+        return;
     const QString message = object.value(QStringLiteral("message")).toString();
     if (!object.value(QStringLiteral("success")).toBool(false)) {
         qWarning().noquote() << "[SkarboAIService] OCR failed:" << message;
@@ -153,7 +175,9 @@ void SkarboAIService::onTableReplyFinished()
         reportRecognitionFailure(reply, QStringLiteral("table_ocr"));
         return;
     }
-    const QJsonObject object = QJsonDocument::fromJson(reply.body).object();
+    QJsonObject object;
+    if (!readRecognitionObject(reply.body, &object))
+        return;
     if (object.value(QStringLiteral("success")).toBool(false)) {
         emit tableExtractCompleted(object.value(QStringLiteral("html")).toString());
         return;
@@ -180,7 +204,9 @@ void SkarboAIService::onFormulaReplyFinished()
         reportRecognitionFailure(reply, QStringLiteral("formula_ocr"));
         return;
     }
-    const QJsonObject object = QJsonDocument::fromJson(reply.body).object();
+    QJsonObject object;
+    if (!readRecognitionObject(reply.body, &object))
+        return;
     if (!object.value(QStringLiteral("success")).toBool(false)) {
         const QString message = object.value(QStringLiteral("message")).toString();
         emit ocrFailed(message.isEmpty() ? tr("未能识别到公式") : message);

@@ -17,13 +17,6 @@
 
 namespace {
 
-// A reply with an error status keeps its body unread for the finished handler, which turns
-// it into the service's message.
-bool hasErrorStatus(QNetworkReply *reply)
-{
-    return reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() >= 300;
-}
-
 QByteArray indented(const QJsonObject &object)
 {
     return QJsonDocument(object).toJson(QJsonDocument::Indented);
@@ -43,7 +36,7 @@ void SkarboAIService::startStream(RequestType type, const QString &progressText,
 {
     beginOperation(type, progressText);
     m_currentReply = m_networkManager->post(buildRequest(endpoint(path)), indented(body));
-    readStreamInTurns(&SkarboAIService::handleStreamLine);
+    readStream(&SkarboAIService::handleStreamLine);
     connect(m_currentReply, &QNetworkReply::finished, this, &SkarboAIService::onLlmReplyFinished);
     connect(m_currentReply, &QNetworkReply::errorOccurred, this, &SkarboAIService::onNetworkError);
 }
@@ -118,35 +111,26 @@ void SkarboAIService::handleStreamLine(const QByteArray &line)
     emit streamChunkReceived(piece);
 }
 
-void SkarboAIService::readStreamInTurns(void (SkarboAIService::*handleLine)(const QByteArray &))
+void SkarboAIService::readStream(void (SkarboAIService::*handleLine)(const QByteArray &))
 {
-    QNetworkReply *reply = m_currentReply;
-    readInTurns(reply, this, [this, reply, handleLine] {
-        if (reply == m_currentReply)
-            readStreamLines(handleLine);
-    });
+    readStreamReply(
+        m_currentReply, m_currentReply, m_streamBuffer, this, [this, handleLine] { handleStreamLines(handleLine); },
+        [this] { failOversizedReply(m_streamBuffer.overflowMessage()); });
 }
 
-void SkarboAIService::readStreamLines(void (SkarboAIService::*handleLine)(const QByteArray &))
+void SkarboAIService::handleStreamLines(void (SkarboAIService::*handleLine)(const QByteArray &))
 {
     QNetworkReply *reply = m_currentReply;
-    if (hasErrorStatus(reply)) {
-        m_streamBuffer.appendErrorBody(reply->readAll());
-    } else {
-        const auto lines = m_streamBuffer.append(reply->readAll());
-        for (const QByteArray &line : lines) {
-            if (m_currentReply != reply)
-                return; // a receiver cancelled it or started another request
-            (this->*handleLine)(line);
-        }
+    const auto lines = m_streamBuffer.takeLines();
+    for (const QByteArray &line : lines) {
+        if (m_currentReply != reply)
+            return; // a receiver cancelled it or started another request
+        (this->*handleLine)(line);
     }
-    if (m_currentReply == reply && m_streamBuffer.overflowed())
-        failOverflowedReply();
 }
 
-void SkarboAIService::failOverflowedReply()
+void SkarboAIService::failOversizedReply(const QString &message)
 {
-    const QString message = m_streamBuffer.overflowMessage();
     const int type = m_requestType;
     qWarning().noquote() << "[SkarboAIService] Reply abandoned:" << message;
     // Not cancelRequest: the request failed, it was not taken over by another one.
@@ -157,6 +141,8 @@ void SkarboAIService::failOverflowedReply()
     m_streamHadEvent = false;
     if (type == LlmDialog || type == VisionDialog)
         emit visionDialogFailed(message);
+    else if (type == Ocr || type == Table || type == Formula)
+        emit ocrFailed(message);
     else
         reportStreamFailure(type, message);
 }
@@ -192,9 +178,7 @@ void SkarboAIService::onLlmReplyFinished()
     }
 
     // The stream ended normally: the rest, a last line without a line break included.
-    const auto lines = m_streamBuffer.append(reply.body);
-    for (const QByteArray &line : lines)
-        handleStreamLine(line);
+    m_streamBuffer.append(reply.body);
     if (m_streamBuffer.overflowed()) {
         const QString message = m_streamBuffer.overflowMessage();
         const int type = m_requestType;
@@ -205,6 +189,9 @@ void SkarboAIService::onLlmReplyFinished()
         reportStreamFailure(type, message);
         return;
     }
+    const auto lines = m_streamBuffer.takeLines();
+    for (const QByteArray &line : lines)
+        handleStreamLine(line);
     const QByteArray rest = m_streamBuffer.takeRest();
     if (!rest.isEmpty())
         handleStreamLine(rest);
@@ -279,7 +266,7 @@ void SkarboAIService::startDialog(RequestType type, const QString &progressText,
     QNetworkRequest request = buildRequest(endpoint(path));
     request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
     m_currentReply = m_networkManager->post(request, indented(body));
-    readStreamInTurns(&SkarboAIService::handleDialogLine);
+    readStream(&SkarboAIService::handleDialogLine);
     connect(m_currentReply, &QNetworkReply::finished, this, &SkarboAIService::onVisionDialogFinished);
     connect(m_currentReply, &QNetworkReply::errorOccurred, this, &SkarboAIService::onNetworkError);
 }
@@ -363,12 +350,14 @@ void SkarboAIService::onVisionDialogFinished()
     QString overflow;
     if (normalEnd) {
         // A last line without a line break is still part of the answer.
-        const auto lines = m_streamBuffer.append(reply.body);
-        for (const QByteArray &line : lines)
-            handleDialogLine(line);
+        m_streamBuffer.append(reply.body);
         overflow = m_streamBuffer.overflowMessage();
-        if (overflow.isEmpty())
+        if (overflow.isEmpty()) {
+            const auto lines = m_streamBuffer.takeLines();
+            for (const QByteArray &line : lines)
+                handleDialogLine(line);
             handleDialogLine(m_streamBuffer.takeRest());
+        }
     }
     m_requestType = None;
     m_streamBuffer.clear();

@@ -8,6 +8,7 @@
 void StreamLineBuffer::clear()
 {
     m_pending.clear();
+    m_lines.clear();
     m_errorBody.clear();
     m_received = 0;
     m_overflow = NoOverflow;
@@ -18,6 +19,7 @@ void StreamLineBuffer::overflow(Overflow kind)
     m_overflow = kind;
     m_pending.clear();
     m_pending.squeeze();
+    m_lines.clear();
 }
 
 bool StreamLineBuffer::count(qsizetype bytes)
@@ -32,25 +34,30 @@ bool StreamLineBuffer::count(qsizetype bytes)
     return true;
 }
 
-QList<QByteArray> StreamLineBuffer::append(const QByteArray &bytes)
+void StreamLineBuffer::append(const QByteArray &bytes)
 {
-    QList<QByteArray> lines;
     if (!count(bytes.size()))
-        return lines;
+        return;
     m_pending.append(bytes);
     qsizetype start = 0;
     qsizetype end;
     while ((end = m_pending.indexOf('\n', start)) >= 0) {
         if (end - start > kMaxLineBytes) {
             overflow(LineTooLong);
-            return lines;
+            return;
         }
-        lines.append(m_pending.mid(start, end - start));
+        m_lines.append(m_pending.mid(start, end - start));
         start = end + 1;
     }
     m_pending.remove(0, start);
     if (m_pending.size() > kMaxLineBytes)
         overflow(LineTooLong);
+}
+
+QList<QByteArray> StreamLineBuffer::takeLines()
+{
+    QList<QByteArray> lines;
+    lines.swap(m_lines);
     return lines;
 }
 
@@ -76,12 +83,16 @@ QString StreamLineBuffer::overflowMessage() const
         return QCoreApplication::translate("StreamLineBuffer", "回复中的一行超过 %1 MB，已停止接收")
             .arg(kMaxLineBytes / (1024 * 1024));
     case ReplyTooLong:
-        return QCoreApplication::translate("StreamLineBuffer", "回复超过 %1 MB，已停止接收")
-            .arg(kMaxReplyBytes / (1024 * 1024));
+        return replyTooLongMessage();
     case NoOverflow:
         break;
     }
     return QString();
+}
+
+QString StreamLineBuffer::replyTooLongMessage()
+{
+    return QCoreApplication::translate("StreamLineBuffer", "回复超过 %1 MB，已停止接收").arg(kMaxReplyBytes / (1024 * 1024));
 }
 
 QString decodeStreamContent(const QString &content)

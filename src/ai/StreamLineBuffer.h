@@ -4,9 +4,9 @@
 #include <QList>
 #include <QString>
 
-// Splits a reply's byte stream into complete lines ("\n"-terminated, the terminator dropped).
-// Bytes of an unfinished line wait for the rest, so a UTF-8 character split across reads
-// stays whole.
+// Splits a reply's byte stream into complete lines ("\n"-terminated, the terminator dropped),
+// which wait in the buffer until the reader takes them. Bytes of an unfinished line wait for
+// the rest, so a UTF-8 character split across reads stays whole.
 //
 // A reply may send only so much: a line longer than kMaxLineBytes (finished or not) or more
 // than kMaxReplyBytes in all overflows the buffer, which then holds nothing more and hands
@@ -22,7 +22,10 @@ public:
     // What is kept of the body of a reply with an error status, for its message.
     static constexpr qsizetype kKeptErrorBodyBytes = 64 * 1024;
 
-    QList<QByteArray> append(const QByteArray &bytes);
+    void append(const QByteArray &bytes);
+    // The complete lines not taken yet, which the buffer then forgets.
+    QList<QByteArray> takeLines();
+    bool hasLines() const { return !m_lines.isEmpty(); }
     // The body of a reply with an error status: counted like a stream, its start kept.
     void appendErrorBody(const QByteArray &bytes);
     QByteArray errorBody() const { return m_errorBody; }
@@ -34,6 +37,8 @@ public:
     bool overflowed() const { return m_overflow != NoOverflow; }
     // The user's text for an overflowed reply ("" while it has not overflowed).
     QString overflowMessage() const;
+    // The user's text for a reply of more than kMaxReplyBytes.
+    static QString replyTooLongMessage();
 
 private:
     enum Overflow { NoOverflow, LineTooLong, ReplyTooLong };
@@ -41,6 +46,7 @@ private:
     void overflow(Overflow kind);
 
     QByteArray m_pending;
+    QList<QByteArray> m_lines;
     QByteArray m_errorBody;
     qint64 m_received = 0;
     Overflow m_overflow = NoOverflow;

@@ -191,11 +191,8 @@ void TranslatorService::sendChatRequest(const QString &prompt, const LLMServiceC
     // The key stays out of the log: only the service and its address.
     qInfo().noquote() << "[TranslatorService] Sending request to" << service.name << "at" << url;
     m_currentReply = m_networkManager->post(request, QJsonDocument(body).toJson(QJsonDocument::Indented));
-    QNetworkReply *reply = m_currentReply;
-    readInTurns(reply, this, [this, reply] {
-        if (reply == m_currentReply)
-            onStreamDataReceived();
-    });
+    readStreamReply(m_currentReply, m_currentReply, m_lineBuffer, this, [this] { onStreamDataReceived(); },
+                    [this] { failOverflowedReply(); });
     connect(m_currentReply, &QNetworkReply::finished, this, &TranslatorService::onReplyFinished);
     connect(m_currentReply, &QNetworkReply::errorOccurred, this, &TranslatorService::onReplyError);
 }
@@ -251,28 +248,16 @@ void TranslatorService::onStreamDataReceived()
     QNetworkReply *reply = m_currentReply;
     if (!reply || !m_streaming)
         return;
-    // The body of an error reply is kept for the error description.
-    if (reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() >= 300) {
-        m_lineBuffer.appendErrorBody(reply->readAll());
-        if (m_lineBuffer.overflowed())
-            failOverflowedReply();
-        return;
-    }
-    const auto lines = m_lineBuffer.append(reply->readAll());
+    const auto lines = m_lineBuffer.takeLines();
     for (const QByteArray &line : lines) {
         if (m_currentReply != reply || !m_streaming)
             break;
         handleStreamLine(line);
     }
-    if (m_currentReply != reply)
-        return;
-    if (!m_streaming) {
+    if (m_currentReply == reply && !m_streaming) {
         // An error event ended the request and was reported: nothing more of it is read.
         cancelReply(m_currentReply, this);
-        return;
     }
-    if (m_lineBuffer.overflowed())
-        failOverflowedReply();
 }
 
 void TranslatorService::failOverflowedReply()
@@ -330,7 +315,12 @@ void TranslatorService::onReplyFinished()
     }
 
     // The rest of the stream; the last piece counts as a line even without a line feed.
-    const auto lines = m_lineBuffer.append(reply->readAll());
+    m_lineBuffer.append(reply->readAll());
+    if (m_lineBuffer.overflowed()) {
+        failOverflowedReply();
+        return;
+    }
+    const auto lines = m_lineBuffer.takeLines();
     for (const QByteArray &line : lines)
         handleStreamLine(line);
     handleStreamLine(m_lineBuffer.takeRest());

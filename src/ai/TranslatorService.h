@@ -64,7 +64,7 @@ private:
     void callTranslationAPI(const QString &prompt);
     void callAnalysisAPI(const QString &prompt);
     void sendChatRequest(const QString &prompt, const LLMServiceConfig &service, const QString &systemMessage);
-    // Takes what the current reply has sent so far (in turns, see readInTurns).
+    // Handles the complete lines that the current reply has sent so far (see readStreamReply).
     void onStreamDataReceived();
     void handleStreamLine(const QByteArray &line);
     // A reply that sent more than a stream may: it is abandoned and reported.

@@ -224,8 +224,9 @@ private:
     void prepareRecording(const RecordingSettings &settings, int recordMode);
     void warnAboutRecordingPerformance(const QRect &area);
     CameraCapture *warmUpCamera();
-    void startFullScreenRecording(const QRect &area, const RecordingSettings &settings, QScreen *targetScreen,
-                                  CameraCapture *camera);
+    ScreenRecorder *newFullScreenRecorder(const QRect &area, const RecordingSettings &settings, QScreen *targetScreen,
+                                          CameraCapture *camera);
+    void startFullScreenRecording(const QRect &area, QScreen *targetScreen, ScreenRecorder *recorder);
     void startRegionRecording(const QRect &rect, const RecordingSettings &settings);
     void onRegionCountdownFinished(const RecordingObjects &objects, QPointer<QTimer> refreshTimer);
     void onToolbarRecordingRequested(const QRect &rect, bool fullscreen);
@@ -238,6 +239,7 @@ private:
                            const RecordingSettings &settings);
     void applyRecordingVolumes(ScreenRecorder *recorder, const RecordingSettings &settings);
     void notifyRecordingStarted(const QString &title);
+    void reportEncoderProblems(ScreenRecorder *recorder, const QString &title);
 
     // Controls during a recording and its end (MainWindowRecordingEnd.cpp).
     void updateTrayRecordingState(bool recording);

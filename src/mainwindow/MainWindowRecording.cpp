@@ -155,32 +155,32 @@ void MainWindow::prepareRecording(const RecordingSettings &settings, int recordM
         if (!guardedScreen)
             return;
         CameraCapture *camera = configValue("recorder/pipEnabled", false).toBool() ? warmUpCamera() : nullptr;
-        QPointer<CameraCapture> guardedCamera = camera;
         auto *countdown = new CountdownWindow(3);
         m_countdownWindow = countdown;
         updateButtonStates();
+        // The recorder gets ready during the countdown (it takes over the camera), so that the
+        // recording starts as the countdown goes; it becomes the current recorder then.
+        QPointer<ScreenRecorder> recorder = newFullScreenRecorder(area, settings, screen, camera);
         auto finished = std::make_shared<bool>(false);
         QPointer<QScreen> target = screen;
-        connect(countdown, &CountdownWindow::countdownFinished, this,
-                [this, countdown, finished, area, settings, target, camera] {
-                    *finished = true;
-                    m_countdownWindow = nullptr;
-                    // Gone before the first frame, and from over a start error's message box.
-                    countdown->hide();
-                    startFullScreenRecording(area, settings, target, camera);
-                });
-        connect(countdown, &QObject::destroyed, this, [this, finished, guardedCamera] {
+        connect(countdown, &CountdownWindow::countdownFinished, this, [this, finished, area, target, recorder] {
+            *finished = true;
             m_countdownWindow = nullptr;
-            // A cancelled countdown leaves the camera to nobody.
-            if (!*finished && guardedCamera) {
-                guardedCamera->stopCapture();
-                delete guardedCamera.data();
-            }
+            if (recorder)
+                startFullScreenRecording(area, target, recorder);
+        });
+        connect(countdown, &QObject::destroyed, this, [this, finished, recorder] {
+            m_countdownWindow = nullptr;
+            // A cancelled countdown leaves the prepared recorder (and its camera) to nobody.
+            if (!*finished && recorder)
+                recorder->deleteLater();
             updateButtonStates();
         });
-        countdown->show();
+        // Placed before it shows: without a compositor it paints the desktop it covers.
         centreOn(countdown, area);
+        countdown->show();
         countdown->startCountdown();
+        QTimer::singleShot(0, recorder.data(), [recorder] { recorder->prepareRecording(); });
         return;
     }
 
@@ -221,6 +221,15 @@ void MainWindow::applyRecordingVolumes(ScreenRecorder *recorder, const Recording
                              configValue("recorder/microphoneVolume", 150).toInt());
 }
 
+// What the recorder tells of ffmpeg's failures goes to the tray.
+void MainWindow::reportEncoderProblems(ScreenRecorder *recorder, const QString &title)
+{
+    connect(recorder, &ScreenRecorder::encoderFailed, this, [this, title](const QString &message) {
+        if (m_trayIcon)
+            m_trayIcon->showMessage(title, message, QSystemTrayIcon::Warning, 5000);
+    });
+}
+
 void MainWindow::notifyRecordingStarted(const QString &title)
 {
     if (m_trayIcon)
@@ -229,12 +238,23 @@ void MainWindow::notifyRecordingStarted(const QString &title)
                                 QSystemTrayIcon::Information, 4000);
 }
 
-void MainWindow::startFullScreenRecording(const QRect &area, const RecordingSettings &settings, QScreen *targetScreen,
-                                          CameraCapture *camera)
+ScreenRecorder *MainWindow::newFullScreenRecorder(const QRect &area, const RecordingSettings &settings,
+                                                  QScreen *targetScreen, CameraCapture *camera)
+{
+    auto *recorder = new ScreenRecorder;
+    configureRecorder(recorder, area, targetScreen, settings);
+    recorder->setPipEnabled(configValue("recorder/pipEnabled", false).toBool());
+    if (camera)
+        recorder->setPrewarmedCamera(camera);
+    applyRecordingVolumes(recorder, settings);
+    recorder->setOutputPath(RecordingFiles::temporaryOutputPath());
+    return recorder;
+}
+
+void MainWindow::startFullScreenRecording(const QRect &area, QScreen *targetScreen, ScreenRecorder *recorder)
 {
     transitionToState(Recording, QStringLiteral("Starting fullscreen recording"));
     hide();
-    auto *recorder = new ScreenRecorder;
     RecordingObjects objects;
     objects.recorder = recorder;
 
@@ -255,12 +275,6 @@ void MainWindow::startFullScreenRecording(const QRect &area, const RecordingSett
         objects.hint = hint;
     }
 
-    configureRecorder(recorder, area, targetScreen, settings);
-    recorder->setPipEnabled(configValue("recorder/pipEnabled", false).toBool());
-    if (camera)
-        recorder->setPrewarmedCamera(camera);
-    applyRecordingVolumes(recorder, settings);
-
     // Connected before the control window exists, so that the main window tidies its own
     // windows before the control window's save dialog opens.
     auto shared = std::make_shared<RecordingObjects>();
@@ -274,10 +288,7 @@ void MainWindow::startFullScreenRecording(const QRect &area, const RecordingSett
     });
     connect(recorder, &ScreenRecorder::recordingStopped, this,
             [this, shared](const QString &file) { onFullScreenRecordingStopped(file, *shared); });
-    connect(recorder, &ScreenRecorder::encoderFailed, this, [this](const QString &message) {
-        if (m_trayIcon)
-            m_trayIcon->showMessage(tr("录制失败"), message, QSystemTrayIcon::Warning, 5000);
-    });
+    reportEncoderProblems(recorder, tr("录制失败"));
 
     const bool controlWanted = configValue("recorder/showControlWindowInFullscreen", true).toBool()
                                || hotkeyText("hotkeys/record", "F3").isEmpty();
@@ -297,7 +308,6 @@ void MainWindow::startFullScreenRecording(const QRect &area, const RecordingSett
     *shared = objects;
     updateTrayRecordingState(true);
 
-    recorder->setOutputPath(RecordingFiles::temporaryOutputPath());
     if (recorder->startRecording()) {
         notifyRecordingStarted(tr("全屏录制已开始"));
         return;
@@ -360,10 +370,12 @@ void MainWindow::startRegionRecording(const QRect &rect, const RecordingSettings
     });
 
     auto *countdown = new CountdownWindow(3);
-    countdown->show();
     centreOn(countdown, rect);
+    countdown->show();
     countdown->startCountdown();
     m_countdownWindow = countdown;
+    // Ready when the countdown runs out: the recording then starts at once.
+    QTimer::singleShot(0, recorder, [recorder] { recorder->prepareRecording(); });
     connect(countdown, &QObject::destroyed, this, [this] { m_countdownWindow = nullptr; });
     if (selector)
         selector->setEscEnabled(false);
@@ -397,10 +409,7 @@ void MainWindow::startRegionRecording(const QRect &rect, const RecordingSettings
             [this, objects](const QString &error) { onRegionRecordingError(error, objects); });
     connect(recorder, &ScreenRecorder::recordingStopped, this,
             [this, objects](const QString &file) { onRegionRecordingStopped(file, objects); });
-    connect(recorder, &ScreenRecorder::encoderFailed, this, [this](const QString &message) {
-        if (m_trayIcon)
-            m_trayIcon->showMessage(QStringLiteral("录制错误"), message, QSystemTrayIcon::Warning, 5000);
-    });
+    reportEncoderProblems(recorder, QStringLiteral("录制错误"));
 }
 
 void MainWindow::onRegionCountdownFinished(const RecordingObjects &objects, QPointer<QTimer> refreshTimer)
@@ -489,6 +498,7 @@ void MainWindow::startToolbarRegionRecording(const QRect &area, const RecordingS
     objects.border = border;
     objects.control = control;
     connect(control, &QObject::destroyed, this, [this, objects] { onControlWindowDestroyed(objects); });
+    reportEncoderProblems(recorder, QStringLiteral("录制错误"));
     QPointer<RecorderControlWindow> guardedControl = control;
     QTimer::singleShot(0, control, [this, guardedControl, objects] {
         if (!guardedControl || !objects.recorder)

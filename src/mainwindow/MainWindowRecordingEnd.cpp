@@ -199,7 +199,10 @@ void MainWindow::onRecordingSaveAnswered(QFileDialog *dialog, bool accepted, con
         RecordingFiles::rememberSaveFolder(target);
         (new RecordingFinishedDialog(target, kind.gif, fullScreen, this))->show();
     } else {
-        QMessageBox::critical(this, tr("保存失败"), QStringLiteral("无法保存文件到：\n%1").arg(target));
+        QString message = QStringLiteral("无法保存文件到：\n%1").arg(target);
+        if (RecordingFiles::noRoomLeft(target))
+            message += tr("\n\n磁盘空间已满，请换一个位置或腾出空间后再试。");
+        QMessageBox::critical(this, tr("保存失败"), message);
     }
     finishRecordingRoad(fullScreen, QStringLiteral("Recording finished"), objects);
 }

@@ -29,4 +29,10 @@ QString processExecutable(qint64 pid);
 // native window ids. False without a display or when the server refuses one of them.
 bool stackBelow(const QList<quint64> &windows, quint64 above);
 
+// Whether the native window `window`, or the top-level window that holds it (its frame under a
+// window manager), is still mapped on the screen. A window manager takes a frame down a moment
+// after its client went; until then the frame covers that part of the screen. False without a
+// display or for an unknown window.
+bool isOnScreen(quint64 window);
+
 } // namespace DesktopState

@@ -1,5 +1,5 @@
 // The sound server through libpulse: a short-lived context per question (listing, default
-// output) on a private main loop with a deadline, and the simple API for capture streams.
+// output) on a private main loop with a deadline, and a threaded main loop per capture stream.
 #include "platform/SoundServer.h"
 
 #include <QCoreApplication>
@@ -10,7 +10,8 @@
 #include <pulse/error.h>
 #include <pulse/introspect.h>
 #include <pulse/mainloop.h>
-#include <pulse/simple.h>
+#include <pulse/stream.h>
+#include <pulse/thread-mainloop.h>
 
 namespace {
 
@@ -139,31 +140,162 @@ void onSinkInfo(pa_context *, const pa_sink_info *info, int eol, void *userdata)
     query->output.format.channels = int(info->sample_spec.channels);
 }
 
+// A capture stream on libpulse's threaded main loop. Its latency is asked of the server each
+// time (not interpolated from an older answer), and may be negative: a monitor source hands
+// out what its output has not played yet.
 class PulseCaptureStream : public SoundInputStream
 {
 public:
-    explicit PulseCaptureStream(pa_simple *stream) : m_stream(stream) {}
-    ~PulseCaptureStream() override { pa_simple_free(m_stream); }
+    ~PulseCaptureStream() override
+    {
+        if (m_loop)
+            pa_threaded_mainloop_stop(m_loop);
+        if (m_stream) {
+            pa_stream_disconnect(m_stream);
+            pa_stream_unref(m_stream);
+        }
+        if (m_context) {
+            pa_context_disconnect(m_context);
+            pa_context_unref(m_context);
+        }
+        if (m_loop)
+            pa_threaded_mainloop_free(m_loop);
+    }
+
+    bool open(const QByteArray &appName, const QByteArray &device, const pa_sample_spec &spec, const pa_buffer_attr &attr,
+              QString *error)
+    {
+        m_spec = spec;
+        m_loop = pa_threaded_mainloop_new();
+        if (!m_loop || pa_threaded_mainloop_start(m_loop) < 0)
+            return fail(error, QStringLiteral("cannot start the sound server connection"));
+        Lock lock(m_loop);
+        m_context = pa_context_new(pa_threaded_mainloop_get_api(m_loop), appName.constData());
+        if (!m_context)
+            return fail(error, QStringLiteral("cannot create a sound server context"));
+        pa_context_set_state_callback(m_context, &PulseCaptureStream::wake, m_loop);
+        // Never start a server of our own: a desktop without one has no sound to record.
+        if (pa_context_connect(m_context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0)
+            return fail(error, QString::fromUtf8(pa_strerror(pa_context_errno(m_context))));
+        for (;;) {
+            const pa_context_state_t state = pa_context_get_state(m_context);
+            if (state == PA_CONTEXT_READY)
+                break;
+            if (!PA_CONTEXT_IS_GOOD(state))
+                return fail(error, QString::fromUtf8(pa_strerror(pa_context_errno(m_context))));
+            pa_threaded_mainloop_wait(m_loop);
+        }
+        m_stream = pa_stream_new(m_context, "recording", &m_spec, nullptr);
+        if (!m_stream)
+            return fail(error, QString::fromUtf8(pa_strerror(pa_context_errno(m_context))));
+        pa_stream_set_state_callback(m_stream, &PulseCaptureStream::wakeForStream, m_loop);
+        pa_stream_set_read_callback(m_stream, &PulseCaptureStream::wakeForData, m_loop);
+        const auto flags = pa_stream_flags_t(PA_STREAM_ADJUST_LATENCY | PA_STREAM_AUTO_TIMING_UPDATE);
+        if (pa_stream_connect_record(m_stream, device.isEmpty() ? nullptr : device.constData(), &attr, flags) < 0)
+            return fail(error, QString::fromUtf8(pa_strerror(pa_context_errno(m_context))));
+        for (;;) {
+            const pa_stream_state_t state = pa_stream_get_state(m_stream);
+            if (state == PA_STREAM_READY)
+                return true;
+            if (!PA_STREAM_IS_GOOD(state))
+                return fail(error, QString::fromUtf8(pa_strerror(pa_context_errno(m_context))));
+            pa_threaded_mainloop_wait(m_loop);
+        }
+    }
 
     bool read(char *buffer, int bytes) override
     {
-        int error = 0;
-        if (pa_simple_read(m_stream, buffer, size_t(bytes), &error) < 0) {
-            qWarning() << "[SoundServer] Read failed:" << pa_strerror(error);
-            return false;
+        Lock lock(m_loop);
+        while (bytes > 0) {
+            if (!m_fragment) {
+                if (pa_stream_get_state(m_stream) != PA_STREAM_READY) {
+                    qWarning() << "[SoundServer] Read failed: the stream ended";
+                    return false;
+                }
+                size_t length = 0;
+                if (pa_stream_peek(m_stream, &m_fragment, &length) < 0) {
+                    qWarning() << "[SoundServer] Read failed:" << pa_strerror(pa_context_errno(m_context));
+                    return false;
+                }
+                if (length == 0) {
+                    m_fragment = nullptr;
+                    pa_threaded_mainloop_wait(m_loop);
+                    continue;
+                }
+                m_fragmentLength = length;
+                m_fragmentRead = 0;
+                m_hole = m_fragment == nullptr; // sound the server lost: silence of that length
+            }
+            const size_t take = qMin(size_t(bytes), m_fragmentLength - m_fragmentRead);
+            if (m_hole)
+                memset(buffer, 0, take);
+            else
+                memcpy(buffer, static_cast<const char *>(m_fragment) + m_fragmentRead, take);
+            buffer += take;
+            bytes -= int(take);
+            m_fragmentRead += take;
+            if (m_fragmentRead == m_fragmentLength) {
+                pa_stream_drop(m_stream);
+                m_fragment = nullptr;
+                m_hole = false;
+            }
         }
         return true;
     }
 
     qint64 latencyUs() override
     {
-        int error = 0;
-        const pa_usec_t latency = pa_simple_get_latency(m_stream, &error);
-        return latency == pa_usec_t(-1) ? -1 : qint64(latency);
+        Lock lock(m_loop);
+        if (pa_operation *update = pa_stream_update_timing_info(m_stream, &PulseCaptureStream::wakeForSuccess, m_loop)) {
+            while (pa_operation_get_state(update) == PA_OPERATION_RUNNING)
+                pa_threaded_mainloop_wait(m_loop);
+            pa_operation_unref(update);
+        }
+        pa_usec_t usec = 0;
+        int negative = 0;
+        if (pa_stream_get_latency(m_stream, &usec, &negative) < 0)
+            return -1;
+        // The latency counts the fragment being read whole; what was taken of it is read.
+        qint64 latency = negative ? -qint64(usec) : qint64(usec);
+        if (m_fragment || m_hole)
+            latency -= qint64(pa_bytes_to_usec(m_fragmentRead, &m_spec));
+        return latency;
     }
 
 private:
-    pa_simple *m_stream;
+    // The main loop's lock for the life of the object.
+    struct Lock
+    {
+        explicit Lock(pa_threaded_mainloop *loop) : m_loop(loop) { pa_threaded_mainloop_lock(m_loop); }
+        ~Lock() { pa_threaded_mainloop_unlock(m_loop); }
+        pa_threaded_mainloop *m_loop;
+    };
+
+    static bool fail(QString *error, const QString &why)
+    {
+        if (error)
+            *error = why;
+        return false;
+    }
+    static void wake(pa_context *, void *loop) { pa_threaded_mainloop_signal(static_cast<pa_threaded_mainloop *>(loop), 0); }
+    static void wakeForStream(pa_stream *, void *loop) { pa_threaded_mainloop_signal(static_cast<pa_threaded_mainloop *>(loop), 0); }
+    static void wakeForData(pa_stream *, size_t, void *loop)
+    {
+        pa_threaded_mainloop_signal(static_cast<pa_threaded_mainloop *>(loop), 0);
+    }
+    static void wakeForSuccess(pa_stream *, int, void *loop)
+    {
+        pa_threaded_mainloop_signal(static_cast<pa_threaded_mainloop *>(loop), 0);
+    }
+
+    pa_sample_spec m_spec{};
+    pa_threaded_mainloop *m_loop = nullptr;
+    pa_context *m_context = nullptr;
+    pa_stream *m_stream = nullptr;
+    const void *m_fragment = nullptr; // the fragment being read, peeked and not yet dropped
+    size_t m_fragmentLength = 0;
+    size_t m_fragmentRead = 0;
+    bool m_hole = false;
 };
 
 class PulseSoundServer : public SoundServer
@@ -231,16 +363,10 @@ public:
         const QByteArray appName = QCoreApplication::applicationName().isEmpty()
                                        ? QByteArrayLiteral("Skarbo")
                                        : QCoreApplication::applicationName().toUtf8();
-        const QByteArray device = source.toUtf8();
-        int code = 0;
-        pa_simple *stream = pa_simple_new(nullptr, appName.constData(), PA_STREAM_RECORD, device.constData(),
-                                          "recording", &spec, nullptr, &attr, &code);
-        if (!stream) {
-            if (error)
-                *error = QString::fromUtf8(pa_strerror(code));
+        auto stream = std::make_unique<PulseCaptureStream>();
+        if (!stream->open(appName, source.toUtf8(), spec, attr, error))
             return nullptr;
-        }
-        return std::make_unique<PulseCaptureStream>(stream);
+        return stream;
     }
 };
 

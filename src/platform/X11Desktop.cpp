@@ -630,22 +630,52 @@ QString processExecutable(qint64 pid)
     return QFileInfo(QStringLiteral("/proc/%1/exe").arg(pid)).symLinkTarget();
 }
 
+namespace {
+// The child of the root that holds `window`: its frame under a window manager. XCB_NONE for
+// an unknown window.
+xcb_window_t topLevelOf(xcb_connection_t *c, xcb_window_t window)
+{
+    xcb_window_t top = window;
+    for (int depth = 0; depth < 16; ++depth) {
+        ReplyPtr<xcb_query_tree_reply_t> tree(xcb_query_tree_reply(c, xcb_query_tree(c, top), nullptr));
+        if (!tree)
+            return XCB_NONE;
+        if (tree->parent == tree->root || tree->parent == XCB_NONE)
+            break;
+        top = tree->parent;
+    }
+    return top;
+}
+
+bool isViewable(xcb_connection_t *c, xcb_window_t window)
+{
+    ReplyPtr<xcb_get_window_attributes_reply_t> attributes(
+        xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, window), nullptr));
+    return attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
+}
+} // namespace
+
+bool isOnScreen(quint64 window)
+{
+    X11Connection *x = X11Connection::get();
+    if (!x || !window)
+        return false;
+    xcb_connection_t *c = x->conn();
+    if (isViewable(c, xcb_window_t(window)))
+        return true;
+    const xcb_window_t top = topLevelOf(c, xcb_window_t(window));
+    return top != XCB_NONE && top != xcb_window_t(window) && isViewable(c, top);
+}
+
 bool stackBelow(const QList<quint64> &windows, quint64 above)
 {
     X11Connection *x = X11Connection::get();
     if (!x || windows.isEmpty() || !above)
         return false;
     xcb_connection_t *c = x->conn();
-    // The child of the root that holds `above`: its frame under a window manager.
-    xcb_window_t top = xcb_window_t(above);
-    for (int depth = 0; depth < 16; ++depth) {
-        ReplyPtr<xcb_query_tree_reply_t> tree(xcb_query_tree_reply(c, xcb_query_tree(c, top), nullptr));
-        if (!tree)
-            return false;
-        if (tree->parent == tree->root || tree->parent == XCB_NONE)
-            break;
-        top = tree->parent;
-    }
+    const xcb_window_t top = topLevelOf(c, xcb_window_t(above));
+    if (top == XCB_NONE)
+        return false;
     // Restacked from the lowest up, each right below `top`, so they keep their order.
     ReplyPtr<xcb_query_tree_reply_t> tree(xcb_query_tree_reply(c, xcb_query_tree(c, x->root()), nullptr));
     if (!tree)

@@ -109,7 +109,8 @@ QStringList deviceTestArguments(const QString &source)
 QStringList captureArguments(const QString &source, const QString &wavPath)
 {
     return {QStringLiteral("-f"), QStringLiteral("pulse"), QStringLiteral("-i"), source, QStringLiteral("-ac"),
-            QStringLiteral("2"), QStringLiteral("-ar"), QStringLiteral("44100"), QStringLiteral("-y"), wavPath};
+            QStringLiteral("2"), QStringLiteral("-ar"), QStringLiteral("44100"), QStringLiteral("-flush_packets"),
+            QStringLiteral("1"), QStringLiteral("-y"), wavPath};
 }
 
 QString inputOffset(qint64 delayMs)

@@ -42,8 +42,10 @@ QStringList fallbackMicrophones();
 // A short capture that proves a source works.
 QStringList deviceTestArguments(const QString &source);
 
-// One ffmpeg capture of a source into a WAV file: stereo, 44100 Hz.
+// One ffmpeg capture of a source into a WAV file: stereo, 44100 Hz, 16 bits, written out as it
+// comes, so that the file's size tells how far the capture got.
 QStringList captureArguments(const QString &source, const QString &wavPath);
+constexpr int kCaptureBytesPerSecond = 44100 * 2 * 2;
 
 // "-itsoffset" value for a start delay: seconds with exactly three decimals; empty when the
 // delay is 30 ms or less (no offset written).
@@ -59,7 +61,7 @@ double timestampScale(int encoderFps, double actualFps);
 bool needsReencode(double scale);
 
 // Stretches of the recording clock (ms) whose sound must be cut from a capture file: the
-// pauses, during which a frozen capture process kept receiving sound from the server.
+// pauses, through which a capture process goes on recording.
 using Cuts = QList<QPair<qint64, qint64>>;
 
 // The filter that drops the paused stretches from an input that was placed with its start

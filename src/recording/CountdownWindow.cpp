@@ -1,10 +1,19 @@
 #include "recording/CountdownWindow.h"
 
-#include "recording/RecordingWindows.h"
+#include "capture/ScreenGrab.h"
+#include "platform/DesktopState.h"
+#include "ui/theme/SeeThroughWindow.h"
 
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
+#include <QThread>
+
+namespace {
+// How long the end of the count waits for the window to leave the screen.
+constexpr int kLeaveScreenMs = 500;
+} // namespace
 
 CountdownWindow::CountdownWindow(int seconds, QWidget *parent)
     : QWidget(parent)
@@ -12,7 +21,7 @@ CountdownWindow::CountdownWindow(int seconds, QWidget *parent)
     , m_remainingSeconds(seconds)
 {
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
-    setAttribute(Qt::WA_TranslucentBackground);
+    m_seeThrough = SeeThroughWindow::setUp(this);
     setAttribute(Qt::WA_DeleteOnClose);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFixedSize(300, 300);
@@ -20,8 +29,8 @@ CountdownWindow::CountdownWindow(int seconds, QWidget *parent)
         const QRect g = screen->geometry();
         move((g.width() - 300) / 2, (g.height() - 300) / 2);
     }
-    // Without a compositor the transparent corners would show black: only the disc remains.
-    maskUnlessComposited(this, QRegion(rect().adjusted(20, 20, -20, -20), QRegion::Ellipse));
+    // Only the disc shows: the corners around it would not blend with the desktop.
+    SeeThroughWindow::showOnly(this, QRegion(rect().adjusted(20, 20, -20, -20), QRegion::Ellipse));
     connect(&m_timer, &QTimer::timeout, this, &CountdownWindow::updateCountdown);
 }
 
@@ -32,6 +41,18 @@ void CountdownWindow::startCountdown()
     update();
 }
 
+void CountdownWindow::showEvent(QShowEvent *event)
+{
+    // Sent before the window is mapped: the desktop under it is still what the user sees.
+    if (!m_seeThrough) {
+        QScreen *screen = QGuiApplication::screenAt(geometry().center());
+        if (!screen)
+            screen = QGuiApplication::primaryScreen();
+        m_desktop = screen ? grabScreenRect(screen, geometry()) : QPixmap();
+    }
+    QWidget::showEvent(event);
+}
+
 void CountdownWindow::updateCountdown()
 {
     --m_remainingSeconds;
@@ -40,17 +61,34 @@ void CountdownWindow::updateCountdown()
         return;
     }
     m_timer.stop();
+    leaveScreen();
     emit countdownFinished();
     close();
+}
+
+// Hides the window and waits (briefly) until the X server and the window manager took it off
+// the screen.
+void CountdownWindow::leaveScreen()
+{
+    const quint64 id = winId();
+    hide();
+    QGuiApplication::sync(); // the X server has the hide
+    QElapsedTimer waited;
+    waited.start();
+    while (DesktopState::isOnScreen(id) && waited.elapsed() < kLeaveScreenMs)
+        QThread::msleep(2);
 }
 
 void CountdownWindow::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
+    const QRect disc = rect().adjusted(20, 20, -20, -20);
+    if (!m_desktop.isNull())
+        p.drawPixmap(rect(), m_desktop);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0, 0, 0, 180));
-    p.drawEllipse(rect().adjusted(20, 20, -20, -20));
+    p.drawEllipse(disc);
 
     p.setPen(Qt::white);
     QFont font = p.font();

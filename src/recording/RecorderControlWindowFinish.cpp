@@ -99,8 +99,9 @@ void RecorderControlWindow::onRecordingStopped(QString filePath)
     qDebug() << "[RecorderControlWindow] Final save path:" << target;
     qDebug() << "[RecorderControlWindow] Moving file from" << filePath << "to" << target;
     if (!RecordingFiles::moveReplacing(filePath, target)) {
-        QMessageBox::critical(this, tr("保存失败"),
-                              tr("无法保存文件到：\n%1\n\n请检查路径是否有效，是否有写入权限。").arg(target), QMessageBox::Ok);
+        const QString reason = RecordingFiles::noRoomLeft(target) ? tr("磁盘空间已满，请换一个位置或腾出空间后再试。")
+                                                                  : tr("请检查路径是否有效，是否有写入权限。");
+        QMessageBox::critical(this, tr("保存失败"), tr("无法保存文件到：\n%1\n\n%2").arg(target, reason), QMessageBox::Ok);
         close();
         return;
     }

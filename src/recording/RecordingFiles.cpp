@@ -12,6 +12,7 @@
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QStandardPaths>
+#include <QStorageInfo>
 #include <QTemporaryFile>
 #include <QUrl>
 
@@ -115,6 +116,17 @@ bool moveReplacing(const QString &from, const QString &to)
     partial.setAutoRemove(false);
     QFile::remove(from);
     return true;
+}
+
+bool noRoomLeft(const QString &path)
+{
+    // Below what one write of a recording's video or sound may need.
+    constexpr qint64 kFullBelow = 4 << 20;
+    QFileInfo existing(path);
+    while (!existing.exists() && existing.absolutePath() != existing.absoluteFilePath())
+        existing = QFileInfo(existing.absolutePath());
+    const QStorageInfo storage(existing.absoluteFilePath());
+    return storage.isValid() && storage.isReady() && storage.bytesAvailable() < kFullBelow;
 }
 
 void rememberSaveFolder(const QString &savedPath)

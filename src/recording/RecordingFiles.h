@@ -36,6 +36,10 @@ QString withExtension(const QString &chosen, const QString &extension);
 // complete beside it (an atomic rename); nothing is removed when the move fails.
 bool moveReplacing(const QString &from, const QString &to);
 
+// Whether the file system that holds `path` (a file or folder, existing or to be made) is
+// full: so little room is left that a recording's files no longer fit.
+bool noRoomLeft(const QString &path);
+
 // Remembers the folder of a saved recording for the next save dialog.
 void rememberSaveFolder(const QString &savedPath);
 

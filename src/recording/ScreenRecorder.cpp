@@ -16,7 +16,6 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QMessageBox>
-#include <QPointer>
 #include <QScreen>
 #include <QThread>
 #include <QTimer>
@@ -106,8 +105,10 @@ ScreenRecorder::ScreenRecorder(QObject *parent) : QObject(parent)
 ScreenRecorder::~ScreenRecorder()
 {
     liveRecorders().removeAll(this);
-    if (m_state == RecorderState::Recording || m_state == RecorderState::Paused)
+    if (m_state == RecorderState::Recording || m_state == RecorderState::Paused) {
+        m_stopAtFirstFrame = true; // no waiting for a first frame: the recorder goes now
         stopRecording();
+    }
     leaveRunningRecorders();
     removeInputHooks();
 
@@ -137,7 +138,11 @@ ScreenRecorder::~ScreenRecorder()
         m_encodingWorker->requestStop();
     quitEncodingThread();
     releaseOverlays();
-    resumeAudioCapture(); // a frozen capture process cannot read its quit command
+    if (m_captureWorker && m_captureThread && !m_captureThread->isRunning()) {
+        // Prepared, never started: the worker's thread never ran to delete it.
+        delete m_captureWorker;
+        m_captureWorker = nullptr;
+    }
     stopAndDeleteProcess(m_audioProcess, 2000);
     stopAndDeleteProcess(m_micProcess, 2000);
     delete m_wasapiCapture;
@@ -147,6 +152,9 @@ ScreenRecorder::~ScreenRecorder()
         if (!path.isEmpty() && QFile::exists(path))
             QFile::remove(path);
     }
+    // A recorder that never recorded (a cancelled countdown, a failed start) leaves no segments.
+    if (m_state == RecorderState::Idle)
+        removeSegmentDir();
 }
 
 void ScreenRecorder::setRecordingArea(const QRect &area)
@@ -236,44 +244,30 @@ qint64 ScreenRecorder::recordingDuration() const
     }
 }
 
-bool ScreenRecorder::startRecording()
+bool ScreenRecorder::prepareRecording()
 {
+    if (m_prepared || m_preparing)
+        return m_prepareError.isEmpty();
     if (m_state == RecorderState::Recording) {
         qWarning() << "[ScreenRecorder] Already recording";
         return false;
     }
     if (m_recordRect.isEmpty()) {
-        emit recordingError(tr("录制区域未设置"));
+        m_prepareError = tr("录制区域未设置");
         return false;
     }
     if (m_outputPath.isEmpty()) {
-        emit recordingError(tr("输出路径未设置"));
+        m_prepareError = tr("输出路径未设置");
         return false;
     }
-
-    if (m_starting) {
-        qWarning() << "[ScreenRecorder] Already starting";
-        return false;
-    }
-
-    // Counted as running from here, so that windows shown while it starts already keep out
-    // of its area; a failed start takes it out again.
-    runningRecorders().append(this);
-    m_starting = true;
-    m_stopWhenStarted = false;
-    struct StartGuard
+    m_preparing = true;
+    struct PrepareGuard
     {
         ScreenRecorder *r;
-        bool ok = false;
-        ~StartGuard()
+        ~PrepareGuard()
         {
-            r->m_starting = false;
-            const bool stopAsked = r->m_stopWhenStarted;
-            r->m_stopWhenStarted = false;
-            if (!ok)
-                r->leaveRunningRecorders();
-            else if (stopAsked)
-                r->stopAtFirstFrame();
+            r->m_preparing = false;
+            r->m_prepared = true;
         }
     } guard{this};
 
@@ -312,8 +306,8 @@ bool ScreenRecorder::startRecording()
         m_showMouseClicks = false;
         m_showKeyPresses = false;
     }
-    installInputHooks();
 
+    // Shows nothing until the user draws on it.
     if (configValue("recorder/allowScreenshotDuringRecording", false).toBool())
         qInfo() << "[ScreenRecorder] Screenshots allowed during recording: no annotation window";
     else
@@ -322,25 +316,21 @@ bool ScreenRecorder::startRecording()
     if (m_pipEnabled && !ensureCamera())
         return false;
 
-    m_micInEncoder = false;
-    QString micForEncoder;
-    if (m_outputFormat != OutputFormat::Gif && m_audioSource == AudioSource::Microphone) {
-        micForEncoder = detectMicrophoneDevice();
-        if (!micForEncoder.isEmpty()) {
-            m_hasAudio = true;
-            m_micInEncoder = true;
-        }
+    // The sound captures start before the encoder and before the recording clock: a sound
+    // source takes a moment to deliver, and the sound already playing when the first frame is
+    // taken belongs in the file. The mix places each file by the time of its first sample and
+    // leaves out what came before the first frame.
+    if (m_outputFormat != OutputFormat::Gif && m_audioSource != AudioSource::None) {
+        m_audioStartDelayMs = 0;
+        m_systemAudioDelayMs = 0;
+        m_micAudioDelayMs = 0;
+        m_hasAudio = startAudioCapture();
+        if (!m_hasAudio)
+            qWarning() << "[ScreenRecorder] ✗ Audio capture failed, recording video only";
     }
 
-    // System sound already playing belongs in the file from the first frame on: its capture
-    // starts before the encoder, so that a sound server slow to open a stream is ready by
-    // the time the clock starts, and the mix trims what came before the first frame.
-    if (m_outputFormat != OutputFormat::Gif && !m_micInEncoder
-        && (m_audioSource == AudioSource::SystemAudio || m_audioSource == AudioSource::SystemAndMicrophone))
-        startSystemSoundEarly();
-
-    if (!startVideoEncoder(micForEncoder)) {
-        emit recordingError(tr("无法启动视频编码器"));
+    if (!startVideoEncoder()) {
+        m_prepareError = tr("无法启动视频编码器");
         return false;
     }
     // The first frames wait in the queue only while the encoder proves stable; the capture
@@ -368,8 +358,74 @@ bool ScreenRecorder::startRecording()
             [] { qInfo() << "[ScreenRecorder] Capture thread started"; });
     connect(m_captureThread, &QThread::finished, m_captureWorker, &QObject::deleteLater);
     connect(m_captureThread, &QThread::finished, m_captureThread, &QObject::deleteLater);
+    qInfo() << "[ScreenRecorder] Prepared:" << m_recordRect << "at" << m_effectiveFrameRate << "fps";
+    return true;
+}
 
-    waitForEarlySystemSound();
+bool ScreenRecorder::startRecording()
+{
+    if (m_state == RecorderState::Recording) {
+        qWarning() << "[ScreenRecorder] Already recording";
+        return false;
+    }
+    if (m_starting) {
+        qWarning() << "[ScreenRecorder] Already starting";
+        return false;
+    }
+    if (m_preparing) {
+        // The countdown ran out while the preparation still waits for the encoder: the
+        // recording starts as soon as it is ready, and a failure then comes as recordingError.
+        qInfo() << "[ScreenRecorder] Start asked while preparing, starting once prepared";
+        m_starting = true;
+        QTimer::singleShot(0, this, &ScreenRecorder::startWhenPrepared);
+        return true;
+    }
+    return startPrepared();
+}
+
+void ScreenRecorder::startWhenPrepared()
+{
+    if (m_preparing) {
+        QTimer::singleShot(10, this, &ScreenRecorder::startWhenPrepared);
+        return;
+    }
+    m_starting = false;
+    const bool stopAsked = m_stopWhenStarted;
+    if (startPrepared() && stopAsked)
+        stopAtFirstFrame();
+}
+
+bool ScreenRecorder::startPrepared()
+{
+    // Counted as running from here, so that windows shown while it starts already keep out
+    // of its area; a failed start takes it out again.
+    runningRecorders().append(this);
+    m_starting = true;
+    m_stopWhenStarted = false;
+    struct StartGuard
+    {
+        ScreenRecorder *r;
+        bool ok = false;
+        ~StartGuard()
+        {
+            r->m_starting = false;
+            const bool stopAsked = r->m_stopWhenStarted;
+            r->m_stopWhenStarted = false;
+            if (!ok)
+                r->leaveRunningRecorders();
+            else if (stopAsked)
+                r->stopAtFirstFrame();
+        }
+    } guard{this};
+
+    if (!prepareRecording()) {
+        if (!m_prepareError.isEmpty())
+            emit recordingError(m_prepareError);
+        return false;
+    }
+
+    installInputHooks();
+    waitForFirstSound();
     m_elapsedTimer.start();
     m_captureWorker->setClock(m_elapsedTimer);
     m_captureThread->start();
@@ -378,26 +434,8 @@ bool ScreenRecorder::startRecording()
     qInfo() << "[ScreenRecorder] Recording started:" << m_recordRect << "at" << m_effectiveFrameRate << "fps to"
             << m_outputPath;
     emit recordingStarted();
-
-    if (m_outputFormat != OutputFormat::Gif && m_audioSource != AudioSource::None && !m_micInEncoder) {
-        m_audioStartDelayMs = 0;
-        m_systemAudioDelayMs = 0;
-        m_micAudioDelayMs = 0;
-        QTimer::singleShot(0, this, [this] {
-            if (m_state != RecorderState::Recording && m_state != RecorderState::Paused)
-                return;
-            if (startAudioCapture()) {
-                m_hasAudio = true;
-                if (m_audioStartDelayMs == 0 && m_audioSource != AudioSource::SystemAndMicrophone)
-                    m_audioStartDelayMs = m_elapsedTimer.elapsed();
-            } else {
-                qWarning() << "[ScreenRecorder] ✗ Audio capture failed, recording video only";
-                m_hasAudio = false;
-            }
-        });
-    } else if (!m_micInEncoder) {
-        m_hasAudio = false;
-    }
+    if (!m_audioStartMessage.isEmpty())
+        emit recordingError(m_audioStartMessage);
     return true;
 }
 

@@ -54,6 +54,11 @@ public:
     void setAnnotationThickness(int thickness);
     void setAnnotationExcludeRect(const QRect &rect);
 
+    // Does ahead what a start needs before its first frame: the encoder runs and waits for
+    // frames, the sound captures record, the camera shows. Called during the countdown, so
+    // that startRecording() then only starts the clock; startRecording() calls it itself when
+    // nobody did. False when the start will fail: startRecording() then reports why.
+    bool prepareRecording();
     bool startRecording();
     void stopRecording();
     void pauseRecording();
@@ -61,9 +66,10 @@ public:
     void undoLastAnnotation();
 
     RecorderState state() const { return m_state; }
-    // True while startRecording() runs (it keeps the interface responsive while it probes the
-    // encoder). A stop asked meanwhile is carried out once the started recording holds its
-    // first frame (or after a short wait for it), so that even so short a recording is kept.
+    // True while startRecording() runs (it keeps the interface painting while it probes the
+    // encoder), and after a start asked during the preparation until it runs. A stop asked
+    // meanwhile is carried out once the started recording holds its first frame (or after a
+    // short wait for it), so that even so short a recording is kept.
     bool isStarting() const { return m_starting; }
     // Active recording time in ms: frozen while paused, 0 in Idle and Stopped.
     qint64 recordingDuration() const;
@@ -142,7 +148,8 @@ signals:
     void audioVideoMixingProgress(int progress, QString message);
     void performanceUpdate(double actualFps, int targetFps);
     void fpsAutoAdjusted(int oldFps, int newFps, QString reason);
-    // ffmpeg ended while the recording ran; the recording is stopped and what it holds kept.
+    // ffmpeg ended while the recording ran (the recording is stopped and what it holds kept),
+    // or did not finish at the stop (the video is kept without its end). For the user.
     void encoderFailed(QString message);
 
 private slots:
@@ -155,14 +162,16 @@ private slots:
 private:
     friend class ScreenRecorderTestAccess;
 
+    bool startPrepared();
+    void startWhenPrepared();
+
     // Encoder (ScreenRecorderEncoder.cpp).
-    bool startVideoEncoder(const QString &micDevice);
+    bool startVideoEncoder();
     void stopVideoEncoder();
-    QStringList buildEncoderArguments(const QString &encoder, const QString &micDevice) const;
+    QStringList buildEncoderArguments(const QString &encoder) const;
 
     // Stop and finishing (ScreenRecorderFinish.cpp).
     bool mergeSegments();
-    void finishByMove();
     void startRemux();
     void onRemuxFinished(int exitCode, QProcess::ExitStatus status);
     void startGifConversion();
@@ -174,7 +183,7 @@ private:
     void removeTemporaryAudio();
     void readProgress(QProcess *process);
     bool copyTemporaryVideoToOutput();
-    QString keptRecordingMessage(const QString &message);
+    QString keptRecordingMessage(const QString &failure);
     // After a finish: the temporary video goes once the output is saved; otherwise it is kept,
     // and the returned error message names where.
     QString settleTemporaryVideo(bool saved);
@@ -188,8 +197,19 @@ private:
     QString detectMicrophoneDevice();
     QString detectSystemAudioDevice();
     bool testAudioDevice(const QString &device);
-    QProcess *startAudioProcess(const QString &source, const QString &wavPath, const char *label, qint64 *delayMs);
-    void finishAudioProcess(QProcess *process, const char *label);
+    // When a capture process heard its first sample: ffmpeg stamps its input with the time
+    // each sample was heard (the sound server's latency taken off) and prints the first.
+    struct SoundProcessStart
+    {
+        qint64 startedAt = 0;     // steady clock ms (QElapsedTimer's reference)
+        qint64 firstSampleAt = 0; // steady clock ms; 0 until ffmpeg told it
+        QByteArray output;        // what ffmpeg printed so far, up to its first sample
+    };
+    QProcess *startAudioProcess(const QString &source, const QString &wavPath, const char *label,
+                                SoundProcessStart *start);
+    void readAudioProcessStart(QProcess *process, SoundProcessStart *start, const char *label);
+    void finishAudioProcess(QProcess *process, const QString &wavPath, SoundProcessStart *start, const char *label);
+    qint64 placeOnRecordingClock(qint64 steadyMs) const;
 
     // Mixing the sound in (ScreenRecorderMix.cpp).
     bool mixAudioVideoAsync();
@@ -213,14 +233,17 @@ private:
     void releaseOverlays();
     void leaveRunningRecorders();
     void stopAtFirstFrame();
-    void startSystemSoundEarly();
-    void waitForEarlySystemSound();
+    void waitForFirstSound();
     void waitForEncoder();
     void countFrames();
     bool quitEncodingThread();
 
     RecorderState m_state = RecorderState::Idle;
     bool m_isStopping = false;
+    bool m_preparing = false;
+    bool m_prepared = false;
+    QString m_prepareError; // why the prepared start fails, empty when it does not
+    QString m_audioStartMessage; // for the user once the recording started, about its sound
     bool m_starting = false;
     bool m_stopWhenStarted = false;
     bool m_stopAtFirstFrame = false;
@@ -263,7 +286,6 @@ private:
     QString m_micDevice;
     QString m_audioInputFormat = QStringLiteral("pulse");
     bool m_hasAudio = false;
-    bool m_micInEncoder = false;
     bool m_usingWasapi = false;
     int m_audioDeviceType = 2;
     bool m_micPermissionDenied = false;
@@ -273,8 +295,10 @@ private:
     qint64 m_audioStartDelayMs = 0;
     qint64 m_systemAudioDelayMs = 0;
     qint64 m_micAudioDelayMs = 0;
-    // Sound files written by capture processes, which keep receiving sound while frozen.
+    // Sound files written by capture processes, which go on recording through a pause.
     QStringList m_processCapturedAudio;
+    SoundProcessStart m_audioProcessStart;
+    SoundProcessStart m_micProcessStart;
     // The pauses on the recording clock (ms).
     AudioCommands::Cuts m_pauseIntervals;
     VideoQuality m_videoQuality = VideoQuality::Balanced;
@@ -298,6 +322,8 @@ private:
     bool m_keyboardHookInstalled = false;
     // Set when ffmpeg died during the recording.
     bool m_encoderFailed = false;
+    // Set when ffmpeg did not finish at the stop and was killed: the video lacks its end.
+    bool m_encoderKilledAtStop = false;
     int m_forcedKeyFrameSeconds = 0;
     int m_encoderStopTimeoutMs = 0; // 0: the rule of the recorded duration
     // The recording clock (ns of m_elapsedTimer) when the video's first frame was due; sound

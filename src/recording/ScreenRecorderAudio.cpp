@@ -1,6 +1,7 @@
 // ScreenRecorder: sound beside the picture. System sound is recorded from the default output's
 // monitor by WASAPIAudioCapture; microphones (and system sound when that fails) by ffmpeg
-// processes reading the sound server's sources. The files are mixed in at the stop.
+// processes reading the sound server's sources. Each file is placed on the recording clock by
+// the time its first sample was heard, and mixed in at the stop.
 #include "recording/ScreenRecorder.h"
 
 #include "config/JsonConfigManager.h"
@@ -8,17 +9,18 @@
 #include "recording/AudioCommands.h"
 #include "recording/WASAPIAudioCapture.h"
 
+#include <QDateTime>
 #include <QDebug>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QThread>
 #include <QTimer>
 #include <QtConcurrent>
 
 #include <atomic>
-#include <csignal>
 
 namespace {
 QMutex s_detectMutex;
@@ -29,19 +31,27 @@ QString s_cachedSystemAudioDevice;
 
 const char *const kNativeMarker = "Native WASAPI Loopback";
 
-// What ffmpeg prints once its input is open and the first sound has reached the output.
-const char *const kOutputOpened = "Output #0";
+// ffmpeg's line on its input: "Duration: N/A, start: 1797372675.866871, bitrate: ...".
+const QRegularExpression kInputStart(QStringLiteral("Input #0.*?start: (\\d+\\.\\d+)"),
+                                     QRegularExpression::DotMatchesEverythingOption);
+// What ffmpeg prints before that line is short; beyond this it will not come.
+constexpr qsizetype kStartOutputLimit = 64 * 1024;
+// The longest a sound source may hold its sound back (a remapped source can take more than a
+// second): how far a capture process's first sample may lie before its start, and how long
+// its stop waits for the sound heard up to the stop.
+constexpr qint64 kLongestSoundLatencyMs = 3000;
 
 bool listSources(QList<SoundSource> *sources)
 {
     return SoundServer::instance()->listSources(sources);
 }
 
-void signalProcess(QProcess *process, int signal)
+// The monotonic clock that QElapsedTimer reads, in ms: sound is placed on it.
+qint64 steadyNowMs()
 {
-    if (!process || process->state() != QProcess::Running || process->processId() <= 0)
-        return;
-    ::kill(pid_t(process->processId()), signal);
+    QElapsedTimer now;
+    now.start();
+    return now.msecsSinceReference();
 }
 
 QString tempAudioPath(const QString &prefix, const QString &stamp)
@@ -236,10 +246,10 @@ bool ScreenRecorder::testAudioDevice(const QString &device)
     return false;
 }
 
-// Starts one ffmpeg capture of `source` into `wavPath`; null when it does not start. The start
-// delay is taken once ffmpeg reports its output open (its first sound arrived), or after 3 s.
+// Starts one ffmpeg capture of `source` into `wavPath`; null when it does not start. It is not
+// waited for: when it heard its first sample comes with its output (readAudioProcessStart).
 QProcess *ScreenRecorder::startAudioProcess(const QString &source, const QString &wavPath, const char *label,
-                                            qint64 *delayMs)
+                                            SoundProcessStart *start)
 {
     auto *process = new QProcess(this);
     process->setProcessChannelMode(QProcess::MergedChannels);
@@ -253,61 +263,74 @@ QProcess *ScreenRecorder::startAudioProcess(const QString &source, const QString
         delete process;
         return nullptr;
     }
-    QElapsedTimer wait;
-    wait.start();
-    QByteArray output;
-    while (!output.contains(kOutputOpened) && wait.elapsed() < 3000 && process->state() == QProcess::Running) {
-        if (process->waitForReadyRead(int(3000 - wait.elapsed())))
-            output += process->readAll();
-    }
-    if (output.contains(kOutputOpened))
-        qInfo().noquote() << "[ScreenRecorder] FFmpeg" << label << "init output:" << QString::fromLocal8Bit(output).left(300);
-    else
-        qInfo() << "[ScreenRecorder] ⚠ FFmpeg" << label << "init timeout, using process start time";
-    *delayMs = m_elapsedTimer.elapsed();
+    *start = SoundProcessStart();
+    start->startedAt = steadyNowMs();
+    connect(process, &QProcess::readyReadStandardOutput, this,
+            [this, process, start, label] { readAudioProcessStart(process, start, label); });
     m_processCapturedAudio << wavPath;
     return process;
 }
 
-// Starts the system sound before the encoder and the recording clock (see
-// waitForEarlySystemSound): sound that already plays when the recording starts is then in the
-// file from the first frame on. The mix places the file by the time of its first sample.
-void ScreenRecorder::startSystemSoundEarly()
+// Reads ffmpeg's output up to the line on its input, whose "start:" is the time (on the wall
+// clock, the sound server's latency taken off) at which its first sample was heard.
+void ScreenRecorder::readAudioProcessStart(QProcess *process, SoundProcessStart *start, const char *label)
 {
-    if (!WASAPIAudioCapture::isAvailable())
+    if (start->firstSampleAt != 0 || start->output.size() > kStartOutputLimit)
         return;
-    QString path;
-    if (m_audioSource == AudioSource::SystemAndMicrophone) {
-        m_systemAudioTempPath = tempAudioPath(QStringLiteral("Skarbo_audio_system_"),
-                                              JsonConfigManager::makeTimestamp(QStringLiteral("video")));
-        path = m_systemAudioTempPath;
-    } else {
-        m_audioTempPath = tempAudioPath(QStringLiteral("Skarbo_audio_"), JsonConfigManager::makeTimestamp(QStringLiteral("image")));
-        path = m_audioTempPath;
-    }
-    m_wasapiCapture = new WASAPIAudioCapture(this);
-    if (!m_wasapiCapture->startCapture(path)) {
-        delete m_wasapiCapture;
-        m_wasapiCapture = nullptr;
+    start->output += process->readAll();
+    const QRegularExpressionMatch match = kInputStart.match(QString::fromLatin1(start->output));
+    if (!match.hasMatch()) {
+        if (start->output.size() > kStartOutputLimit)
+            qWarning() << "[ScreenRecorder] ⚠ FFmpeg" << label << "never told when it heard its first sample";
         return;
     }
-    m_usingWasapi = true;
+    const qint64 heardMs = qint64(match.captured(1).toDouble() * 1000.0);
+    const qint64 now = steadyNowMs();
+    const qint64 first = now - (QDateTime::currentMSecsSinceEpoch() - heardMs);
+    // Not a time of the wall clock (or not of this capture): the process start stands in.
+    if (first > now || first < start->startedAt - kLongestSoundLatencyMs) {
+        qWarning() << "[ScreenRecorder] ⚠ FFmpeg" << label << "input time stamp unusable:" << match.captured(1);
+        start->firstSampleAt = start->startedAt;
+        return;
+    }
+    start->firstSampleAt = first;
+    qInfo().noquote() << "[ScreenRecorder] FFmpeg" << label << "init output:" << QString::fromLocal8Bit(start->output).left(300);
+    qInfo() << "[ScreenRecorder] ✓ FFmpeg" << label << "heard its first sample" << (first - start->startedAt)
+            << "ms after it started";
 }
 
-// Right before the clock starts: waits until the early system sound has its first sound. A
-// busy sound server can take well over a second to open a stream; that time mostly passed
-// while the encoder started, and whatever is left is waited for, up to 2 s more, so that the
-// recording does not begin without its sound. A capture that failed ends the wait at once.
-void ScreenRecorder::waitForEarlySystemSound()
+// A time of the steady clock as ms of the recording clock.
+qint64 ScreenRecorder::placeOnRecordingClock(qint64 steadyMs) const
 {
-    if (!m_usingWasapi || !m_wasapiCapture)
-        return;
+    return steadyMs - m_elapsedTimer.msecsSinceReference();
+}
+
+// Right before the clock starts: waits until every sound capture has its first sample, so
+// that the sound playing from the first frame on is in the files. The captures started during
+// the countdown and are normally ready by now; a busy sound server can take longer to open a
+// stream, and is waited for up to 2 s more. A capture that failed ends the wait for it.
+void ScreenRecorder::waitForFirstSound()
+{
+    auto waiting = [this](QProcess *process, SoundProcessStart *start, const char *label) {
+        if (!process || start->firstSampleAt != 0 || process->state() != QProcess::Running)
+            return false;
+        process->waitForReadyRead(2);
+        readAudioProcessStart(process, start, label);
+        return start->firstSampleAt == 0;
+    };
     QElapsedTimer waited;
     waited.start();
-    while (m_wasapiCapture->firstSoundAtMs() == 0 && !m_wasapiCapture->captureEnded() && waited.elapsed() < 2000)
-        QThread::msleep(5);
-    qInfo() << "[ScreenRecorder] System sound capture started before the recording, first sound after"
-            << m_wasapiCapture->firstSoundDelayMs() << "ms, waited" << waited.elapsed() << "ms for it";
+    for (;;) {
+        const bool system = m_usingWasapi && m_wasapiCapture && m_wasapiCapture->firstSoundAtMs() == 0
+                            && !m_wasapiCapture->captureEnded();
+        const bool audio = waiting(m_audioProcess, &m_audioProcessStart, "audio");
+        const bool mic = waiting(m_micProcess, &m_micProcessStart, "mic");
+        if (!(system || audio || mic) || waited.elapsed() >= 2000)
+            break;
+        QThread::msleep(3);
+    }
+    if (waited.elapsed() > 10)
+        qInfo() << "[ScreenRecorder] Waited" << waited.elapsed() << "ms for the first sound";
 }
 
 bool ScreenRecorder::startAudioCapture()
@@ -318,24 +341,18 @@ bool ScreenRecorder::startAudioCapture()
 
     if (m_audioSource == AudioSource::SystemAndMicrophone) {
         qInfo() << "[ScreenRecorder] === 双音频模式：系统声音 + 麦克风 ===";
-        const bool systemEarly = m_usingWasapi && m_wasapiCapture;
         const QString stamp = JsonConfigManager::makeTimestamp(QStringLiteral("video"));
-        if (!systemEarly)
-            m_systemAudioTempPath = tempAudioPath(QStringLiteral("Skarbo_audio_system_"), stamp);
+        m_systemAudioTempPath = tempAudioPath(QStringLiteral("Skarbo_audio_system_"), stamp);
         m_micAudioTempPath = tempAudioPath(QStringLiteral("Skarbo_audio_mic_"), stamp);
         qInfo() << "[ScreenRecorder] System audio temp file:" << m_systemAudioTempPath;
         qInfo() << "[ScreenRecorder] Microphone temp file:" << m_micAudioTempPath;
 
-        bool systemStarted = systemEarly;
+        bool systemStarted = false;
         qInfo() << "[ScreenRecorder] [1/2] Starting system audio capture...";
-        if (systemEarly) {
-            m_systemAudioDelayMs = m_elapsedTimer.elapsed();
-            qInfo() << "[ScreenRecorder] ✓ System audio (WASAPI) already runs";
-        } else if (WASAPIAudioCapture::isAvailable()) {
+        if (WASAPIAudioCapture::isAvailable()) {
             m_wasapiCapture = new WASAPIAudioCapture(this);
             if (m_wasapiCapture->startCapture(m_systemAudioTempPath)) {
-                m_systemAudioDelayMs = m_elapsedTimer.elapsed();
-                qInfo() << "[ScreenRecorder] ✓ System audio (WASAPI) started, delay:" << m_systemAudioDelayMs << "ms";
+                qInfo() << "[ScreenRecorder] ✓ System audio (WASAPI) started";
                 m_usingWasapi = true;
                 systemStarted = true;
             } else {
@@ -354,9 +371,9 @@ bool ScreenRecorder::startAudioCapture()
             qWarning() << "[ScreenRecorder] ✗ No microphone device detected";
             qWarning() << "[ScreenRecorder] 💡 提示：请检查系统声音设置中的输入设备，并确认 Skarbo 可以访问麦克风";
         } else {
-            m_micProcess = startAudioProcess(m_micDevice, m_micAudioTempPath, "mic", &m_micAudioDelayMs);
+            m_micProcess = startAudioProcess(m_micDevice, m_micAudioTempPath, "mic", &m_micProcessStart);
             if (m_micProcess) {
-                qInfo() << "[ScreenRecorder] ✓ Microphone capture started, delay:" << m_micAudioDelayMs << "ms";
+                qInfo() << "[ScreenRecorder] ✓ Microphone capture started (PID:" << m_micProcess->processId() << ")";
                 micStarted = true;
             } else {
                 qWarning() << "[ScreenRecorder] ✗ Microphone capture failed to start";
@@ -373,27 +390,18 @@ bool ScreenRecorder::startAudioCapture()
             qWarning() << "[ScreenRecorder] 💡 提示：若需录制麦克风，请确认 Skarbo 可以访问麦克风";
             m_audioSource = AudioSource::SystemAudio;
             m_audioTempPath = m_systemAudioTempPath;
-            m_audioStartDelayMs = m_systemAudioDelayMs;
             return true;
         }
         if (micStarted) {
             qWarning() << "[ScreenRecorder] ⚠ 仅麦克风可用，系统声音不可用";
             m_audioSource = AudioSource::Microphone;
             m_audioTempPath = m_micAudioTempPath;
-            m_audioStartDelayMs = m_micAudioDelayMs;
             return true;
         }
         qWarning() << "[ScreenRecorder] ✗✗ 双音频捕获失败，将录制无声视频";
         return false;
     }
 
-    if (m_audioSource == AudioSource::SystemAudio && m_usingWasapi && m_wasapiCapture) {
-        m_audioStartDelayMs = m_elapsedTimer.elapsed();
-        m_audioDevice = QString::fromLatin1(kNativeMarker);
-        m_audioDeviceType = 0;
-        qInfo() << "[ScreenRecorder] ===== Audio capture started (Native WASAPI, before the recording) =====";
-        return true;
-    }
     m_audioTempPath = tempAudioPath(QStringLiteral("Skarbo_audio_"), JsonConfigManager::makeTimestamp(QStringLiteral("image")));
     qInfo() << "[ScreenRecorder] Audio temp file:" << m_audioTempPath;
 
@@ -403,8 +411,7 @@ bool ScreenRecorder::startAudioCapture()
             qInfo() << "[ScreenRecorder] ✓ Native WASAPI available, using it";
             m_wasapiCapture = new WASAPIAudioCapture(this);
             if (m_wasapiCapture->startCapture(m_audioTempPath)) {
-                m_audioStartDelayMs = m_elapsedTimer.elapsed();
-                qInfo() << "[ScreenRecorder] ✓ Native WASAPI capture started, delay:" << m_audioStartDelayMs << "ms";
+                qInfo() << "[ScreenRecorder] ✓ Native WASAPI capture started";
                 m_usingWasapi = true;
                 m_audioDevice = QString::fromLatin1(kNativeMarker);
                 m_audioDeviceType = 0;
@@ -438,8 +445,9 @@ bool ScreenRecorder::startAudioCapture()
         qWarning() << "[ScreenRecorder] ✗ No audio device available!";
         qWarning() << "[ScreenRecorder] Recording video only (no audio)";
         if (m_audioSource == AudioSource::Microphone && m_micPermissionDenied) {
-            emit recordingError(tr("未获得麦克风权限，无法录制麦克风声音。\n\n请在系统的声音设置中确认输入设备可用，"
-                                   "并允许 Skarbo 或 ffmpeg 访问麦克风。\n\n修改后请重启应用再试。"));
+            // Told once the recording started: the captures start ahead, before anyone listens.
+            m_audioStartMessage = tr("未获得麦克风权限，无法录制麦克风声音。\n\n请在系统的声音设置中确认输入设备可用，"
+                                     "并允许 Skarbo 或 ffmpeg 访问麦克风。\n\n修改后请重启应用再试。");
         }
         return false;
     }
@@ -447,21 +455,31 @@ bool ScreenRecorder::startAudioCapture()
     m_usingWasapi = false;
     if (m_audioSource != AudioSource::SystemAudio && m_audioSource != AudioSource::Microphone)
         m_audioDeviceType = 2;
-    m_audioProcess = startAudioProcess(m_audioDevice, m_audioTempPath, "audio", &m_audioStartDelayMs);
+    m_audioProcess = startAudioProcess(m_audioDevice, m_audioTempPath, "audio", &m_audioProcessStart);
     if (!m_audioProcess)
         return false;
-    qInfo() << "[ScreenRecorder] ✓ Audio capture process started (PID:" << m_audioProcess->processId()
-            << "), delay:" << m_audioStartDelayMs << "ms";
+    qInfo() << "[ScreenRecorder] ✓ Audio capture process started (PID:" << m_audioProcess->processId() << ")";
     qInfo() << "[ScreenRecorder] ✓ Audio will be saved to:" << m_audioTempPath;
     qInfo() << "[ScreenRecorder] ===== Audio capture started successfully =====";
     return true;
 }
 
-// Ends one ffmpeg capture: continued if frozen, asked to quit, then terminated, then killed.
-void ScreenRecorder::finishAudioProcess(QProcess *process, const char *label)
+// Ends one ffmpeg capture once its file holds the sound heard up to now (a source's latency
+// can hold it back for a while), asking it to quit, then terminating, then killing it.
+void ScreenRecorder::finishAudioProcess(QProcess *process, const QString &wavPath, SoundProcessStart *start,
+                                        const char *label)
 {
     qInfo() << "[ScreenRecorder] Stopping" << label << "capture (PID:" << process->processId() << ")";
-    signalProcess(process, SIGCONT);
+    const qint64 stopAt = steadyNowMs();
+    QElapsedTimer waited;
+    waited.start();
+    while (process->state() == QProcess::Running && waited.elapsed() < kLongestSoundLatencyMs) {
+        readAudioProcessStart(process, start, label);
+        const qint64 bytes = QFileInfo(wavPath).size() - 44;
+        if (start->firstSampleAt != 0 && start->firstSampleAt + bytes * 1000 / AudioCommands::kCaptureBytesPerSecond >= stopAt)
+            break;
+        process->waitForReadyRead(20);
+    }
     if (process->state() == QProcess::Running) {
         const QString before = QString::fromUtf8(process->readAll());
         if (!before.isEmpty())
@@ -481,6 +499,10 @@ void ScreenRecorder::finishAudioProcess(QProcess *process, const char *label)
         }
     }
     qInfo() << "[ScreenRecorder] Exit code:" << process->exitCode();
+    if (start->firstSampleAt == 0) {
+        qWarning() << "[ScreenRecorder] ⚠" << label << "capture's first sample unknown, using its start time";
+        start->firstSampleAt = start->startedAt;
+    }
 }
 
 void ScreenRecorder::stopAudioCapture()
@@ -500,26 +522,24 @@ void ScreenRecorder::stopAudioCapture()
         qInfo() << "[ScreenRecorder] Native WASAPI capture stopped";
         m_usingWasapi = false;
         // The file starts with its first sample, placed on the recording clock by the time it
-        // was played (before the clock started when the capture began early).
+        // was played (before the clock started: the capture began during the countdown).
         const qint64 firstSound = m_wasapiCapture->firstSoundAtMs();
         if (firstSound > 0) {
-            const qint64 at = firstSound - m_elapsedTimer.msecsSinceReference();
+            const qint64 at = placeOnRecordingClock(firstSound);
             qInfo() << "[ScreenRecorder] First system sound at" << at << "ms on the recording clock";
-            if (!m_audioTempPath.isEmpty() && !m_processCapturedAudio.contains(m_audioTempPath))
-                m_audioStartDelayMs = at;
             if (!m_systemAudioTempPath.isEmpty())
                 m_systemAudioDelayMs = at;
+            else
+                m_audioStartDelayMs = at;
         }
-        if (!m_micProcess)
-            return;
-        qInfo() << "[ScreenRecorder] Dual audio mode: continuing to stop mic process...";
     }
     if (!m_audioProcess && !m_micProcess) {
         qInfo() << "[ScreenRecorder] stopAudioCapture: no FFmpeg process to stop";
-        return;
     }
     if (m_audioProcess) {
-        finishAudioProcess(m_audioProcess, "audio");
+        finishAudioProcess(m_audioProcess, m_audioTempPath, &m_audioProcessStart, "audio");
+        m_audioStartDelayMs = placeOnRecordingClock(m_audioProcessStart.firstSampleAt);
+        qInfo() << "[ScreenRecorder] First sound at" << m_audioStartDelayMs << "ms on the recording clock";
         const QFileInfo file(m_audioTempPath);
         if (file.exists()) {
             qInfo() << "[ScreenRecorder] ✓ Audio file saved:" << m_audioTempPath << "(" << file.size() / 1024.0 << "KB)";
@@ -531,7 +551,9 @@ void ScreenRecorder::stopAudioCapture()
         }
     }
     if (m_micProcess) {
-        finishAudioProcess(m_micProcess, "microphone");
+        finishAudioProcess(m_micProcess, m_micAudioTempPath, &m_micProcessStart, "microphone");
+        m_micAudioDelayMs = placeOnRecordingClock(m_micProcessStart.firstSampleAt);
+        qInfo() << "[ScreenRecorder] First microphone sound at" << m_micAudioDelayMs << "ms on the recording clock";
         const QFileInfo file(m_micAudioTempPath);
         if (m_micAudioTempPath.isEmpty() || !file.exists()) {
             qWarning() << "[ScreenRecorder] ✗ Microphone audio file not found!";
@@ -541,23 +563,24 @@ void ScreenRecorder::stopAudioCapture()
         }
         qInfo() << "[ScreenRecorder] Microphone capture stopped";
     }
+    // One side of both sources started: its file is the single one.
+    if (!m_audioTempPath.isEmpty() && m_audioTempPath == m_systemAudioTempPath)
+        m_audioStartDelayMs = m_systemAudioDelayMs;
+    else if (!m_audioTempPath.isEmpty() && m_audioTempPath == m_micAudioTempPath)
+        m_audioStartDelayMs = m_micAudioDelayMs;
     qInfo() << "[ScreenRecorder] Audio capture stopped, m_hasAudio =" << m_hasAudio;
 }
 
+// A pause leaves out the sound played while it lasts: the loopback capture drops it itself;
+// the capture processes go on recording, and the mix cuts the pauses out of their files.
 void ScreenRecorder::pauseAudioCapture()
 {
     if (m_usingWasapi && m_wasapiCapture)
         m_wasapiCapture->pauseCapture();
-    // A frozen ffmpeg reads nothing; the sound server keeps what arrives meanwhile, and the
-    // mix cuts that stretch out again.
-    signalProcess(m_audioProcess, SIGSTOP);
-    signalProcess(m_micProcess, SIGSTOP);
 }
 
 void ScreenRecorder::resumeAudioCapture()
 {
     if (m_usingWasapi && m_wasapiCapture)
         m_wasapiCapture->resumeCapture();
-    signalProcess(m_audioProcess, SIGCONT);
-    signalProcess(m_micProcess, SIGCONT);
 }

@@ -9,6 +9,7 @@
 #include "recording/CaptureWorker.h"
 #include "recording/EncodingWorker.h"
 #include "recording/RecordingCommands.h"
+#include "recording/RecordingFiles.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -24,7 +25,7 @@
 
 #include <unistd.h>
 
-QStringList ScreenRecorder::buildEncoderArguments(const QString &encoder, const QString &micDevice) const
+QStringList ScreenRecorder::buildEncoderArguments(const QString &encoder) const
 {
     RecordingCommands::EncoderSettings s;
     s.frameSize = m_frameSize;
@@ -32,7 +33,6 @@ QStringList ScreenRecorder::buildEncoderArguments(const QString &encoder, const 
     s.encoder = encoder;
     s.quality = m_videoQuality;
     s.lowSpec = isLowSpecModeEnabled();
-    s.microphone = micDevice;
     s.format = m_outputFormat;
     s.segmentSeconds = m_segmentDurationSec;
     s.segmentPattern = m_segmentPattern;
@@ -40,7 +40,7 @@ QStringList ScreenRecorder::buildEncoderArguments(const QString &encoder, const 
     return RecordingCommands::encoderArguments(s);
 }
 
-bool ScreenRecorder::startVideoEncoder(const QString &micDevice)
+bool ScreenRecorder::startVideoEncoder()
 {
     QScreen *screen = m_targetScreen ? m_targetScreen : QGuiApplication::primaryScreen();
     if (!screen) {
@@ -75,7 +75,7 @@ bool ScreenRecorder::startVideoEncoder(const QString &micDevice)
     QString chosen;
     EncodingWorker::Launch launch;
     for (const QString &candidate : candidates) {
-        launch = EncodingWorker::launchEncoder(ffmpeg, buildEncoderArguments(candidate, micDevice), errorFile);
+        launch = EncodingWorker::launchEncoder(ffmpeg, buildEncoderArguments(candidate), errorFile);
         m_encoderProbeProcess = launch.process;
         bool failed = false;
         bool crashed = false;
@@ -92,7 +92,7 @@ bool ScreenRecorder::startVideoEncoder(const QString &micDevice)
                 if (i >= 6
                     && (EncodingWorker::waitsForInput(m_encoderProbeProcess->processId()) || watched.elapsed() > 2300))
                     break;
-                QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+                QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 10);
                 QThread::msleep(50);
                 if (m_encoderProbeProcess->state() != QProcess::Running || m_encoderProbeProcess->waitForFinished(0)) {
                     QFile errors(errorFile);
@@ -140,7 +140,7 @@ bool ScreenRecorder::startVideoEncoder(const QString &micDevice)
     m_encodingWorker = new EncodingWorker;
     m_encodingThread = new QThread(this);
     m_encodingWorker->moveToThread(m_encodingThread);
-    m_encodingWorker->setup(ffmpeg, buildEncoderArguments(chosen, micDevice), m_effectiveFrameRate);
+    m_encodingWorker->setup(ffmpeg, buildEncoderArguments(chosen), m_effectiveFrameRate);
     m_encodingWorker->adoptEncoder(launch);
     m_encoderProbeProcess = nullptr;
     connect(m_encodingThread, &QThread::started, m_encodingWorker, &EncodingWorker::process);
@@ -162,10 +162,10 @@ void ScreenRecorder::waitForEncoder()
     // From before the worker's thread runs until ffmpeg proved stable, or failed.
     while (m_encodingWorker && !m_encodingWorker->isRunning() && !m_encodingWorker->hasEnded()
            && waited.elapsed() < 3000) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 5);
         QThread::msleep(5);
     }
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 5); // encoderStarted
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 5); // encoderStarted
 }
 
 qint64 ScreenRecorder::encoderProcessId() const
@@ -222,6 +222,7 @@ void ScreenRecorder::stopVideoEncoder()
             if (!waitForWorker(timeoutMs)) {
                 // A hung or stopped ffmpeg: killed, it leaves its file as far as it wrote it.
                 qWarning() << "[ScreenRecorder] ⚠️ Encoding worker timeout!";
+                m_encoderKilledAtStop = true;
                 m_encodingWorker->abort();
                 waitForWorker(5000);
             }
@@ -291,7 +292,10 @@ void ScreenRecorder::onEncoderError(QString error)
         return;
     // Recording on into nothing helps nobody: tell the user and keep what was written.
     m_encoderFailed = true;
-    emit encoderFailed(tr("视频编码器（ffmpeg）意外退出，录制已停止。已录制的内容会被保留。"));
+    if (RecordingFiles::noRoomLeft(m_segmentDir))
+        emit encoderFailed(tr("磁盘空间已满，视频无法继续写入，录制已停止。已录制的内容会被保留。"));
+    else
+        emit encoderFailed(tr("视频编码器（ffmpeg）意外退出，录制已停止。已录制的内容会被保留。"));
     QTimer::singleShot(0, this, [this] {
         if (m_state == RecorderState::Recording || m_state == RecorderState::Paused)
             stopRecording();

@@ -7,6 +7,7 @@
 #include "recording/CaptureWorker.h"
 #include "recording/MediaProbe.h"
 #include "recording/RecordingCommands.h"
+#include "recording/RecordingFiles.h"
 
 #include <QDebug>
 #include <QDir>
@@ -38,6 +39,13 @@ void ScreenRecorder::stopRecording()
     }
     if (m_state != RecorderState::Recording && m_state != RecorderState::Paused) {
         qWarning() << "[ScreenRecorder] ⚠️ Not in recording/paused state, ignoring stop request";
+        return;
+    }
+    if (m_state == RecorderState::Recording && m_framesSent == 0 && !m_stopAtFirstFrame && !m_encoderFailed) {
+        // Asked right as the recording started: it stops once it holds its first frame, as a
+        // stop asked during the start does, so that even so short a recording is kept.
+        qInfo() << "[ScreenRecorder] Stop requested before the first frame, stopping at the first frame";
+        stopAtFirstFrame();
         return;
     }
     m_isStopping = true;
@@ -115,14 +123,20 @@ void ScreenRecorder::stopRecording()
         emit recordingError(tr("视频文件生成失败"));
         return;
     }
+    if (m_encoderKilledAtStop) {
+        // What ffmpeg had not written when it was killed is lost: the user hears of it.
+        const double kept = MediaProbe::videoDuration(m_tempVideoPath);
+        qWarning() << "[ScreenRecorder] The video lacks its end:" << kept << "s kept of" << active / 1000.0 << "s";
+        emit encoderFailed(tr("视频编码器（ffmpeg）停止时没有响应，录制的结尾没有保存：只保存了 %1 秒，共录制 %2 秒。")
+                               .arg(qMax(0.0, kept), 0, 'f', 1)
+                               .arg(active / 1000.0, 0, 'f', 1));
+    }
 
     const bool soundToMix = m_hasAudio
                             && ((!m_audioTempPath.isEmpty() && QFile::exists(m_audioTempPath))
                                 || (!m_systemAudioTempPath.isEmpty() && QFile::exists(m_systemAudioTempPath)
                                     && !m_micAudioTempPath.isEmpty() && QFile::exists(m_micAudioTempPath)));
-    if (m_micInEncoder) {
-        finishByMove();
-    } else if (m_outputFormat == OutputFormat::Gif) {
+    if (m_outputFormat == OutputFormat::Gif) {
         startGifConversion();
     } else if (soundToMix) {
         if (!mixAudioVideoAsync()) {
@@ -217,8 +231,11 @@ bool ScreenRecorder::copyTemporaryVideoToOutput()
 // Takes the temporary video out of the temporary folders to a place where it survives, and
 // names it in the message with its duration: a failed finish never loses the recording. Only
 // a file that can be played counts as kept; otherwise the message says that nothing was.
-QString ScreenRecorder::keptRecordingMessage(const QString &message)
+QString ScreenRecorder::keptRecordingMessage(const QString &failure)
 {
+    // A full disk is the likeliest reason a finishing step fails; the user is told so.
+    const bool full = RecordingFiles::noRoomLeft(PrivateTempDir::path()) || RecordingFiles::noRoomLeft(m_outputPath);
+    const QString message = full ? tr("磁盘空间已满。\n%1").arg(failure) : failure;
     if (m_tempVideoPath.isEmpty() || !QFileInfo(m_tempVideoPath).isFile())
         return message + tr("\n\n没有可以保留的录制内容。");
     const double duration = MediaProbe::videoDuration(m_tempVideoPath);
@@ -286,28 +303,6 @@ void ScreenRecorder::readProgress(QProcess *process)
         tail = tail.right(kStderrTail);
     process->setProperty("stderrTail", tail);
     parseFfmpegProgress(QString::fromLocal8Bit(chunk));
-}
-
-void ScreenRecorder::finishByMove()
-{
-    if (QFile::exists(m_outputPath))
-        QFile::remove(m_outputPath);
-    bool ok = QFile::rename(m_tempVideoPath, m_outputPath);
-    if (!ok) {
-        ok = QFile::copy(m_tempVideoPath, m_outputPath);
-        if (ok)
-            QFile::remove(m_tempVideoPath);
-    }
-    if (!ok) {
-        finishWithError(tr("视频处理失败"));
-        return;
-    }
-    m_isStopping = false;
-    emit recordingStopped(m_outputPath);
-    if (QFile::exists(m_tempVideoPath))
-        QFile::remove(m_tempVideoPath);
-    removeTemporaryAudio();
-    removeSegmentDir();
 }
 
 // Replaces the process held in `slot` by a new ffmpeg run with progress reporting and starts

@@ -32,7 +32,7 @@ bool outputIsVideo(const QString &path)
 
 AudioCommands::Cuts ScreenRecorder::pauseCutsFor(const QString &audioPath) const
 {
-    // Only a capture process kept receiving sound while frozen; the loopback capture dropped it.
+    // Only a capture process recorded through the pauses; the loopback capture left them out.
     if (!m_processCapturedAudio.contains(audioPath))
         return {};
     return m_pauseIntervals;

@@ -14,11 +14,13 @@
 
 namespace {
 
+// While the camera warms up during the preparation, the windows go on painting; input waits
+// until the preparation is done.
 void processEventsFor(int ms)
 {
-    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     QThread::msleep(ulong(ms));
-    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 } // namespace
@@ -47,7 +49,7 @@ bool ScreenRecorder::ensureCamera()
             qCritical() << line;
         dropCamera();
         m_pipEnabled = false;
-        emit recordingError(message);
+        m_prepareError = message; // reported by the start
         return false;
     };
     if (!CameraCapture::isCameraAvailable())
@@ -71,7 +73,7 @@ bool ScreenRecorder::ensureCamera()
                         tr("无法启动摄像头，画中画录制失败。\n请检查摄像头是否被其他程序占用。"));
         bool gotFrame = false;
         for (int waited = 0; waited < 3000; waited += 50) {
-            QCoreApplication::processEvents(QEventLoop::AllEvents);
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
             if (!m_camera->currentFrame().isNull()) {
                 gotFrame = true;
                 break;

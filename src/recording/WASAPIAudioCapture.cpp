@@ -6,8 +6,10 @@
 #include <QDebug>
 #include <QElapsedTimer>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 namespace {
@@ -16,6 +18,8 @@ const char *kBanner = "[WASAPI] ========================================";
 constexpr int kReadMs = 10;
 // The server's fragments: shorter ones lose sound when the machine is busy.
 constexpr int kFragmentMs = 50;
+// How long a stop keeps reading for the sound played up to it.
+constexpr int kStopTailMs = 1500;
 
 // The monotonic clock that QElapsedTimer reads, in ms: recordings place sound on it.
 qint64 steadyMs()
@@ -25,6 +29,12 @@ qint64 steadyMs()
     return now.msecsSinceReference();
 }
 } // namespace
+
+QList<QPair<qint64, qint64>> WASAPIAudioCapture::Pauses::now()
+{
+    QMutexLocker lock(&mutex);
+    return spans;
+}
 
 qint64 WASAPIAudioCapture::firstSoundDelayMs() const
 {
@@ -85,7 +95,11 @@ bool WASAPIAudioCapture::startCapture(const QString &wavPath)
     m_wavPath = wavPath;
     m_firstSoundAt = 0;
     m_startedAt = steadyMs();
-    m_loopbackThread = new CaptureThread(wavPath, &m_firstSoundAt);
+    {
+        QMutexLocker lock(&m_pauses.mutex);
+        m_pauses.spans.clear();
+    }
+    m_loopbackThread = new CaptureThread(wavPath, &m_firstSoundAt, &m_pauses);
     connect(m_loopbackThread, &QThread::finished, this, &WASAPIAudioCapture::onThreadFinished);
     m_loopbackThread->start(QThread::InheritPriority);
     m_isCapturing = true;
@@ -114,9 +128,10 @@ void WASAPIAudioCapture::stopCapture()
     qDebug() << kBanner;
     qDebug() << "[WASAPI] Stopping audio capture...";
     qDebug() << "[WASAPI] Main thread ID:" << QThread::currentThreadId();
+    m_loopbackThread->m_stopAt = steadyMs();
     m_loopbackThread->m_shouldStop = true;
     qDebug() << "[WASAPI] Waiting for capture thread to finish...";
-    if (m_loopbackThread->wait(3000)) {
+    if (m_loopbackThread->wait(kStopTailMs + 1500)) {
         qDebug() << "[WASAPI] Thread finished gracefully";
     } else {
         qWarning() << "[WASAPI] Thread still running after 3s, terminating...";
@@ -130,16 +145,25 @@ void WASAPIAudioCapture::stopCapture()
 
 void WASAPIAudioCapture::pauseCapture()
 {
-    if (!m_isCapturing || !m_loopbackThread)
+    if (!m_isCapturing || !m_loopbackThread || m_loopbackThread->m_isPaused)
         return;
+    {
+        QMutexLocker lock(&m_pauses.mutex);
+        m_pauses.spans.append({steadyMs(), std::numeric_limits<qint64>::max()});
+    }
     m_loopbackThread->m_isPaused = true;
     qDebug() << "[WASAPI] Capture paused";
 }
 
 void WASAPIAudioCapture::resumeCapture()
 {
-    if (!m_isCapturing || !m_loopbackThread)
+    if (!m_isCapturing || !m_loopbackThread || !m_loopbackThread->m_isPaused)
         return;
+    {
+        QMutexLocker lock(&m_pauses.mutex);
+        if (!m_pauses.spans.isEmpty())
+            m_pauses.spans.last().second = steadyMs();
+    }
     m_loopbackThread->m_isPaused = false;
     qDebug() << "[WASAPI] Capture resumed";
 }
@@ -198,7 +222,8 @@ bool WASAPIAudioCapture::CaptureThread::capture()
 
     const int framesPerRead = qMax(1, format.sampleRate * kReadMs / 1000);
     std::vector<char> buffer(size_t(framesPerRead) * size_t(blockAlign));
-    quint64 frames = 0;
+    quint64 frames = 0;     // written
+    quint64 framesRead = 0; // arrived, the left-out ones included
     quint32 packets = 0;
     quint32 errors = 0;
     quint64 analysed = 0;
@@ -207,7 +232,16 @@ bool WASAPIAudioCapture::CaptureThread::capture()
     bool writeFailed = false;
     QElapsedTimer clock;
     clock.start();
-    while (!m_shouldStop) {
+    // When a sample of the stream was played (steady clock ms).
+    auto playedAt = [&](quint64 frame) {
+        return *m_firstSoundAt + qint64(frame * 1000 / quint64(format.sampleRate));
+    };
+    for (;;) {
+        if (m_shouldStop) {
+            // Ends once the sound played up to the stop has arrived, or when it is overdue.
+            if (*m_firstSoundAt == 0 || playedAt(framesRead) >= m_stopAt || steadyMs() - m_stopAt > kStopTailMs)
+                break;
+        }
         if (!stream->read(buffer.data(), int(buffer.size()))) {
             ++errors;
             qWarning() << "[WASAPI] GetBuffer failed";
@@ -222,24 +256,46 @@ bool WASAPIAudioCapture::CaptureThread::capture()
             const qint64 latencyUs = stream->latencyUs();
             *m_firstSoundAt = steadyMs() - kReadMs - (latencyUs >= 0 ? latencyUs / 1000 : 0);
         }
-        // While paused the sound is read and dropped, so the file holds only the unpaused sound.
-        if (m_isPaused)
-            continue;
-        const auto *samples = reinterpret_cast<const float *>(buffer.data());
-        const size_t count = size_t(framesPerRead) * size_t(format.channels);
-        for (size_t i = 0; i < count; ++i) {
-            const double a = std::fabs(double(samples[i]));
-            amplitudeSum += a;
-            peak = std::max(peak, a);
+        // Only the samples played outside the pauses, and before the stop, go into the file.
+        const qint64 stopAt = m_shouldStop ? qint64(m_stopAt) : std::numeric_limits<qint64>::max();
+        int keepFrom = -1;
+        auto flush = [&](int end) {
+            if (keepFrom < 0 || writeFailed)
+                return;
+            const char *data = buffer.data() + size_t(keepFrom) * size_t(blockAlign);
+            const auto *samples = reinterpret_cast<const float *>(data);
+            const size_t count = size_t(end - keepFrom) * size_t(format.channels);
+            for (size_t i = 0; i < count; ++i) {
+                const double a = std::fabs(double(samples[i]));
+                amplitudeSum += a;
+                peak = std::max(peak, a);
+            }
+            analysed += count;
+            if (!wav.write(data, qint64(end - keepFrom) * blockAlign)) {
+                qWarning() << "[WASAPI] Failed to write to" << m_wavPath << wav.errorString();
+                writeFailed = true;
+            }
+            frames += quint64(end - keepFrom);
+            keepFrom = -1;
+        };
+        const QList<QPair<qint64, qint64>> pauses = m_pauses->now();
+        auto paused = [&pauses](qint64 at) {
+            return std::any_of(pauses.cbegin(), pauses.cend(),
+                               [at](const QPair<qint64, qint64> &p) { return at >= p.first && at < p.second; });
+        };
+        for (int i = 0; i < framesPerRead; ++i) {
+            const qint64 at = playedAt(framesRead + quint64(i));
+            const bool keep = at < stopAt && !paused(at);
+            if (keep && keepFrom < 0)
+                keepFrom = i;
+            else if (!keep)
+                flush(i);
         }
-        analysed += count;
-        if (!wav.write(buffer.data(), qint64(buffer.size()))) {
-            qWarning() << "[WASAPI] Failed to write to" << m_wavPath << wav.errorString();
-            writeFailed = true;
+        flush(framesPerRead);
+        framesRead += quint64(framesPerRead);
+        if (writeFailed)
             break;
-        }
         ++packets;
-        frames += quint64(framesPerRead);
     }
     const qint64 duration = clock.elapsed();
     qDebug() << "[WASAPI] ========== Capture Statistics ==========";

@@ -2,6 +2,7 @@
 // (a local HTTP server on 127.0.0.1 stands in for both), streams, stop, new chat, failures,
 // two windows at once, templates, keys and geometry.
 
+#include "support/EndlessReplyServer.h"
 #include "support/LocalHttpServer.h"
 #include "support/MessageBoxAnswerer.h"
 #include "support/TestMain.h"
@@ -9,6 +10,7 @@
 #include "ai/AIDialogWindow.h"
 #include "ai/ConversationView.h"
 #include "ai/SkarboAIService.h"
+#include "ai/StreamLineBuffer.h"
 #include "config/AIServiceConfig.h"
 #include "config/JsonConfigManager.h"
 #include "platform/DeviceIdentitySource.h"
@@ -26,6 +28,7 @@
 #include <QSplitter>
 #include <QTextBlock>
 #include <QTextEdit>
+#include <QThread>
 #include <QtTest>
 
 using namespace skarbo::test;
@@ -376,6 +379,30 @@ private slots:
         ask(&window, QStringLiteral("third"));
         QVERIFY(waitIdle(&window));
         QCOMPARE(window.conversation().size(), 4);
+    }
+
+    // A user service's answer line that never ends, sent as fast as the window takes it while
+    // the window is busy: the turn fails as too long and the connection is closed, long before
+    // the window has taken much more than a line may hold.
+    void endlessAnswerLineFromAUserService()
+    {
+        EndlessReplyServer endless([](const QByteArray &) {
+            return EndlessReply::endless("data: {\"choices\":[{\"delta\":{\"content\":\"");
+        });
+        QVERIFY(endless.listen());
+        configure(false, true, {userService("u1", true, "multimodal", endless.url(QStringLiteral("/v1")))});
+        AIDialogWindow window(capture(), QRect());
+        endless.hold();
+        ask(&window, QStringLiteral("question"));
+        QTRY_VERIFY(endless.bytesSent() > 0);
+        endless.release();
+        QThread::msleep(500); // the window busy while the answer streams in
+        QVERIFY(waitIdle(&window));
+        QVERIFY2(viewText(&window).contains(QString::fromUtf8("❌ 回复中的一行超过 1 MB，已停止接收")), qPrintable(viewText(&window)));
+        QVERIFY(window.conversation().isEmpty());
+        QTRY_VERIFY(endless.cutByClient());
+        QVERIFY2(endless.bytesSent() < StreamLineBuffer::kMaxLineBytes + 16 * 1024 * 1024,
+                 qPrintable(QString::number(endless.bytesSent())));
     }
 
     void stopAndNewChat()

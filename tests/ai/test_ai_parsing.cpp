@@ -52,8 +52,10 @@ private slots:
         const QByteArray stream = QString::fromUtf8("data: \"翻译\"\n\ndata: [DONE]\nrest").toUtf8();
         for (int cut = 0; cut <= stream.size(); ++cut) {
             StreamLineBuffer buffer;
-            QList<QByteArray> lines = buffer.append(stream.left(cut));
-            lines += buffer.append(stream.mid(cut));
+            buffer.append(stream.left(cut));
+            QList<QByteArray> lines = buffer.takeLines();
+            buffer.append(stream.mid(cut));
+            lines += buffer.takeLines();
             QCOMPARE(lines, (QList<QByteArray>{QString::fromUtf8("data: \"翻译\"").toUtf8(), "", "data: [DONE]"}));
             QCOMPARE(buffer.takeRest(), QByteArray("rest"));
             QVERIFY(buffer.isEmpty());

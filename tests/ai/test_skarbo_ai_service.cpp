@@ -358,7 +358,10 @@ private slots:
         auto row = [](const char *name, int op, int status, const char *body, const char *service, const char *outcome) {
             QTest::newRow(name) << op << status << QByteArray(body) << QByteArray(service) << QString::fromUtf8(outcome);
         };
-        row("text: body not JSON", 0, 200, "<html>", "", "ocrFailed:识别失败");
+        row("text: body not JSON", 0, 200, "<html><body>502 Bad Gateway</body></html>", "",
+            "ocrFailed:服务器返回的内容无法识别，请稍后重试");
+        row("table: body cut off", 1, 200, "{\"success\":true,\"html\":\"<tab", "", "ocrFailed:服务器返回的内容无法识别，请稍后重试");
+        row("formula: body not an object", 2, 200, R"(["a^2"])", "", "ocrFailed:服务器返回的内容无法识别，请稍后重试");
         row("text: service's message", 0, 200, R"({"success":false,"message":"too blurry"})", "", "ocrFailed:too blurry");
         row("table: html", 1, 200, R"({"success":true,"html":"<table></table>"})", "", "tableExtractCompleted:<table></table>");
         row("table: parsing failure about a key", 1, 200, R"({"success":false,"message":"Missing key 'tables_result'"})", "",
@@ -556,7 +559,7 @@ private slots:
     {
         QTest::addColumn<int>("op");
         QTest::addColumn<QString>("outcome");
-        const QString message = QString::fromUtf8("网络错误: %1").arg(int(QNetworkReply::RemoteHostClosedError));
+        const QString message = QString::fromUtf8("服务器关闭了连接，请稍后再试");
         QTest::newRow("text") << 0 << QStringLiteral("ocrFailed:") + message;
         QTest::newRow("translate") << 3 << QStringLiteral("llmFailed:") + message;
         QTest::newRow("block translation") << 9 << QStringLiteral("blockTranslationFailed:") + message;

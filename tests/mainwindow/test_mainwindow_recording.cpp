@@ -72,6 +72,25 @@ double durationOf(const QString &file)
     return p.readAllStandardOutput().trimmed().toDouble();
 }
 
+// Whether a child process of ours runs ffmpeg (a recorder's encoder).
+bool ffmpegChildRuns()
+{
+    const QByteArray self = QByteArray::number(QCoreApplication::applicationPid());
+    const QStringList pids = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString &pid : pids) {
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+        if (!stat.open(QIODevice::ReadOnly))
+            continue;
+        // "pid (comm) state ppid ..."
+        const QByteArray line = stat.readAll();
+        const qsizetype close = line.lastIndexOf(')');
+        const QList<QByteArray> rest = line.mid(close + 2).split(' ');
+        if (line.mid(line.indexOf('(') + 1, close - line.indexOf('(') - 1) == "ffmpeg" && rest.value(1) == self)
+            return true;
+    }
+    return false;
+}
+
 void closeFinishedDialogs()
 {
     for (QWidget *w : QApplication::topLevelWidgets())
@@ -128,6 +147,9 @@ private slots:
         QVERIFY(Access::countdown(window));
         QCOMPARE(window.appState(), int(MainWindow::Idle));
         QVERIFY(!Access::recorder(window));
+        // The recording gets ready while the countdown runs: its encoder is already there.
+        QTRY_VERIFY_WITH_TIMEOUT(ffmpegChildRuns() || !Access::countdown(window), 10000);
+        QVERIFY(Access::countdown(window));
         QTRY_COMPARE_WITH_TIMEOUT(window.appState(), int(MainWindow::Recording), 30000);
         QPointer<ScreenRecorder> recorder = Access::recorder(window);
         QVERIFY(recorder);
@@ -303,23 +325,22 @@ private slots:
         QTRY_VERIFY(!selector);
     }
 
-    // The record key pressed again while the recorder still starts (its encoder probe keeps
-    // the interface responsive) stops the recording once it holds its first frame: the start
-    // is never torn down under itself, and the short recording is saved.
-    void recordKeyWhileStarting()
+    // The record key pressed again right as the recording starts, before it holds a frame,
+    // stops it once it holds its first one: the short recording is saved.
+    void recordKeyRightAtTheStart()
     {
         setConfig("recorder/recordMode", 1);
         setConfig("recorder/showControlWindowInFullscreen", false);
         MainWindow window;
         QList<int> states;
-        bool pressedWhileStarting = false;
+        bool pressedBeforeAFrame = false;
         connect(&window, &MainWindow::appStateChanged, this, [&] {
             states << window.appState();
             if (window.appState() != MainWindow::Recording)
                 return;
             QTimer::singleShot(0, this, [&] {
                 const QPointer<ScreenRecorder> recorder = Access::recorder(window);
-                pressedWhileStarting = recorder && recorder->isStarting();
+                pressedBeforeAFrame = recorder && recorder->framesSent() == 0;
                 m_fake->press(kF3.first, kF3.second);
             });
         });
@@ -329,7 +350,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(Access::recorder(window), 30000);
         QPointer<ScreenRecorder> recorder = Access::recorder(window);
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(target), 60000);
-        QVERIFY(pressedWhileStarting);
+        QVERIFY(pressedBeforeAFrame);
         QVERIFY(durationOf(target) > 0);
         QTRY_VERIFY_WITH_TIMEOUT(!recorder, 30000);
         QCOMPARE(window.appState(), int(MainWindow::Idle));

@@ -11,6 +11,7 @@
 #include "recording/WASAPIAudioCapture.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QPainter>
 #include <QSignalSpy>
@@ -63,6 +64,7 @@ private slots:
     void initTestCase();
     void devicesAreListedTestedAndCached();
     void loopbackWritesFloatWavWithoutThePause();
+    void loopbackKeepsToWhenTheSoundWasPlayed();
     void recordingCarriesTheChosenSound_data();
     void recordingCarriesTheChosenSound();
     void pauseCutsTheSoundOfThePause();
@@ -178,8 +180,106 @@ void RecordingSoundTest::loopbackWritesFloatWavWithoutThePause()
     const double seconds = double(data.size() - 44) / (48000.0 * 8);
     QVERIFY2(seconds > 0.5 && seconds < 2.4, qPrintable(QString::number(seconds)));
     const QVector<float> samples = decodeAudio(wav);
-    QVERIFY2(toneLevel(samples, kSystemTone) > kPresent, qPrintable(describeLevels(samples)));
+    // Measured before the cut: the sine's phase jumps there.
+    QVERIFY2(toneLevel(samples, kSystemTone, 16000, 0, 6400) > kPresent, qPrintable(describeLevels(samples)));
     QVERIFY2(toneLevel(samples, kMicTone) < kAbsent, qPrintable(describeLevels(samples)));
+}
+
+// A sound server whose system sound reaches a capture 400 ms after it was played, and says
+// so: each sample's value is the time it was played (ms after the stream opened).
+struct LaggingSoundServer : SoundServer
+{
+    static constexpr int kLagMs = 400;
+    static constexpr int kRate = 8000;
+    std::atomic<qint64> openedAt{0}; // steady clock ms
+
+    struct Stream : SoundInputStream
+    {
+        qint64 openedAt;
+        qint64 frames = 0;
+        bool read(char *buffer, int bytes) override
+        {
+            const int count = bytes / 4;
+            // Arrives once its last sample was played, plus the lag.
+            const qint64 due = openedAt + (frames + count) * 1000 / kRate + kLagMs;
+            while (steadyMs() < due)
+                QThread::msleep(1);
+            auto *out = reinterpret_cast<float *>(buffer);
+            for (int i = 0; i < count; ++i)
+                out[i] = float((frames + i) * 1000 / kRate);
+            frames += count;
+            return true;
+        }
+        qint64 latencyUs() override { return (kLagMs + steadyMs() - (openedAt + frames * 1000 / kRate + kLagMs)) * 1000; }
+    };
+
+    static qint64 steadyMs()
+    {
+        QElapsedTimer t;
+        t.start();
+        return t.msecsSinceReference();
+    }
+    bool listSources(QList<SoundSource> *) override { return true; }
+    bool defaultOutput(DefaultOutput *output) override
+    {
+        *output = DefaultOutput{QStringLiteral("Lagging"), QStringLiteral("lagging.monitor"), SoundStreamFormat{kRate, 1}};
+        return true;
+    }
+    std::unique_ptr<SoundInputStream> openCapture(const QString &, const SoundStreamFormat &, int, QString *) override
+    {
+        auto stream = std::make_unique<Stream>();
+        stream->openedAt = steadyMs();
+        openedAt = stream->openedAt;
+        return stream;
+    }
+};
+
+// However late the sound arrives, a pause leaves out the sound played while it lasted (not
+// what arrived meanwhile), and the stop keeps what was played up to it.
+void RecordingSoundTest::loopbackKeepsToWhenTheSoundWasPlayed()
+{
+    auto server = std::make_shared<LaggingSoundServer>();
+    SoundServer::setInstance(server);
+    const QString wav = m_out + QStringLiteral("/lagging.wav");
+    WASAPIAudioCapture capture;
+    QSignalSpy stopped(&capture, &WASAPIAudioCapture::captureStopped);
+    QVERIFY(capture.startCapture(wav));
+    QTRY_VERIFY_WITH_TIMEOUT(capture.firstSoundAtMs() != 0, 5000);
+    QTest::qWait(300);
+    const qint64 pausedAt = LaggingSoundServer::steadyMs() - server->openedAt;
+    capture.pauseCapture();
+    QTest::qWait(600);
+    const qint64 resumedAt = LaggingSoundServer::steadyMs() - server->openedAt;
+    capture.resumeCapture();
+    QTest::qWait(600);
+    const qint64 stoppedAt = LaggingSoundServer::steadyMs() - server->openedAt;
+    capture.stopCapture();
+    QTRY_COMPARE_WITH_TIMEOUT(stopped.count(), 1, 5000);
+    SoundServer::setInstance(nullptr);
+
+    QFile file(wav);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray data = file.readAll().mid(44);
+    const auto *played = reinterpret_cast<const float *>(data.constData());
+    const qsizetype count = data.size() / 4;
+    QVERIFY(count > 0);
+    // The file's first sample was placed where it was played (within the 10 ms of a read).
+    QVERIFY2(qAbs(capture.firstSoundAtMs() - server->openedAt) <= 15,
+             qPrintable(QString::number(capture.firstSoundAtMs() - server->openedAt)));
+    qsizetype inPause = 0;
+    qsizetype beforePause = 0;
+    for (qsizetype i = 0; i < count; ++i) {
+        const qint64 at = qint64(played[i]);
+        inPause += at > pausedAt + 2 && at < resumedAt - 2;
+        beforePause += at < pausedAt - 2;
+    }
+    const QString facts = QStringLiteral("paused %1..%2 ms, stopped at %3 ms; the file holds %4 samples of the pause, "
+                                         "%5 before it, and ends with the sound of %6 ms")
+                              .arg(pausedAt).arg(resumedAt).arg(stoppedAt).arg(inPause).arg(beforePause)
+                              .arg(qint64(played[count - 1]));
+    QVERIFY2(inPause == 0, qPrintable(facts));
+    QVERIFY2(beforePause >= (pausedAt - 4) * LaggingSoundServer::kRate / 1000, qPrintable(facts));
+    QVERIFY2(qint64(played[count - 1]) >= stoppedAt - 30, qPrintable(facts));
 }
 
 void RecordingSoundTest::recordingCarriesTheChosenSound_data()

@@ -18,6 +18,7 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QProcess>
 #include <QPushButton>
 #include <QTimer>
 #include <QDirIterator>
@@ -83,6 +84,8 @@ private slots:
     void stoppedEncoderIsKilledAtTheStop();
     void lateCaptureStillLastsTheRecordedTime();
     void stopBeforeAnyFrame();
+    void stopRightAfterTheStart();
+    void fullDiskIsNamed();
     void failingCachedEncoderGivesWayToX264();
     void leftoversOfAnEarlierRunAreRecovered();
     void controlBarSavesThroughItsDialogs();
@@ -283,6 +286,7 @@ void ScreenRecorderTest::stoppedEncoderIsKilledAtTheStop()
     recorder->setEncoderStopTimeoutForTesting(2000);
     QSignalSpy stopped(recorder.get(), &ScreenRecorder::recordingStopped);
     QSignalSpy errors(recorder.get(), &ScreenRecorder::recordingError);
+    QSignalSpy told(recorder.get(), &ScreenRecorder::encoderFailed);
     QVERIFY(recorder->startRecording());
     QTRY_VERIFY_WITH_TIMEOUT(recorder->framesSent() >= 30, 60000);
     const qint64 pid = recorder->encoderProcessId();
@@ -296,6 +300,9 @@ void ScreenRecorderTest::stoppedEncoderIsKilledAtTheStop()
     QVERIFY(::kill(pid_t(pid), 0) != 0);
     if (!stopped.isEmpty())
         QVERIFY(probe(stopped.first().at(0).toString()).duration > 0.5);
+    // The user hears that the saved video lacks its end.
+    QCOMPARE(told.count(), 1);
+    QVERIFY2(told.first().at(0).toString().contains(QStringLiteral("结尾没有保存")), qPrintable(told.first().at(0).toString()));
     recorder.reset();
 }
 
@@ -336,14 +343,101 @@ void ScreenRecorderTest::lateCaptureStillLastsTheRecordedTime()
 
 void ScreenRecorderTest::stopBeforeAnyFrame()
 {
+    // A desktop that refuses every grab after the encoder's test grab: no frame ever comes.
+    struct RefusingGrabber : FakeScreenGrabber
+    {
+        using FakeScreenGrabber::FakeScreenGrabber;
+        QImage grab(const QRect &r) override
+        {
+            const bool first = calls() == 0;
+            const QImage image = FakeScreenGrabber::grab(r);
+            return first ? image : QImage();
+        }
+    };
+    const std::shared_ptr<ScreenGrabber> working = ScreenGrabber::instance();
+    QImage desktop(800, 600, QImage::Format_RGB32);
+    desktop.fill(kWindow);
+    ScreenGrabber::setInstance(std::make_shared<RefusingGrabber>(desktop));
     auto recorder = makeRecorder(0, QStringLiteral("empty.mp4"));
     QSignalSpy errors(recorder.get(), &ScreenRecorder::recordingError);
+    QSignalSpy stopped(recorder.get(), &ScreenRecorder::recordingStopped);
     QVERIFY(recorder->startRecording());
+    // A stop asked before the first frame waits a little for it.
     recorder->stopRecording();
     QTRY_COMPARE_WITH_TIMEOUT(errors.count(), 1, 30000);
+    ScreenGrabber::setInstance(working);
     QCOMPARE(errors.first().at(0).toString(), QStringLiteral("没有录制任何帧"));
     recorder->stopRecording(); // after the stop: only a warning
     QCOMPARE(errors.count(), 1);
+    QCOMPARE(stopped.count(), 0);
+}
+
+// A recording whose temporary folder fills up: the user is told that the disk is full, when
+// the encoder stops and when the recording ends.
+void ScreenRecorderTest::fullDiskIsNamed()
+{
+    if (::geteuid() != 0)
+        QSKIP("mounting a small file system needs root");
+    QTemporaryDir base;
+    const QString small = base.path() + QStringLiteral("/small");
+    QDir().mkpath(small);
+    QVERIFY(QProcess::execute(QStringLiteral("mount"), {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
+                                                       QStringLiteral("size=6m"), QStringLiteral("tmpfs"), small}) == 0);
+    struct Restore
+    {
+        QString mountPoint;
+        QByteArray tmp = qgetenv("TMPDIR");
+        QByteArray home = qgetenv("HOME");
+        std::shared_ptr<ScreenGrabber> grabber = ScreenGrabber::instance();
+        ~Restore()
+        {
+            qputenv("TMPDIR", tmp);
+            qputenv("HOME", home);
+            ScreenGrabber::setInstance(grabber);
+            QProcess::execute(QStringLiteral("umount"), {mountPoint});
+        }
+    } restore{small};
+    QFile filler(small + QStringLiteral("/filler"));
+    QVERIFY(filler.open(QIODevice::WriteOnly));
+    filler.write(QByteArray(5 << 20, 'x'));
+    filler.close();
+    qputenv("TMPDIR", small.toLocal8Bit());
+    qputenv("HOME", base.path().toLocal8Bit()); // where the recording is kept
+    // A desktop of noise: its frames hardly compress, and the room left is gone at once.
+    QImage noise(800, 600, QImage::Format_RGB32);
+    for (int y = 0; y < noise.height(); ++y)
+        for (int x = 0; x < noise.width(); ++x)
+            noise.setPixel(x, y, qRgb((x * 7919 + y * 104729) % 251, (x * 31 + y * 17 * x) % 253, (x ^ y) * 13 % 255));
+    ScreenGrabber::setInstance(std::make_shared<FakeScreenGrabber>(noise));
+
+    ScreenRecorder recorder;
+    recorder.setRecordingArea(QRect(0, 0, 640, 480));
+    recorder.setFrameRate(15);
+    recorder.setVideoQuality(0);
+    recorder.setAudioSource(0);
+    recorder.setOutputFormat(0);
+    recorder.setOutputPath(small + QStringLiteral("/full.mp4"));
+    QSignalSpy told(&recorder, &ScreenRecorder::encoderFailed);
+    QSignalSpy errors(&recorder, &ScreenRecorder::recordingError);
+    QSignalSpy stopped(&recorder, &ScreenRecorder::recordingStopped);
+    QVERIFY(recorder.startRecording());
+    QVERIFY(told.wait(30000));
+    QVERIFY2(told.first().at(0).toString().contains(QStringLiteral("磁盘空间已满")), qPrintable(told.first().at(0).toString()));
+    QTRY_VERIFY_WITH_TIMEOUT(!errors.isEmpty() || !stopped.isEmpty(), 60000);
+    if (!errors.isEmpty())
+        QVERIFY2(errors.first().at(0).toString().contains(QStringLiteral("磁盘空间已满")), qPrintable(errors.first().at(0).toString()));
+}
+
+// A stop asked right after the start, before the first frame, ends once that frame came: the
+// short recording is kept.
+void ScreenRecorderTest::stopRightAfterTheStart()
+{
+    auto recorder = makeRecorder(0, QStringLiteral("short.mp4"));
+    QVERIFY(recorder->startRecording());
+    QCOMPARE(recorder->framesSent(), 0);
+    const QString file = finish(recorder.get());
+    QVERIFY(!file.isEmpty());
+    QVERIFY(probe(file).duration > 0);
 }
 
 QStringList g_warnings;
