@@ -108,6 +108,7 @@ ScreenshotEditWindow::~ScreenshotEditWindow()
     if (m_toolbar) {
         m_toolbar->hideStylePopover();
         m_toolbar->hide();
+        m_toolbar->stayAbove(nullptr);
         if (m_ownsToolbar) {
             m_toolbar->deleteLater();
             qDebug() << "[ScreenshotEditWindow] Deleted owned toolbar";

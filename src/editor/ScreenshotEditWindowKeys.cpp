@@ -24,6 +24,10 @@ bool isReturn(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
 
 bool ScreenshotEditWindow::event(QEvent *event)
 {
+    // The bar (the selector's or our own) stands above the editor wherever a window manager
+    // stacks the editor, also when the editor covers the whole screen.
+    if (event->type() == QEvent::Show && m_toolbar)
+        m_toolbar->stayAbove(this);
     // Tab cycles through the items instead of moving the focus.
     if (event->type() == QEvent::KeyPress) {
         auto *key = static_cast<QKeyEvent *>(event);

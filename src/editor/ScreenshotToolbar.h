@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QIcon>
 #include <QPoint>
+#include <QPointer>
 #include <QRect>
 #include <QString>
 #include <QWidget>
@@ -16,6 +17,7 @@ class QFrame;
 class QHBoxLayout;
 class QMenu;
 class QPushButton;
+class QWindow;
 class StylePopover;
 
 // The data of a language entry of the AI menu: the translation code (always 1) and the
@@ -53,6 +55,11 @@ public:
     // Over the frozen full-screen selector, which stacks outside the window manager, the bar and
     // its popover must stack outside it too, or a window manager keeps them under the selector.
     void setOverFullScreenOverlay(bool on);
+    // Keeps the bar and its style popover above `window` (null: above no window in particular)
+    // wherever a window manager stacks them: they become its transients, which a window manager
+    // keeps above their parent and in its layer at least, also when a focused window of the
+    // screen's size is raised into the full-screen layer above every window that stays on top.
+    void stayAbove(QWidget *window);
     void hideStylePopover();
 
     void setCurrentTool(int toolId);
@@ -136,6 +143,7 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private slots:
     void onToolButtonClicked(int id);
@@ -150,6 +158,8 @@ private slots:
 
 private:
     bool m_overFullScreenOverlay = false;
+    QPointer<QWindow> m_awaitedParent; // the window manager hears of this parent once it is on the screen
+    void announceParent();
     void readStyleMemory();
     void loadToolStyles();
     void setupUI();

@@ -2,6 +2,7 @@
 
 #include "config/JsonConfigManager.h"
 #include "annotation/StylePopover.h"
+#include "platform/WindowTransience.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -9,6 +10,7 @@
 #include <QLayout>
 #include <QPushButton>
 #include <QScreen>
+#include <QWindow>
 
 // The current tool, its style, the per-tool style memory and the style popover.
 
@@ -252,6 +254,9 @@ void ScreenshotToolbar::showStylePopover(QPushButton *button)
     }
     StylePopover *popover = m_stylePopover;
     popover->setCurrentStyle(m_currentColor, m_currentThickness);
+    // Above the bar, and with it above the window the bar serves.
+    popover->winId();
+    popover->windowHandle()->setTransientParent(windowHandle());
 
     const bool arrow = m_currentTool == kArrowTool;
     const bool mosaic = m_currentTool == kMosaicTool;
@@ -315,6 +320,46 @@ void ScreenshotToolbar::showStylePopover(QPushButton *button)
     popover->move(x, y);
     popover->show();
     popover->raise();
+}
+
+void ScreenshotToolbar::stayAbove(QWidget *window)
+{
+    QWindow *owner = window ? window->windowHandle() : nullptr;
+    winId();
+    QWindow *handle = windowHandle();
+    if (handle->transientParent() == owner)
+        return;
+    // Written when the bar is shown next; a bar on the screen is told at once.
+    handle->setTransientParent(owner);
+    if (m_awaitedParent)
+        m_awaitedParent->removeEventFilter(this);
+    m_awaitedParent = nullptr;
+    // A window manager links the bar to its parent only once it manages the parent itself,
+    // which it does by the time the parent is on the screen.
+    if (owner && !owner->isExposed()) {
+        m_awaitedParent = owner;
+        owner->installEventFilter(this);
+        return;
+    }
+    announceParent();
+}
+
+void ScreenshotToolbar::announceParent()
+{
+    if (isVisible())
+        WindowTransience::setTransientFor(windowHandle(), 0);
+    if (m_stylePopover && m_stylePopover->isVisible())
+        WindowTransience::setTransientFor(m_stylePopover->windowHandle(), 0);
+}
+
+bool ScreenshotToolbar::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_awaitedParent && event->type() == QEvent::Expose && m_awaitedParent->isExposed()) {
+        m_awaitedParent->removeEventFilter(this);
+        m_awaitedParent = nullptr;
+        announceParent();
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void ScreenshotToolbar::setOverFullScreenOverlay(bool on)

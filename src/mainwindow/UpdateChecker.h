@@ -4,11 +4,13 @@
 #include <QMap>
 #include <QMetaType>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 
 #include <functional>
 
+class QDialog;
 class QNetworkAccessManager;
 class QNetworkReply;
 class QSettings;
@@ -95,6 +97,7 @@ private:
     QString m_githubReleaseUrl;
     QString m_giteeReleaseUrl;
     QString m_preferredRepo;
+    QPointer<QDialog> m_dialog; // the offer on the screen
 
     std::function<QDateTime()> m_clock;
     int m_startDelayMs = 60000;

@@ -20,6 +20,8 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include <memory>
+
 #ifndef SKARBO_MIRROR_PRIMARY
 #define SKARBO_MIRROR_PRIMARY "https://gitee.com/skarbo/skarbo"
 #endif
@@ -125,45 +127,51 @@ void UpdateChecker::showUpdateDialog()
 
     const ThemeManager *theme = ThemeManager::instance();
     const bool dark = theme->currentTheme() == ThemeManager::Dark;
-    QDialog dialog;
-    dialog.setObjectName(QStringLiteral("updateDialog"));
-    dialog.setWindowTitle(tr("发现新版本"));
-    dialog.setWindowFlags(dialog.windowFlags() & ~Qt::WindowContextHelpButtonHint);
-    dialog.setMinimumWidth(420);
-    auto *layout = new QVBoxLayout(&dialog);
+    // Not modal: while the offer is up, the tray menu, the hotkeys and every other window of
+    // ours keep working. A newer offer replaces one still open.
+    if (m_dialog)
+        m_dialog->close();
+    auto *dialog = new QDialog;
+    m_dialog = dialog;
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setObjectName(QStringLiteral("updateDialog"));
+    dialog->setWindowTitle(tr("发现新版本"));
+    dialog->setWindowFlags(dialog->windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    dialog->setMinimumWidth(420);
+    auto *layout = new QVBoxLayout(dialog);
     layout->setSpacing(10);
     layout->setContentsMargins(20, 20, 20, 20);
 
-    auto *title = new QLabel(QStringLiteral("🎉 %1 %2").arg(tr("发现新版本"), m_latestVersion), &dialog);
+    auto *title = new QLabel(QStringLiteral("🎉 %1 %2").arg(tr("发现新版本"), m_latestVersion), dialog);
     title->setTextFormat(Qt::PlainText);
     title->setStyleSheet(QStringLiteral("font-size: 16px; font-weight: bold;"));
     layout->addWidget(title);
-    auto *current = new QLabel(tr("当前版本：%1").arg(m_currentVersion), &dialog);
+    auto *current = new QLabel(tr("当前版本：%1").arg(m_currentVersion), dialog);
     current->setTextFormat(Qt::PlainText);
     current->setStyleSheet(QStringLiteral("color: gray; font-size: 12px;"));
     layout->addWidget(current);
     if (!m_releaseNotes.isEmpty()) {
-        layout->addWidget(wrapped(tr("更新内容："), "font-weight: bold; margin-top: 4px;", &dialog));
+        layout->addWidget(wrapped(tr("更新内容："), "font-weight: bold; margin-top: 4px;", dialog));
         // Plain text: the notes come from the network and are not markup of ours.
-        QLabel *notes = wrapped(m_releaseNotes, "", &dialog);
+        QLabel *notes = wrapped(m_releaseNotes, "", dialog);
         notes->setStyleSheet(QStringLiteral("padding-left: 10px; color: %1;")
                                  .arg(dark ? theme->textColor().name() : QStringLiteral("#333")));
         notes->setObjectName(QStringLiteral("releaseNotes"));
         layout->addWidget(notes);
     }
     auto *mirror = new QLabel(QStringLiteral("🚀 %1：%2").arg(tr("下载源"), github ? QStringLiteral("GitHub") : tr("Gitee（国内推荐）")),
-                              &dialog);
+                              dialog);
     mirror->setObjectName(QStringLiteral("downloadSource"));
     mirror->setStyleSheet(QStringLiteral("color: #4CAF50; margin-top: 4px; font-size: 12px;"));
     layout->addWidget(mirror);
     layout->addSpacing(6);
-    layout->addWidget(separator(&dialog, "color: #ddd;"));
+    layout->addWidget(separator(dialog, "color: #ddd;"));
     layout->addSpacing(4);
 
-    QString chosen;
-    auto choose = [&dialog, &chosen](const QString &address) {
-        chosen = address;
-        dialog.accept();
+    auto chosen = std::make_shared<QString>();
+    auto choose = [dialog, chosen](const QString &address) {
+        *chosen = address;
+        dialog->accept();
     };
     const struct
     {
@@ -187,37 +195,37 @@ void UpdateChecker::showUpdateDialog()
             qWarning() << "[UpdateChecker] Package address is not https, not offered:" << package.key << address;
             continue;
         }
-        QPushButton *button = linkButton(package.text.arg(it->size), package.style, 36, &dialog);
+        QPushButton *button = linkButton(package.text.arg(it->size), package.style, 36, dialog);
         button->setObjectName(QLatin1String(package.key));
-        QObject::connect(button, &QPushButton::clicked, &dialog, [choose, address] { choose(address); });
+        QObject::connect(button, &QPushButton::clicked, dialog, [choose, address] { choose(address); });
         layout->addWidget(button);
     }
     if (!releasePage.isEmpty()) {
         QPushButton *link = linkButton(tr("🔗 查看发布页面"),
                                        "QPushButton { color:#0078d4; border:none; background:transparent; font-size:12px; }"
                                        "QPushButton:hover { color:#005a9e; text-decoration:underline; }",
-                                       30, &dialog);
+                                       30, dialog);
         link->setObjectName(QStringLiteral("releasePage"));
-        QObject::connect(link, &QPushButton::clicked, &dialog, [choose, releasePage] { choose(releasePage); });
+        QObject::connect(link, &QPushButton::clicked, dialog, [choose, releasePage] { choose(releasePage); });
         layout->addWidget(link);
     }
     layout->addSpacing(6);
-    layout->addWidget(separator(&dialog, "color: #ddd;"));
+    layout->addWidget(separator(dialog, "color: #ddd;"));
 
     QPushButton *helpToggle = linkButton(tr("⚠️  下载后 Windows 提示「无权限」或被安全软件拦截？"),
                                          "QPushButton { color:#c17f00; border:none; background:transparent;  font-size:12px; "
                                          "text-align:left; padding-left:2px; }QPushButton:hover { color:#9e6800; }",
-                                         30, &dialog);
+                                         30, dialog);
     helpToggle->setCheckable(true);
     layout->addWidget(helpToggle);
     const QString fallbackPage = deploymentAddress("SKARBO_MIRROR_PRIMARY", SKARBO_MIRROR_PRIMARY) + QStringLiteral("/releases");
-    QWidget *help = buildHelpPanel(m_latestVersion, releasePage.isEmpty() ? fallbackPage : releasePage, &dialog);
+    QWidget *help = buildHelpPanel(m_latestVersion, releasePage.isEmpty() ? fallbackPage : releasePage, dialog);
     help->setVisible(false);
     QObject::connect(helpToggle, &QPushButton::toggled, help, &QWidget::setVisible);
     layout->addWidget(help);
 
     layout->addSpacing(6);
-    QPushButton *later = linkButton(tr("稍后再说"), "", 30, &dialog);
+    QPushButton *later = linkButton(tr("稍后再说"), "", 30, dialog);
     // The dark theme's own colours there, so that the button reads on the dark background.
     later->setStyleSheet(
         QStringLiteral("QPushButton { color:%1; border:1px solid %2; border-radius:4px; }QPushButton:hover { background:%3; }")
@@ -225,16 +233,28 @@ void UpdateChecker::showUpdateDialog()
                  dark ? theme->borderColor().name() : QStringLiteral("#ccc"),
                  dark ? theme->surfaceColor().name() : QStringLiteral("#f5f5f5")));
     later->setObjectName(QStringLiteral("later"));
-    QObject::connect(later, &QPushButton::clicked, &dialog, &QDialog::reject);
+    QObject::connect(later, &QPushButton::clicked, dialog, &QDialog::reject);
     layout->addWidget(later);
 
-    dialog.exec();
-    if (chosen.isEmpty())
-        return;
-    if (!isOpenableAddress(chosen)) {
-        qWarning() << "[UpdateChecker] Refusing to open a manifest address that is not https:" << chosen;
-        return;
-    }
-    // Without a browser the user is shown the address to open by hand.
-    UnopenedAddressBox::openOrTell(UnopenedAddressBox::WebPage, QUrl(chosen), this);
+    QObject::connect(dialog, &QDialog::finished, this, [this, chosen] {
+        if (chosen->isEmpty())
+            return;
+        if (!isOpenableAddress(*chosen)) {
+            qWarning() << "[UpdateChecker] Refusing to open a manifest address that is not https:" << *chosen;
+            return;
+        }
+        // Without a browser the user is shown the address to open by hand.
+        UnopenedAddressBox::openOrTell(UnopenedAddressBox::WebPage, QUrl(*chosen), this);
+    });
+
+    // The offer may come while the user works in another window of ours (a message box, the
+    // selector, the editor): it then shows without taking the keyboard, so that no key meant
+    // for that window answers the offer.
+    const bool otherWindowInUse = QGuiApplication::focusWindow() || QApplication::activeModalWidget()
+                                  || QApplication::activePopupWidget() || QWidget::keyboardGrabber();
+    dialog->setAttribute(Qt::WA_ShowWithoutActivating, otherWindowInUse);
+    dialog->show();
+    dialog->raise();
+    if (!otherWindowInUse)
+        dialog->activateWindow();
 }

@@ -3,12 +3,9 @@
 #include "config/JsonConfigManager.h"
 
 #include <QDebug>
-#include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
-#include <QTimer>
 #include <QWidget>
-#include <QWindow>
 
 #include <algorithm>
 #include <climits>
@@ -47,7 +44,12 @@ private:
 
 ResultWindowPlacement::ResultWindowPlacement(QWidget *window, const QString &logTag, const QString &xKey,
                                              const QString &yKey, bool *suppressMoveTracking)
-    : m_window(window), m_tag(logTag), m_xKey(xKey), m_yKey(yKey), m_suppressMoveTracking(suppressMoveTracking)
+    : m_window(window)
+    , m_tag(logTag)
+    , m_xKey(xKey)
+    , m_yKey(yKey)
+    , m_suppressMoveTracking(suppressMoveTracking)
+    , m_screenFit(window, logTag, [this](const QPoint &position) { moveQuietly(position); })
 {
 }
 
@@ -158,11 +160,6 @@ void ResultWindowPlacement::smartPosition(const QRect &captureRect)
 
 void ResultWindowPlacement::place(const QRect &captureRect, Centre centre, bool logKeptPosition)
 {
-    // The title bar and borders are known only once the window manager frames the window.
-    if (!m_window->isVisible() && !m_framedCheckDue) {
-        m_framedCheckDue = true;
-        m_window->installEventFilter(this);
-    }
     if (restoreUserPosition()) {
         if (captureRect.isValid() && overlapsCaptureArea(m_window->pos(), captureRect)) {
             qInfo().noquote() << m_tag << "User preferred position overlaps with capture area, using smart positioning";
@@ -181,58 +178,7 @@ void ResultWindowPlacement::place(const QRect &captureRect, Centre centre, bool 
             moveQuietly(primary->availableGeometry().center() - QRect(QPoint(0, 0), m_window->size()).center());
         }
     }
-    keepOnScreen();
-}
-
-QRect ResultWindowPlacement::fitted(const QRect &frame, const QMargins &margins, const QRect &available,
-                                    const QSize &minimum)
-{
-    if (!available.isValid())
-        return frame;
-    const QSize chrome(margins.left() + margins.right(), margins.top() + margins.bottom());
-    QRect r = frame;
-    r.setWidth(std::max(std::min(r.width(), available.width()), minimum.width() + chrome.width()));
-    r.setHeight(std::max(std::min(r.height(), available.height()), minimum.height() + chrome.height()));
-    r.moveLeft(std::max(available.left(), std::min(r.left(), available.right() + 1 - r.width())));
-    r.moveTop(std::max(available.top(), std::min(r.top(), available.bottom() + 1 - r.height())));
-    return r;
-}
-
-void ResultWindowPlacement::keepOnScreen()
-{
-    const QRect frame = m_window->frameGeometry();
-    QScreen *screen = QGuiApplication::screenAt(frame.center());
-    if (!screen)
-        screen = QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    const QRect client = m_window->geometry();
-    const QMargins margins(client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
-                           frame.bottom() - client.bottom());
-    const QRect target = fitted(frame, margins, screen->availableGeometry(), m_window->minimumSize());
-    if (target == frame)
-        return;
-    qInfo().noquote() << m_tag << "Kept inside the screen's available area:" << frame << "->" << target;
-    if (target.size() != frame.size())
-        m_window->resize(target.width() - margins.left() - margins.right(),
-                         target.height() - margins.top() - margins.bottom());
-    if (target.topLeft() != frame.topLeft())
-        moveQuietly(target.topLeft());
-}
-
-bool ResultWindowPlacement::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == m_window && event->type() == QEvent::Show) {
-        if (QWindow *handle = m_window->windowHandle())
-            handle->installEventFilter(this);
-        m_window->removeEventFilter(this);
-    } else if (event->type() == QEvent::Expose && watched == m_window->windowHandle() && m_window->windowHandle()->isExposed()) {
-        watched->removeEventFilter(this);
-        m_framedCheckDue = false;
-        // After the window manager's own placement of the new frame.
-        QTimer::singleShot(0, this, [this] { keepOnScreen(); });
-    }
-    return QObject::eventFilter(watched, event);
+    m_screenFit.keepOnScreen();
 }
 
 void ResultWindowPlacement::saveUserPosition()

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "ui/theme/ScreenFit.h"
+
 #include <QList>
-#include <QMargins>
 #include <QObject>
 #include <QPoint>
 #include <QRect>
@@ -49,12 +50,9 @@ public:
     bool overlapsCaptureArea(const QPoint &position, const QRect &captureRect) const;
     void smartPosition(const QRect &captureRect);
     // The whole rule. logKeptPosition: log when a restored position stays. The window then
-    // stays inside the available area of its screen (see keepOnScreen), also once the window
+    // stays inside the available area of its screen (ScreenFit), also once the window
     // manager has framed it.
     void place(const QRect &captureRect, Centre centre = Centre::AvailableGeometry, bool logKeptPosition = true);
-    // Moves the window, frame included, into the available area of the screen that holds its
-    // centre (or the primary screen), first shrinking it to that area when it is larger.
-    void keepOnScreen();
     // Stores the window's position as the user's and saves the configuration.
     void saveUserPosition();
     // Whether a window at `position` stands where the program last put it. The window
@@ -66,13 +64,9 @@ public:
     // The first candidate (clamped into `available`) that does not meet `capture`, else the
     // first of those that meet it least.
     static Choice choose(const QRect &available, const QRect &capture, const QSize &size);
-    // The window's frame rectangle moved (and shrunk, down to `minimum` client size plus the
-    // frame) into `available`; `frame` is the client rectangle grown by `margins`.
-    static QRect fitted(const QRect &frame, const QMargins &margins, const QRect &available, const QSize &minimum);
 
 private:
     void moveQuietly(const QPoint &position);
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
     QWidget *m_window;
     QString m_tag;
@@ -81,5 +75,5 @@ private:
     bool *m_suppressMoveTracking;
     QPoint m_ownPosition;
     bool m_placed = false;
-    bool m_framedCheckDue = false; // keepOnScreen once more when the window first shows framed
+    ScreenFit m_screenFit;
 };

@@ -4,6 +4,7 @@
 #include "platform/DesktopState.h"
 #include "platform/ScreenGrabber.h"
 #include "platform/WindowTree.h"
+#include "platform/XcbReply.h"
 
 #include <QByteArray>
 #include <QDebug>
@@ -24,18 +25,6 @@
 #include <xcb/xfixes.h>
 
 namespace {
-
-template <typename T>
-struct ReplyPtr
-{
-    T *p = nullptr;
-    explicit ReplyPtr(T *reply) : p(reply) {}
-    ~ReplyPtr() { std::free(p); }
-    ReplyPtr(const ReplyPtr &) = delete;
-    ReplyPtr &operator=(const ReplyPtr &) = delete;
-    T *operator->() const { return p; }
-    explicit operator bool() const { return p != nullptr; }
-};
 
 class X11Connection
 {

@@ -2,6 +2,7 @@
 // encoding of its three requests (the library of the extension is not needed for them).
 
 #include "platform/OffscreenWindow.h"
+#include "platform/X11ToolkitConnection.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -43,14 +44,6 @@ struct WindowRequest
     uint8_t update;
     uint8_t pad[3];
 };
-
-xcb_connection_t *toolkitConnection()
-{
-    auto *app = qobject_cast<QGuiApplication *>(QCoreApplication::instance());
-    auto *x11 = app ? app->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    xcb_connection_t *c = x11 ? x11->connection() : nullptr;
-    return c && !xcb_connection_has_error(c) ? c : nullptr;
-}
 
 // xcb_send_request needs two writable slots before the request's parts.
 template <typename Request>

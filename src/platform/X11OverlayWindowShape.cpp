@@ -7,6 +7,7 @@
 // filter before the toolkit sees them.
 
 #include "platform/OverlayWindowShape.h"
+#include "platform/X11ToolkitConnection.h"
 
 #include <QAbstractNativeEventFilter>
 #include <QByteArray>
@@ -31,14 +32,6 @@ namespace {
 
 QMutex s_factoryMutex;
 std::function<std::unique_ptr<OverlayWindowShape>()> s_factory;
-
-xcb_connection_t *qtConnection()
-{
-    auto *app = qobject_cast<QGuiApplication *>(QCoreApplication::instance());
-    auto *x11 = app ? app->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    xcb_connection_t *c = x11 ? x11->connection() : nullptr;
-    return c && !xcb_connection_has_error(c) ? c : nullptr;
-}
 
 int defaultScreenNumber()
 {
@@ -109,7 +102,7 @@ public:
 
     bool compositing() const override
     {
-        xcb_connection_t *c = qtConnection();
+        xcb_connection_t *c = toolkitConnection();
         if (!c)
             return false;
         const QByteArray name = "_NET_WM_CM_S" + QByteArray::number(defaultScreenNumber());
@@ -130,7 +123,7 @@ public:
 
     void setInputRegion(QWindow *window, const QRegion &region) override
     {
-        xcb_connection_t *c = qtConnection();
+        xcb_connection_t *c = toolkitConnection();
         if (!c || !window)
             return;
         const std::vector<xcb_rectangle_t> rects = nativeRectangles(region, window->devicePixelRatio());
@@ -141,7 +134,7 @@ public:
 
     void setVisibleRegion(QWindow *window, const QRegion &region) override
     {
-        xcb_connection_t *c = qtConnection();
+        xcb_connection_t *c = toolkitConnection();
         if (!c || !window)
             return;
         const std::vector<xcb_rectangle_t> rects = nativeRectangles(region, window->devicePixelRatio());
@@ -152,7 +145,7 @@ public:
 
     void clearVisibleRegion(QWindow *window) override
     {
-        xcb_connection_t *c = qtConnection();
+        xcb_connection_t *c = toolkitConnection();
         if (!c || !window)
             return;
         xcb_shape_mask(c, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_BOUNDING, xcb_window_t(window->winId()), 0, 0,
@@ -162,7 +155,7 @@ public:
 
     void setInputCatcher(const QRegion &globalRegion, std::function<void(const OverlayPointerEvent &)> handler) override
     {
-        xcb_connection_t *c = qtConnection();
+        xcb_connection_t *c = toolkitConnection();
         if (!c || globalRegion.isEmpty()) {
             removeCatcher();
             return;
@@ -246,7 +239,7 @@ private:
         if (!m_window)
             return;
         QCoreApplication::instance()->removeNativeEventFilter(this);
-        if (xcb_connection_t *c = qtConnection()) {
+        if (xcb_connection_t *c = toolkitConnection()) {
             xcb_destroy_window(c, m_window);
             xcb_flush(c);
         }

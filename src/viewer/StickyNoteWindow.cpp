@@ -1,5 +1,6 @@
 #include "viewer/StickyNoteWindow.h"
 
+#include "platform/FullScreenWatch.h"
 #include "ui/theme/SeeThroughWindow.h"
 
 #include <QGraphicsDropShadowEffect>
@@ -12,6 +13,7 @@
 #include <QTransform>
 #include <QVariantAnimation>
 #include <QWheelEvent>
+#include <QWindow>
 
 #include <algorithm>
 #include <cmath>
@@ -73,6 +75,8 @@ StickyNoteWindow::StickyNoteWindow(const QPixmap &pixmap, QWidget *parent)
     m_hintTimer = new QTimer(this);
     m_hintTimer->setSingleShot(true);
     connect(m_hintTimer, &QTimer::timeout, m_hintLabel, &QLabel::hide);
+
+    connect(FullScreenWatch::instance(), &FullScreenWatch::changed, this, &StickyNoteWindow::followFullScreenProgram);
 }
 
 StickyNoteWindow::~StickyNoteWindow() = default;
@@ -212,7 +216,43 @@ bool StickyNoteWindow::event(QEvent *event)
     // what it paints.
     if (event->type() == QEvent::UpdateRequest && !m_seeThrough)
         SeeThroughWindow::showOnly(this, paintedRegion());
+    switch (event->type()) {
+    case QEvent::Show:
+        // Once the toolkit has shown the window with its own transient state.
+        QMetaObject::invokeMethod(this, &StickyNoteWindow::followFullScreenProgram, Qt::QueuedConnection);
+        break;
+    case QEvent::Hide:
+        m_fullScreenProgram = 0;
+        break;
+    case QEvent::WindowStateChange:
+        // A pin has no taskbar entry to come back from: minimized by the window manager (with the
+        // program whose transient it is), it shows again at once.
+        if (isMinimized())
+            QMetaObject::invokeMethod(this, &StickyNoteWindow::showNormal, Qt::QueuedConnection);
+        break;
+    default:
+        break;
+    }
     return QWidget::event(event);
+}
+
+// Always on top also above a full-screen program the user brings to the front: the pin is its
+// transient while it is in front.
+void StickyNoteWindow::followFullScreenProgram()
+{
+    QWindow *handle = windowHandle();
+    if (!handle || !isVisible())
+        return;
+    FullScreenWatch *watch = FullScreenWatch::instance();
+    const qreal ratio = handle->devicePixelRatio();
+    const QRect frame = frameGeometry();
+    const QRect area(nearest(frame.x() * ratio), nearest(frame.y() * ratio), nearest(frame.width() * ratio),
+                     nearest(frame.height() * ratio));
+    const quint64 program = isMinimized() ? 0 : watch->activeForeignFullScreen(area);
+    if (program == m_fullScreenProgram)
+        return;
+    m_fullScreenProgram = program;
+    watch->setTransientFor(handle, program);
 }
 
 void StickyNoteWindow::showHint(const QString &text, HintStyle style, int durationMs)

@@ -96,6 +96,7 @@ private:
     // What the window paints: the image, its frame and, while cropping, the handles.
     QRegion paintedRegion() const;
     void showHint(const QString &text, HintStyle style, int durationMs);
+    void followFullScreenProgram();
     void installGlow();
     void reinstallGlowAndReshow();
     void bringToExpectedSize();
@@ -127,6 +128,7 @@ private:
     bool m_showBorder = false;
     bool m_paintedBorder = false;
     bool m_seeThrough = true; // the margin is translucent (a compositor blends it)
+    quint64 m_fullScreenProgram = 0; // the full-screen program in front whose transient the pin is
 
     bool m_dragging = false;
     QPoint m_dragOffset;

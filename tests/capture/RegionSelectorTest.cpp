@@ -325,7 +325,8 @@ private slots:
 
     void wheelWalksOutAndBackIn()
     {
-        TestWindowProcess window(QRect(400, 300, 800, 600), QStringLiteral("#2080ff"), QStringLiteral("Nested"), true);
+        TestWindowProcess window(QRect(400, 300, 800, 600), QStringLiteral("#2080ff"), QStringLiteral("Nested"),
+                                 TestWindowProcess::WithChild);
         QVERIFY(!window.rect().isNull());
         const QRect child(window.rect().topLeft() + QPoint(10, 10), window.rect().size() / 4);
         xdotool({QStringLiteral("mousemove"), QString::number(child.center().x()), QString::number(child.center().y())});

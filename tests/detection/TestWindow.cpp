@@ -1,6 +1,7 @@
 // A window of known geometry and colour in a process of its own, for tests under Xvfb:
-//   skarbo_test_window X Y WIDTH HEIGHT COLOR TITLE [child]
-// With "child" a native child window of a quarter of the size sits at (10, 10) inside it.
+//   skarbo_test_window X Y WIDTH HEIGHT COLOR TITLE [child|fullscreen]
+// With "child" a native child window of a quarter of the size sits at (10, 10) inside it; with
+// "fullscreen" the window asks the window manager for the full-screen state.
 // Prints "GEOM x y w h" with the client area in root coordinates once the window is shown.
 #include <QApplication>
 #include <QPalette>
@@ -31,7 +32,10 @@ int main(int argc, char *argv[])
         child->setAutoFillBackground(true);
         child->setGeometry(10, 10, w / 4, h / 4);
     }
-    window.show();
+    if (argc > 7 && QByteArray(argv[7]) == "fullscreen")
+        window.showFullScreen();
+    else
+        window.show();
     QTimer::singleShot(400, [&window] {
         const QPoint p = window.mapToGlobal(QPoint(0, 0));
         std::printf("GEOM %d %d %d %d\n", p.x(), p.y(), window.width(), window.height());

@@ -30,7 +30,8 @@ private:
     void checkTwoWindows(bool managed)
     {
         TestWindowProcess left(QRect(100, 100, 500, 400), QStringLiteral("#ff8000"), QStringLiteral("Left window"));
-        TestWindowProcess right(QRect(800, 200, 600, 500), QStringLiteral("#2080ff"), QStringLiteral("Right window"), true);
+        TestWindowProcess right(QRect(800, 200, 600, 500), QStringLiteral("#2080ff"), QStringLiteral("Right window"),
+                                TestWindowProcess::WithChild);
         QVERIFY(!left.rect().isNull() && !right.rect().isNull());
 
         QList<WindowInfo> list;

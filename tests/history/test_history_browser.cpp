@@ -9,6 +9,7 @@
 #include "history/browser/ThumbnailCache.h"
 #include "platform/DesktopFiles.h"
 #include "support/DialogAnswerer.h"
+#include "support/OpenboxSession.h"
 #include "support/TestMain.h"
 #include "viewer/ImageViewerWindow.h"
 
@@ -23,6 +24,7 @@
 #include <QMimeData>
 #include <QProcess>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -352,6 +354,53 @@ private slots:
         ImagePreviewWindow none;
         QVERIFY(!none.showImage(m_images + QStringLiteral("/missing.png"), QPoint(400, 400)));
         QVERIFY(!none.isVisible());
+    }
+
+    // A panel holds the bottom of the screen under openbox, leaving the room of a 1366 x 768
+    // screen, or less than the browser's minimum height: the browser opens with its frame,
+    // bottom edge and resize grip inside the rest, as tall as the room allows.
+    void frameFitsASmallScreen_data()
+    {
+        QTest::addColumn<int>("room");
+        QTest::newRow("768 px") << 768;
+        QTest::newRow("below the minimum height") << 600;
+    }
+
+    void frameFitsASmallScreen()
+    {
+        QFETCH(int, room);
+        skarbo::test::OpenboxSession openbox;
+        QVERIFY2(openbox.isReady(), "openbox did not start");
+        QScreen *screen = QGuiApplication::primaryScreen();
+        const QRect whole = screen->geometry();
+        {
+            QWidget panel(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus);
+            panel.setGeometry(whole.left(), whole.bottom() - 23, 200, 24);
+            panel.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&panel));
+            const QString strut = QStringLiteral("0, 0, 0, %1, 0, 0, 0, 0, 0, 0, %2, %3")
+                                      .arg(whole.height() - room)
+                                      .arg(whole.left())
+                                      .arg(whole.right());
+            QProcess::execute(QStringLiteral("xprop"), {QStringLiteral("-id"), QString::number(panel.winId()),
+                                                        QStringLiteral("-f"), QStringLiteral("_NET_WM_STRUT_PARTIAL"),
+                                                        QStringLiteral("32c"), QStringLiteral("-set"),
+                                                        QStringLiteral("_NET_WM_STRUT_PARTIAL"), strut});
+            QTRY_COMPARE(screen->availableGeometry().height(), room);
+
+            const auto window = openBrowser();
+            QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+            QTRY_VERIFY(window->frameGeometry().top() < window->geometry().top()); // framed
+            QTRY_VERIFY2(screen->availableGeometry().contains(window->frameGeometry()),
+                         qPrintable(QStringLiteral("frame %1,%2 %3x%4")
+                                        .arg(window->frameGeometry().x())
+                                        .arg(window->frameGeometry().y())
+                                        .arg(window->frameGeometry().width())
+                                        .arg(window->frameGeometry().height())));
+            const int chrome = window->frameGeometry().height() - window->height();
+            QCOMPARE(window->height(), std::min(800, room - chrome));
+        }
+        QTRY_COMPARE(screen->availableGeometry(), whole);
     }
 
     // The browser opens wide enough for its cards: none is cut on the right.

@@ -2,8 +2,11 @@
 #include "config/JsonConfigManager.h"
 #include "hotkeys/GlobalHotkey.h"
 #include "mainwindow/MainWindow.h"
+#include "mainwindow/UpdateChecker.h"
 #include "platform/AutoStartEntry.h"
 #include "platform/FakeKeyGrabber.h"
+#include "support/LocalHttpServer.h"
+#include "support/OpenboxSession.h"
 #include "support/TestMain.h"
 #include "ui/language/LanguageManager.h"
 #include "ui/theme/ThemeManager.h"
@@ -13,9 +16,17 @@
 #include <QAction>
 #include <QLabel>
 #include <QMenu>
+#include <QMessageBox>
 #include <QProcess>
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <QWindow>
+
+using skarbo::test::HttpRequestRecord;
+using skarbo::test::HttpScriptedReply;
+using skarbo::test::LocalHttpServer;
 
 namespace {
 
@@ -325,6 +336,78 @@ private slots:
         QVERIFY2(all.contains(QStringLiteral("❌ 截图 (F1)")), qPrintable(all));
         QVERIFY2(all.contains(QStringLiteral("❌ OCR (Ctrl+O)")), qPrintable(all));
         QVERIFY2(all.contains(QStringLiteral("💡 可在 设置 → 快捷键设置 中更改")), qPrintable(all));
+    }
+
+    // The new-version offer opens by itself while a box of ours has the keyboard: the box keeps
+    // the keys, and while the offer is up the tray menu still opens.
+    void updateOfferLeavesTheKeysAndTheTrayAlone()
+    {
+        skarbo::test::OpenboxSession openbox;
+        QVERIFY2(openbox.isReady(), "openbox did not start");
+        LocalHttpServer server;
+        QVERIFY(server.listen());
+        server.setHandler([](const HttpRequestRecord &) {
+            // A package without an https address gets no button: a key the offer takes opens nothing.
+            return HttpScriptedReply::json(200, "{\"version\":\"9.0.0\",\"releaseUrls\":{},\"downloads\":"
+                                                "{\"portable_7z\":{\"size\":\"42 MB\",\"gitee\":\"http://gitee.example/p\"}}}");
+        });
+        const QByteArray manifest = server.url(QStringLiteral("/latest.json")).toUtf8();
+        const QByteArray unreachable = qgetenv("SKARBO_UPDATE_MANIFEST_GITEE");
+        qputenv("SKARBO_UPDATE_MANIFEST_GITEE", manifest);
+        qputenv("SKARBO_UPDATE_MANIFEST_GITHUB", manifest);
+        UpdateChecker checker;
+        qputenv("SKARBO_UPDATE_MANIFEST_GITEE", unreachable);
+        qputenv("SKARBO_UPDATE_MANIFEST_GITHUB", unreachable);
+        checker.setCurrentVersion(QStringLiteral("1.13.10"));
+        auto offer = [] () -> QWidget * {
+            for (QWidget *widget : QApplication::topLevelWidgets()) {
+                if (widget->objectName() == QLatin1String("updateDialog") && widget->isVisible())
+                    return widget;
+            }
+            return nullptr;
+        };
+
+        MainWindow window;
+        QTRY_VERIFY(window.trayIcon()->geometry().isValid());
+        QMessageBox box(QMessageBox::Information, QStringLiteral("提示"), QStringLiteral("历史记录为空，无需清空。"),
+                        QMessageBox::Ok, &window);
+        QSignalSpy answered(&box, &QDialog::finished);
+        box.open();
+        QTRY_VERIFY(box.windowHandle() && QGuiApplication::focusWindow() == box.windowHandle());
+
+        // The key is pressed from the event loop as soon as the offer is on the screen. A modal
+        // offer would hold the test in an event loop of its own: it is noted and closed instead.
+        bool pressed = false;
+        bool modal = false;
+        QTimer watch;
+        watch.setInterval(20);
+        connect(&watch, &QTimer::timeout, this, [&] {
+            QWidget *shown = offer();
+            if (!shown || !shown->windowHandle() || !shown->windowHandle()->isExposed())
+                return;
+            watch.stop();
+            if (shown->isModal()) {
+                modal = true;
+                shown->close();
+                return;
+            }
+            pressed = true;
+            QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Return")});
+        });
+        watch.start();
+        checker.checkForUpdates();
+        QTRY_VERIFY(pressed || modal);
+        QVERIFY(!modal);
+        QTRY_COMPARE(answered.count(), 1);
+        QVERIFY(offer());
+
+        const QPoint icon = window.trayIcon()->geometry().center();
+        QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QString::number(icon.x()),
+                                                      QString::number(icon.y()), QStringLiteral("click"),
+                                                      QStringLiteral("3")});
+        QTRY_VERIFY(qobject_cast<QMenu *>(QApplication::activePopupWidget()));
+        QApplication::activePopupWidget()->close();
+        offer()->close();
     }
 };
 

@@ -60,13 +60,23 @@ QMessageBox *visibleMessageBox()
     return nullptr;
 }
 
-// Runs `action` on the next modal dialog, from the event loop.
+// The new-version dialog on the screen, if any.
+QDialog *updateDialog()
+{
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (window->objectName() == QLatin1String("updateDialog") && window->isVisible())
+            return qobject_cast<QDialog *>(window);
+    }
+    return nullptr;
+}
+
+// Runs `action` on the next new-version dialog, from the event loop.
 void onNextDialog(std::function<void(QDialog *)> action)
 {
     auto *timer = new QTimer;
     timer->setInterval(20);
     QObject::connect(timer, &QTimer::timeout, [timer, action] {
-        if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
+        if (QDialog *dialog = updateDialog()) {
             timer->deleteLater();
             action(dialog);
         }

@@ -12,12 +12,16 @@ namespace skarbo::test {
 class TestWindowProcess
 {
 public:
-    TestWindowProcess(const QRect &requested, const QString &color, const QString &title, bool withChild = false)
+    enum Extra { Plain, WithChild, FullScreen };
+
+    TestWindowProcess(const QRect &requested, const QString &color, const QString &title, Extra extra = Plain)
     {
         QStringList args{QString::number(requested.x()), QString::number(requested.y()),
                          QString::number(requested.width()), QString::number(requested.height()), color, title};
-        if (withChild)
+        if (extra == WithChild)
             args << QStringLiteral("child");
+        else if (extra == FullScreen)
+            args << QStringLiteral("fullscreen");
         m_process.setProgram(QCoreApplication::applicationDirPath() + QStringLiteral("/skarbo_test_window"));
         m_process.setArguments(args);
         m_process.start();

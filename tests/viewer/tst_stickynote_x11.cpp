@@ -1,13 +1,18 @@
 // A pinned image on a plain X11 desktop (openbox, no compositor): the 20 px margin around the
-// image, which holds the glow where a compositor blends it, shows the desktop and never black.
+// image, which holds the glow where a compositor blends it, shows the desktop and never black;
+// the pin stays on top of a full-screen program the user brings to the front.
 #include "support/OpenboxSession.h"
+#include "support/RealPointer.h"
 #include "support/TestMain.h"
+#include "support/TestWindowProcess.h"
 #include "viewer/StickyNoteWindow.h"
 
+#include <QProcess>
 #include <QScreen>
 
 using skarbo::test::OpenboxSession;
 using skarbo::test::screenPixel;
+using skarbo::test::TestWindowProcess;
 
 namespace {
 
@@ -27,6 +32,23 @@ int darkPixelsAround(const QRect &image, int width, int limit)
         }
     }
     return dark;
+}
+
+// The window that has the keyboard, as xdotool names it (a decimal id), and its process.
+QString activeWindow()
+{
+    QProcess xdotool;
+    xdotool.start(QStringLiteral("xdotool"), {QStringLiteral("getactivewindow")});
+    xdotool.waitForFinished(5000);
+    return QString::fromLatin1(xdotool.readAllStandardOutput()).trimmed();
+}
+
+qint64 activeProcess()
+{
+    QProcess xdotool;
+    xdotool.start(QStringLiteral("xdotool"), {QStringLiteral("getactivewindow"), QStringLiteral("getwindowpid")});
+    xdotool.waitForFinished(5000);
+    return QString::fromLatin1(xdotool.readAllStandardOutput()).trimmed().toLongLong();
 }
 
 } // namespace
@@ -74,6 +96,40 @@ private slots:
         }
         QTRY_COMPARE(screenPixel(QPoint(620, 380)), QColor(40, 160, 90));
         QCOMPARE(darkPixelsAround(shown, StickyNoteWindow::kMargin, 60), 0);
+    }
+
+    // A click brings a full-screen program of another process to the front: the pin stays above
+    // it. Minimized while the pin stands over it, the program leaves the pin on the screen.
+    void staysAboveAFullScreenProgram()
+    {
+        const QColor programColour(200, 40, 40);
+        const QColor pinColour(40, 160, 90);
+        TestWindowProcess program(QRect(100, 100, 300, 200), programColour.name(), QStringLiteral("full-screen program"),
+                                  TestWindowProcess::FullScreen);
+        QVERIFY(program.rect().isValid());
+        const QRect screen = QGuiApplication::primaryScreen()->geometry();
+        QTRY_COMPARE(screenPixel(screen.bottomLeft() + QPoint(100, -100)), programColour);
+
+        QPixmap image(240, 160);
+        image.fill(pinColour);
+        StickyNoteWindow pin(image);
+        pin.move(QPoint(500, 300) - QPoint(StickyNoteWindow::kMargin, StickyNoteWindow::kMargin));
+        pin.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&pin));
+        const QPoint inside(620, 380);
+        QTRY_COMPARE(screenPixel(inside), pinColour);
+
+        const QPoint onProgram = screen.bottomLeft() + QPoint(100, -100);
+        realpointer::xdotool({QStringLiteral("mousemove"), QString::number(onProgram.x()), QString::number(onProgram.y()),
+                              QStringLiteral("click"), QStringLiteral("1")});
+        QTRY_COMPARE(activeProcess(), program.pid());
+        QTRY_COMPARE(screenPixel(inside), pinColour);
+        QVERIFY(pin.isVisible());
+
+        realpointer::xdotool({QStringLiteral("windowminimize"), activeWindow()});
+        QTRY_VERIFY(activeProcess() != program.pid());
+        QTRY_COMPARE(screenPixel(inside), pinColour);
+        QVERIFY(!pin.isMinimized());
     }
 };
 

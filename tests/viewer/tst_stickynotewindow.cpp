@@ -1,5 +1,6 @@
 #include "support/TestMain.h"
 
+#include "platform/FullScreenWatch.h"
 #include "viewer/StickyNoteWindow.h"
 
 #include <QLabel>
@@ -9,6 +10,7 @@
 #include <QSignalSpy>
 #include <QTimer>
 #include <QWheelEvent>
+#include <QWindow>
 
 namespace {
 
@@ -119,6 +121,7 @@ private slots:
     void cropIntoNewWindow();
     void undoAfterRotation();
     void contextMenus();
+    void followsAFullScreenProgramInFront();
 };
 
 void TestStickyNoteWindow::constructionFollowsLogicalSize()
@@ -499,6 +502,30 @@ void TestStickyNoteWindow::contextMenus()
     QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(30, 30), w.mapToGlobal(QPoint(30, 30)));
     QApplication::sendEvent(&w, &event);
     QCOMPARE(save.count(), 1);
+}
+
+// A full-screen program of another process in front, over the pin: the pin becomes its
+// transient until the program leaves the front; one on another monitor is left alone.
+void TestStickyNoteWindow::followsAFullScreenProgramInFront()
+{
+    FakeFullScreenWatch watch;
+    FullScreenWatch::setInstance(&watch);
+    {
+        StickyNoteWindow pin(quadrants());
+        pin.move(100, 100);
+        pin.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&pin));
+        watch.setActive(43, QRect(1920, 0, 1920, 1080));
+        QCoreApplication::processEvents();
+        QCOMPARE(watch.lastWindow(), nullptr);
+
+        watch.setActive(42, QRect(0, 0, 1920, 1080));
+        QCOMPARE(watch.lastWindow(), pin.windowHandle());
+        QCOMPARE(watch.owner(), quint64(42));
+        watch.setActive(0, QRect());
+        QCOMPARE(watch.owner(), quint64(0));
+    }
+    FullScreenWatch::setInstance(nullptr);
 }
 
 SKARBO_TEST_MAIN(TestStickyNoteWindow)

@@ -152,6 +152,10 @@ void HistoryBrowserWindow::setupUi()
         const QRect area = screen->geometry();
         move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
     }
+    // On a small screen the window is made shorter, below its minimum height if need be, so that
+    // its frame, bottom edge and resize grip stay reachable.
+    m_screenFit.setMinimumGivesWay(true);
+    m_screenFit.keepOnScreen();
 }
 
 void HistoryBrowserWindow::updateTheme()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/theme/ScreenFit.h"
+
 #include <QDialog>
 #include <QFileInfo>
 #include <QList>
@@ -94,4 +96,6 @@ private:
     QPushButton *m_loadMoreButton = nullptr;
     int m_savedScrollPosition = -1;
     bool m_cleanupInProgress = false;
+    // Frame included inside the screen's available area, on a small screen below the minimum size.
+    ScreenFit m_screenFit{this, QStringLiteral("[HistoryBrowser]")};
 };

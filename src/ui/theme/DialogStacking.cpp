@@ -108,13 +108,17 @@ private:
 
     void dialogShown(QWidget *dialog)
     {
-        // Keys and clicks go to the dialog, not to a window that holds them.
+        // Keys and clicks go to the dialog, not to a window that holds them; a dialog that
+        // shows without taking the keyboard leaves them where they are.
         Grabs grabs;
-        if (QWidget *grabber = QWidget::keyboardGrabber(); grabber && grabber != dialog && !dialog->isAncestorOf(grabber)) {
+        const bool takesKeys = !dialog->testAttribute(Qt::WA_ShowWithoutActivating);
+        if (QWidget *grabber = QWidget::keyboardGrabber();
+            takesKeys && grabber && grabber != dialog && !dialog->isAncestorOf(grabber)) {
             grabs.keyboard = grabber;
             grabber->releaseKeyboard();
         }
-        if (QWidget *grabber = QWidget::mouseGrabber(); grabber && grabber != dialog && !dialog->isAncestorOf(grabber)) {
+        if (QWidget *grabber = QWidget::mouseGrabber();
+            takesKeys && grabber && grabber != dialog && !dialog->isAncestorOf(grabber)) {
             grabs.mouse = grabber;
             grabber->releaseMouse();
         }
@@ -148,8 +152,11 @@ private:
         if (!dialog || !dialog->isVisible())
             return;
         // Once the dialog is on the screen, in its place and framed, our windows that the
-        // window manager cannot stack go below it.
-        if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+        // window manager cannot stack go below it. A dialog that leaves the keyboard to them
+        // leaves them above it too: moved below it, they would also go below every window the
+        // window manager keeps above it (a focused full-screen program), grabs and all.
+        const bool takesKeys = !dialog->testAttribute(Qt::WA_ShowWithoutActivating);
+        if (takesKeys && QGuiApplication::platformName() == QLatin1String("xcb")) {
             QList<quint64> below;
             for (QWidget *window : windowsOver(dialog, dialog->frameGeometry(), true))
                 below << quint64(window->winId());
@@ -157,7 +164,8 @@ private:
                 DesktopState::stackBelow(below, quint64(dialog->winId()));
         }
         dialog->raise();
-        dialog->activateWindow();
+        if (takesKeys)
+            dialog->activateWindow();
     }
 
     void dialogHidden(QWidget *dialog)

@@ -3,6 +3,7 @@
 // the keys.
 #include "support/OpenboxSession.h"
 #include "support/TestMain.h"
+#include "support/TestWindowProcess.h"
 #include "ui/theme/DialogStacking.h"
 #include "ui/theme/SeeThroughWindow.h"
 
@@ -20,12 +21,22 @@
 using skarbo::test::DesktopBackdrop;
 using skarbo::test::OpenboxSession;
 using skarbo::test::screenPixel;
+using skarbo::test::TestWindowProcess;
 
 namespace {
 
 void xdotoolKey(const QString &key)
 {
     QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("key"), key});
+}
+
+// Whether the window manager has mapped our window.
+bool viewable(WId window)
+{
+    QProcess xwininfo;
+    xwininfo.start(QStringLiteral("xwininfo"), {QStringLiteral("-id"), QString::number(window)});
+    xwininfo.waitForFinished(5000);
+    return xwininfo.readAllStandardOutput().contains("IsViewable");
 }
 
 // A window of one colour over the whole screen, to see what shows through.
@@ -158,6 +169,43 @@ private slots:
         QVERIFY(selector->isVisible());
         QCOMPARE(QWidget::keyboardGrabber(), selector.get());
         selector->releaseKeyboard();
+    }
+
+    // A full-screen program of another process has the keyboard when our frozen selector opens
+    // over it and grabs the keys; a dialog that shows without activating meanwhile leaves the
+    // selector above it and above the program, with its grab.
+    void dialogShownWithoutActivatingLeavesAnUnmanagedWindowOnTop()
+    {
+        const QColor programColour(200, 40, 40);
+        TestWindowProcess program(QRect(100, 100, 300, 200), programColour.name(), QStringLiteral("full-screen program"),
+                                  TestWindowProcess::FullScreen);
+        QVERIFY(program.rect().isValid());
+        const QRect screen = QGuiApplication::primaryScreen()->geometry();
+        const QPoint aside = screen.bottomLeft() + QPoint(100, -100);
+        QTRY_COMPARE(screenPixel(aside), programColour);
+
+        const auto selector = filledScreen(
+            Qt::green, Qt::Tool | Qt::FramelessWindowHint | Qt::BypassWindowManagerHint | Qt::WindowStaysOnTopHint);
+        QVERIFY(QTest::qWaitForWindowExposed(selector.get()));
+        selector->grabKeyboard();
+        QTRY_COMPARE(screenPixel(aside), QColor(Qt::green));
+
+        ColouredDialog box(nullptr);
+        box.dialog->setAttribute(Qt::WA_ShowWithoutActivating);
+        box.dialog->show();
+        QTRY_VERIFY(viewable(box.dialog->winId()));
+        // Shown after the window manager mapped the dialog, the marker is exposed after the dialog.
+        QWidget marker(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::BypassWindowManagerHint);
+        marker.setGeometry(screen.right() - 9, 0, 10, 10);
+        marker.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&marker));
+        const QPoint onDialog = box.dialog->geometry().center();
+        QCOMPARE(screenPixel(aside), QColor(Qt::green));
+        QCOMPARE(screenPixel(onDialog), QColor(Qt::green));
+        QCOMPARE(QWidget::keyboardGrabber(), selector.get());
+
+        selector->releaseKeyboard();
+        box.dialog->close();
     }
 
     // A dialog that no window of ours covers is left as it is (it does not stay on top).
