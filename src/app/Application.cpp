@@ -14,6 +14,7 @@
 #include "viewer/ImageViewerWindow.h"
 
 #include <QApplication>
+#include <QBackingStore>
 #include <QDebug>
 #include <QIcon>
 #include <QImageReader>
@@ -66,6 +67,20 @@ bool finishViewerStartUp()
     return true;
 }
 
+// The memory of a shown window's backing store, given its pages in one call before the first
+// paint. A maximised window's store is 8 MiB at 1920 x 1080, all of it fresh from the system:
+// left to fault in page by page under the first paint's fill, it holds the picture back by
+// tens of milliseconds on some virtual machines (more under load).
+void warmBackingStore(QWidget *window)
+{
+    QBackingStore *store = window->backingStore();
+    if (!store)
+        return;
+    store->resize(window->size());
+    if (auto *image = dynamic_cast<QImage *>(store->paintDevice()))
+        FrameMemory::populate(image->bits(), size_t(image->sizeInBytes()));
+}
+
 // `skarbo IMAGE`: the picture is decoded from the start, beside the rest (a large JPEG first at
 // about the screen's size), and the window comes up while it decodes and shows it before
 // anything else of the program is set up.
@@ -105,6 +120,7 @@ int runImageViewer(QApplication &app, const StartOptions &options)
     viewer->show();
     viewer->raise();
     viewer->activateWindow();
+    warmBackingStore(viewer);
     QApplication::setQuitOnLastWindowClosed(true);
     const int result = app.exec();
     AppLife::beginShutdown();

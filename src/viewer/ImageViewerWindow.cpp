@@ -245,7 +245,9 @@ void ImageViewerWindow::initialise(bool withControls)
     QPalette pal = palette();
     pal.setBrush(QPalette::All, QPalette::Window, Qt::black);
     setPalette(pal);
-    setAutoFillBackground(true);
+    // The paint fills the whole window itself: no background pass over the window's memory
+    // before it (a full screen's worth, on the way to the first frame).
+    setAttribute(Qt::WA_OpaquePaintEvent);
 
     if (withControls)
         buildUi();
