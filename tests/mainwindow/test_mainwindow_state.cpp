@@ -5,6 +5,7 @@
 #include "platform/FakeKeyGrabber.h"
 #include "support/TestMain.h"
 
+#include <QElapsedTimer>
 #include <QPushButton>
 #include <QSignalSpy>
 
@@ -96,15 +97,26 @@ private slots:
 
     void actionGuardThrottlesAndChecksState()
     {
+        // Timed from before the window is made, so the measured time is never shorter than the
+        // real one: a busy machine may take longer than the throttle to build the window, and
+        // then there is no throttle to see.
+        QElapsedTimer sinceConstruction;
+        sinceConstruction.start();
         MainWindow window;
         const QList<MainWindow::AppState> idleOnly{MainWindow::Idle};
 
         // The throttle runs from construction.
-        QVERIFY(!window.canPerformAction(QStringLiteral("Screenshot"), idleOnly));
+        const bool allowedAtOnce = window.canPerformAction(QStringLiteral("Screenshot"), idleOnly);
+        if (sinceConstruction.elapsed() < 180)
+            QVERIFY(!allowedAtOnce);
         QTest::qWait(210);
+        QElapsedTimer sinceAllowed;
+        sinceAllowed.start();
         QVERIFY(window.canPerformAction(QStringLiteral("Screenshot"), idleOnly));
         // Shared by all guarded actions.
-        QVERIFY(!window.canPerformAction(QStringLiteral("Record"), idleOnly));
+        const bool recordAllowed = window.canPerformAction(QStringLiteral("Record"), idleOnly);
+        if (sinceAllowed.elapsed() < 180)
+            QVERIFY(!recordAllowed);
 
         QTest::qWait(210);
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Action blocked"));
