@@ -1,6 +1,7 @@
 #include "ui/theme/DialogStacking.h"
 
 #include "platform/DesktopState.h"
+#include "ui/theme/ScreenFit.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -27,25 +28,16 @@ bool staysOnTop(const QWidget *window)
     return (window->windowFlags() | (handle ? handle->flags() : Qt::WindowFlags())) & Qt::WindowStaysOnTopHint;
 }
 
-// The window's frame as the toolkit knows it, never smaller than the window itself. The toolkit
-// reads the frame once, and a read that falls while the window manager is still framing the
-// window (the new frame is 1x1 until it is sized) stays for the window's life: a full-screen
-// window would seem to cover one pixel.
-QRect frameArea(const QWidget *window)
-{
-    return window->frameGeometry().united(window->geometry());
-}
-
 // Where the dialog will stand. A dialog places itself only in its own show event (after the
 // application's filters): centred over its parent's window, else on the screen under the
 // pointer, unless it was moved on purpose.
 QRect expectedArea(const QWidget *dialog)
 {
     if (dialog->testAttribute(Qt::WA_Moved))
-        return frameArea(dialog);
-    QRect area(QPoint(0, 0), frameArea(dialog).size());
+        return ScreenFit::frameArea(dialog);
+    QRect area(QPoint(0, 0), ScreenFit::frameArea(dialog).size());
     if (const QWidget *parent = dialog->parentWidget()) {
-        area.moveCenter(frameArea(parent->window()).center());
+        area.moveCenter(ScreenFit::frameArea(parent->window()).center());
     } else {
         const QScreen *screen = QGuiApplication::screenAt(QCursor::pos());
         if (!screen)
@@ -71,7 +63,7 @@ QList<QWidget *> windowsOver(const QWidget *dialog, const QRect &area, bool unma
             continue;
         if (unmanaged != outsideWindowManager(window) || (!unmanaged && !staysOnTop(window)))
             continue;
-        if (frameArea(window).intersects(area))
+        if (ScreenFit::frameArea(window).intersects(area))
             over << window;
     }
     return over;
@@ -167,7 +159,7 @@ private:
         const bool takesKeys = !dialog->testAttribute(Qt::WA_ShowWithoutActivating);
         if (takesKeys && QGuiApplication::platformName() == QLatin1String("xcb")) {
             QList<quint64> below;
-            for (QWidget *window : windowsOver(dialog, frameArea(dialog), true))
+            for (QWidget *window : windowsOver(dialog, ScreenFit::frameArea(dialog), true))
                 below << quint64(window->winId());
             if (!below.isEmpty())
                 DesktopState::stackBelow(below, quint64(dialog->winId()));

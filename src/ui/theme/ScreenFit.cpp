@@ -39,9 +39,14 @@ void ScreenFit::keepOnScreen()
     fitNow();
 }
 
+QRect ScreenFit::frameArea(const QWidget *window)
+{
+    return window->frameGeometry().united(window->geometry());
+}
+
 void ScreenFit::fitNow()
 {
-    const QRect frame = m_window->frameGeometry();
+    const QRect frame = frameArea(m_window);
     QScreen *screen = QGuiApplication::screenAt(frame.center());
     if (!screen)
         screen = QGuiApplication::primaryScreen();

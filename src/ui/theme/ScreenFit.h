@@ -27,6 +27,12 @@ public:
     // Fits the window now, and once more when it first shows framed if it is not shown yet.
     void keepOnScreen();
 
+    // The window's frame as the toolkit knows it, never smaller than the window itself. The
+    // toolkit reads the frame once, and a read that falls while the window manager is still
+    // framing the window (the new frame is 1x1 until it is sized) stays for the window's life:
+    // a full-screen window would seem to cover one pixel.
+    static QRect frameArea(const QWidget *window);
+
     // The window's frame rectangle moved (and shrunk, down to `minimum` client size plus the
     // frame) into `available`; `frame` is the client rectangle grown by `margins`.
     static QRect fitted(const QRect &frame, const QMargins &margins, const QRect &available, const QSize &minimum);
