@@ -718,6 +718,13 @@ Please check:
     </message>
 </context>
 <context>
+    <name>CredentialRedirect</name>
+    <message>
+        <source>服务地址重定向到了其他主机，已停止请求</source>
+        <translation>The service address redirected to another host; the request was stopped</translation>
+    </message>
+</context>
+<context>
     <name>DownloadProgressDialog</name>
     <message>
         <source>OCR 模型文件</source>

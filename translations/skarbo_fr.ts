@@ -718,6 +718,13 @@ Vérifiez :
     </message>
 </context>
 <context>
+    <name>CredentialRedirect</name>
+    <message>
+        <source>服务地址重定向到了其他主机，已停止请求</source>
+        <translation>L&apos;adresse du service redirige vers un autre hôte ; la requête a été arrêtée</translation>
+    </message>
+</context>
+<context>
     <name>DownloadProgressDialog</name>
     <message>
         <source>OCR 模型文件</source>

@@ -718,6 +718,13 @@ Enter で送信、Shift+Enter で改行</translation>
     </message>
 </context>
 <context>
+    <name>CredentialRedirect</name>
+    <message>
+        <source>服务地址重定向到了其他主机，已停止请求</source>
+        <translation>サービスのアドレスが別のホストにリダイレクトされたため、リクエストを中止しました</translation>
+    </message>
+</context>
+<context>
     <name>DownloadProgressDialog</name>
     <message>
         <source>OCR 模型文件</source>

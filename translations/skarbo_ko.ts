@@ -718,6 +718,13 @@ Enter 보내기, Shift+Enter 줄바꿈</translation>
     </message>
 </context>
 <context>
+    <name>CredentialRedirect</name>
+    <message>
+        <source>服务地址重定向到了其他主机，已停止请求</source>
+        <translation>서비스 주소가 다른 호스트로 리디렉션되어 요청을 중지했습니다</translation>
+    </message>
+</context>
+<context>
     <name>DownloadProgressDialog</name>
     <message>
         <source>OCR 模型文件</source>

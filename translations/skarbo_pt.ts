@@ -718,6 +718,13 @@ Verifique:
     </message>
 </context>
 <context>
+    <name>CredentialRedirect</name>
+    <message>
+        <source>服务地址重定向到了其他主机，已停止请求</source>
+        <translation>O endereço do serviço redirecionou para outro host; a solicitação foi interrompida</translation>
+    </message>
+</context>
+<context>
     <name>DownloadProgressDialog</name>
     <message>
         <source>OCR 模型文件</source>

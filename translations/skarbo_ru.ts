@@ -718,6 +718,13 @@ Enter — отправить, Shift+Enter — новая строка</translati
     </message>
 </context>
 <context>
+    <name>CredentialRedirect</name>
+    <message>
+        <source>服务地址重定向到了其他主机，已停止请求</source>
+        <translation>Адрес сервиса перенаправил на другой хост; запрос остановлен</translation>
+    </message>
+</context>
+<context>
     <name>DownloadProgressDialog</name>
     <message>
         <source>OCR 模型文件</source>

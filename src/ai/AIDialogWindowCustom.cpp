@@ -1,6 +1,7 @@
 // The AI dialog's calls to the user's own multimodal chat-completions services.
 #include "ai/AIDialogWindow.h"
 
+#include "ai/CredentialRedirect.h"
 #include "ai/ReplyCancel.h"
 #include "ai/StreamReading.h"
 #include "ai/TranslatorService.h"
@@ -70,6 +71,8 @@ QString AIDialogWindow::streamFailureText(const QString &message)
 
 QString AIDialogWindow::replyFailureText(int status, QNetworkReply::NetworkError error, const QByteArray &body)
 {
+    if (CredentialRedirect::wasRefused(error))
+        return formatFailure({CredentialRedirect::refusedMessage(), tr("请检查 Base URL 是否正确")});
     QString serviceMessage;
     const QJsonObject object = QJsonDocument::fromJson(body).object();
     if (object.contains(QStringLiteral("error")))
@@ -160,6 +163,7 @@ void AIDialogWindow::callCustomVisionApi(const QString &question, const QString 
     request.setRawHeader("Authorization", QStringLiteral("Bearer %1").arg(service.apiKey).toUtf8());
     request.setAttribute(QNetworkRequest::Http2AllowedAttribute, true);
     request.setTransferTimeout(kCustomTransferTimeoutMs);
+    CredentialRedirect::keepWithinOrigin(request);
     const bool thinking = m_thinkingToggle->isChecked();
     const QJsonObject body = customRequestBody(question, image, history, service.model, thinking);
     qInfo().noquote() << "[AIDialogWindow] Sending custom vision API request (stream) to:" << url

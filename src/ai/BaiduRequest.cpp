@@ -1,5 +1,7 @@
 #include "ai/BaiduRequest.h"
 
+#include "ai/CredentialRedirect.h"
+
 #include <QBuffer>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -28,6 +30,7 @@ QNetworkRequest tokenRequest(const QString &tokenAddress, const QString &apiKey,
     // What Qt would send anyway for a bodiless POST; named so that it does not warn.
     request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/x-www-form-urlencoded"));
     request.setTransferTimeout(kTokenTimeoutMs);
+    CredentialRedirect::keepWithinOrigin(request);
     return request;
 }
 
@@ -36,6 +39,7 @@ QNetworkRequest recognitionRequest(const QString &address, const QString &access
     QNetworkRequest request(withQuery(address, {{QStringLiteral("access_token"), accessToken}}));
     request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/x-www-form-urlencoded"));
     request.setTransferTimeout(kRecognitionTimeoutMs);
+    CredentialRedirect::keepWithinOrigin(request);
     return request;
 }
 
@@ -86,6 +90,8 @@ QString addressForLog(const QUrl &url)
 
 QString networkErrorText(QNetworkReply *reply)
 {
+    if (CredentialRedirect::wasRefused(reply->error()))
+        return CredentialRedirect::refusedMessage();
     QString text = reply->errorString();
     const QUrl url = reply->request().url();
     const QString plain = addressForLog(url);

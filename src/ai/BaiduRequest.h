@@ -40,7 +40,7 @@ QByteArray formBody(const QByteArray &base64, const char *rest);
 // The address without its query, for log lines.
 QString addressForLog(const QUrl &url);
 // Qt's error text of the reply with every form of its address replaced by the address
-// without its query.
+// without its query; for a redirect to another origin, the refusal's own message.
 QString networkErrorText(QNetworkReply *reply);
 
 } // namespace BaiduRequest

@@ -1,6 +1,7 @@
 #include "ai/ServiceConnectionTester.h"
 
 #include "ai/BaiduRequest.h"
+#include "ai/CredentialRedirect.h"
 #include "ai/LLMServiceWidget.h"
 
 #include <QDebug>
@@ -102,6 +103,7 @@ void ServiceConnectionTester::testBaidu(const BaiduGroup &group, BaiduKind kind)
                                                                    {QStringLiteral("client_secret"), secretKey}}));
     // What Qt sends anyway for a POST without a body; named so that it does not warn.
     request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/x-www-form-urlencoded"));
+    CredentialRedirect::keepWithinOrigin(request);
     QNetworkReply *reply = m_networkManager->post(request, QByteArray());
     m_pendingReplies.append(reply);
     const QPointer<QPushButton> button = group.button;
@@ -163,6 +165,7 @@ void ServiceConnectionTester::testLlm(LLMServiceWidget *rowWidget, const QString
     QNetworkRequest request(url);
     request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
     request.setRawHeader("Authorization", QStringLiteral("Bearer %1").arg(config.apiKey).toUtf8());
+    CredentialRedirect::keepWithinOrigin(request);
     const QJsonObject body{
         {QStringLiteral("model"), config.model},
         {QStringLiteral("stream"), false},
@@ -197,7 +200,7 @@ void ServiceConnectionTester::onLlmFinished(QNetworkReply *reply, QPointer<LLMSe
 
     if (m_flavour == Flavour::Page) {
         if (reply->error() != QNetworkReply::NoError) {
-            showResult(false, tr("网络错误: %1\n\n请检查网络连接和API配置。").arg(reply->errorString()));
+            showResult(false, tr("网络错误: %1\n\n请检查网络连接和API配置。").arg(CredentialRedirect::errorText(reply)));
         } else if (status == 200) {
             qDebug().noquote() << "[AIService] 📋 Creating non-modal MessageBox for test success:" << tested.name;
             showResult(true, tr("服务 \"%1\" 连接测试成功！\n\nAPI Key: %2\nBase URL: %3\nModel: %4")
@@ -212,7 +215,7 @@ void ServiceConnectionTester::onLlmFinished(QNetworkReply *reply, QPointer<LLMSe
 
     const QByteArray body = reply->readAll();
     if (reply->error() != QNetworkReply::NoError) {
-        QString text = tr("连接失败：\n%1").arg(reply->errorString());
+        QString text = tr("连接失败：\n%1").arg(CredentialRedirect::errorText(reply));
         if (!body.isEmpty())
             text += QStringLiteral("\n\n") + QString::fromUtf8(body).left(200);
         showResult(false, text);

@@ -1,5 +1,6 @@
 #include "ai/SkarboAIService.h"
 
+#include "ai/CredentialRedirect.h"
 #include "ai/DeviceIdentity.h"
 #include "ai/ReplyCancel.h"
 #include "ai/StreamReading.h"
@@ -95,6 +96,7 @@ QNetworkRequest SkarboAIService::buildRequest(const QUrl &url) const
     request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
     request.setRawHeader("User-Agent", QByteArrayLiteral("Skarbo/" SKARBO_VERSION));
     request.setRawHeader("X-Device-ID", DeviceIdentity::deviceId().toUtf8());
+    CredentialRedirect::keepWithinOrigin(request);
     return request;
 }
 
@@ -238,6 +240,8 @@ bool SkarboAIService::handleDeviceAuthError(const QByteArray &body, int statusCo
 
 QString SkarboAIService::transportErrorMessage(QNetworkReply::NetworkError error)
 {
+    if (CredentialRedirect::wasRefused(error))
+        return CredentialRedirect::refusedMessage();
     switch (error) {
     case QNetworkReply::ConnectionRefusedError:
         return tr("无法连接到 Skarbo AI 服务，请检查服务是否运行");

@@ -1,5 +1,6 @@
 #include "ai/TranslatorService.h"
 
+#include "ai/CredentialRedirect.h"
 #include "ai/ReplyCancel.h"
 #include "ai/StreamReading.h"
 
@@ -171,6 +172,7 @@ void TranslatorService::sendChatRequest(const QString &prompt, const LLMServiceC
     request.setRawHeader("Authorization", QStringLiteral("Bearer %1").arg(service.apiKey).toUtf8());
     request.setAttribute(QNetworkRequest::Http2AllowedAttribute, true);
     request.setTransferTimeout(kTransferTimeoutMs);
+    CredentialRedirect::keepWithinOrigin(request);
 
     QJsonObject body;
     body.insert(QStringLiteral("model"), service.model);
@@ -383,6 +385,8 @@ QString TranslatorService::parseTranslationResponse(const QByteArray &body, QStr
 
 QString TranslatorService::describeReplyError(int status, QNetworkReply::NetworkError error, const QByteArray &body)
 {
+    if (CredentialRedirect::wasRefused(error))
+        return CredentialRedirect::refusedMessage();
     QString serviceMessage;
     const QJsonObject object = QJsonDocument::fromJson(body).object();
     const QJsonValue errorValue = object.value(QStringLiteral("error"));

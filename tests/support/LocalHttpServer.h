@@ -85,6 +85,8 @@ public:
     void enqueue(const HttpScriptedReply &reply) { m_queue.append(reply); }
 
     QList<HttpRequestRecord> requests;
+    // Connections accepted so far, whether or not a whole request came over them.
+    int connections = 0;
     // Replies that the client cut off (closed its connection) before the server had sent them whole.
     int repliesCutByClient = 0;
 
@@ -108,6 +110,7 @@ private:
     void onNewConnection()
     {
         while (QTcpSocket *socket = m_server.nextPendingConnection()) {
+            ++connections;
             auto *connection = new Connection{socket, {}, false};
             connect(socket, &QTcpSocket::readyRead, this, [this, connection] { onData(connection); });
             connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
