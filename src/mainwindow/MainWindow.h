@@ -329,6 +329,9 @@ private:
     QElapsedTimer m_actionTimer;
 
     QMenu *m_trayMenu = nullptr;
+    // The menu the tray icon owns and panels show: made once, it takes the entries of each
+    // rebuilt m_trayMenu, so that a panel holding it learns of every rebuild.
+    QMenu *m_trayIconMenu = nullptr;
     QAction *m_showMainAction = nullptr;
     QAction *m_autoStartAction = nullptr;
     QAction *m_themeAction = nullptr;

@@ -225,6 +225,17 @@ void MainWindow::setupTray()
     connect(LanguageManager::instance(), &LanguageManager::languageChanged, this, &MainWindow::onLanguageChanged,
             Qt::UniqueConnection);
 
+    // The icon owns a menu, so that panels which show a tray item's menu themselves (over
+    // D-Bus) get it too. It is one menu for the icon's whole life, given before the icon is
+    // first shown (when such a panel reads where it lies) and refilled on each rebuild, which
+    // it announces to the panel.
+    if (!m_trayIconMenu) {
+        m_trayIconMenu = new QMenu(this);
+        m_trayIcon->setContextMenu(m_trayIconMenu);
+    }
+    m_trayIconMenu->clear();
+    m_trayIconMenu->addActions(m_trayMenu->actions());
+
     disconnect(m_trayIcon, &QSystemTrayIcon::activated, this, &MainWindow::onTrayIconActivated);
     connect(m_trayIcon, &QSystemTrayIcon::activated, this, &MainWindow::onTrayIconActivated);
     m_trayIcon->show();
@@ -234,8 +245,10 @@ void MainWindow::onTrayIconActivated(QSystemTrayIcon::ActivationReason reason)
 {
     switch (reason) {
     case QSystemTrayIcon::Context:
-        if (m_trayMenu)
-            m_trayMenu->popup(QCursor::pos());
+        // A tray that embeds the icon has already popped its menu up; a panel that only asks
+        // for it gets it at the cursor.
+        if (m_trayIconMenu && !m_trayIconMenu->isVisible())
+            m_trayIconMenu->popup(QCursor::pos());
         break;
     case QSystemTrayIcon::DoubleClick:
         qDebug() << "[MainWindow] Tray icon double-clicked - showing main window";

@@ -2,6 +2,7 @@
 #include "config/JsonConfigManager.h"
 #include "hotkeys/GlobalHotkey.h"
 #include "mainwindow/MainWindow.h"
+#include "mainwindow/TrayMenuEntries.h"
 #include "mainwindow/UpdateChecker.h"
 #include "platform/AutoStartEntry.h"
 #include "platform/FakeKeyGrabber.h"
@@ -102,22 +103,7 @@ private slots:
         QVERIFY(window.trayIcon()->isVisible());
         QVERIFY(!window.isVisible()); // the tray keeps the program reachable
         QCOMPARE(window.trayIcon()->toolTip(), QStringLiteral("Skarbo v1.13.10"));
-        const QStringList expected{
-            QStringLiteral("历史截图[🖼️ 快速浏览|📂 打开历史文件夹|📁 更改保存路径...|-|🗑️ 清空历史记录]"),
-            QStringLiteral("⏹ 停止录制 (F3)"),
-            QStringLiteral("⏸️ 暂停录制"),
-            QStringLiteral("-"),
-            QStringLiteral("设置中心..."),
-            QStringLiteral("-"),
-            QStringLiteral("显示主界面"),
-            QStringLiteral("开机自动启动"),
-            QStringLiteral("🌙 深色主题"),
-            QStringLiteral("🌐 语言 / Language[中文|English|日本語|한국어|Français|Español|Русский|Português]"),
-            QStringLiteral("-"),
-            QStringLiteral("帮助[使用手册|检查更新|反馈与建议|打开日志文件|-|🌐 官方网站|关于 Skarbo v1.13.10]"),
-            QStringLiteral("-"),
-            QStringLiteral("退出")};
-        QCOMPARE(describe(window.trayMenu()), expected);
+        QCOMPARE(describe(window.trayMenu()), skarbo::test::trayMenuAtStart());
         QVERIFY(findAction(window.trayMenu(), QStringLiteral("中文"))->isChecked());
         QVERIFY(!findAction(window.trayMenu(), QStringLiteral("English"))->isChecked());
         QVERIFY(!findAction(window.trayMenu(), QStringLiteral("⏹ 停止录制 (F3)"))->isVisible());

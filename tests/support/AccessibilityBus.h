@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/SessionBus.h"
+
 #include <QByteArray>
 #include <QElapsedTimer>
 #include <QProcess>
@@ -16,15 +18,7 @@ class AccessibilityBus
 public:
     AccessibilityBus()
     {
-        m_daemon.start(QStringLiteral("dbus-daemon"),
-                       {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address=1")});
-        if (!m_daemon.waitForStarted(10000))
-            return;
-        QElapsedTimer timer;
-        timer.start();
-        while (!m_daemon.canReadLine() && timer.elapsed() < 20000)
-            m_daemon.waitForReadyRead(500);
-        m_address = m_daemon.readLine().trimmed();
+        m_address = startBusDaemon(m_daemon, {QStringLiteral("--session")});
         if (m_address.isEmpty())
             return;
         qputenv("DBUS_SESSION_BUS_ADDRESS", m_address);
@@ -33,6 +27,8 @@ public:
         m_launcher.start(QStringLiteral("/usr/libexec/at-spi-bus-launcher"), {QStringLiteral("--launch-immediately")});
         m_launcher.waitForStarted(10000);
         // The launcher registers "org.a11y.Bus" once its own bus is up.
+        QElapsedTimer timer;
+        timer.start();
         while (timer.elapsed() < 30000) {
             QProcess ask;
             ask.start(QStringLiteral("dbus-send"),
