@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/PrivateSessionBus.h"
+
 #include <QByteArray>
 #include <QElapsedTimer>
 #include <QProcess>
@@ -15,21 +17,15 @@ class AccessibilityBus
 {
 public:
     AccessibilityBus()
+        : m_bus(qEnvironmentVariable("TMPDIR") + QStringLiteral("/accessibility-bus"))
     {
-        m_daemon.start(QStringLiteral("dbus-daemon"),
-                       {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address=1")});
-        if (!m_daemon.waitForStarted(10000))
+        if (!m_bus.ready())
             return;
         QElapsedTimer timer;
         timer.start();
-        while (!m_daemon.canReadLine() && timer.elapsed() < 20000)
-            m_daemon.waitForReadyRead(500);
-        m_address = m_daemon.readLine().trimmed();
-        if (m_address.isEmpty())
-            return;
-        qputenv("DBUS_SESSION_BUS_ADDRESS", m_address);
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         m_launcher.setProcessEnvironment(env);
+        PrivateSessionBus::endWithParent(m_launcher);
         m_launcher.start(QStringLiteral("/usr/libexec/at-spi-bus-launcher"), {QStringLiteral("--launch-immediately")});
         m_launcher.waitForStarted(10000);
         // The launcher registers "org.a11y.Bus" once its own bus is up.
@@ -47,22 +43,10 @@ public:
         }
     }
 
-    ~AccessibilityBus()
-    {
-        for (QProcess *p : {&m_launcher, &m_daemon}) {
-            if (p->state() == QProcess::NotRunning)
-                continue;
-            p->terminate();
-            if (!p->waitForFinished(5000)) {
-                p->kill();
-                p->waitForFinished(5000);
-            }
-        }
-        qunsetenv("DBUS_SESSION_BUS_ADDRESS");
-    }
+    ~AccessibilityBus() { PrivateSessionBus::stop(m_launcher); }
 
     bool ready() const { return m_ready; }
-    QByteArray address() const { return m_address; }
+    QByteArray address() const { return m_bus.address(); }
 
     // The environment for a program whose widgets shall be seen on the bus.
     static QProcessEnvironment accessibleEnvironment()
@@ -74,9 +58,8 @@ public:
     }
 
 private:
-    QProcess m_daemon;
+    PrivateSessionBus m_bus;
     QProcess m_launcher;
-    QByteArray m_address;
     bool m_ready = false;
 };
 
