@@ -1869,6 +1869,13 @@ Actual: %1/4</translation>
     </message>
 </context>
 <context>
+    <name>JsonConfigManager</name>
+    <message>
+        <source>Skarbo：加密已保存的 AI 服务密钥所用的密钥</source>
+        <translation>Skarbo: clave que cifra las claves guardadas de los servicios de IA</translation>
+    </message>
+</context>
+<context>
     <name>LLMServiceWidget</name>
     <message>
         <source>勾选以启用此服务</source>
@@ -2302,6 +2309,28 @@ Se cancelaron todas las operaciones y se restauró el estado</translation>
 %1</source>
         <translation>El programa se cerró inesperadamente durante una grabación. Lo grabado se ha guardado en:
 %1</translation>
+    </message>
+    <message>
+        <source>
+
+磁盘空间已满，请换一个位置或腾出空间后再试。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>设置无法保存（磁盘空间不足或没有写入权限）：原来的设置文件保持不变，本次更改只在程序退出前有效。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>系统密钥环没有交出加密 AI 服务密钥所用的密钥（密钥环已锁定、拒绝访问或没有响应），本次运行改用密钥文件 secret.key。由密钥环加密的 AI 服务密钥暂时不可用，它们仍保留在 ai_credentials.json 中，下次启动时会再次尝试。</source>
+        <translation>El llavero del escritorio no entregó la clave que cifra las claves de los servicios de IA (el llavero está bloqueado, denegó el acceso o no respondió); en esta sesión se usa el archivo de clave secret.key. Las claves de servicios de IA cifradas con el llavero no están disponibles por ahora; siguen en ai_credentials.json y el próximo inicio lo intentará de nuevo.</translation>
+    </message>
+    <message>
+        <source>部分 AI 服务的密钥无法解密（加密所用的密钥既不在系统密钥环中，也不在密钥文件 secret.key 中，或已损坏、无法读取），这些服务暂时不可用。加密的密钥仍保留在 ai_credentials.json 中；请在能访问系统密钥环的桌面会话中启动，或恢复密钥文件，或在 AI 服务设置中重新填写密钥。</source>
+        <translation>Algunas claves de servicios de IA no se pueden descifrar (la clave con la que se cifraron no está ni en el llavero del escritorio ni en el archivo de clave secret.key, o está dañada o no se puede leer); estos servicios no están disponibles por ahora. Las claves cifradas siguen en ai_credentials.json: inicie el programa en una sesión de escritorio con acceso al llavero, restaure el archivo de clave o vuelva a introducir las claves en la configuración de servicios de IA.</translation>
+    </message>
+    <message>
+        <source>设置文件</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2786,16 +2815,6 @@ Los FPS adaptativos ya se ajustaron, pero un ajuste manual funciona mejor</trans
         <translation>Error al guardar</translation>
     </message>
     <message>
-        <source>无法保存文件到：
-%1
-
-请检查路径是否有效，是否有写入权限。</source>
-        <translation>No se puede guardar el archivo en:
-%1
-
-Compruebe que la ruta sea válida y tenga permiso de escritura.</translation>
-    </message>
-    <message>
         <source>GIF 动图 (*.gif)</source>
         <translation>Animación GIF (*.gif)</translation>
     </message>
@@ -2806,6 +2825,21 @@ Compruebe que la ruta sea válida y tenga permiso de escritura.</translation>
     <message>
         <source>MP4 视频 (*.mp4)</source>
         <translation>Vídeo MP4 (*.mp4)</translation>
+    </message>
+    <message>
+        <source>磁盘空间已满，请换一个位置或腾出空间后再试。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请检查路径是否有效，是否有写入权限。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无法保存文件到：
+%1
+
+%2</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -3732,6 +3766,19 @@ El vídeo grabado no se puede leer; no se pudo conservar nada.</translation>
 
 El vídeo grabado (%1 s) se conserva en:
 %2</translation>
+    </message>
+    <message>
+        <source>磁盘空间已满，视频无法继续写入，录制已停止。已录制的内容会被保留。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>视频编码器（ffmpeg）停止时没有响应，录制的结尾没有保存：只保存了 %1 秒，共录制 %2 秒。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>磁盘空间已满。
+%1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

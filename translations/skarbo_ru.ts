@@ -1869,6 +1869,13 @@ ICO 图标最大支持 256×256 像素。
     </message>
 </context>
 <context>
+    <name>JsonConfigManager</name>
+    <message>
+        <source>Skarbo：加密已保存的 AI 服务密钥所用的密钥</source>
+        <translation>Skarbo: ключ шифрования сохранённых ключей сервисов AI</translation>
+    </message>
+</context>
+<context>
     <name>LLMServiceWidget</name>
     <message>
         <source>勾选以启用此服务</source>
@@ -2302,6 +2309,28 @@ ICO 图标最大支持 256×256 像素。
 %1</source>
         <translation>В прошлый раз программа неожиданно завершилась во время записи. Записанное сохранено в:
 %1</translation>
+    </message>
+    <message>
+        <source>
+
+磁盘空间已满，请换一个位置或腾出空间后再试。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>设置无法保存（磁盘空间不足或没有写入权限）：原来的设置文件保持不变，本次更改只在程序退出前有效。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>系统密钥环没有交出加密 AI 服务密钥所用的密钥（密钥环已锁定、拒绝访问或没有响应），本次运行改用密钥文件 secret.key。由密钥环加密的 AI 服务密钥暂时不可用，它们仍保留在 ai_credentials.json 中，下次启动时会再次尝试。</source>
+        <translation>Связка ключей рабочего стола не выдала ключ, которым зашифрованы ключи сервисов AI (связка заблокирована, отказала в доступе или не ответила); в этом запуске используется файл ключа secret.key. Ключи сервисов AI, зашифрованные ключом из связки, пока недоступны; они остаются в ai_credentials.json, при следующем запуске будет новая попытка.</translation>
+    </message>
+    <message>
+        <source>部分 AI 服务的密钥无法解密（加密所用的密钥既不在系统密钥环中，也不在密钥文件 secret.key 中，或已损坏、无法读取），这些服务暂时不可用。加密的密钥仍保留在 ai_credentials.json 中；请在能访问系统密钥环的桌面会话中启动，或恢复密钥文件，或在 AI 服务设置中重新填写密钥。</source>
+        <translation>Некоторые ключи сервисов AI не удаётся расшифровать (ключа, которым они зашифрованы, нет ни в связке ключей рабочего стола, ни в файле ключа secret.key, либо он повреждён или не читается); эти сервисы пока недоступны. Зашифрованные ключи остаются в ai_credentials.json: запустите программу в сеансе рабочего стола с доступом к связке ключей, восстановите файл ключа или введите ключи заново в настройках сервисов AI.</translation>
+    </message>
+    <message>
+        <source>设置文件</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2786,16 +2815,6 @@ ICO 图标最大支持 256×256 像素。
         <translation>Ошибка сохранения</translation>
     </message>
     <message>
-        <source>无法保存文件到：
-%1
-
-请检查路径是否有效，是否有写入权限。</source>
-        <translation>Не удалось сохранить файл в:
-%1
-
-Проверьте, что путь существует и доступен для записи.</translation>
-    </message>
-    <message>
         <source>GIF 动图 (*.gif)</source>
         <translation>Анимация GIF (*.gif)</translation>
     </message>
@@ -2806,6 +2825,21 @@ ICO 图标最大支持 256×256 像素。
     <message>
         <source>MP4 视频 (*.mp4)</source>
         <translation>Видео MP4 (*.mp4)</translation>
+    </message>
+    <message>
+        <source>磁盘空间已满，请换一个位置或腾出空间后再试。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请检查路径是否有效，是否有写入权限。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无法保存文件到：
+%1
+
+%2</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -3732,6 +3766,19 @@ ICO 图标最大支持 256×256 像素。
 
 Записанное видео (%1 с) сохранено в:
 %2</translation>
+    </message>
+    <message>
+        <source>磁盘空间已满，视频无法继续写入，录制已停止。已录制的内容会被保留。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>视频编码器（ffmpeg）停止时没有响应，录制的结尾没有保存：只保存了 %1 秒，共录制 %2 秒。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>磁盘空间已满。
+%1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

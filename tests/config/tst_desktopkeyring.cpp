@@ -5,7 +5,7 @@
 #include "platform/SecretKeyring.h"
 #include "platform/SecretProtector.h"
 
-#include "support/PrivateSessionBus.h"
+#include "support/PrivateSecretService.h"
 #include "support/TestMain.h"
 
 #include <QDir>
@@ -15,57 +15,22 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QSignalSpy>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 
-#include <csignal>
 #include <memory>
 
-using skarbo::test::PrivateSessionBus;
+using skarbo::test::PrivateSecretService;
 using namespace std::chrono_literals;
 
 namespace {
 
-// A gnome-keyring-daemon serving the Secret Service, its login keyring made and unlocked with
-// a password, in a home folder of its own.
-class PrivateKeyring
-{
-public:
-    explicit PrivateKeyring(const QString &home)
-    {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        for (const char *sub : {"data", "config", "runtime"})
-            QDir().mkpath(home + '/' + sub);
-        QFile::setPermissions(home + "/runtime", QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        env.insert("HOME", home);
-        env.insert("XDG_DATA_HOME", home + "/data");
-        env.insert("XDG_CONFIG_HOME", home + "/config");
-        env.insert("XDG_RUNTIME_DIR", home + "/runtime");
-        m_daemon.setProcessEnvironment(env);
-        PrivateSessionBus::endWithParent(m_daemon);
-        m_daemon.start("gnome-keyring-daemon", {"--foreground", "--unlock", "--components=secrets"});
-        if (!m_daemon.waitForStarted(10000))
-            return;
-        m_daemon.write("test-password");
-        m_daemon.closeWriteChannel();
-    }
-    ~PrivateKeyring() { PrivateSessionBus::stop(m_daemon); }
-
-    qint64 pid() const { return m_daemon.processId(); }
-    bool running() const { return m_daemon.state() == QProcess::Running; }
-
-private:
-    QProcess m_daemon;
-};
-
 // secret-tool's output for the arguments, or empty when it failed.
-QString secretTool(const QStringList &arguments, const QByteArray &input = {})
+QString secretTool(const QStringList &arguments)
 {
     QProcess tool;
     tool.start("secret-tool", arguments);
     if (!tool.waitForStarted(10000))
         return {};
-    tool.write(input);
     tool.closeWriteChannel();
     if (!tool.waitForFinished(20000) || tool.exitCode() != 0) {
         tool.kill();
@@ -73,14 +38,6 @@ QString secretTool(const QStringList &arguments, const QByteArray &input = {})
         return {};
     }
     return QString::fromUtf8(tool.readAllStandardOutput() + tool.readAllStandardError());
-}
-
-bool secretServiceOwned()
-{
-    QProcess ask;
-    ask.start("dbus-send", {"--session", "--print-reply", "--dest=org.freedesktop.DBus", "/org/freedesktop/DBus",
-                            "org.freedesktop.DBus.NameHasOwner", "string:org.freedesktop.secrets"});
-    return ask.waitForFinished(10000) && ask.readAllStandardOutput().contains("boolean true");
 }
 
 QByteArray fileBytes(const QString &path)
@@ -113,8 +70,7 @@ class TestDesktopKeyring : public QObject
 
 private:
     QTemporaryDir m_dir;
-    std::unique_ptr<PrivateSessionBus> m_bus;
-    std::unique_ptr<PrivateKeyring> m_keyring;
+    std::unique_ptr<PrivateSecretService> m_service;
     int m_counter = 0;
 
     QString freshFolder()
@@ -131,19 +87,13 @@ private:
 private slots:
     void initTestCase()
     {
-        if (QStandardPaths::findExecutable("gnome-keyring-daemon").isEmpty())
+        if (!PrivateSecretService::installed())
             QSKIP("gnome-keyring-daemon is not installed (Debian package gnome-keyring): no Secret Service to test against");
-        m_bus = std::make_unique<PrivateSessionBus>(m_dir.path() + "/bus");
-        QVERIFY(m_bus->ready());
-        m_keyring = std::make_unique<PrivateKeyring>(m_dir.path() + "/keyring-home");
-        QTRY_VERIFY_WITH_TIMEOUT(secretServiceOwned(), 20000);
+        m_service = std::make_unique<PrivateSecretService>();
+        QVERIFY(m_service->ready());
     }
 
-    void cleanupTestCase()
-    {
-        m_keyring.reset();
-        m_bus.reset();
-    }
+    void cleanupTestCase() { m_service.reset(); }
 
     void freshProfileKeepsItsKeyInTheKeyringOnly()
     {
@@ -218,13 +168,13 @@ private slots:
             store.setCredentialValue("baiduOcr/apiKey", "sk-file");
             QVERIFY(store.saveCredentials());
         }
-        QVERIFY(::kill(pid_t(m_keyring->pid()), SIGSTOP) == 0);
+        QVERIFY(m_service->pause(true));
         {
             JsonConfigManager store(folder, SecretKeyring::createSystem(), 1s);
             QCOMPARE(store.credentialValue("baiduOcr/apiKey").toString(), QString("sk-file"));
             QCOMPARE(store.takeProblems(), QList<JsonConfigManager::Problem>{JsonConfigManager::Problem::KeyringRefused});
         }
-        QVERIFY(::kill(pid_t(m_keyring->pid()), SIGCONT) == 0);
+        QVERIFY(m_service->pause(false));
         QVERIFY(QFile::exists(folder + "/secret.key"));
     }
 

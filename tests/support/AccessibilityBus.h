@@ -17,7 +17,6 @@ class AccessibilityBus
 {
 public:
     AccessibilityBus()
-        : m_bus(qEnvironmentVariable("TMPDIR") + QStringLiteral("/accessibility-bus"))
     {
         if (!m_bus.ready())
             return;

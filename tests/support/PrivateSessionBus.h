@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QString>
+#include <QTemporaryDir>
 
 #include <csignal>
 #include <sys/prctl.h>
@@ -21,12 +22,11 @@ namespace skarbo::test {
 class PrivateSessionBus
 {
 public:
-    explicit PrivateSessionBus(const QString &folder)
+    PrivateSessionBus()
         : m_hadPrevious(qEnvironmentVariableIsSet("DBUS_SESSION_BUS_ADDRESS"))
         , m_previous(qgetenv("DBUS_SESSION_BUS_ADDRESS"))
     {
-        QDir().mkpath(folder);
-        const QString config = folder + QStringLiteral("/session-bus.conf");
+        const QString config = m_folder.filePath(QStringLiteral("session-bus.conf"));
         QFile file(config);
         if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
             return;
@@ -89,6 +89,7 @@ public:
     }
 
 private:
+    QTemporaryDir m_folder;
     bool m_hadPrevious;
     QByteArray m_previous;
     QProcess m_daemon;
