@@ -2307,18 +2307,12 @@ Toutes les opérations ont été interrompues, l’état est rétabli</translati
     <message>
         <source>程序上次在录制中意外退出，已录制的内容已保存到：
 %1</source>
-        <translation>Le programme s&apos;est arrêté de façon inattendue pendant un enregistrement. Ce qui a été enregistré a été sauvegardé dans :
+        <translation>Le programme s'est arrêté de façon inattendue pendant un enregistrement. Ce qui a été enregistré a été sauvegardé dans :
 %1</translation>
     </message>
     <message>
-        <source>
-
-磁盘空间已满，请换一个位置或腾出空间后再试。</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>设置无法保存（磁盘空间不足或没有写入权限）：原来的设置文件保持不变，本次更改只在程序退出前有效。</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’enregistrer les paramètres (disque plein ou sans droit d’écriture) : l’ancien fichier de paramètres reste inchangé et cette modification ne vaut que jusqu’à la fermeture du programme.</translation>
     </message>
     <message>
         <source>系统密钥环没有交出加密 AI 服务密钥所用的密钥（密钥环已锁定、拒绝访问或没有响应），本次运行改用密钥文件 secret.key。由密钥环加密的 AI 服务密钥暂时不可用，它们仍保留在 ai_credentials.json 中，下次启动时会再次尝试。</source>
@@ -2330,7 +2324,7 @@ Toutes les opérations ont été interrompues, l’état est rétabli</translati
     </message>
     <message>
         <source>设置文件</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers de paramètres</translation>
     </message>
 </context>
 <context>
@@ -2815,6 +2809,16 @@ La fréquence adaptative s’est ajustée, mais un réglage manuel est plus effi
         <translation>Échec de la sauvegarde</translation>
     </message>
     <message>
+        <source>无法保存文件到：
+%1
+
+请检查路径是否有效，是否有写入权限。</source>
+        <translation>Impossible d’enregistrer le fichier dans :
+%1
+
+Vérifiez que le chemin est valide et accessible en écriture.</translation>
+    </message>
+    <message>
         <source>GIF 动图 (*.gif)</source>
         <translation>Animation GIF (*.gif)</translation>
     </message>
@@ -2825,21 +2829,6 @@ La fréquence adaptative s’est ajustée, mais un réglage manuel est plus effi
     <message>
         <source>MP4 视频 (*.mp4)</source>
         <translation>Vidéo MP4 (*.mp4)</translation>
-    </message>
-    <message>
-        <source>磁盘空间已满，请换一个位置或腾出空间后再试。</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>请检查路径是否有效，是否有写入权限。</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>无法保存文件到：
-%1
-
-%2</source>
-        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -3747,7 +3736,7 @@ Vérifiez qu’aucun autre programme n’utilise la caméra.</translation>
 没有可以保留的录制内容。</source>
         <translation>
 
-Aucun contenu enregistré n&apos;a pu être conservé.</translation>
+Aucun contenu enregistré n'a pu être conservé.</translation>
     </message>
     <message>
         <source>
@@ -3755,7 +3744,7 @@ Aucun contenu enregistré n&apos;a pu être conservé.</translation>
 录制的视频无法读取，没有可以保留的内容。</source>
         <translation>
 
-La vidéo enregistrée est illisible ; rien n&apos;a pu être conservé.</translation>
+La vidéo enregistrée est illisible ; rien n'a pu être conservé.</translation>
     </message>
     <message>
         <source>
@@ -3766,19 +3755,6 @@ La vidéo enregistrée est illisible ; rien n&apos;a pu être conservé.</transl
 
 La vidéo enregistrée (%1 s) est conservée dans :
 %2</translation>
-    </message>
-    <message>
-        <source>磁盘空间已满，视频无法继续写入，录制已停止。已录制的内容会被保留。</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>视频编码器（ffmpeg）停止时没有响应，录制的结尾没有保存：只保存了 %1 秒，共录制 %2 秒。</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>磁盘空间已满。
-%1</source>
-        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

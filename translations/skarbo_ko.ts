@@ -2311,14 +2311,8 @@ ICO 아이콘은 최대 256×256 픽셀까지 지원합니다.
 %1</translation>
     </message>
     <message>
-        <source>
-
-磁盘空间已满，请换一个位置或腾出空间后再试。</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>设置无法保存（磁盘空间不足或没有写入权限）：原来的设置文件保持不变，本次更改只在程序退出前有效。</source>
-        <translation type="unfinished"></translation>
+        <translation>설정을 저장할 수 없습니다(디스크 공간 부족 또는 쓰기 권한 없음). 기존 설정 파일은 그대로 유지되며, 이번 변경은 프로그램을 종료할 때까지만 유효합니다.</translation>
     </message>
     <message>
         <source>系统密钥环没有交出加密 AI 服务密钥所用的密钥（密钥环已锁定、拒绝访问或没有响应），本次运行改用密钥文件 secret.key。由密钥环加密的 AI 服务密钥暂时不可用，它们仍保留在 ai_credentials.json 中，下次启动时会再次尝试。</source>
@@ -2330,7 +2324,7 @@ ICO 아이콘은 최대 256×256 픽셀까지 지원합니다.
     </message>
     <message>
         <source>设置文件</source>
-        <translation type="unfinished"></translation>
+        <translation>설정 파일</translation>
     </message>
 </context>
 <context>
@@ -2815,6 +2809,16 @@ Visual C++ Redistributable이 없을 수 있습니다
         <translation>저장 실패</translation>
     </message>
     <message>
+        <source>无法保存文件到：
+%1
+
+请检查路径是否有效，是否有写入权限。</source>
+        <translation>파일을 저장할 수 없습니다:
+%1
+
+경로가 올바른지, 쓰기 권한이 있는지 확인하세요.</translation>
+    </message>
+    <message>
         <source>GIF 动图 (*.gif)</source>
         <translation>GIF 애니메이션 (*.gif)</translation>
     </message>
@@ -2825,21 +2829,6 @@ Visual C++ Redistributable이 없을 수 있습니다
     <message>
         <source>MP4 视频 (*.mp4)</source>
         <translation>MP4 동영상 (*.mp4)</translation>
-    </message>
-    <message>
-        <source>磁盘空间已满，请换一个位置或腾出空间后再试。</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>请检查路径是否有效，是否有写入权限。</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>无法保存文件到：
-%1
-
-%2</source>
-        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -3766,19 +3755,6 @@ Visual C++ Redistributable이 없을 수 있습니다
 
 녹화된 동영상(%1초)이 저장된 위치:
 %2</translation>
-    </message>
-    <message>
-        <source>磁盘空间已满，视频无法继续写入，录制已停止。已录制的内容会被保留。</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>视频编码器（ffmpeg）停止时没有响应，录制的结尾没有保存：只保存了 %1 秒，共录制 %2 秒。</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>磁盘空间已满。
-%1</source>
-        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -14,6 +14,7 @@
 class SealingKeyAsk;
 class SecretKeyring;
 class SecretProtector;
+
 // The one settings store of the process: "config.json" and "ai_credentials.json" in the
 // per-user data folder, held in memory and addressed by slash-separated key paths.
 class JsonConfigManager : public QObject
