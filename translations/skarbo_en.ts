@@ -1876,6 +1876,13 @@ Now: %1/4</translation>
     </message>
 </context>
 <context>
+    <name>JsonConfigManager</name>
+    <message>
+        <source>Skarbo：加密已保存的 AI 服务密钥所用的密钥</source>
+        <translation>Skarbo: key that seals the saved AI service keys</translation>
+    </message>
+</context>
+<context>
     <name>LLMServiceWidget</name>
     <message>
         <source>勾选以启用此服务</source>
@@ -2309,6 +2316,22 @@ Every operation was stopped and the state restored</translation>
 %1</source>
         <translation>The program quit unexpectedly during a recording last time. What was recorded has been saved to:
 %1</translation>
+    </message>
+    <message>
+        <source>设置无法保存（磁盘空间不足或没有写入权限）：原来的设置文件保持不变，本次更改只在程序退出前有效。</source>
+        <translation>The settings cannot be saved (the disk is full or not writable): the previous settings file stays as it was, and this change lasts only until the program exits.</translation>
+    </message>
+    <message>
+        <source>系统密钥环没有交出加密 AI 服务密钥所用的密钥（密钥环已锁定、拒绝访问或没有响应），本次运行改用密钥文件 secret.key。由密钥环加密的 AI 服务密钥暂时不可用，它们仍保留在 ai_credentials.json 中，下次启动时会再次尝试。</source>
+        <translation>The desktop keyring did not hand over the key that seals the AI service keys (the keyring is locked, refused access or did not answer); the key file secret.key is used for this run. AI service keys sealed by the keyring are unavailable for now; they stay in ai_credentials.json, and the next start tries again.</translation>
+    </message>
+    <message>
+        <source>部分 AI 服务的密钥无法解密（加密所用的密钥既不在系统密钥环中，也不在密钥文件 secret.key 中，或已损坏、无法读取），这些服务暂时不可用。加密的密钥仍保留在 ai_credentials.json 中；请在能访问系统密钥环的桌面会话中启动，或恢复密钥文件，或在 AI 服务设置中重新填写密钥。</source>
+        <translation>Some AI service keys cannot be decrypted (the key that sealed them is neither in the desktop keyring nor in the key file secret.key, or it is damaged or unreadable); these services are unavailable for now. The sealed keys stay in ai_credentials.json: start the program in a desktop session that can reach the keyring, restore the key file, or enter the keys again in the AI service settings.</translation>
+    </message>
+    <message>
+        <source>设置文件</source>
+        <translation>Settings files</translation>
     </message>
 </context>
 <context>

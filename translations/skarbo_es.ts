@@ -1876,6 +1876,13 @@ Actual: %1/4</translation>
     </message>
 </context>
 <context>
+    <name>JsonConfigManager</name>
+    <message>
+        <source>Skarbo：加密已保存的 AI 服务密钥所用的密钥</source>
+        <translation>Skarbo: clave que cifra las claves guardadas de los servicios de IA</translation>
+    </message>
+</context>
+<context>
     <name>LLMServiceWidget</name>
     <message>
         <source>勾选以启用此服务</source>
@@ -2309,6 +2316,22 @@ Se cancelaron todas las operaciones y se restauró el estado</translation>
 %1</source>
         <translation>El programa se cerró inesperadamente durante una grabación. Lo grabado se ha guardado en:
 %1</translation>
+    </message>
+    <message>
+        <source>设置无法保存（磁盘空间不足或没有写入权限）：原来的设置文件保持不变，本次更改只在程序退出前有效。</source>
+        <translation>No se pueden guardar los ajustes (disco lleno o sin permiso de escritura): el archivo de ajustes anterior no cambia y este cambio solo dura hasta que se cierre el programa.</translation>
+    </message>
+    <message>
+        <source>系统密钥环没有交出加密 AI 服务密钥所用的密钥（密钥环已锁定、拒绝访问或没有响应），本次运行改用密钥文件 secret.key。由密钥环加密的 AI 服务密钥暂时不可用，它们仍保留在 ai_credentials.json 中，下次启动时会再次尝试。</source>
+        <translation>El llavero del escritorio no entregó la clave que cifra las claves de los servicios de IA (el llavero está bloqueado, denegó el acceso o no respondió); en esta sesión se usa el archivo de clave secret.key. Las claves de servicios de IA cifradas con el llavero no están disponibles por ahora; siguen en ai_credentials.json y el próximo inicio lo intentará de nuevo.</translation>
+    </message>
+    <message>
+        <source>部分 AI 服务的密钥无法解密（加密所用的密钥既不在系统密钥环中，也不在密钥文件 secret.key 中，或已损坏、无法读取），这些服务暂时不可用。加密的密钥仍保留在 ai_credentials.json 中；请在能访问系统密钥环的桌面会话中启动，或恢复密钥文件，或在 AI 服务设置中重新填写密钥。</source>
+        <translation>Algunas claves de servicios de IA no se pueden descifrar (la clave con la que se cifraron no está ni en el llavero del escritorio ni en el archivo de clave secret.key, o está dañada o no se puede leer); estos servicios no están disponibles por ahora. Las claves cifradas siguen en ai_credentials.json: inicie el programa en una sesión de escritorio con acceso al llavero, restaure el archivo de clave o vuelva a introducir las claves en la configuración de servicios de IA.</translation>
+    </message>
+    <message>
+        <source>设置文件</source>
+        <translation>Archivos de ajustes</translation>
     </message>
 </context>
 <context>

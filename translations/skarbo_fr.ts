@@ -1876,6 +1876,13 @@ Actuel : %1/4</translation>
     </message>
 </context>
 <context>
+    <name>JsonConfigManager</name>
+    <message>
+        <source>Skarbo：加密已保存的 AI 服务密钥所用的密钥</source>
+        <translation>Skarbo : clé qui chiffre les clés de services d’IA enregistrées</translation>
+    </message>
+</context>
+<context>
     <name>LLMServiceWidget</name>
     <message>
         <source>勾选以启用此服务</source>
@@ -2309,6 +2316,22 @@ Toutes les opérations ont été interrompues, l’état est rétabli</translati
 %1</source>
         <translation>Le programme s'est arrêté de façon inattendue pendant un enregistrement. Ce qui a été enregistré a été sauvegardé dans :
 %1</translation>
+    </message>
+    <message>
+        <source>设置无法保存（磁盘空间不足或没有写入权限）：原来的设置文件保持不变，本次更改只在程序退出前有效。</source>
+        <translation>Impossible d’enregistrer les paramètres (disque plein ou sans droit d’écriture) : l’ancien fichier de paramètres reste inchangé et cette modification ne vaut que jusqu’à la fermeture du programme.</translation>
+    </message>
+    <message>
+        <source>系统密钥环没有交出加密 AI 服务密钥所用的密钥（密钥环已锁定、拒绝访问或没有响应），本次运行改用密钥文件 secret.key。由密钥环加密的 AI 服务密钥暂时不可用，它们仍保留在 ai_credentials.json 中，下次启动时会再次尝试。</source>
+        <translation>Le trousseau de clés du bureau n’a pas fourni la clé qui chiffre les clés des services d’IA (trousseau verrouillé, accès refusé ou aucune réponse) ; le fichier de clé secret.key est utilisé pour cette session. Les clés de services d’IA chiffrées par le trousseau sont indisponibles pour l’instant ; elles restent dans ai_credentials.json et le prochain démarrage réessaiera.</translation>
+    </message>
+    <message>
+        <source>部分 AI 服务的密钥无法解密（加密所用的密钥既不在系统密钥环中，也不在密钥文件 secret.key 中，或已损坏、无法读取），这些服务暂时不可用。加密的密钥仍保留在 ai_credentials.json 中；请在能访问系统密钥环的桌面会话中启动，或恢复密钥文件，或在 AI 服务设置中重新填写密钥。</source>
+        <translation>Certaines clés de services d’IA ne peuvent pas être déchiffrées (la clé qui les a chiffrées n’est ni dans le trousseau de clés du bureau ni dans le fichier de clé secret.key, ou elle est endommagée ou illisible) ; ces services sont indisponibles pour l’instant. Les clés chiffrées restent dans ai_credentials.json : démarrez le programme dans une session de bureau qui accède au trousseau, restaurez le fichier de clé ou saisissez à nouveau les clés dans la configuration des services d’IA.</translation>
+    </message>
+    <message>
+        <source>设置文件</source>
+        <translation>Fichiers de paramètres</translation>
     </message>
 </context>
 <context>

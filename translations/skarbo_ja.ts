@@ -1876,6 +1876,13 @@ ICO アイコンは最大 256×256 ピクセルまでです。
     </message>
 </context>
 <context>
+    <name>JsonConfigManager</name>
+    <message>
+        <source>Skarbo：加密已保存的 AI 服务密钥所用的密钥</source>
+        <translation>Skarbo：保存された AI サービスキーを暗号化する鍵</translation>
+    </message>
+</context>
+<context>
     <name>LLMServiceWidget</name>
     <message>
         <source>勾选以启用此服务</source>
@@ -2309,6 +2316,22 @@ ICO アイコンは最大 256×256 ピクセルまでです。
 %1</source>
         <translation>前回、録画中にプログラムが予期せず終了しました。録画された内容は次の場所に保存されました：
 %1</translation>
+    </message>
+    <message>
+        <source>设置无法保存（磁盘空间不足或没有写入权限）：原来的设置文件保持不变，本次更改只在程序退出前有效。</source>
+        <translation>設定を保存できません（ディスクの空き容量不足または書き込み権限がありません）。元の設定ファイルはそのままで、今回の変更はプログラムの終了までしか有効になりません。</translation>
+    </message>
+    <message>
+        <source>系统密钥环没有交出加密 AI 服务密钥所用的密钥（密钥环已锁定、拒绝访问或没有响应），本次运行改用密钥文件 secret.key。由密钥环加密的 AI 服务密钥暂时不可用，它们仍保留在 ai_credentials.json 中，下次启动时会再次尝试。</source>
+        <translation>システムのキーリングから AI サービスキーを暗号化する鍵を取得できませんでした（キーリングがロックされている、アクセスが拒否された、または応答がありません）。今回はキーファイル secret.key を使用します。キーリングで暗号化された AI サービスキーは一時的に使用できませんが、ai_credentials.json に残っており、次回の起動時に再試行します。</translation>
+    </message>
+    <message>
+        <source>部分 AI 服务的密钥无法解密（加密所用的密钥既不在系统密钥环中，也不在密钥文件 secret.key 中，或已损坏、无法读取），这些服务暂时不可用。加密的密钥仍保留在 ai_credentials.json 中；请在能访问系统密钥环的桌面会话中启动，或恢复密钥文件，或在 AI 服务设置中重新填写密钥。</source>
+        <translation>一部の AI サービスのキーを復号できません（暗号化に使った鍵がシステムのキーリングにもキーファイル secret.key にもないか、破損しているか読み取れません）。これらのサービスは一時的に使用できません。暗号化されたキーは ai_credentials.json に残っています。キーリングにアクセスできるデスクトップセッションで起動するか、キーファイルを復元するか、AI サービス設定でキーを入力し直してください。</translation>
+    </message>
+    <message>
+        <source>设置文件</source>
+        <translation>設定ファイル</translation>
     </message>
 </context>
 <context>

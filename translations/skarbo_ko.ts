@@ -1876,6 +1876,13 @@ ICO 아이콘은 최대 256×256 픽셀까지 지원합니다.
     </message>
 </context>
 <context>
+    <name>JsonConfigManager</name>
+    <message>
+        <source>Skarbo：加密已保存的 AI 服务密钥所用的密钥</source>
+        <translation>Skarbo: 저장된 AI 서비스 키를 암호화하는 키</translation>
+    </message>
+</context>
+<context>
     <name>LLMServiceWidget</name>
     <message>
         <source>勾选以启用此服务</source>
@@ -2309,6 +2316,22 @@ ICO 아이콘은 최대 256×256 픽셀까지 지원합니다.
 %1</source>
         <translation>지난번 녹화 중에 프로그램이 예기치 않게 종료되었습니다. 녹화된 내용이 다음 위치에 저장되었습니다:
 %1</translation>
+    </message>
+    <message>
+        <source>设置无法保存（磁盘空间不足或没有写入权限）：原来的设置文件保持不变，本次更改只在程序退出前有效。</source>
+        <translation>설정을 저장할 수 없습니다(디스크 공간 부족 또는 쓰기 권한 없음). 기존 설정 파일은 그대로 유지되며, 이번 변경은 프로그램을 종료할 때까지만 유효합니다.</translation>
+    </message>
+    <message>
+        <source>系统密钥环没有交出加密 AI 服务密钥所用的密钥（密钥环已锁定、拒绝访问或没有响应），本次运行改用密钥文件 secret.key。由密钥环加密的 AI 服务密钥暂时不可用，它们仍保留在 ai_credentials.json 中，下次启动时会再次尝试。</source>
+        <translation>시스템 키링에서 AI 서비스 키를 암호화하는 키를 받지 못했습니다(키링이 잠겨 있거나 접근이 거부되었거나 응답이 없습니다). 이번 실행에서는 키 파일 secret.key를 사용합니다. 키링으로 암호화된 AI 서비스 키는 당분간 사용할 수 없지만 ai_credentials.json에 그대로 남아 있으며, 다음 시작 때 다시 시도합니다.</translation>
+    </message>
+    <message>
+        <source>部分 AI 服务的密钥无法解密（加密所用的密钥既不在系统密钥环中，也不在密钥文件 secret.key 中，或已损坏、无法读取），这些服务暂时不可用。加密的密钥仍保留在 ai_credentials.json 中；请在能访问系统密钥环的桌面会话中启动，或恢复密钥文件，或在 AI 服务设置中重新填写密钥。</source>
+        <translation>일부 AI 서비스 키를 복호화할 수 없습니다(암호화에 사용한 키가 시스템 키링에도 키 파일 secret.key에도 없거나, 손상되었거나 읽을 수 없습니다). 이 서비스들은 당분간 사용할 수 없습니다. 암호화된 키는 ai_credentials.json에 남아 있습니다. 키링에 접근할 수 있는 데스크톱 세션에서 시작하거나, 키 파일을 복원하거나, AI 서비스 설정에서 키를 다시 입력하세요.</translation>
+    </message>
+    <message>
+        <source>设置文件</source>
+        <translation>설정 파일</translation>
     </message>
 </context>
 <context>

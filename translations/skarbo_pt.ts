@@ -1876,6 +1876,13 @@ Atual: %1/4</translation>
     </message>
 </context>
 <context>
+    <name>JsonConfigManager</name>
+    <message>
+        <source>Skarbo：加密已保存的 AI 服务密钥所用的密钥</source>
+        <translation>Skarbo: chave que cifra as chaves guardadas dos serviços de IA</translation>
+    </message>
+</context>
+<context>
     <name>LLMServiceWidget</name>
     <message>
         <source>勾选以启用此服务</source>
@@ -2309,6 +2316,22 @@ Todas as operações foram canceladas e o estado foi restaurado</translation>
 %1</source>
         <translation>O programa fechou inesperadamente durante uma gravação. O que foi gravado foi salvo em:
 %1</translation>
+    </message>
+    <message>
+        <source>设置无法保存（磁盘空间不足或没有写入权限）：原来的设置文件保持不变，本次更改只在程序退出前有效。</source>
+        <translation>Não é possível salvar as configurações (disco cheio ou sem permissão de gravação): o arquivo de configurações anterior permanece inalterado e esta alteração vale apenas até o programa ser encerrado.</translation>
+    </message>
+    <message>
+        <source>系统密钥环没有交出加密 AI 服务密钥所用的密钥（密钥环已锁定、拒绝访问或没有响应），本次运行改用密钥文件 secret.key。由密钥环加密的 AI 服务密钥暂时不可用，它们仍保留在 ai_credentials.json 中，下次启动时会再次尝试。</source>
+        <translation>O chaveiro da área de trabalho não entregou a chave que cifra as chaves dos serviços de IA (o chaveiro está bloqueado, recusou o acesso ou não respondeu); nesta execução é usado o arquivo de chave secret.key. As chaves de serviços de IA cifradas pelo chaveiro ficam indisponíveis por enquanto; continuam em ai_credentials.json e a próxima inicialização tentará de novo.</translation>
+    </message>
+    <message>
+        <source>部分 AI 服务的密钥无法解密（加密所用的密钥既不在系统密钥环中，也不在密钥文件 secret.key 中，或已损坏、无法读取），这些服务暂时不可用。加密的密钥仍保留在 ai_credentials.json 中；请在能访问系统密钥环的桌面会话中启动，或恢复密钥文件，或在 AI 服务设置中重新填写密钥。</source>
+        <translation>Algumas chaves de serviços de IA não podem ser decifradas (a chave que as cifrou não está no chaveiro da área de trabalho nem no arquivo de chave secret.key, ou está danificada ou ilegível); esses serviços ficam indisponíveis por enquanto. As chaves cifradas continuam em ai_credentials.json: inicie o programa numa sessão de área de trabalho com acesso ao chaveiro, restaure o arquivo de chave ou digite as chaves novamente nas configurações de serviços de IA.</translation>
+    </message>
+    <message>
+        <source>设置文件</source>
+        <translation>Arquivos de configurações</translation>
     </message>
 </context>
 <context>

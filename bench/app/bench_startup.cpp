@@ -12,7 +12,12 @@
 //   Down, Down, Return): the time from Return to the dialog's map and its first paint, the first
 //   time and again after closing it.
 //
-//   bench_startup [--runs N=5] [--skip-viewer] [--skip-tray] [program ...]
+//   The tray runs see a session bus with a Secret Service of the benchmark's own (gnome-keyring)
+//   with --keyring answering, the same keyring stopped (SIGSTOP: it never answers) with
+//   --keyring stopped, and no session bus with --keyring none (the default). The time from
+//   SIGTERM to the program's end is measured too.
+//
+//   bench_startup [--runs N=5] [--skip-viewer] [--skip-tray] [--keyring none|answering|stopped] [program ...]
 //
 // program defaults to <folder of this executable>/skarbo; several programs (builds to compare)
 // are measured in the same interleaved rounds, the tray with the first. Before the measured runs each program
@@ -31,6 +36,8 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include "support/PrivateSecretService.h"
+
 // X11 headers (through these two) only after the Qt ones: they define None, Bool, KeyPress...
 #include "OutsideProbe.h"
 #include "TrayHost.h"
@@ -43,6 +50,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <random>
 
 using namespace Outside;
@@ -160,6 +168,7 @@ ViewerRun runViewer(PrivateServer &server, const QString &program, const QString
 struct TrayRun
 {
     double icon = -1;
+    double exit = -1;
     double settingsMapped[2] = {-1, -1};
     double settingsPainted[2] = {-1, -1};
 };
@@ -253,7 +262,10 @@ TrayRun runTray(PrivateServer &server, TrayHost &tray, const QString &program)
         run.keepProfile();
         std::printf("    program log: %s\n", qPrintable(run.logPath()));
     }
+    const double stopped = nowMs();
     run.stop();
+    if (!run.running())
+        r.exit = nowMs() - stopped;
     pump();
     return r;
 }
@@ -277,6 +289,7 @@ int main(int argc, char **argv)
     int runs = 5;
     bool viewer = true;
     bool trayRuns = true;
+    QString keyring = QStringLiteral("none");
     QStringList programs;
     for (int i = 1; i < argc; ++i) {
         if (!std::strcmp(argv[i], "--runs") && i + 1 < argc)
@@ -285,8 +298,11 @@ int main(int argc, char **argv)
             viewer = false;
         else if (!std::strcmp(argv[i], "--skip-tray"))
             trayRuns = false;
+        else if (!std::strcmp(argv[i], "--keyring") && i + 1 < argc)
+            keyring = QString::fromLatin1(argv[++i]);
         else if (argv[i][0] == '-') {
-            std::fprintf(stderr, "usage: %s [--runs N] [--skip-viewer] [--skip-tray] [program ...]\n", argv[0]);
+            std::fprintf(stderr, "usage: %s [--runs N] [--skip-viewer] [--skip-tray] [--keyring none|answering|stopped] [program ...]\n",
+                         argv[0]);
             return 2;
         } else
             programs << QString::fromLocal8Bit(argv[i]);
@@ -390,13 +406,26 @@ int main(int argc, char **argv)
     }
 
     if (trayRuns) {
+        std::unique_ptr<skarbo::test::PrivateSecretService> secrets;
+        if (keyring != QLatin1String("none")) {
+            secrets = std::make_unique<skarbo::test::PrivateSecretService>();
+            if (!secrets->ready()) {
+                std::fprintf(stderr, "no Secret Service of our own (is gnome-keyring installed?)\n");
+                return 1;
+            }
+            ProgramRun::setSessionBus(secrets->busAddress());
+            if (keyring == QLatin1String("stopped"))
+                secrets->pause(true);
+        }
         TrayHost tray(server.display());
         runTray(server, tray, program);
-        std::vector<double> icon, mapped[2], painted[2];
+        std::vector<double> icon, exit, mapped[2], painted[2];
         for (int i = 0; i < runs; ++i) {
             const TrayRun r = runTray(server, tray, program);
             if (r.icon >= 0)
                 icon.push_back(r.icon);
+            if (r.exit >= 0)
+                exit.push_back(r.exit);
             for (int k = 0; k < 2; ++k) {
                 if (r.settingsPainted[k] >= 0) {
                     mapped[k].push_back(r.settingsMapped[k]);
@@ -404,8 +433,9 @@ int main(int argc, char **argv)
                 }
             }
         }
-        std::printf("Tray program on a fresh profile:\n");
+        std::printf("Tray program on a fresh profile (keyring: %s):\n", qPrintable(keyring));
         std::printf("  command -> tray icon painted       %s\n", qPrintable(figures(icon)));
+        std::printf("  SIGTERM -> program ended           %s\n", qPrintable(figures(exit)));
         std::printf("  Return -> settings mapped (first)  %s\n", qPrintable(figures(mapped[0])));
         std::printf("  Return -> settings painted (first) %s\n", qPrintable(figures(painted[0])));
         std::printf("  Return -> settings mapped (again)  %s\n", qPrintable(figures(mapped[1])));

@@ -156,6 +156,15 @@ Window PrivateServer::root() const
     return m_display ? DefaultRootWindow(m_display) : 0;
 }
 
+namespace {
+QByteArray s_sessionBus;
+}
+
+void ProgramRun::setSessionBus(const QByteArray &address)
+{
+    s_sessionBus = address;
+}
+
 ProgramRun::ProgramRun(const QString &program, const QString &displayName)
     : m_program(program)
     , m_displayName(displayName)
@@ -178,7 +187,9 @@ double ProgramRun::start(const QStringList &arguments)
     QDir(m_profile.path()).mkpath(QStringLiteral("tmp"));
     env.insert(QStringLiteral("TMPDIR"), m_profile.path() + QStringLiteral("/tmp"));
     env.remove(QStringLiteral("SESSION_MANAGER"));
-    env.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
+    env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"),
+               s_sessionBus.isEmpty() ? QStringLiteral("unix:path=") + m_profile.path() + QStringLiteral("/no-session-bus")
+                                      : QString::fromLocal8Bit(s_sessionBus));
     m_process.setProcessEnvironment(env);
     m_process.setStandardOutputFile(logPath());
     m_process.setStandardErrorFile(logPath());

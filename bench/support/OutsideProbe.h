@@ -69,6 +69,9 @@ public:
 
     // Returns the time just before the process was started (nowMs), or -1.
     double start(const QStringList &arguments);
+    // The session bus that the programs started from now on see: by default none (never the
+    // user's, nor through it the user's keyring).
+    static void setSessionBus(const QByteArray &address);
     bool running() const { return m_process.state() == QProcess::Running; }
     void stop();
     QString logPath() const;

@@ -52,6 +52,8 @@ int runTray(bool autostart)
     if (acquireSingleInstance(lock, InstanceChannel::serverName()) != InstanceResult::Acquired)
         return 0;
     AppLife::registerExitShutdown(true, &lock);
+    // The keyring answers while the rest starts; the AI service keys open when it has.
+    JsonConfigManager::instance()->startOpeningCredentials();
 
     AppLife::setWindowIcon();
     ThemeManager::instance()->applyThemeGlobally();

@@ -1,6 +1,8 @@
 #include "config/JsonConfigManager.h"
 
+#include "config/SealingKeyAsk.h"
 #include "platform/AtomicFile.h"
+#include "platform/SecretKeyring.h"
 #include "platform/SecretProtector.h"
 
 #include <QDateTime>
@@ -11,6 +13,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QStandardPaths>
+#include <QTimer>
 #include <QUuid>
 
 #include <utility>
@@ -18,6 +21,8 @@
 namespace {
 
 const char *const kVideoPrefix = "Skarbo_录屏";
+// Members of "aiServices" in "config.json" where an earlier layout kept the credentials.
+const char *const kOldAiMembers[] = {"llmServices", "baiduOcr", "baiduTable", "deepseek", "qwen"};
 const QFileDevice::Permissions kPrivateFile = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
 const QFileDevice::Permissions kPrivateFolder = kPrivateFile | QFileDevice::ExeOwner;
 
@@ -94,7 +99,15 @@ JsonConfigManager *JsonConfigManager::instance()
 }
 
 JsonConfigManager::JsonConfigManager(const QString &folder, QObject *parent)
+    : JsonConfigManager(folder, SecretKeyring::createSystem(), kKeyringLimit, parent)
+{
+}
+
+JsonConfigManager::JsonConfigManager(const QString &folder, std::shared_ptr<SecretKeyring> keyring,
+                                     std::chrono::milliseconds keyringLimit, QObject *parent)
     : QObject(parent)
+    , m_keyring(std::move(keyring))
+    , m_keyringLimit(keyringLimit)
 {
     m_configPath = folder + QStringLiteral("/config.json");
     m_credentialsPath = folder + QStringLiteral("/ai_credentials.json");
@@ -130,43 +143,121 @@ JsonConfigManager::JsonConfigManager(const QString &folder, QObject *parent)
             writeJsonFile(m_configPath, m_config);
     }
 
-    QJsonObject loadedCredentials;
-    const LoadResult credentialsResult = loadJsonFile(m_credentialsPath, loadedCredentials);
-    if (credentialsResult == LoadResult::Loaded) {
-        SecretProtector protector(QFileInfo(m_credentialsPath).absolutePath());
+    // The credentials' keys open once the keyring has said which key seals them.
+    m_credentialsLoad = loadJsonFile(m_credentialsPath, m_sealedCredentials);
+    if (m_credentialsLoad != LoadResult::Loaded) {
+        m_credentials = defaultCredentials();
+        m_credentialsWritable = m_credentialsLoad != LoadResult::KeptAside;
+        if (m_credentialsWritable)
+            writeCredentialsFile();
+    }
+    // Keys that an earlier layout kept in "config.json" move sealed: this one time the start
+    // waits for the keyring.
+    if (migrationDue()) {
+        openCredentials();
+        migrateAICredentials();
+    }
+}
+
+JsonConfigManager::~JsonConfigManager() = default;
+
+void JsonConfigManager::startOpeningCredentials()
+{
+    if (m_keyAsk || m_credentialsOpen)
+        return;
+    const QString folder = QFileInfo(m_credentialsPath).absolutePath();
+    m_keyAsk = std::make_unique<SealingKeyAsk>(m_keyring, folder, SecretProtector(folder).keyFileKey(),
+                                               tr("Skarbo：加密已保存的 AI 服务密钥所用的密钥"), m_keyringLimit, this,
+                                               [this] { openCredentials(); });
+    // A keyring that never answers: past the limit the key file serves, and the user hears why.
+    QTimer::singleShot(m_keyringLimit, this, [this] { openCredentials(); });
+}
+
+SecretProtector JsonConfigManager::sealer() const
+{
+    const QString folder = QFileInfo(m_credentialsPath).absolutePath();
+    return m_sealingKey.isEmpty() ? SecretProtector(folder) : SecretProtector(folder, m_sealingKey);
+}
+
+void JsonConfigManager::openCredentials()
+{
+    if (m_credentialsOpen)
+        return;
+    startOpeningCredentials();
+    const SealingKeyAsk::Answer answer = m_keyAsk->wait();
+    m_credentialsOpen = true;
+    switch (answer.kind) {
+    case SealingKeyAsk::Answer::Key:
+        m_sealingKey = answer.key;
+        qDebug() << "[JsonConfigManager] The desktop keyring keeps the key of the AI service keys"
+                 << (answer.storedNow ? "(stored now)" : "");
+        break;
+    case SealingKeyAsk::Answer::NoKeyring:
+        qDebug() << "[JsonConfigManager] No desktop keyring (" << answer.detail << "), the key file seals the AI service keys";
+        break;
+    case SealingKeyAsk::Answer::Refused:
+        qWarning() << "[JsonConfigManager] The desktop keyring did not give its key, the key file serves this run:"
+                   << answer.detail;
+        break;
+    }
+
+    // Keys sealed with the key file while the keyring keeps another key need the file.
+    bool keyFileNeeded = false;
+    if (m_credentialsLoad == LoadResult::Loaded) {
+        const SecretProtector protector = sealer();
         bool plainKeyFound = false;
-        loadedCredentials = mapSecrets(loadedCredentials, [&](const QString &place, const QString &v) {
+        const QJsonObject opened = mapSecrets(std::exchange(m_sealedCredentials, {}), [&](const QString &place, const QString &v) {
             plainKeyFound = plainKeyFound || (!v.isEmpty() && !SecretProtector::isSealed(v));
-            const QString plain = protector.unprotect(v);
-            // A sealed key that does not open (its key file gone, damaged or unreadable) reads
+            bool byKeyFile = false;
+            const QString plain = protector.unprotect(v, &byKeyFile);
+            keyFileNeeded = keyFileNeeded || byKeyFile;
+            // A sealed key that does not open (its key gone, damaged or unreadable) reads
             // empty, but its sealed text goes back into the file until the user types a new one.
             if (plain.isEmpty() && SecretProtector::isSealed(v))
                 m_unopenedSecrets.insert(place, v);
             return plain;
         });
-        if (!m_unopenedSecrets.isEmpty()) {
+        if (!m_unopenedSecrets.isEmpty())
             qWarning() << "[JsonConfigManager] Protected keys that cannot be opened:" << m_unopenedSecrets.keys();
-            reportProblem(Problem::SecretsUnopened);
-        }
-        m_credentials = mergeWithDefaults(loadedCredentials, defaultCredentials());
-        // A key written in the clear (by hand, or by an older version) is sealed at once.
-        if (plainKeyFound) {
-            qWarning() << "[JsonConfigManager] Protecting keys stored in the clear:" << m_credentialsPath;
-            writeCredentialsFile();
+        m_credentials = mergeWithDefaults(opened, defaultCredentials());
+        // A key written in the clear (by hand, or by an older version) is sealed at once, and
+        // so is one that only the key file opens while the keyring keeps the key.
+        if (plainKeyFound || keyFileNeeded) {
+            if (plainKeyFound)
+                qWarning() << "[JsonConfigManager] Protecting keys stored in the clear:" << m_credentialsPath;
+            if (writeCredentialsFile() && keyFileNeeded)
+                keyFileNeeded = !credentialsFileHolds(m_credentials, true);
         } else if (QFile::permissions(m_credentialsPath) != kPrivateFile) {
             QFile::setPermissions(m_credentialsPath, kPrivateFile);
         }
-    } else {
-        m_credentials = defaultCredentials();
-        m_credentialsWritable = credentialsResult != LoadResult::KeptAside;
-        if (m_credentialsWritable)
-            writeCredentialsFile();
     }
+    if (!m_sealingKey.isEmpty())
+        retireKeyFile(keyFileNeeded);
 
-    migrateAICredentials();
+    // One message: without the keyring's key, its sealed keys cannot open either.
+    if (answer.kind == SealingKeyAsk::Answer::Refused)
+        reportProblem(Problem::KeyringRefused);
+    else if (!m_unopenedSecrets.isEmpty())
+        reportProblem(Problem::SecretsUnopened);
 }
 
-JsonConfigManager::~JsonConfigManager() = default;
+// The key file goes once the keyring keeps the key that seals, and nothing in the
+// credentials file needs the file's key any more.
+void JsonConfigManager::retireKeyFile(bool keyFileNeeded)
+{
+    const SecretProtector fileRoad(QFileInfo(m_credentialsPath).absolutePath());
+    const QByteArray fileKey = fileRoad.keyFileKey();
+    // A key file that cannot be read, or holds no key, is not ours to judge.
+    if (fileKey.isEmpty() || keyFileNeeded)
+        return;
+    // Another key may still open a credentials file that could not be read, or one kept aside.
+    if (fileKey != m_sealingKey && m_credentialsLoad != LoadResult::Loaded && m_credentialsLoad != LoadResult::Missing)
+        return;
+    if (QFile::remove(fileRoad.keyFilePath()))
+        qDebug() << "[JsonConfigManager] The desktop keyring keeps the key, removed the key file:" << fileRoad.keyFilePath();
+    else
+        qWarning() << "[JsonConfigManager] Failed to remove the key file:" << fileRoad.keyFilePath();
+}
 
 JsonConfigManager::LoadResult JsonConfigManager::loadJsonFile(const QString &path, QJsonObject &out)
 {
@@ -298,8 +389,9 @@ void JsonConfigManager::setValue(const QString &key, const QVariant &value)
     setValueAtPath(m_config, parts, 0, value);
 }
 
-QVariant JsonConfigManager::credentialValue(const QString &key, const QVariant &defaultValue) const
+QVariant JsonConfigManager::credentialValue(const QString &key, const QVariant &defaultValue)
 {
+    openCredentials();
     const QStringList parts = splitKey(key);
     if (parts.isEmpty())
         return defaultValue;
@@ -309,6 +401,7 @@ QVariant JsonConfigManager::credentialValue(const QString &key, const QVariant &
 
 void JsonConfigManager::setCredentialValue(const QString &key, const QVariant &value)
 {
+    openCredentials();
     const QStringList parts = splitKey(key);
     if (parts.isEmpty())
         return;
@@ -341,7 +434,7 @@ bool JsonConfigManager::writeCredentialsFile()
         qWarning() << "[JsonConfigManager] Not overwriting unreadable file:" << m_credentialsPath;
         return false;
     }
-    SecretProtector protector(QFileInfo(m_credentialsPath).absolutePath());
+    const SecretProtector protector = sealer();
     bool ok = true;
     const QJsonObject atRest = mapSecrets(m_credentials, [&](const QString &place, const QString &v) {
         if (v.isEmpty())
@@ -383,7 +476,14 @@ bool JsonConfigManager::save()
 
 bool JsonConfigManager::saveCredentials()
 {
+    openCredentials();
     return writeCredentialsFile();
+}
+
+QJsonObject JsonConfigManager::credentials()
+{
+    openCredentials();
+    return m_credentials;
 }
 
 QString JsonConfigManager::makeTimestamp(const QString &section)
@@ -422,18 +522,21 @@ QString JsonConfigManager::defaultHistoryFolder()
     return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) + QStringLiteral("/ScreenshotHistory");
 }
 
+bool JsonConfigManager::migrationDue() const
+{
+    const QJsonObject s = m_config.value(QStringLiteral("aiServices")).toObject();
+    for (const char *m : kOldAiMembers) {
+        if (s.contains(QLatin1String(m)))
+            return true;
+    }
+    return false;
+}
+
 void JsonConfigManager::migrateAICredentials()
 {
-    if (!m_config.contains(QStringLiteral("aiServices")))
+    if (!migrationDue())
         return;
     QJsonObject s = m_config.value(QStringLiteral("aiServices")).toObject();
-    const QStringList oldMembers{QStringLiteral("llmServices"), QStringLiteral("baiduOcr"), QStringLiteral("baiduTable"),
-                                 QStringLiteral("deepseek"), QStringLiteral("qwen")};
-    bool any = false;
-    for (const QString &m : oldMembers)
-        any = any || s.contains(m);
-    if (!any)
-        return;
 
     const bool hasData = !m_credentials.value(QStringLiteral("llmServices")).toArray().isEmpty()
         || credentialValue(QStringLiteral("baiduOcr/enabled")).toBool()
@@ -489,14 +592,14 @@ void JsonConfigManager::migrateAICredentials()
         qWarning() << "[JsonConfigManager] AI credentials could not be stored, keeping them in" << m_configPath;
         return;
     }
-    for (const QString &m : oldMembers)
-        s.remove(m);
+    for (const char *m : kOldAiMembers)
+        s.remove(QLatin1String(m));
     m_config.insert(QStringLiteral("aiServices"), s);
     if (m_configWritable)
         writeJsonFile(m_configPath, m_config);
 }
 
-bool JsonConfigManager::credentialsFileHolds(const QJsonObject &expected) const
+bool JsonConfigManager::credentialsFileHolds(const QJsonObject &expected, bool keyringKeyOnly) const
 {
     QFile file(m_credentialsPath);
     if (!file.open(QIODevice::ReadOnly))
@@ -504,6 +607,6 @@ bool JsonConfigManager::credentialsFileHolds(const QJsonObject &expected) const
     const QJsonDocument doc = QJsonDocument::fromJson(file.readAll());
     if (!doc.isObject())
         return false;
-    SecretProtector protector(QFileInfo(m_credentialsPath).absolutePath());
+    const SecretProtector protector(QFileInfo(m_credentialsPath).absolutePath(), m_sealingKey, keyringKeyOnly);
     return mapSecrets(doc.object(), [&](const QString &, const QString &v) { return protector.unprotect(v); }) == expected;
 }

@@ -8,6 +8,13 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <chrono>
+#include <memory>
+
+class SealingKeyAsk;
+class SecretKeyring;
+class SecretProtector;
+
 // The one settings store of the process: "config.json" and "ai_credentials.json" in the
 // per-user data folder, held in memory and addressed by slash-separated key paths.
 class JsonConfigManager : public QObject
@@ -19,15 +26,27 @@ public:
     // A store over the two files in `folder`. The process-wide store uses the writable
     // AppDataLocation; tests build their own over a temporary folder.
     explicit JsonConfigManager(const QString &folder, QObject *parent = nullptr);
+    // The same, with the keyring that keeps the key sealing the credentials' keys (the
+    // desktop's login keyring for the constructor above) and how long it is waited for.
+    JsonConfigManager(const QString &folder, std::shared_ptr<SecretKeyring> keyring, std::chrono::milliseconds keyringLimit,
+                      QObject *parent = nullptr);
     ~JsonConfigManager() override;
 
     QVariant value(const QString &key, const QVariant &defaultValue = QVariant()) const;
     void setValue(const QString &key, const QVariant &value);
     bool save();
 
-    QVariant credentialValue(const QString &key, const QVariant &defaultValue = QVariant()) const;
+    // The credentials open when the keyring has answered (see startOpeningCredentials): the
+    // first of these calls waits for it, for the rest of its time limit at most.
+    QVariant credentialValue(const QString &key, const QVariant &defaultValue = QVariant());
     void setCredentialValue(const QString &key, const QVariant &value);
     bool saveCredentials();
+    // Asks the keyring, off this thread, for the key that seals the credentials' keys (once
+    // per store: a locked keyring asks for its password at most once). The credentials open
+    // when it answers, when its time limit is up, or when they are first needed.
+    void startOpeningCredentials();
+    // How long the keyring may take to answer.
+    static constexpr std::chrono::milliseconds kKeyringLimit{15000};
 
     static QString makeTimestamp(const QString &section);
     // Whether a stored file-name prefix can only name a file inside the chosen folder: no
@@ -44,12 +63,13 @@ public:
     QString configPath() const { return m_configPath; }
     QString credentialsPath() const { return m_credentialsPath; }
     QJsonObject config() const { return m_config; }
-    QJsonObject credentials() const { return m_credentials; }
+    QJsonObject credentials();
 
     // What went wrong with the files, for the user: a save that could not be written (the
-    // old file stays; reported once until a later save succeeds), or protected keys that
-    // could not be opened at start (they read empty and stay sealed in the file).
-    enum class Problem { SaveFailed, SecretsUnopened };
+    // old file stays; reported once until a later save succeeds), protected keys that could
+    // not be opened at start (they read empty and stay sealed in the file), or a keyring that
+    // did not give its key (locked, refused or silent: the key file serves this run).
+    enum class Problem { SaveFailed, SecretsUnopened, KeyringRefused };
     // The problems found since the last call, oldest first.
     QList<Problem> takeProblems();
 
@@ -67,8 +87,13 @@ private:
     bool writeJsonFile(const QString &path, const QJsonObject &object);
     bool writeCredentialsFile();
     void migrateAICredentials();
-    // Whether "ai_credentials.json" reads back, keys opened, as `expected`.
-    bool credentialsFileHolds(const QJsonObject &expected) const;
+    bool migrationDue() const;
+    void openCredentials();
+    void retireKeyFile(bool keyFileNeeded);
+    SecretProtector sealer() const;
+    // Whether "ai_credentials.json" reads back, keys opened, as `expected`; with
+    // `keyringKeyOnly`, without the key file's help.
+    bool credentialsFileHolds(const QJsonObject &expected, bool keyringKeyOnly = false) const;
     void reportProblem(Problem problem);
 
     static QStringList splitKey(const QString &key);
@@ -79,6 +104,15 @@ private:
     QJsonObject m_config;
     QString m_credentialsPath;
     QJsonObject m_credentials;
+    // The credentials file as read, its keys still sealed, until they are opened.
+    QJsonObject m_sealedCredentials;
+    LoadResult m_credentialsLoad = LoadResult::Missing;
+    bool m_credentialsOpen = false;
+    std::shared_ptr<SecretKeyring> m_keyring;
+    std::chrono::milliseconds m_keyringLimit;
+    std::unique_ptr<SealingKeyAsk> m_keyAsk;
+    // The keyring's key, which seals; empty while the key file does.
+    QByteArray m_sealingKey;
     // False when a file could not be read, or an unparsable one could not be kept aside: the
     // program then runs on defaults in memory and never writes over the user's file.
     bool m_configWritable = true;

@@ -1,6 +1,7 @@
 // The accessible elements of other programs through AT-SPI2 (libatspi). libatspi is not
 // thread-safe: one thread creates this source and makes every call on it.
 #include "platform/AccessibleElements.h"
+#include "platform/SessionBus.h"
 
 #include <QByteArray>
 #include <QDebug>
@@ -76,26 +77,13 @@ bool screenExtents(AtspiAccessible *object, QRect *rect)
     return true;
 }
 
-// The address of the session bus, without starting one: libdbus would otherwise launch a
-// bus of its own through the X server when none is set.
-QByteArray sessionBusAddress()
-{
-    const QByteArray set = qgetenv("DBUS_SESSION_BUS_ADDRESS");
-    if (!set.isEmpty())
-        return set;
-    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
-    if (!runtime.isEmpty() && QFileInfo::exists(QString::fromLocal8Bit(runtime) + QStringLiteral("/bus")))
-        return "unix:path=" + runtime + "/bus";
-    return {};
-}
-
 // Whether an accessibility bus is there to talk to: the session bus's "org.a11y.Bus" hands
 // out its address.
 bool accessibilityBusAnswers()
 {
     if (!qgetenv("AT_SPI_BUS_ADDRESS").isEmpty())
         return true;
-    const QByteArray address = sessionBusAddress();
+    const QByteArray address = SessionBus::address();
     if (address.isEmpty())
         return false;
     DBusError error;

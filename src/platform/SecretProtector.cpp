@@ -12,9 +12,35 @@
 
 namespace {
 const QLatin1String kPrefix("enc:v1:");
-constexpr int kKeySize = 32;
 constexpr int kNonceSize = 12;
 constexpr int kTagSize = 16;
+
+// The plain bytes of `blob` (nonce, cipher text, tag) under `key`; false when they do not open.
+bool openSealed(const QByteArray &key, const QByteArray &blob, QByteArray *plain)
+{
+    if (key.size() != SecretProtector::kKeySize || blob.size() < kNonceSize + kTagSize)
+        return false;
+    const QByteArray nonce = blob.left(kNonceSize);
+    const QByteArray tag = blob.right(kTagSize);
+    const QByteArray cipher = blob.mid(kNonceSize, blob.size() - kNonceSize - kTagSize);
+    QByteArray out(cipher.size(), '\0');
+    EVP_CIPHER_CTX *ctx = EVP_CIPHER_CTX_new();
+    int len = 0;
+    int finalLen = 0;
+    const bool ok = ctx
+        && EVP_DecryptInit_ex(ctx, EVP_aes_256_gcm(), nullptr, nullptr, nullptr) == 1
+        && EVP_CIPHER_CTX_ctrl(ctx, EVP_CTRL_GCM_SET_IVLEN, kNonceSize, nullptr) == 1
+        && EVP_DecryptInit_ex(ctx, nullptr, nullptr, reinterpret_cast<const unsigned char *>(key.constData()),
+                              reinterpret_cast<const unsigned char *>(nonce.constData())) == 1
+        && EVP_DecryptUpdate(ctx, reinterpret_cast<unsigned char *>(out.data()), &len,
+                             reinterpret_cast<const unsigned char *>(cipher.constData()), cipher.size()) == 1
+        && EVP_CIPHER_CTX_ctrl(ctx, EVP_CTRL_GCM_SET_TAG, kTagSize, const_cast<char *>(tag.constData())) == 1
+        && EVP_DecryptFinal_ex(ctx, reinterpret_cast<unsigned char *>(out.data()) + len, &finalLen) == 1;
+    EVP_CIPHER_CTX_free(ctx);
+    if (ok)
+        *plain = out.left(len + finalLen);
+    return ok;
+}
 } // namespace
 
 SecretProtector::SecretProtector(const QString &keyFolder)
@@ -22,12 +48,27 @@ SecretProtector::SecretProtector(const QString &keyFolder)
 {
 }
 
+SecretProtector::SecretProtector(const QString &keyFolder, const QByteArray &key, bool keyOnly)
+    : m_keyPath(keyFolder + QStringLiteral("/secret.key"))
+    , m_key(key)
+    , m_keyOnly(keyOnly)
+{
+}
+
+QByteArray SecretProtector::newKey()
+{
+    QByteArray k(kKeySize, '\0');
+    if (RAND_bytes(reinterpret_cast<unsigned char *>(k.data()), kKeySize) != 1)
+        return QByteArray();
+    return k;
+}
+
 bool SecretProtector::isSealed(const QString &stored)
 {
     return stored.startsWith(kPrefix);
 }
 
-QByteArray SecretProtector::key(bool create) const
+QByteArray SecretProtector::fileKey(bool create) const
 {
     const auto privateFile = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
     const QFileInfo info(m_keyPath);
@@ -57,8 +98,8 @@ QByteArray SecretProtector::key(bool create) const
     }
     if (!create)
         return QByteArray();
-    k = QByteArray(kKeySize, '\0');
-    if (RAND_bytes(reinterpret_cast<unsigned char *>(k.data()), kKeySize) != 1)
+    k = newKey();
+    if (k.isEmpty())
         return QByteArray();
     QDir().mkpath(info.absolutePath());
     const AtomicFile::Result written = AtomicFile::write(m_keyPath, k, privateFile);
@@ -73,7 +114,7 @@ QString SecretProtector::protect(const QString &plain) const
 {
     if (plain.isEmpty())
         return QString();
-    const QByteArray k = key(true);
+    const QByteArray k = m_key.isEmpty() ? fileKey(true) : m_key;
     if (k.isEmpty())
         return QString();
     const QByteArray in = plain.toUtf8();
@@ -100,36 +141,21 @@ QString SecretProtector::protect(const QString &plain) const
     return kPrefix + QString::fromLatin1((nonce + cipher + tag).toBase64());
 }
 
-QString SecretProtector::unprotect(const QString &stored) const
+QString SecretProtector::unprotect(const QString &stored, bool *byKeyFileOnly) const
 {
+    if (byKeyFileOnly)
+        *byKeyFileOnly = false;
     if (!isSealed(stored))
         return stored;
     const QByteArray blob = QByteArray::fromBase64(stored.mid(kPrefix.size()).toLatin1());
-    const QByteArray k = key(false);
-    if (k.isEmpty() || blob.size() < kNonceSize + kTagSize) {
-        qWarning() << "[Secrets] A protected value cannot be opened";
-        return QString();
+    QByteArray plain;
+    if (!openSealed(m_key, blob, &plain)) {
+        if (m_keyOnly || !openSealed(fileKey(false), blob, &plain)) {
+            qWarning() << "[Secrets] A protected value cannot be opened";
+            return QString();
+        }
+        if (byKeyFileOnly)
+            *byKeyFileOnly = !m_key.isEmpty();
     }
-    const QByteArray nonce = blob.left(kNonceSize);
-    const QByteArray tag = blob.right(kTagSize);
-    const QByteArray cipher = blob.mid(kNonceSize, blob.size() - kNonceSize - kTagSize);
-    QByteArray plain(cipher.size(), '\0');
-    EVP_CIPHER_CTX *ctx = EVP_CIPHER_CTX_new();
-    int len = 0;
-    int finalLen = 0;
-    const bool ok = ctx
-        && EVP_DecryptInit_ex(ctx, EVP_aes_256_gcm(), nullptr, nullptr, nullptr) == 1
-        && EVP_CIPHER_CTX_ctrl(ctx, EVP_CTRL_GCM_SET_IVLEN, kNonceSize, nullptr) == 1
-        && EVP_DecryptInit_ex(ctx, nullptr, nullptr, reinterpret_cast<const unsigned char *>(k.constData()),
-                              reinterpret_cast<const unsigned char *>(nonce.constData())) == 1
-        && EVP_DecryptUpdate(ctx, reinterpret_cast<unsigned char *>(plain.data()), &len,
-                             reinterpret_cast<const unsigned char *>(cipher.constData()), cipher.size()) == 1
-        && EVP_CIPHER_CTX_ctrl(ctx, EVP_CTRL_GCM_SET_TAG, kTagSize, const_cast<char *>(tag.constData())) == 1
-        && EVP_DecryptFinal_ex(ctx, reinterpret_cast<unsigned char *>(plain.data()) + len, &finalLen) == 1;
-    EVP_CIPHER_CTX_free(ctx);
-    if (!ok) {
-        qWarning() << "[Secrets] A protected value cannot be opened";
-        return QString();
-    }
-    return QString::fromUtf8(plain.left(len + finalLen));
+    return QString::fromUtf8(plain);
 }

@@ -1,4 +1,5 @@
 #include "config/JsonConfigManager.h"
+#include "platform/SecretKeyring.h"
 #include "platform/SecretProtector.h"
 
 #include "support/FailingWrites.h"
@@ -15,6 +16,7 @@
 #include <unistd.h>
 
 using skarbo::test::FailingWrites;
+using namespace std::chrono_literals;
 
 class TestJsonConfigManager : public QObject
 {
@@ -42,6 +44,21 @@ private:
         if (!f.open(QIODevice::ReadOnly))
             return {};
         return QJsonDocument::fromJson(f.readAll()).object();
+    }
+    static QString sealedApiKey(const QString &folder, const char *service)
+    {
+        return readObject(folder + "/ai_credentials.json").value(service).toObject().value("apiKey").toString();
+    }
+    static QByteArray fileBytes(const QString &path)
+    {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    static std::shared_ptr<FakeSecretKeyring> keyringWith(const QString &folder, const QByteArray &key)
+    {
+        auto keyring = std::make_shared<FakeSecretKeyring>();
+        keyring->setItem(folder, key);
+        return keyring;
     }
     static QStringList backups(const QString &folder, const QString &name)
     {
@@ -261,9 +278,17 @@ private slots:
         QFile::setPermissions(folder + "/ai_credentials.json", QFileDevice::Permissions(0x6644));
         writeFile(folder + "/secret.key", QByteArray(32, 'k'));
         QFile::setPermissions(folder + "/secret.key", QFileDevice::Permissions(0x6644));
+        const auto rawCredentials = [&] {
+            QFile raw(folder + "/ai_credentials.json");
+            return raw.open(QIODevice::ReadOnly) ? raw.readAll() : QByteArray();
+        };
         {
             JsonConfigManager store(folder);
             QVERIFY(store.save());
+            // A key typed into the file in the clear is sealed at the next start, once the
+            // keyring has answered (here: there is none).
+            store.startOpeningCredentials();
+            QTRY_VERIFY(!rawCredentials().isEmpty() && !rawCredentials().contains("typed-by-hand"));
         }
         const auto privateFile = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
         QCOMPARE(QFile::permissions(folder) & 0x0077, QFileDevice::Permissions());
@@ -271,10 +296,6 @@ private slots:
         QCOMPARE(QFile::permissions(folder + "/config.json") & ownerGroupOther, privateFile);
         QCOMPARE(QFile::permissions(folder + "/ai_credentials.json") & ownerGroupOther, privateFile);
         QCOMPARE(QFile::permissions(folder + "/secret.key") & ownerGroupOther, privateFile);
-        // A key typed into the file in the clear is sealed at the next start.
-        QFile raw(folder + "/ai_credentials.json");
-        QVERIFY(raw.open(QIODevice::ReadOnly));
-        QVERIFY(!raw.readAll().contains("typed-by-hand"));
         QCOMPARE(JsonConfigManager(folder).credentialValue("baiduOcr/apiKey").toString(), QString("typed-by-hand"));
     }
 
@@ -520,8 +541,117 @@ private slots:
         // An empty key file holds no key: a new one takes its place.
         writeFile(folder + "/secret.key", QByteArray());
         JsonConfigManager store(folder);
+        store.credentials();
         QVERIFY(SecretProtector::isSealed(sealedOcrKey()));
         QCOMPARE(JsonConfigManager(folder).credentialValue("baiduOcr/apiKey").toString(), QString("plain-key"));
+    }
+
+    void keyringThatDoesNotGiveItsKey_data()
+    {
+        QTest::addColumn<int>("answer"); // what the keyring says; -1: nothing, ever
+        QTest::newRow("locked") << int(SecretKeyring::Status::Locked);
+        QTest::newRow("refused") << int(SecretKeyring::Status::Failed);
+        QTest::newRow("silent") << -1;
+    }
+    void keyringThatDoesNotGiveItsKey()
+    {
+        QFETCH(int, answer);
+        const QString folder = freshFolder();
+        const auto keyring = std::make_shared<FakeSecretKeyring>();
+        {
+            JsonConfigManager store(folder, keyring, JsonConfigManager::kKeyringLimit);
+            store.setCredentialValue("baiduOcr/apiKey", "sk-keyring");
+            QVERIFY(store.saveCredentials());
+        }
+        const QByteArray keyringKey = keyring->item(folder);
+        QCOMPARE(keyringKey.size(), 32);
+        QVERIFY(!QFile::exists(folder + "/secret.key"));
+        const QString sealed = sealedApiKey(folder, "baiduOcr");
+
+        // The key file serves this run: the keyring's keys read empty and stay sealed as they
+        // were, a key typed now is sealed with the key file, and the user hears of it once.
+        const auto refusing = keyringWith(folder, keyringKey);
+        if (answer < 0)
+            refusing->setHangs(true);
+        else
+            refusing->setAnswer(SecretKeyring::Status(answer));
+        {
+            JsonConfigManager store(folder, refusing, 300ms);
+            QSignalSpy reported(&store, &JsonConfigManager::problemFound);
+            store.startOpeningCredentials();
+            QTRY_COMPARE(reported.count(), 1);
+            QCOMPARE(store.takeProblems(), QList<JsonConfigManager::Problem>{JsonConfigManager::Problem::KeyringRefused});
+            QCOMPARE(store.credentialValue("baiduOcr/apiKey").toString(), QString());
+            store.setCredentialValue("baiduTable/apiKey", "typed-meanwhile");
+            QVERIFY(store.saveCredentials());
+            QCOMPARE(reported.count(), 1);
+            // One question per start, so a locked keyring asks for its password at most once;
+            // one that never answers is not left waiting.
+            QCOMPARE(refusing->lookups(), 1);
+            QCOMPARE(refusing->cancelled(), answer < 0);
+        }
+        QCOMPARE(sealedApiKey(folder, "baiduOcr"), sealed);
+        QVERIFY(QFile::exists(folder + "/secret.key"));
+
+        // The keyring answers again: both keys open. The key file goes only once everything is
+        // sealed with the keyring's key: not while that cannot be written.
+        {
+            SKARBO_FAILING_WRITES(disk, FailingWrites::FileSizeLimit, folder);
+            disk.start();
+            JsonConfigManager store(folder, keyringWith(folder, keyringKey), JsonConfigManager::kKeyringLimit);
+            QCOMPARE(store.credentialValue("baiduTable/apiKey").toString(), QString("typed-meanwhile"));
+            disk.stop();
+            QVERIFY(QFile::exists(folder + "/secret.key"));
+        }
+        {
+            JsonConfigManager store(folder, keyringWith(folder, keyringKey), JsonConfigManager::kKeyringLimit);
+            QCOMPARE(store.credentialValue("baiduOcr/apiKey").toString(), QString("sk-keyring"));
+            QCOMPARE(store.credentialValue("baiduTable/apiKey").toString(), QString("typed-meanwhile"));
+            QVERIFY(store.takeProblems().isEmpty());
+        }
+        QVERIFY(!QFile::exists(folder + "/secret.key"));
+        JsonConfigManager again(folder, keyringWith(folder, keyringKey), JsonConfigManager::kKeyringLimit);
+        QCOMPARE(again.credentialValue("baiduTable/apiKey").toString(), QString("typed-meanwhile"));
+        QCOMPARE(again.credentialValue("baiduOcr/apiKey").toString(), QString("sk-keyring"));
+    }
+
+    void keyFileMovesIntoTheKeyringOnceItHoldsTheKey()
+    {
+        const QString folder = freshFolder();
+        {
+            const auto none = std::make_shared<FakeSecretKeyring>();
+            none->setAnswer(SecretKeyring::Status::Unavailable);
+            JsonConfigManager store(folder, none, JsonConfigManager::kKeyringLimit);
+            store.setCredentialValue("baiduOcr/apiKey", "sk-file");
+            QVERIFY(store.saveCredentials());
+            QVERIFY(store.takeProblems().isEmpty()); // no keyring is no problem
+        }
+        const QByteArray fileKey = fileBytes(folder + "/secret.key");
+        QCOMPARE(fileKey.size(), 32);
+
+        // A keyring that does not take the key: the key file stays and serves.
+        {
+            const auto refusing = std::make_shared<FakeSecretKeyring>();
+            refusing->setRefusesStore(true);
+            JsonConfigManager store(folder, refusing, JsonConfigManager::kKeyringLimit);
+            QCOMPARE(store.credentialValue("baiduOcr/apiKey").toString(), QString("sk-file"));
+            QCOMPARE(store.takeProblems(), QList<JsonConfigManager::Problem>{JsonConfigManager::Problem::KeyringRefused});
+        }
+        QCOMPARE(fileBytes(folder + "/secret.key"), fileKey);
+
+        // One that takes it keeps the very key, under a name the user recognises, and the
+        // file goes.
+        const auto keyring = std::make_shared<FakeSecretKeyring>();
+        {
+            JsonConfigManager store(folder, keyring, JsonConfigManager::kKeyringLimit);
+            QCOMPARE(store.credentialValue("baiduOcr/apiKey").toString(), QString("sk-file"));
+            QVERIFY(store.takeProblems().isEmpty());
+        }
+        QCOMPARE(keyring->item(folder), fileKey);
+        QVERIFY(keyring->label(folder).startsWith("Skarbo"));
+        QVERIFY(!QFile::exists(folder + "/secret.key"));
+        QCOMPARE(JsonConfigManager(folder, keyring, JsonConfigManager::kKeyringLimit).credentialValue("baiduOcr/apiKey").toString(),
+                 QString("sk-file"));
     }
 
     void oldCredentialsMigrate_data()

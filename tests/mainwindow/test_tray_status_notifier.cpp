@@ -2,7 +2,7 @@
 // program runs on a private session bus on which this test is the StatusNotifierWatcher, and
 // the test reads the item's menu from the bus as such a panel does.
 #include "mainwindow/TrayMenuEntries.h"
-#include "support/SessionBus.h"
+#include "support/PrivateSessionBus.h"
 #include "support/TestMain.h"
 
 #include <QDBusArgument>
@@ -214,7 +214,7 @@ private slots:
             QSKIP("needs an X server");
         m_bus = new skarbo::test::PrivateSessionBus;
         QVERIFY(!m_bus->address().isEmpty());
-        QDBusConnection connection = QDBusConnection::connectToBus(m_bus->address(), QStringLiteral("tray-test"));
+        QDBusConnection connection = QDBusConnection::connectToBus(QString::fromUtf8(m_bus->address()), QStringLiteral("tray-test"));
         QVERIFY(connection.isConnected());
 
         m_watcher = new StatusNotifierWatcher;
@@ -226,7 +226,7 @@ private slots:
         QVERIFY(connection.registerService(QStringLiteral("org.kde.StatusNotifierWatcher")));
 
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), m_bus->address());
+        env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QString::fromUtf8(m_bus->address()));
         m_program.setProcessEnvironment(env);
         m_program.setProgram(qEnvironmentVariable("SKARBO_TEST_BIN_DIR") + QStringLiteral("/skarbo"));
         m_program.setProcessChannelMode(QProcess::ForwardedErrorChannel);

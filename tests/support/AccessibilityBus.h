@@ -1,6 +1,6 @@
 #pragma once
 
-#include "support/SessionBus.h"
+#include "support/PrivateSessionBus.h"
 
 #include <QByteArray>
 #include <QElapsedTimer>
@@ -18,17 +18,16 @@ class AccessibilityBus
 public:
     AccessibilityBus()
     {
-        m_address = startBusDaemon(m_daemon, {QStringLiteral("--session")});
-        if (m_address.isEmpty())
+        if (!m_bus.ready())
             return;
-        qputenv("DBUS_SESSION_BUS_ADDRESS", m_address);
+        QElapsedTimer timer;
+        timer.start();
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         m_launcher.setProcessEnvironment(env);
+        PrivateSessionBus::endWithParent(m_launcher);
         m_launcher.start(QStringLiteral("/usr/libexec/at-spi-bus-launcher"), {QStringLiteral("--launch-immediately")});
         m_launcher.waitForStarted(10000);
         // The launcher registers "org.a11y.Bus" once its own bus is up.
-        QElapsedTimer timer;
-        timer.start();
         while (timer.elapsed() < 30000) {
             QProcess ask;
             ask.start(QStringLiteral("dbus-send"),
@@ -43,22 +42,10 @@ public:
         }
     }
 
-    ~AccessibilityBus()
-    {
-        for (QProcess *p : {&m_launcher, &m_daemon}) {
-            if (p->state() == QProcess::NotRunning)
-                continue;
-            p->terminate();
-            if (!p->waitForFinished(5000)) {
-                p->kill();
-                p->waitForFinished(5000);
-            }
-        }
-        qunsetenv("DBUS_SESSION_BUS_ADDRESS");
-    }
+    ~AccessibilityBus() { PrivateSessionBus::stop(m_launcher); }
 
     bool ready() const { return m_ready; }
-    QByteArray address() const { return m_address; }
+    QByteArray address() const { return m_bus.address(); }
 
     // The environment for a program whose widgets shall be seen on the bus.
     static QProcessEnvironment accessibleEnvironment()
@@ -70,9 +57,8 @@ public:
     }
 
 private:
-    QProcess m_daemon;
+    PrivateSessionBus m_bus;
     QProcess m_launcher;
-    QByteArray m_address;
     bool m_ready = false;
 };
 

@@ -33,6 +33,9 @@ public:
         qputenv("XDG_CONFIG_HOME", (m_root + QStringLiteral("/config")).toLocal8Bit());
         qputenv("XDG_RUNTIME_DIR", (m_root + QStringLiteral("/runtime")).toLocal8Bit());
         qputenv("TMPDIR", (m_root + QStringLiteral("/tmp")).toLocal8Bit());
+        // Never the user's session bus, nor through it the desktop's keyring: a test that needs
+        // a bus starts its own (support/PrivateSessionBus.h). This address leads nowhere.
+        qputenv("DBUS_SESSION_BUS_ADDRESS", ("unix:path=" + m_root + QStringLiteral("/runtime/no-session-bus")).toLocal8Bit());
         // Network peers of tests live on 127.0.0.1: the release manifest never comes from a mirror.
         for (const char *name : {"SKARBO_UPDATE_MANIFEST_GITEE", "SKARBO_UPDATE_MANIFEST_GITHUB"}) {
             if (!qEnvironmentVariableIsSet(name))

@@ -1,0 +1,207 @@
+// The freedesktop Secret Service (the desktop's login keyring) through libsecret's blocking
+// calls, each of which gives up when the keyring object is cancelled.
+// GLib's headers before Qt's: Qt defines `signals`, a member name in GIO's.
+#include <libsecret/secret.h>
+
+#include "platform/SecretKeyring.h"
+#include "platform/SessionBus.h"
+
+
+namespace {
+
+constexpr int kKeySize = 32;
+const char *const kSecretsName = "org.freedesktop.secrets";
+
+const SecretSchema *keySchema()
+{
+    static const SecretSchema schema = {"org.skarbo.SealingKey",
+                                        SECRET_SCHEMA_NONE,
+                                        {{"application", SECRET_SCHEMA_ATTRIBUTE_STRING},
+                                         {"profile", SECRET_SCHEMA_ATTRIBUTE_STRING},
+                                         {nullptr, SECRET_SCHEMA_ATTRIBUTE_STRING}},
+                                        0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
+    return &schema;
+}
+
+GHashTable *keyAttributes(const QString &profileFolder)
+{
+    const QByteArray folder = profileFolder.toUtf8();
+    return secret_attributes_build(keySchema(), "application", "Skarbo", "profile", folder.constData(), nullptr);
+}
+
+QString takeMessage(GError *error)
+{
+    const QString text = error ? QString::fromUtf8(error->message) : QString();
+    if (error)
+        g_error_free(error);
+    return text;
+}
+
+// One bus call whose reply is a single value; null (and the reason) when it failed.
+GVariant *busCall(GDBusConnection *bus, const char *method, GVariant *arguments, const char *replyType,
+                  GCancellable *cancel, QString *detail)
+{
+    GError *error = nullptr;
+    GVariant *reply = g_dbus_connection_call_sync(bus, "org.freedesktop.DBus", "/org/freedesktop/DBus",
+                                                  "org.freedesktop.DBus", method, arguments,
+                                                  G_VARIANT_TYPE(replyType), G_DBUS_CALL_FLAGS_NONE, -1, cancel, &error);
+    if (!reply)
+        *detail = takeMessage(error);
+    return reply;
+}
+
+class LibsecretKeyring : public SecretKeyring
+{
+public:
+    LibsecretKeyring() : m_cancel(g_cancellable_new()) {}
+    ~LibsecretKeyring() override { g_object_unref(m_cancel); }
+
+    Lookup lookup(const QString &profileFolder) override
+    {
+        Lookup answer;
+        SecretService *service = openService(&answer);
+        if (!service)
+            return answer;
+        GError *error = nullptr;
+        GHashTable *attributes = keyAttributes(profileFolder);
+        // Locked items are found too: they are unlocked below, which may ask for the password.
+        GList *items = secret_service_search_sync(service, keySchema(), attributes, SECRET_SEARCH_ALL, m_cancel, &error);
+        g_hash_table_unref(attributes);
+        if (error) {
+            answer = {Status::Failed, {}, takeMessage(error)};
+        } else if (!items) {
+            answer = {Status::NoItem, {}, {}};
+        } else {
+            answer = readKey(service, SECRET_ITEM(items->data));
+        }
+        g_list_free_full(items, g_object_unref);
+        g_object_unref(service);
+        return answer;
+    }
+
+    bool store(const QString &profileFolder, const QByteArray &key, const QString &label, QString *detail) override
+    {
+        Lookup failure;
+        SecretService *service = openService(&failure);
+        if (!service) {
+            if (detail)
+                *detail = failure.detail;
+            return false;
+        }
+        GError *error = nullptr;
+        GHashTable *attributes = keyAttributes(profileFolder);
+        const QByteArray text = key.toBase64();
+        SecretValue *value = secret_value_new(text.constData(), text.size(), "text/plain");
+        const QByteArray name = label.toUtf8();
+        const gboolean stored = secret_service_store_sync(service, keySchema(), attributes, SECRET_COLLECTION_DEFAULT,
+                                                          name.constData(), value, m_cancel, &error);
+        secret_value_unref(value);
+        g_hash_table_unref(attributes);
+        g_object_unref(service);
+        const QString message = takeMessage(error);
+        if (!stored && detail)
+            *detail = message.isEmpty() ? QStringLiteral("not stored") : message;
+        return stored;
+    }
+
+    void cancel() override { g_cancellable_cancel(m_cancel); }
+
+private:
+    // The Secret Service with an open session; null when there is none, with the reason in
+    // `failure` (Unavailable when nothing on the session bus provides one).
+    SecretService *openService(Lookup *failure)
+    {
+        *failure = {Status::Unavailable, {}, {}};
+        // Never a bus of GLib's own making: only the session's bus, when there is one.
+        if (SessionBus::address().isEmpty()) {
+            failure->detail = QStringLiteral("no session bus");
+            return nullptr;
+        }
+        GError *error = nullptr;
+        GDBusConnection *bus = g_bus_get_sync(G_BUS_TYPE_SESSION, m_cancel, &error);
+        if (!bus) {
+            const bool cancelled = g_error_matches(error, G_IO_ERROR, G_IO_ERROR_CANCELLED);
+            failure->detail = takeMessage(error);
+            if (cancelled)
+                failure->status = Status::Failed;
+            return nullptr;
+        }
+        // A bus that goes away later must not end the program (GLib's rule for its shared connection).
+        g_dbus_connection_set_exit_on_close(bus, FALSE);
+        const bool provided = secretsNameProvided(bus, failure);
+        g_object_unref(bus);
+        if (!provided)
+            return nullptr;
+        SecretService *service = secret_service_get_sync(SECRET_SERVICE_OPEN_SESSION, m_cancel, &error);
+        if (!service)
+            *failure = {Status::Failed, {}, takeMessage(error)};
+        return service;
+    }
+
+    // Whether a Secret Service owns its name on the bus, or the bus can start one.
+    bool secretsNameProvided(GDBusConnection *bus, Lookup *failure)
+    {
+        QString detail;
+        if (GVariant *owned = busCall(bus, "NameHasOwner", g_variant_new("(s)", kSecretsName), "(b)", m_cancel, &detail)) {
+            gboolean hasOwner = FALSE;
+            g_variant_get(owned, "(b)", &hasOwner);
+            g_variant_unref(owned);
+            if (hasOwner)
+                return true;
+            if (GVariant *names = busCall(bus, "ListActivatableNames", nullptr, "(as)", m_cancel, &detail)) {
+                const gchar **list = nullptr;
+                g_variant_get(names, "(^a&s)", &list);
+                bool activatable = false;
+                for (const gchar **name = list; name && *name; ++name)
+                    activatable = activatable || g_strcmp0(*name, kSecretsName) == 0;
+                g_free(list);
+                g_variant_unref(names);
+                if (activatable)
+                    return true;
+                failure->detail = QStringLiteral("no Secret Service on the session bus");
+                return false;
+            }
+        }
+        *failure = {Status::Failed, {}, detail};
+        return false;
+    }
+
+    // The key held by `item`, unlocking the item first when it is locked.
+    Lookup readKey(SecretService *service, SecretItem *item)
+    {
+        GError *error = nullptr;
+        if (secret_item_get_locked(item)) {
+            GList *objects = g_list_append(nullptr, item);
+            GList *unlocked = nullptr;
+            secret_service_unlock_sync(service, objects, m_cancel, &unlocked, &error);
+            g_list_free(objects);
+            const bool opened = unlocked != nullptr;
+            g_list_free_full(unlocked, g_object_unref);
+            if (error)
+                return {Status::Failed, {}, takeMessage(error)};
+            if (!opened)
+                return {Status::Locked, {}, QStringLiteral("the keyring stayed locked")};
+        }
+        if (!secret_item_load_secret_sync(item, m_cancel, &error))
+            return {Status::Failed, {}, takeMessage(error)};
+        SecretValue *value = secret_item_get_secret(item);
+        if (!value)
+            return {Status::Locked, {}, QStringLiteral("the keyring gave no secret")};
+        gsize length = 0;
+        const gchar *text = secret_value_get(value, &length);
+        const QByteArray key = QByteArray::fromBase64(QByteArray(text, int(length)));
+        secret_value_unref(value);
+        if (key.size() != kKeySize)
+            return {Status::Failed, {}, QStringLiteral("the keyring's item holds no key")};
+        return {Status::Found, key, {}};
+    }
+
+    GCancellable *const m_cancel;
+};
+
+} // namespace
+
+std::shared_ptr<SecretKeyring> SecretKeyring::createSystem()
+{
+    return std::make_shared<LibsecretKeyring>();
+}

@@ -1,0 +1,211 @@
+// The key that seals the saved AI service keys, kept by a real Secret Service: a
+// gnome-keyring-daemon of the test's own on a session bus of the test's own, never the
+// developer's keyring.
+#include "config/JsonConfigManager.h"
+#include "platform/SecretKeyring.h"
+#include "platform/SecretProtector.h"
+
+#include "support/PrivateSecretService.h"
+#include "support/TestMain.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+#include <memory>
+
+using skarbo::test::PrivateSecretService;
+using namespace std::chrono_literals;
+
+namespace {
+
+// secret-tool's output for the arguments, or empty when it failed.
+QString secretTool(const QStringList &arguments)
+{
+    QProcess tool;
+    tool.start("secret-tool", arguments);
+    if (!tool.waitForStarted(10000))
+        return {};
+    tool.closeWriteChannel();
+    if (!tool.waitForFinished(20000) || tool.exitCode() != 0) {
+        tool.kill();
+        tool.waitForFinished();
+        return {};
+    }
+    return QString::fromUtf8(tool.readAllStandardOutput() + tool.readAllStandardError());
+}
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The profile folder as a copy would carry it to another machine, without the keyring.
+QString copyOfProfile(const QString &folder, const QString &copy)
+{
+    QDir().mkpath(copy);
+    for (const QString &name : QDir(folder).entryList(QDir::Files | QDir::Hidden))
+        QFile::copy(folder + '/' + name, copy + '/' + name);
+    return copy;
+}
+
+std::shared_ptr<SecretKeyring> noKeyring()
+{
+    auto none = std::make_shared<FakeSecretKeyring>();
+    none->setAnswer(SecretKeyring::Status::Unavailable);
+    return none;
+}
+
+} // namespace
+
+class TestDesktopKeyring : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+    std::unique_ptr<PrivateSecretService> m_service;
+    int m_counter = 0;
+
+    QString freshFolder()
+    {
+        const QString folder = m_dir.path() + QStringLiteral("/profile%1").arg(++m_counter);
+        QDir().mkpath(folder);
+        return folder;
+    }
+    static QString keyringItem(const QString &folder)
+    {
+        return secretTool({"search", "--all", "application", "Skarbo", "profile", folder});
+    }
+
+private slots:
+    void initTestCase()
+    {
+        if (!PrivateSecretService::installed())
+            QSKIP("gnome-keyring-daemon is not installed (Debian package gnome-keyring): no Secret Service to test against");
+        m_service = std::make_unique<PrivateSecretService>();
+        QVERIFY(m_service->ready());
+    }
+
+    void cleanupTestCase() { m_service.reset(); }
+
+    void freshProfileKeepsItsKeyInTheKeyringOnly()
+    {
+        const QString folder = freshFolder();
+        {
+            JsonConfigManager store(folder);
+            store.setCredentialValue("baiduOcr/apiKey", "sk-fresh");
+            QVERIFY(store.saveCredentials());
+            QVERIFY(store.takeProblems().isEmpty());
+        }
+        QVERIFY(SecretProtector::isSealed(
+            QJsonDocument::fromJson(fileBytes(folder + "/ai_credentials.json")).object().value("baiduOcr").toObject().value("apiKey").toString()));
+        QVERIFY(!QFile::exists(folder + "/secret.key"));
+        // One item, that a user recognises in the keyring's manager.
+        const QString item = keyringItem(folder);
+        QVERIFY2(item.contains(QString::fromUtf8("label = Skarbo：")), qPrintable(item));
+        QCOMPARE(item.count("label = "), 1);
+        QCOMPARE(QByteArray::fromBase64(secretTool({"lookup", "application", "Skarbo", "profile", folder}).toLatin1()).size(), 32);
+        // A restart opens the keys.
+        QCOMPARE(JsonConfigManager(folder).credentialValue("baiduOcr/apiKey").toString(), QString("sk-fresh"));
+
+        // A copy of the folder opens nothing: not elsewhere without the keyring, and not here
+        // either, as another profile has its own key.
+        for (auto keyring : {noKeyring(), SecretKeyring::createSystem()}) {
+            const QString copy = copyOfProfile(folder, freshFolder());
+            QTest::ignoreMessage(QtWarningMsg, "[Secrets] A protected value cannot be opened");
+            JsonConfigManager store(copy, keyring, JsonConfigManager::kKeyringLimit);
+            QCOMPARE(store.credentialValue("baiduOcr/apiKey").toString(), QString());
+            QCOMPARE(store.takeProblems(), QList<JsonConfigManager::Problem>{JsonConfigManager::Problem::SecretsUnopened});
+        }
+    }
+
+    void profileSealedWithTheKeyFileMovesIntoTheKeyring()
+    {
+        const QString folder = freshFolder();
+        {
+            JsonConfigManager store(folder, noKeyring(), JsonConfigManager::kKeyringLimit);
+            store.setCredentialValue("llmServices", QJsonArray{QJsonObject{{"id", "svc"}, {"apiKey", "sk-llm"}}});
+            store.setCredentialValue("baiduTable/secretKey", "table-secret");
+            QVERIFY(store.saveCredentials());
+        }
+        const QByteArray fileKey = fileBytes(folder + "/secret.key");
+        QCOMPARE(fileKey.size(), 32);
+        QVERIFY(keyringItem(folder).isEmpty());
+
+        {
+            JsonConfigManager store(folder);
+            store.startOpeningCredentials();
+            QTRY_VERIFY(!QFile::exists(folder + "/secret.key"));
+            QCOMPARE(store.credentialValue("baiduTable/secretKey").toString(), QString("table-secret"));
+            QVERIFY(store.takeProblems().isEmpty());
+        }
+        // The keyring holds the very key the file held, so everything sealed with it opens.
+        QCOMPARE(QByteArray::fromBase64(secretTool({"lookup", "application", "Skarbo", "profile", folder}).toLatin1()), fileKey);
+        JsonConfigManager again(folder);
+        QCOMPARE(again.credentials().value("llmServices").toArray().at(0).toObject().value("apiKey").toString(), QString("sk-llm"));
+        QCOMPARE(again.credentialValue("baiduTable/secretKey").toString(), QString("table-secret"));
+
+        const QString copy = copyOfProfile(folder, freshFolder());
+        QTest::ignoreMessage(QtWarningMsg, "[Secrets] A protected value cannot be opened");
+        QTest::ignoreMessage(QtWarningMsg, "[Secrets] A protected value cannot be opened");
+        JsonConfigManager elsewhere(copy, noKeyring(), JsonConfigManager::kKeyringLimit);
+        QCOMPARE(elsewhere.credentialValue("baiduTable/secretKey").toString(), QString());
+    }
+
+    // A keyring daemon that has stopped answering (stopped here by SIGSTOP) holds nothing up.
+    void stoppedKeyringLeavesTheKeyFileToServe()
+    {
+        const QString folder = freshFolder();
+        {
+            JsonConfigManager store(folder, noKeyring(), JsonConfigManager::kKeyringLimit);
+            store.setCredentialValue("baiduOcr/apiKey", "sk-file");
+            QVERIFY(store.saveCredentials());
+        }
+        QVERIFY(m_service->pause(true));
+        {
+            JsonConfigManager store(folder, SecretKeyring::createSystem(), 1s);
+            QCOMPARE(store.credentialValue("baiduOcr/apiKey").toString(), QString("sk-file"));
+            QCOMPARE(store.takeProblems(), QList<JsonConfigManager::Problem>{JsonConfigManager::Problem::KeyringRefused});
+        }
+        QVERIFY(m_service->pause(false));
+        QVERIFY(QFile::exists(folder + "/secret.key"));
+    }
+
+    // Last: the login keyring stays locked (unlocking it would need a password prompt).
+    void lockedKeyringLeavesTheKeyFileToServe()
+    {
+        const QString folder = freshFolder();
+        {
+            JsonConfigManager store(folder);
+            store.setCredentialValue("baiduOcr/apiKey", "sk-keyring");
+            QVERIFY(store.saveCredentials());
+        }
+        QVERIFY(!keyringItem(folder).isEmpty());
+        QProcess lock;
+        lock.start("dbus-send", {"--session", "--print-reply", "--dest=org.freedesktop.secrets", "/org/freedesktop/secrets",
+                                 "org.freedesktop.Secret.Service.Lock", "array:objpath:/org/freedesktop/secrets/collection/login"});
+        QVERIFY(lock.waitForFinished(10000) && lock.exitCode() == 0);
+
+        JsonConfigManager store(folder, SecretKeyring::createSystem(), 3s);
+        QSignalSpy reported(&store, &JsonConfigManager::problemFound);
+        store.startOpeningCredentials();
+        QTRY_COMPARE_WITH_TIMEOUT(reported.count(), 1, 10000);
+        QCOMPARE(store.takeProblems(), QList<JsonConfigManager::Problem>{JsonConfigManager::Problem::KeyringRefused});
+        QCOMPARE(store.credentialValue("baiduOcr/apiKey").toString(), QString());
+        store.setCredentialValue("baiduTable/apiKey", "typed-meanwhile");
+        QVERIFY(store.saveCredentials());
+        QCOMPARE(fileBytes(folder + "/secret.key").size(), 32);
+        const QJsonObject onDisk = QJsonDocument::fromJson(fileBytes(folder + "/ai_credentials.json")).object();
+        QVERIFY(SecretProtector::isSealed(onDisk.value("baiduOcr").toObject().value("apiKey").toString()));
+    }
+};
+
+SKARBO_TEST_MAIN(TestDesktopKeyring)
+#include "tst_desktopkeyring.moc"
