@@ -709,6 +709,10 @@ Please check:
         <source>解压文件失败：解压后的文件超过 %1 MB</source>
         <translation>Failed to extract files: the extracted files would exceed %1 MB</translation>
     </message>
+    <message>
+        <source>解压文件失败：压缩包中的条目超过 %1 个</source>
+        <translation>Failed to extract files: the archive holds more than %1 entries</translation>
+    </message>
 </context>
 <context>
     <name>CountdownWindow</name>

@@ -709,6 +709,10 @@ Compruebe:
         <source>解压文件失败：解压后的文件超过 %1 MB</source>
         <translation>Error al descomprimir: los archivos descomprimidos superarían %1 MB</translation>
     </message>
+    <message>
+        <source>解压文件失败：压缩包中的条目超过 %1 个</source>
+        <translation>Error al descomprimir: el archivo comprimido contiene más de %1 entradas</translation>
+    </message>
 </context>
 <context>
     <name>CountdownWindow</name>

@@ -709,6 +709,10 @@ Vérifiez :
         <source>解压文件失败：解压后的文件超过 %1 MB</source>
         <translation>Échec de l’extraction : les fichiers extraits dépasseraient %1 Mo</translation>
     </message>
+    <message>
+        <source>解压文件失败：压缩包中的条目超过 %1 个</source>
+        <translation>Échec de l’extraction : l’archive contient plus de %1 entrées</translation>
+    </message>
 </context>
 <context>
     <name>CountdownWindow</name>

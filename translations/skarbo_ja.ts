@@ -709,6 +709,10 @@ Enter で送信、Shift+Enter で改行</translation>
         <source>解压文件失败：解压后的文件超过 %1 MB</source>
         <translation>ファイルの展開に失敗しました：展開後のファイルが %1 MB を超えます</translation>
     </message>
+    <message>
+        <source>解压文件失败：压缩包中的条目超过 %1 个</source>
+        <translation>ファイルの展開に失敗しました：アーカイブの項目が %1 個を超えます</translation>
+    </message>
 </context>
 <context>
     <name>CountdownWindow</name>

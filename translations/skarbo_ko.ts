@@ -709,6 +709,10 @@ Enter 보내기, Shift+Enter 줄바꿈</translation>
         <source>解压文件失败：解压后的文件超过 %1 MB</source>
         <translation>파일 압축 해제 실패: 압축 해제된 파일이 %1 MB를 넘습니다</translation>
     </message>
+    <message>
+        <source>解压文件失败：压缩包中的条目超过 %1 个</source>
+        <translation>파일 압축 해제 실패: 압축 파일의 항목이 %1개를 넘습니다</translation>
+    </message>
 </context>
 <context>
     <name>CountdownWindow</name>

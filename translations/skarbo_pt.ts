@@ -709,6 +709,10 @@ Verifique:
         <source>解压文件失败：解压后的文件超过 %1 MB</source>
         <translation>Falha ao extrair: os arquivos extraídos excederiam %1 MB</translation>
     </message>
+    <message>
+        <source>解压文件失败：压缩包中的条目超过 %1 个</source>
+        <translation>Falha ao extrair: o arquivo compactado contém mais de %1 entradas</translation>
+    </message>
 </context>
 <context>
     <name>CountdownWindow</name>

@@ -709,6 +709,10 @@ Enter — отправить, Shift+Enter — новая строка</translati
         <source>解压文件失败：解压后的文件超过 %1 MB</source>
         <translation>Не удалось распаковать: распакованные файлы превысят %1 МБ</translation>
     </message>
+    <message>
+        <source>解压文件失败：压缩包中的条目超过 %1 个</source>
+        <translation>Не удалось распаковать: в архиве больше %1 элементов</translation>
+    </message>
 </context>
 <context>
     <name>CountdownWindow</name>

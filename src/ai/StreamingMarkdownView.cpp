@@ -1,5 +1,6 @@
 #include "ai/StreamingMarkdownView.h"
 
+#include "ai/ReplyMarkdown.h"
 #include "ai/TextBlocks.h"
 
 #include <QRegularExpression>
@@ -114,10 +115,12 @@ void StreamingMarkdownView::removeTail()
 {
     QTextCursor cursor(m_edit->document());
     cursor.setPosition(std::max(m_tailStart - 1, 0));
+    const QTextBlockFormat kept = cursor.blockFormat();
     cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
     cursor.removeSelectedText();
-    if (m_tailStart == 0)
-        cursor.setBlockFormat(QTextBlockFormat());
+    // The last finished block keeps its own format (after a table it would take that of the
+    // last block removed, a list item's among them).
+    cursor.setBlockFormat(m_tailStart == 0 ? QTextBlockFormat() : kept);
 }
 
 // Appends `markdown` (a part of the source from m_finished on) as blocks of their own; a part
@@ -129,7 +132,7 @@ void StreamingMarkdownView::insert(const QString &markdown)
     parsed.setDefaultFont(document->defaultFont());
     parsed.setDefaultStyleSheet(document->defaultStyleSheet());
     const QString source = m_finishedInFence ? m_fenceOpener + QLatin1Char('\n') + markdown : markdown;
-    parsed.setMarkdown(QStringLiteral("x\n\n") + (m_convert ? m_convert(source) : source));
+    parsed.setMarkdown(QStringLiteral("x\n\n") + (m_convert ? m_convert(source) : source), ReplyMarkdown::kFeatures);
     const int start = document->characterCount();
     const bool joined = m_joinsLine && !document->isEmpty();
     appendBlocksAfterThrowAway(document, QTextDocumentFragment(&parsed));

@@ -4,6 +4,7 @@
 #include "ai/TranslationResultWindow.h"
 
 #include "ai/RenderPacer.h"
+#include "ai/ReplyMarkdown.h"
 #include "ai/ScrollFollower.h"
 #include "ai/StreamingMarkdownView.h"
 
@@ -265,7 +266,7 @@ void TranslationResultWindow::requestRetranslation(const QString &text, const QS
         m_renderPacer->stop();
     if (m_translationView) {
         m_translationView->clear();
-        m_translatedEdit->setMarkdown(tr("**翻译中...**"));
+        ReplyMarkdown::show(m_translatedEdit, tr("**翻译中...**"));
     }
     if (m_retranslateButton) {
         m_retranslateButton->setEnabled(false);

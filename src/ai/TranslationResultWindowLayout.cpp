@@ -4,6 +4,7 @@
 #include "ai/TranslationResultWindow.h"
 
 #include "ai/RenderPacer.h"
+#include "ai/ReplyMarkdown.h"
 #include "ai/ScrollFollower.h"
 #include "ai/StreamingMarkdownView.h"
 #include "config/JsonConfigManager.h"
@@ -115,7 +116,7 @@ void TranslationResultWindow::construct(bool resultMode)
     setupResultUi();
     if (resultMode) {
         m_originalEdit->setPlainText(m_originalText);
-        m_translatedEdit->setMarkdown(m_translatedText);
+        ReplyMarkdown::show(m_translatedEdit, m_translatedText);
     }
     updateTheme();
     applyVisibilitySettings();
@@ -233,7 +234,7 @@ void TranslationResultWindow::setupResultUi()
     translatedLayout->addLayout(translatedHeader);
     m_translatedEdit = new QTextEdit;
     m_translatedEdit->document()->setDefaultStyleSheet(kHeadingSheet);
-    m_translatedEdit->setMarkdown(m_translatedText);
+    ReplyMarkdown::show(m_translatedEdit, m_translatedText);
     m_translationView = std::make_unique<StreamingMarkdownView>(m_translatedEdit, &toMarkdownLineBreaks);
     m_translationFollower = new ScrollFollower(m_translatedEdit->verticalScrollBar());
     m_renderPacer = new RenderPacer([this] { return renderPendingTranslation(); }, this);

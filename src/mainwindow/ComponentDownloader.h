@@ -23,7 +23,8 @@ class QNetworkAccessManager;
 // The archive goes straight to a file in the private temporary folder as it arrives, hashed
 // on the way, and a mirror that sends more than the type's size limit fails. Unpacking runs
 // on a worker thread and is refused when the archive would unpack to more than the type's
-// unpacked limit. Nothing is left behind after a failure or a cancel.
+// unpacked limit or holds more than kMaxArchiveEntries entries. Nothing is left behind after a
+// failure or a cancel.
 //
 // The program's folder is the OCR service's application folder (the executable's folder
 // unless a test points it elsewhere), so the models land where the engine looks for them.
@@ -41,6 +42,8 @@ public:
     // Aborts the transfer (a failed mirror), or stops the unpacking (a failed download).
     void cancel();
 
+    // The most files and folders an archive may hold; the real ones hold a handful.
+    static constexpr int kMaxArchiveEntries = 1000;
     // The largest archive a type may download, and the most it may unpack to.
     static qint64 defaultDownloadLimit(ComponentType type);
     static qint64 defaultUnpackedLimit(ComponentType type);
@@ -91,6 +94,7 @@ private:
     {
         bool ok = false;
         bool tooLarge = false;
+        bool tooManyEntries = false;
     };
 
     void tryNextSource();

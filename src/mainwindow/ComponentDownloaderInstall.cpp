@@ -61,6 +61,8 @@ void ComponentDownloader::onInstallFinished()
     qCritical() << "[ComponentDownloader] Extraction failed";
     if (result.tooLarge)
         emit downloadFailed(type, tr("解压文件失败：解压后的文件超过 %1 MB").arg(m_installLimit >> 20));
+    else if (result.tooManyEntries)
+        emit downloadFailed(type, tr("解压文件失败：压缩包中的条目超过 %1 个").arg(kMaxArchiveEntries));
     else
         emit downloadFailed(type, QStringLiteral("解压文件失败"));
 }
@@ -79,11 +81,13 @@ ComponentDownloader::InstallResult ComponentDownloader::install(const InstallJob
     ArchiveUnpacker::Limits limits;
     limits.timeoutMs = kUnpackTimeoutMs;
     limits.maxUnpackedBytes = job.unpackedLimit;
+    limits.maxEntries = kMaxArchiveEntries;
     limits.cancelled = job.cancelled.get();
     const ArchiveUnpacker::Result unpacked = ArchiveUnpacker::unpack(job.archive, staging.path(), limits);
     if (!unpacked.ok) {
         qWarning() << "[ComponentDownloader] tar extraction failed:" << unpacked.error;
         result.tooLarge = unpacked.tooLarge;
+        result.tooManyEntries = unpacked.tooManyEntries;
         return result;
     }
     qDebug() << "[ComponentDownloader] Extraction successful using tar";

@@ -21,6 +21,7 @@ struct Run
 {
     bool ok = false;
     bool tooLarge = false;
+    bool tooManyLines = false;
     bool cancelled = false;
     QByteArray output;
     QString error;
@@ -45,9 +46,10 @@ qint64 treeSize(const QString &folder)
 }
 
 // Runs the program to its end, its time-out or a cancel; with `watched` set, the folder's size
-// is checked while it runs and no file it writes may grow past the limit.
+// is checked while it runs and no file it writes may grow past the limit. With `maxLines` set,
+// the program is stopped as soon as it has written more lines than that.
 Run runProgram(const QString &tool, const QStringList &arguments, const Limits &limits,
-               const QString &watched = QString())
+               const QString &watched = QString(), int maxLines = 0)
 {
     Run run;
     QProcess process;
@@ -73,7 +75,23 @@ Run runProgram(const QString &tool, const QStringList &arguments, const Limits &
         process.kill();
         process.waitForFinished(1000);
     };
+    qsizetype lineCount = 0;
+    // Takes what the program wrote so far; true once it is more lines than allowed.
+    const auto readPastLineLimit = [&] {
+        const QByteArray more = process.readAllStandardOutput();
+        run.output += more;
+        lineCount += more.count('\n');
+        if (maxLines <= 0 || lineCount <= maxLines)
+            return false;
+        run.tooManyLines = true;
+        run.error = QStringLiteral("more than %1 entries").arg(maxLines);
+        return true;
+    };
     while (!process.waitForFinished(kPollMs)) {
+        if (readPastLineLimit()) {
+            stop();
+            return run;
+        }
         if (isCancelled(limits)) {
             stop();
             run.cancelled = true;
@@ -95,7 +113,8 @@ Run runProgram(const QString &tool, const QStringList &arguments, const Limits &
             }
         }
     }
-    run.output = process.readAllStandardOutput();
+    if (readPastLineLimit())
+        return run;
     const QString stderrText = QString::fromLocal8Bit(process.readAllStandardError()).trimmed();
     run.ok = process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
     if (!run.ok)
@@ -132,9 +151,11 @@ bool listingIsSafe(const QString &tool, const QString &archivePath, const Limits
     const auto failed = [result](const Run &run) {
         result->error = run.error;
         result->cancelled = run.cancelled;
+        result->tooManyEntries = run.tooManyLines;
         return false;
     };
-    const Run names = runProgram(tool, {QStringLiteral("-tf"), archivePath}, limits);
+    // One name a line: the listing is stopped as soon as it passes the entry limit.
+    const Run names = runProgram(tool, {QStringLiteral("-tf"), archivePath}, limits, QString(), limits.maxEntries);
     if (!names.ok)
         return failed(names);
     const Run details = runProgram(tool, {QStringLiteral("-tvf"), archivePath}, limits);

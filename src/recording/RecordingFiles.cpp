@@ -2,6 +2,7 @@
 
 #include "config/JsonConfigManager.h"
 #include "platform/DesktopFiles.h"
+#include "platform/NewFileMode.h"
 #include "platform/PrivateTempDir.h"
 
 #include <QClipboard>
@@ -90,6 +91,8 @@ bool moveReplacing(const QString &from, const QString &to)
 {
     if (QFileInfo(from).absoluteFilePath() == QFileInfo(to).absoluteFilePath())
         return QFile::exists(from);
+    // The saved file is as private as the user's umask asks, whatever the temporary file was.
+    NewFileMode::apply(from);
     // rename(2) puts the new file in place and drops the old one in one step.
     if (std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0)
         return true;
@@ -107,10 +110,8 @@ bool moveReplacing(const QString &from, const QString &to)
         if (chunk.isEmpty() || partial.write(chunk) != chunk.size())
             return false;
     }
-    if (!partial.flush())
+    if (!partial.flush() || !NewFileMode::apply(partial.handle()))
         return false;
-    partial.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
-                           | QFileDevice::ReadOther);
     if (std::rename(QFile::encodeName(partial.fileName()).constData(), QFile::encodeName(to).constData()) != 0)
         return false;
     partial.setAutoRemove(false);

@@ -33,7 +33,8 @@ QString offeredName(const QString &extension, const QString &fallbackPrefix);
 QString withExtension(const QString &chosen, const QString &extension);
 
 // Moves `from` to `to`. An existing file at `to` is replaced only once the new file is
-// complete beside it (an atomic rename); nothing is removed when the move fails.
+// complete beside it (an atomic rename); nothing is removed when the move fails. The moved
+// file gets the mode of a new file under the user's umask.
 bool moveReplacing(const QString &from, const QString &to);
 
 // Whether the file system that holds `path` (a file or folder, existing or to be made) is

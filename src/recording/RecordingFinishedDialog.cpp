@@ -36,6 +36,7 @@ RecordingFinishedDialog::RecordingFinishedDialog(const QString &savedPath, bool 
     intro->setStyleSheet(QStringLiteral("font-size: 12px; color: #7f8c8d;"));
     auto *path = new QLabel(savedPath, this);
     path->setObjectName(QStringLiteral("savedPathLabel"));
+    path->setTextFormat(Qt::PlainText); // the name as written, also when it looks like markup
     path->setStyleSheet(
         QStringLiteral("font-size: 11px; color: #34495e; padding: 8px; background-color: #ecf0f1; border-radius: 4px;"));
     path->setWordWrap(true);

@@ -1,5 +1,6 @@
 #include "recording/RecordingRecovery.h"
 
+#include "platform/NewFileMode.h"
 #include "recording/MediaProbe.h"
 #include "recording/RecordingCommands.h"
 #include "recording/ScreenRecorder.h"
@@ -123,6 +124,8 @@ Result recoverLeftovers(const QString &tempDir, const QString &saveDir, const QS
             continue;
         const QString target =
             recoveredPath(saveDir, prefix, entry.lastModified(), QLatin1Char('.') + entry.suffix().toLower());
+        // Renamed or copied, the file keeps its mode: it gets the one the user's umask gives.
+        NewFileMode::apply(entry.filePath());
         if (QFile::rename(entry.filePath(), target)
             || (QFile::copy(entry.filePath(), target) && QFile::remove(entry.filePath()))) {
             qInfo() << "[RecordingRecovery] Recovered" << name << "as" << target;

@@ -3,6 +3,7 @@
 #include "recording/ScreenRecorder.h"
 
 #include "config/JsonConfigManager.h"
+#include "platform/NewFileMode.h"
 #include "platform/PrivateTempDir.h"
 #include "recording/CaptureWorker.h"
 #include "recording/MediaProbe.h"
@@ -218,6 +219,8 @@ bool ScreenRecorder::copyTemporaryVideoToOutput()
 {
     if (QFile::exists(m_outputPath))
         QFile::remove(m_outputPath);
+    // A copy keeps the mode of its source.
+    NewFileMode::apply(m_tempVideoPath);
     if (!QFile::copy(m_tempVideoPath, m_outputPath))
         return false;
     if (MediaProbe::probeVideo(m_outputPath) == MediaProbe::Result::Invalid) {
@@ -253,6 +256,8 @@ QString ScreenRecorder::keptRecordingMessage(const QString &failure)
                    + QLatin1Char('.') + (suffix.isEmpty() ? QStringLiteral("mp4") : suffix);
     for (int i = 2; QFile::exists(kept); ++i)
         kept = QFileInfo(kept).path() + QLatin1Char('/') + QFileInfo(kept).completeBaseName() + QStringLiteral("_%1.").arg(i) + suffix;
+    // Renamed or copied, the file would keep the temporary file's mode.
+    NewFileMode::apply(m_tempVideoPath);
     if (!QFile::rename(m_tempVideoPath, kept) && !QFile::copy(m_tempVideoPath, kept)) {
         kept = m_tempVideoPath;
     } else if (QFile::exists(m_tempVideoPath)) {

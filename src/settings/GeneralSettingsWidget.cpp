@@ -69,6 +69,7 @@ void GeneralSettingsWidget::setupUi()
     column->addLayout(buttons);
     m_currentIconLabel = new QLabel(tr("当前：默认图标"), trayGroup);
     m_currentIconLabel->setWordWrap(true);
+    m_currentIconLabel->setTextFormat(Qt::PlainText); // it names the chosen file
     m_currentIconLabel->setStyleSheet(hintStyle);
     column->addWidget(m_currentIconLabel);
     iconRow->addLayout(column);

@@ -1,5 +1,7 @@
 #include "videoeditor/StagedOutput.h"
 
+#include "platform/NewFileMode.h"
+
 #include <QDebug>
 #include <QFile>
 #include <QFileInfo>
@@ -30,6 +32,8 @@ bool StagedOutput::commit()
 {
     if (!stagedFileExists())
         return false;
+    // The result is as private as the user's umask asks, whatever made the staged file.
+    NewFileMode::apply(m_stagingPath);
     if (std::rename(QFile::encodeName(m_stagingPath).constData(), QFile::encodeName(m_finalPath).constData()) != 0) {
         qWarning() << "[VideoTrimDialog] Could not move the result into place:" << m_finalPath;
         discard();

@@ -309,6 +309,9 @@ void VideoTrimDialog::mergeDubbedAudio(const QString &audioPath, const QString &
     box.setWindowTitle(tr("配音完成"));
     box.setText(tr("配音视频已成功保存！"));
     box.setInformativeText(outputPath);
+    // The name as written, also when it looks like markup.
+    if (auto *pathLabel = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_informativelabel")))
+        pathLabel->setTextFormat(Qt::PlainText);
     box.setIcon(QMessageBox::Information);
     box.setStyleSheet(VideoEditorStyles::dubbingResultBox());
     QPushButton *openFile = box.addButton(tr("打开文件"), QMessageBox::ActionRole);

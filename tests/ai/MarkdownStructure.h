@@ -1,11 +1,12 @@
 #pragma once
 
 // What a rendered Markdown document is made of, block by block: heading level, list and its
-// style, code, and the text with its bold and italic runs. Two documents with the same
-// structure look the same.
+// style, table cell, code, and the text with its bold and italic runs. Two documents with the
+// same structure look the same.
 
 #include <QStringList>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFragment>
 #include <QTextList>
@@ -18,6 +19,8 @@ inline QStringList markdownStructure(const QTextDocument *document)
         QString line = QStringLiteral("h%1 ").arg(format.headingLevel());
         if (QTextList *list = block.textList())
             line += QStringLiteral("list%1:%2 ").arg(int(list->format().style())).arg(list->itemNumber(block));
+        if (QTextCursor(block).currentTable())
+            line += QStringLiteral("cell ");
         if (format.nonBreakableLines())
             line += QStringLiteral("code ");
         for (auto it = block.begin(); !it.atEnd(); ++it) {

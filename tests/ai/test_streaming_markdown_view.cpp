@@ -4,6 +4,7 @@
 #include "MarkdownStructure.h"
 #include "support/TestMain.h"
 
+#include "ai/ReplyMarkdown.h"
 #include "ai/StreamingMarkdownView.h"
 #include "ai/TranslationResultWindow.h"
 
@@ -31,20 +32,41 @@ private slots:
         QTest::newRow("indented code with a blank line") << QStringLiteral("Text\n\n    code one\n\n    code two\n\nText");
         QTest::newRow("quote") << QStringLiteral("> quoted\n> more\n\nplain");
         QTest::newRow("leading line breaks") << QString::fromUtf8("\n第一行\n\n\n第二行");
+        QTest::newRow("table between paragraphs")
+            << QStringLiteral("Intro\n\n| a | b |\n|---|---|\n| 1 | **2** |\n\nAfter the table.");
+        QTest::newRow("table first") << QStringLiteral("| a | b |\n|---|---|\n| 1 | 2 |\n\n| c |\n|---|\n| 3 |\n\nend");
+        QTest::newRow("table, then a list")
+            << QStringLiteral("| a | b |\n|---|---|\n| 1 | **2** |\n\n**bold** and *italic*\n\n- one\n- two\n\n`x < y`\n");
     }
     void piecesLookLikeTheWhole()
     {
         QFETCH(QString, text);
         QTextDocument whole;
-        whole.setMarkdown(TranslationResultWindow::toMarkdownLineBreaks(text));
+        whole.setMarkdown(TranslationResultWindow::toMarkdownLineBreaks(text), ReplyMarkdown::kFeatures);
         const QStringList expected = markdownStructure(&whole);
 
+        // Pieces of a few characters, and paragraphs whole (each up to its blank line).
+        QList<QStringList> splits;
         for (int pieceSize : {1, 3, 7}) {
+            QStringList pieces;
+            for (int i = 0; i < text.size(); i += pieceSize)
+                pieces << text.mid(i, pieceSize);
+            splits << pieces;
+        }
+        QStringList paragraphs;
+        for (int from = 0, blank; from < text.size(); from = blank) {
+            blank = int(text.indexOf(QStringLiteral("\n\n"), from));
+            blank = blank < 0 ? int(text.size()) : blank + 2;
+            paragraphs << text.mid(from, blank - from);
+        }
+        splits << paragraphs;
+        for (const QStringList &pieces : splits) {
             QTextEdit edit;
+            edit.show(); // laid out as it grows, as in the window
             StreamingMarkdownView view(&edit, &TranslationResultWindow::toMarkdownLineBreaks);
             QString shown;
-            for (int i = 0; i < text.size(); i += pieceSize) {
-                shown += text.mid(i, pieceSize);
+            for (const QString &piece : pieces) {
+                shown += piece;
                 view.show(shown);
             }
             QCOMPARE(markdownStructure(edit.document()), expected);
@@ -83,7 +105,7 @@ private slots:
                      qPrintable(QString::number(view.shownLength() - view.finishedLength())));
         }
         QTextDocument whole;
-        whole.setMarkdown(TranslationResultWindow::toMarkdownLineBreaks(text));
+        whole.setMarkdown(TranslationResultWindow::toMarkdownLineBreaks(text), ReplyMarkdown::kFeatures);
         auto letters = [](QString t) { return t.remove(QRegularExpression(QStringLiteral("\\s"))); };
         QCOMPARE(letters(edit.toPlainText()), letters(whole.toPlainText()));
         // A cut within the line looks like a line wrap: no margin between the blocks.

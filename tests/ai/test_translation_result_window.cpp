@@ -6,6 +6,7 @@
 #include "support/MessageBoxAnswerer.h"
 #include "support/TestMain.h"
 
+#include "ai/ReplyMarkdown.h"
 #include "ai/TranslationResultWindow.h"
 #include "config/AIServiceConfig.h"
 #include "config/JsonConfigManager.h"
@@ -27,6 +28,8 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QTextTable>
+#include <QClipboard>
 #include <QtTest>
 
 using namespace skarbo::test;
@@ -142,7 +145,7 @@ private slots:
         QCOMPARE(window.translatedText(), QString::fromUtf8("你好!\nsecond\n\nthird"));
         QTRY_VERIFY(!window.isRenderPending());
         QTextDocument whole;
-        whole.setMarkdown(QString::fromUtf8("你好!  \nsecond\n\nthird"));
+        whole.setMarkdown(QString::fromUtf8("你好!  \nsecond\n\nthird"), ReplyMarkdown::kFeatures);
         QCOMPARE(markdownStructure(window.translationEdit()->document()), markdownStructure(&whole));
 
         // The pane follows the end, also once the layout has settled; a reader scrolled up stays put.
@@ -181,6 +184,93 @@ private slots:
         QCOMPARE(window.windowTitle(), QString::fromUtf8("翻译中... (%1字) | ☁️ Skarbo AI").arg(text.size()));
         QTRY_VERIFY(!window.isRenderPending());
         QCOMPARE(document->toPlainText(), text.trimmed());
+    }
+
+    // A reply is Markdown without HTML: whatever in it is shaped like a tag shows as the
+    // characters it is, streamed or set whole, and "复制译文" copies all of it.
+    void replyShowsEveryCharacter_data()
+    {
+        QTest::addColumn<QStringList>("pieces");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("tag-shaped words")
+            << QStringList{QStringLiteral("Vec<String> holds text. END1\n\n"), QStringLiteral("if a<b and c>d then. END2\n\n"),
+                           QStringLiteral("P4 plain")}
+            << QStringLiteral("Vec<String> holds text. END1\nif a<b and c>d then. END2\nP4 plain");
+        QTest::newRow("an unclosed element")
+            << QStringList{QStringLiteral("Use the <div"), QStringLiteral("> element\n\nNext paragraph <span>")}
+            << QStringLiteral("Use the <div> element\nNext paragraph <span>");
+        QTest::newRow("a comment and a script")
+            << QStringList{QStringLiteral("<!-- hidden -->\n\nshown <script>x</script>")}
+            << QStringLiteral("<!-- hidden -->\nshown <script>x</script>");
+    }
+    void replyShowsEveryCharacter()
+    {
+        QFETCH(QStringList, pieces);
+        QFETCH(QString, shown);
+        TranslationResultWindow window(capture(300, 200), QRect());
+        window.show();
+        QPushButton *copy = nullptr;
+        for (QPushButton *button : window.findChildren<QPushButton *>()) {
+            if (button->toolTip() == QString::fromUtf8("复制译文"))
+                copy = button;
+        }
+        QVERIFY(copy);
+
+        window.startStreamingTranslation(QStringLiteral("src"));
+        for (const QString &piece : pieces)
+            window.appendTranslationChunk(piece);
+        QTRY_VERIFY(!window.isRenderPending());
+        QCOMPARE(window.translationEdit()->toPlainText(), shown);
+        copy->click();
+        QCOMPARE(QGuiApplication::clipboard()->text(), shown);
+
+        window.setTranslationResult(QStringLiteral("src"), pieces.join(QString()));
+        QTRY_VERIFY(!window.isRenderPending());
+        QCOMPARE(window.translationEdit()->toPlainText(), shown);
+
+        TranslationResultWindow result(capture(300, 200), QStringLiteral("src"), pieces.join(QString()), QRect());
+        QCOMPARE(result.translationEdit()->toPlainText(), shown);
+    }
+
+    // Markdown itself still renders: a table, emphasis, a list and code, streamed or whole.
+    void markdownStillRenders()
+    {
+        const QString reply = QStringLiteral("| a | b |\n|---|---|\n| 1 | **2** |\n\n**bold** and *italic* and ~~gone~~\n\n"
+                                             "- one\n- two\n\n`x < y`\n\n```\nif (a<b) {}\n```\n");
+        TranslationResultWindow window(capture(300, 200), QRect());
+        window.show();
+        window.startStreamingTranslation(QStringLiteral("src"));
+        for (int i = 0; i < reply.size(); i += 5)
+            window.appendTranslationChunk(reply.mid(i, 5));
+        QTRY_VERIFY(!window.isRenderPending());
+        TranslationResultWindow result(capture(300, 200), QStringLiteral("src"), reply, QRect());
+        result.show();
+        for (QTextEdit *edit : {window.translationEdit(), result.translationEdit()}) {
+            QTextDocument *document = edit->document();
+            QTextTable *table = nullptr;
+            bool bold = false;
+            bool struck = false;
+            bool list = false;
+            bool code = false;
+            for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+                if (!table)
+                    table = QTextCursor(block).currentTable();
+                list = list || block.textList();
+                code = code || (block.blockFormat().nonBreakableLines() && block.text().trimmed() == QStringLiteral("if (a<b) {}"));
+                for (auto it = block.begin(); !it.atEnd(); ++it) {
+                    bold = bold || (it.fragment().text() == QStringLiteral("bold") && it.fragment().charFormat().fontWeight() >= QFont::Bold);
+                    struck = struck || (it.fragment().text() == QStringLiteral("gone") && it.fragment().charFormat().fontStrikeOut());
+                }
+            }
+            QVERIFY(table);
+            QCOMPARE(table->rows(), 2);
+            QCOMPARE(table->columns(), 2);
+            QVERIFY(bold);
+            QVERIFY(struck);
+            QVERIFY(list);
+            QVERIFY(code);
+            QVERIFY(edit->toPlainText().contains(QStringLiteral("x < y")));
+        }
     }
 
     void retranslation()

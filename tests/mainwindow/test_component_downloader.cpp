@@ -510,6 +510,46 @@ private slots:
         QCOMPARE(leftovers(), QStringList());
     }
 
+    // An archive of more entries than a component has is refused from its listing, before
+    // anything of it is unpacked, with a clear message; one at the cap still installs.
+    void archiveEntriesAreCapped_data()
+    {
+        QTest::addColumn<int>("entries");
+        QTest::addColumn<bool>("installed");
+        QTest::newRow("at the cap") << ComponentDownloader::kMaxArchiveEntries << true;
+        QTest::newRow("one past the cap") << ComponentDownloader::kMaxArchiveEntries + 1 << false;
+    }
+    void archiveEntriesAreCapped()
+    {
+        QFETCH(int, entries);
+        QFETCH(bool, installed);
+        const QString realUnpacker = QStandardPaths::findExecutable("bsdtar");
+        QVERIFY(!realUnpacker.isEmpty());
+        // The unpacker, noting what it is asked to do ("-tf", "-tvf", "-xf").
+        const QString bin = m_app->path() + "/logbin";
+        writeFile(bin + "/bsdtar", ("#!/bin/sh\necho \"$1\" >> \"$0.log\"\nexec " + realUnpacker + " \"$@\"\n").toUtf8(), true);
+        qputenv("PATH", QFile::encodeName(bin));
+        QList<TarEntry> archive = modelFiles();
+        while (archive.size() < entries)
+            archive.append({"empty/" + QByteArray::number(archive.size()), '0', {}, {}});
+        m_server.enqueue(archiveReply(tarArchive(archive)));
+        ComponentDownloader downloader;
+        QSignalSpy finished(&downloader, &ComponentDownloader::downloadFinished);
+        QSignalSpy failed(&downloader, &ComponentDownloader::downloadFailed);
+        downloader.startDownload(ComponentDownloader::OcrModels);
+        QTRY_COMPARE_WITH_TIMEOUT(finished.size() + failed.size(), 1, 20000);
+        const QList<QByteArray> asked = readAll(bin + "/bsdtar.log").split('\n');
+        QCOMPARE(asked.contains("-xf"), installed);
+        if (installed) {
+            QCOMPARE(finished.size(), 1);
+            QCOMPARE(readAll(models() + "/det.onnx"), QByteArray("det-new"));
+        } else {
+            QCOMPARE(failed.first().at(1).toString(), QString("解压文件失败：压缩包中的条目超过 1000 个"));
+            QVERIFY(!QFileInfo::exists(models()));
+        }
+        QCOMPARE(leftovers(), QStringList());
+    }
+
     // Unpacking runs beside the window, which keeps answering: a cancel stops it, and nothing
     // is installed or left behind.
     void cancelWhileUnpacking()

@@ -1,6 +1,7 @@
 // The windows around a recording: countdown, corner markers, status frame, hotkey hint and
 // the control bar's displays and tools; and the file rules of saving a recording.
 #include "RecorderTestSupport.h"
+#include "support/ShownText.h"
 #include "support/TestMain.h"
 
 #include "config/JsonConfigManager.h"
@@ -8,6 +9,7 @@
 #include "recording/RecorderControlWindow.h"
 #include "recording/RecordingBorderWindow.h"
 #include "recording/RecordingFiles.h"
+#include "recording/RecordingFinishedDialog.h"
 #include "recording/RecordingHotkeyHintWindow.h"
 #include "recording/RecordingStatusOverlay.h"
 
@@ -16,7 +18,10 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QScopeGuard>
 #include <QTemporaryDir>
+
+#include <sys/stat.h>
 
 class RecordingWindowsTest : public QObject
 {
@@ -35,7 +40,10 @@ private slots:
     void chosenNameGetsTheExtension_data();
     void chosenNameGetsTheExtension();
     void moveReplacesOnlyOnceTheNewFileIsThere();
+    void savedRecordingTakesTheUmaskMode_data();
+    void savedRecordingTakesTheUmaskMode();
     void offeredNames();
+    void finishedDialogShowsThePathAsWritten();
 };
 
 void RecordingWindowsTest::countdownFinishesOnceOrIsCancelled()
@@ -266,6 +274,80 @@ void RecordingWindowsTest::moveReplacesOnlyOnceTheNewFileIsThere()
     QCOMPARE(read(temp), QByteArray("second recording"));
 }
 
+namespace {
+
+unsigned modeOf(const QString &path)
+{
+    struct stat st {};
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? unsigned(st.st_mode & 0777) : 0u;
+}
+
+// A writable folder on another file system than `path`, where a rename to `path` cannot go.
+QString folderOnAnotherFileSystem(const QString &path)
+{
+    struct stat here {};
+    if (::stat(QFile::encodeName(path).constData(), &here) != 0)
+        return QString();
+    for (const QString &candidate : {QStringLiteral("/dev/shm"), QStringLiteral("/run/shm"), QStringLiteral("/tmp"),
+                                     QStringLiteral("/var/tmp"), QStringLiteral("/run/user/%1").arg(::getuid())}) {
+        struct stat there {};
+        if (::stat(QFile::encodeName(candidate).constData(), &there) == 0 && S_ISDIR(there.st_mode)
+            && there.st_dev != here.st_dev && ::access(QFile::encodeName(candidate).constData(), W_OK) == 0)
+            return candidate;
+    }
+    return QString();
+}
+
+} // namespace
+
+// A saved recording is as private as the user's umask says, whatever the mode of the temporary
+// file: moved by a rename, or copied from the temporary folder on another file system.
+void RecordingWindowsTest::savedRecordingTakesTheUmaskMode_data()
+{
+    QTest::addColumn<bool>("acrossFileSystems");
+    QTest::addColumn<unsigned>("umask");
+    QTest::addColumn<unsigned>("temporaryMode");
+    QTest::addColumn<unsigned>("savedMode");
+    for (const bool across : {false, true}) {
+        const char *road = across ? "copy" : "rename";
+        QTest::addRow("%s, umask 077", road) << across << 077u << 0644u << 0600u;
+        QTest::addRow("%s, umask 022", road) << across << 022u << 0600u << 0644u;
+        QTest::addRow("%s, umask 027", road) << across << 027u << 0600u << 0640u;
+    }
+}
+
+void RecordingWindowsTest::savedRecordingTakesTheUmaskMode()
+{
+    QFETCH(bool, acrossFileSystems);
+    QFETCH(unsigned, umask);
+    QFETCH(unsigned, temporaryMode);
+    QFETCH(unsigned, savedMode);
+    QTemporaryDir saveFolder;
+    QVERIFY(saveFolder.isValid());
+    QString temporaryBase = QDir::tempPath();
+    if (acrossFileSystems) {
+        temporaryBase = folderOnAnotherFileSystem(saveFolder.path());
+        if (temporaryBase.isEmpty())
+            QSKIP("no writable folder on a second file system (tried /dev/shm, /run/shm, /tmp, /var/tmp, /run/user)");
+    }
+    QTemporaryDir temporaryFolder(temporaryBase + QStringLiteral("/skarbo-mode-XXXXXX"));
+    QVERIFY(temporaryFolder.isValid());
+
+    const mode_t previous = ::umask(mode_t(umask));
+    const auto restore = qScopeGuard([previous] { ::umask(previous); });
+    const QString temp = temporaryFolder.path() + QStringLiteral("/Skarbo_temp.mp4");
+    QFile file(temp);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write("recording"), qint64(9));
+    file.close();
+    QVERIFY(::chmod(QFile::encodeName(temp).constData(), mode_t(temporaryMode)) == 0);
+
+    const QString saved = saveFolder.path() + QStringLiteral("/saved.mp4");
+    QVERIFY(RecordingFiles::moveReplacing(temp, saved));
+    QVERIFY(!QFile::exists(temp));
+    QCOMPARE(QString::number(modeOf(saved), 8), QString::number(savedMode, 8));
+}
+
 void RecordingWindowsTest::offeredNames()
 {
     JsonConfigManager *config = JsonConfigManager::instance();
@@ -279,6 +361,16 @@ void RecordingWindowsTest::offeredNames()
     // A remembered folder that is gone is not offered.
     config->setValue(QStringLiteral("screenshot/lastSaveDirectory"), QStringLiteral("/nonexistent/folder"));
     QVERIFY(QFileInfo(RecordingFiles::offeredFolder()).isDir());
+}
+
+// A saved file's name is shown as it is written, also when it holds something shaped like markup.
+void RecordingWindowsTest::finishedDialogShowsThePathAsWritten()
+{
+    const QString path = QDir::tempPath() + QStringLiteral("/<b>clip</b> & <i>more.mp4");
+    RecordingFinishedDialog dialog(path, false, false);
+    const auto *label = dialog.findChild<QLabel *>(QStringLiteral("savedPathLabel"));
+    QVERIFY(label);
+    QCOMPARE(skarbo::test::shownText(label), path);
 }
 
 SKARBO_TEST_MAIN(RecordingWindowsTest)

@@ -29,6 +29,7 @@
 #include <QThread>
 
 #include <csignal>
+#include <sys/stat.h>
 #include <sys/time.h>
 #include <unistd.h>
 
@@ -511,13 +512,21 @@ void ScreenRecorderTest::leftoversOfAnEarlierRunAreRecovered()
     const QString running = temp.path() + QStringLiteral("/Skarbo_segments_now");
     QDir().mkpath(running);
 
+    // The leftovers were made readable by all; the user now asks for private files.
+    QFile::setPermissions(finished, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
+                                        | QFileDevice::ReadOther);
+    const mode_t previousUmask = ::umask(077);
     const RecordingRecovery::Result result =
         RecordingRecovery::recoverLeftovers(temp.path(), save, QStringLiteral("Skarbo_录屏"), QDateTime::currentDateTime().addSecs(-60));
+    ::umask(previousUmask);
     QCOMPARE(result.recovered.size(), 2);
     QCOMPARE(result.removed, 2);
     for (const QString &file : result.recovered) {
         QVERIFY2(QFileInfo(file).fileName().startsWith(QStringLiteral("Skarbo_录屏_recovered_")), qPrintable(file));
         QCOMPARE(QFileInfo(file).path(), save);
+        struct stat st {};
+        QVERIFY(::stat(QFile::encodeName(file).constData(), &st) == 0);
+        QCOMPARE(QString::number(st.st_mode & 0777, 8), QStringLiteral("600"));
     }
     const QString joined = result.recovered.filter(QStringLiteral(".mp4")).value(0);
     const double duration = probe(joined).duration;

@@ -4,6 +4,7 @@
 #include "settings/HotkeySettingsWidget.h"
 #include "settings/UnifiedSettingsDialog.h"
 #include "support/MessageBoxAnswerer.h"
+#include "support/ShownText.h"
 #include "support/TestMain.h"
 
 #include <QCheckBox>
@@ -286,6 +287,7 @@ private slots:
         QTest::addColumn<QString>("copy");
         QTest::newRow("upper-case suffix") << "icon.PNG" << "custom_tray_icon.PNG";
         QTest::newRow("no suffix") << "icon" << "custom_tray_icon.png";
+        QTest::newRow("markup in the name") << "<i>icon &amp; more.png" << "custom_tray_icon.png";
     }
 
     void chosenIconIsCopiedWithItsSuffix()
@@ -302,7 +304,7 @@ private slots:
         const QString target = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + "/" + copy;
         QCOMPARE(General::path(page), target);
         QVERIFY(QFile::exists(target));
-        QCOMPARE(General::current(page)->text(), "当前：" + name);
+        QCOMPARE(skarbo::test::shownText(General::current(page)), "当前：" + name);
 
         // The stored copy chosen again stays.
         QVERIFY(page.chooseIcon(target));

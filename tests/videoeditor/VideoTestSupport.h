@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <QUrl>
 
+#include "support/ShownText.h"
 #include "videoeditor/VideoTrimDialog.h"
 
 #include <functional>
@@ -143,7 +144,9 @@ private:
             m_handled.append(box);
             titles.append(box->windowTitle());
             texts.append(box->text());
-            informative.append(box->informativeText());
+            // The informative text as the box shows it.
+            const auto *label = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_informativelabel"));
+            informative.append(label ? skarbo::test::shownText(label) : box->informativeText());
             QAbstractButton *target = nullptr;
             for (QAbstractButton *b : box->buttons()) {
                 if (!pressButton.isEmpty() && b->text() == pressButton)

@@ -1,8 +1,14 @@
 #include "support/TestMain.h"
 
+#include "videoeditor/StagedOutput.h"
 #include "videoeditor/VideoCommands.h"
 #include "videoeditor/VideoTimelineWidget.h"
 #include "videoeditor/VideoTrimDialog.h"
+
+#include <QScopeGuard>
+#include <QTemporaryDir>
+
+#include <sys/stat.h>
 
 using Range = VideoCommands::Range;
 Q_DECLARE_METATYPE(QList<Range>)
@@ -396,6 +402,34 @@ private slots:
         QCOMPARE(window.initial.center().x(), QRect(100, 20, 1600, available).center().x());
         // No screen: a fixed group height.
         QCOMPARE(VideoTrimDialog::timelineHeightsFor(0).groupMax, 180);
+    }
+
+    // A result gets the mode the user's umask gives new files, not the one its staged file had.
+    void committedOutputTakesTheUmaskMode_data()
+    {
+        QTest::addColumn<unsigned>("umask");
+        QTest::addColumn<unsigned>("stagedMode");
+        QTest::addColumn<unsigned>("savedMode");
+        QTest::newRow("umask 077") << 077u << 0644u << 0600u;
+        QTest::newRow("umask 022") << 022u << 0600u << 0644u;
+    }
+    void committedOutputTakesTheUmaskMode()
+    {
+        QFETCH(unsigned, umask);
+        QFETCH(unsigned, stagedMode);
+        QFETCH(unsigned, savedMode);
+        QTemporaryDir dir;
+        const mode_t previous = ::umask(mode_t(umask));
+        const auto restore = qScopeGuard([previous] { ::umask(previous); });
+        StagedOutput staged(dir.filePath(QStringLiteral("out.mp4")));
+        QFile file(staged.stagingPath());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        QVERIFY(::chmod(QFile::encodeName(staged.stagingPath()).constData(), mode_t(stagedMode)) == 0);
+        QVERIFY(staged.commit());
+        struct stat st {};
+        QVERIFY(::stat(QFile::encodeName(staged.finalPath()).constData(), &st) == 0);
+        QCOMPARE(QString::number(st.st_mode & 0777, 8), QString::number(savedMode, 8));
     }
 };
 

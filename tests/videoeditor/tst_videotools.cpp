@@ -252,9 +252,10 @@ private slots:
         boxes.pressButton = QStringLiteral("打开文件夹");
         // Mixed with the file's own sound: as long as the video.
         dialog.m_dubbingAudioPath = wav;
-        const QString mixed = path(QStringLiteral("mixed.mp4"));
+        const QString mixed = path(QStringLiteral("<i>mixed & more.mp4"));
         dialog.mergeDubbedAudio(wav, mixed);
         QCOMPARE(boxes.titles, QStringList{QStringLiteral("配音完成")});
+        QCOMPARE(boxes.informative, QStringList{mixed}); // the name as written
         QCOMPARE(probe(mixed, "stream=codec_name"), QStringLiteral("h264|aac"));
         QVERIFY(close(videotest::probeDuration(mixed), 4.0, 0.2));
         QVERIFY(!QFile::exists(wav));
