@@ -10,6 +10,8 @@
 #
 # With several pairs the two run alternately (recorder, x11grab, recorder, x11grab...) and the
 # medians close the report. Cores: RECORD_CORES (default 0,1) and CONTENT_CORES (default 2-7).
+# COMPOSITOR, when set, is a compositing manager's command line (for example
+# "picom --config /dev/null --backend xrender --shadow"), run on the content cores for both.
 set -euo pipefail
 
 BUILD_DIR=${1:-build}
@@ -42,6 +44,14 @@ for _ in $(seq 100); do
     sleep 0.05
 done
 export DISPLAY=":$DISPLAY_NUMBER"
+
+if [ -n "${COMPOSITOR:-}" ]; then
+    # shellcheck disable=SC2086
+    taskset -c "$CONTENT_CORES" $COMPOSITOR >"$WORK/compositor.log" 2>&1 &
+    pids+=("$!")
+    sleep 2
+    echo "compositor: $COMPOSITOR"
+fi
 
 SDL_AUDIODRIVER=dummy taskset -c "$CONTENT_CORES" ffplay -loglevel error -an -noborder -left 0 -top 0 -x 1920 -y 1080 \
     -f lavfi -i "testsrc2=size=1920x1080:rate=30" >"$WORK/ffplay.log" 2>&1 &

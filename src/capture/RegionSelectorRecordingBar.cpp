@@ -3,6 +3,7 @@
 // setRecordingState.
 #include "capture/RegionSelector.h"
 
+#include "ui/theme/SeeThroughWindow.h"
 #include "ui/theme/SvgIconRecolor.h"
 #include "ui/theme/ThemeManager.h"
 
@@ -237,7 +238,12 @@ void RegionSelector::detachControlBarForRecording()
     if (m_recordingBar && m_recordingBar->isVisible()) {
         const QPoint at = m_recordingBar->mapToGlobal(QPoint(0, 0));
         m_recordingBar->setParent(nullptr);
-        m_recordingBar->setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+        // Beside the recorded area for the whole recording: outside every window manager's
+        // control, which could frame, move or stretch it, and without a compositor's shadow,
+        // which would fall on the area.
+        m_recordingBar->setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint
+                                       | Qt::BypassWindowManagerHint);
+        SeeThroughWindow::keepShadowless(m_recordingBar);
         m_recordingBar->setAttribute(Qt::WA_AlwaysShowToolTips);
         m_recordingBar->move(at);
         m_recordingBar->show();

@@ -235,6 +235,8 @@ private:
     void onRegionSelectionCancelled(QPointer<RegionSelector> selector);
     void onRegionSelectorDestroyed(QObject *selector);
     static QScreen *screenForArea(const QRect &rect);
+    // Moves `window` so that its centre is the centre of `area`.
+    static void centreOn(QWidget *window, const QRect &area);
     void configureRecorder(ScreenRecorder *recorder, const QRect &area, QScreen *screen,
                            const RecordingSettings &settings);
     void applyRecordingVolumes(ScreenRecorder *recorder, const RecordingSettings &settings);

@@ -38,12 +38,6 @@ QString hotkeyText(const char *key, const char *fallback)
     return configValue(key, QLatin1String(fallback)).toString();
 }
 
-void centreOn(QWidget *window, const QRect &area)
-{
-    const QPoint centre = area.center();
-    window->move(centre.x() - window->width() / 2, centre.y() - window->height() / 2);
-}
-
 } // namespace
 
 // The performance warning of a full-screen recording without a hardware encoder, asked before
@@ -316,6 +310,12 @@ void MainWindow::startFullScreenRecording(const QRect &area, QScreen *targetScre
     transitionToState(Idle, QStringLiteral("Failed to start recording"));
     discardFullScreenRecording(objects);
     updateTrayRecordingState(false);
+}
+
+void MainWindow::centreOn(QWidget *window, const QRect &area)
+{
+    const QPoint centre = area.center();
+    window->move(centre.x() - window->width() / 2, centre.y() - window->height() / 2);
 }
 
 QScreen *MainWindow::screenForArea(const QRect &rect)

@@ -17,6 +17,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QScreen>
 #include <QTimer>
 
 void MainWindow::stopCurrentRecording()
@@ -171,6 +172,12 @@ void MainWindow::showRecordingSaveDialog(const QString &tempPath, bool fullScree
     // Qt's own dialog asks before it replaces an existing file.
     dialog->setOption(QFileDialog::DontUseNativeDialog, true);
     dialog->setWindowFlags(dialog->windowFlags() | Qt::WindowStaysOnTopHint);
+    // Centred on the monitor where the recording was, where its control window stood; left
+    // alone, the dialog would centre itself over the main window.
+    if (objects.recorder) {
+        if (QScreen *screen = screenForArea(objects.recorder->recordingArea()))
+            centreOn(dialog, screen->availableGeometry());
+    }
     connect(dialog, &QDialog::accepted, this,
             [=] { onRecordingSaveAnswered(dialog, true, tempPath, fullScreen, objects); });
     connect(dialog, &QDialog::rejected, this,

@@ -2,6 +2,7 @@
 
 #include "capture/ScreenGrab.h"
 #include "platform/DesktopState.h"
+#include "recording/RecordingWindows.h"
 #include "ui/theme/SeeThroughWindow.h"
 
 #include <QElapsedTimer>
@@ -20,7 +21,7 @@ CountdownWindow::CountdownWindow(int seconds, QWidget *parent)
     , m_initialSeconds(seconds)
     , m_remainingSeconds(seconds)
 {
-    setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    standOverRecording(this);
     m_seeThrough = SeeThroughWindow::setUp(this);
     setAttribute(Qt::WA_DeleteOnClose);
     setAttribute(Qt::WA_TransparentForMouseEvents);

@@ -19,6 +19,8 @@ PipPreviewWindow::PipPreviewWindow(CameraCapture *camera, QWidget *parent) : QWi
 {
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
     SeeThroughWindow::setUp(this);
+    // Recorded with the screen: a shadow around it would be recorded too.
+    SeeThroughWindow::keepShadowless(this);
     setAttribute(Qt::WA_NoSystemBackground);
     setFixedSize(m_previewWidth, m_previewHeight);
     m_refreshTimer = new QTimer(this);

@@ -8,6 +8,7 @@
 #include "recording/RecordingFiles.h"
 #include "recording/RecordingWindows.h"
 #include "recording/ScreenRecorder.h"
+#include "ui/theme/SeeThroughWindow.h"
 #include "ui/theme/SvgIconRecolor.h"
 #include "ui/theme/ThemeManager.h"
 
@@ -118,6 +119,8 @@ void RecorderControlWindow::setupUi()
     setWindowTitle(tr("录屏控制"));
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
     setAttribute(Qt::WA_TranslucentBackground);
+    // Its shadow would fall on a recorded area beside it.
+    SeeThroughWindow::keepShadowless(this);
 
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(10, 8, 10, 8);

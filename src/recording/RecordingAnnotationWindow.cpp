@@ -2,6 +2,7 @@
 
 #include "annotation/AnnotationTypes.h"
 #include "platform/OverlayWindowShape.h"
+#include "recording/RecordingWindows.h"
 
 #include <QDateTime>
 #include <QDebug>
@@ -69,7 +70,7 @@ QRegion opaqueRegion(const QImage &image, double ratio)
 
 RecordingAnnotationWindow::RecordingAnnotationWindow(const QRect &area, QWidget *parent) : QWidget(parent)
 {
-    setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    standOverRecording(this);
     setAttribute(Qt::WA_TranslucentBackground);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setGeometry(area);

@@ -1,6 +1,7 @@
 #include "recording/RecordingBorderWindow.h"
 
 #include "recording/RecordingWindows.h"
+#include "ui/theme/SeeThroughWindow.h"
 
 #include <QDebug>
 #include <QPainter>
@@ -15,19 +16,13 @@ RecordingBorderWindow::RecordingBorderWindow(const QRect &area, QWidget *parent)
     : QWidget(parent)
     , m_area(area)
 {
-    setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowTransparentForInput);
+    standOverRecording(this, Qt::WindowTransparentForInput);
     setAttribute(Qt::WA_TransparentForMouseEvents);
+    // See-through where a compositor blends it, so that the area shows through untouched;
+    // elsewhere cut to the markers.
+    SeeThroughWindow::setUp(this);
     setGeometry(area.adjusted(-kMargin, -kMargin, kMargin, kMargin));
-    const int W = width();
-    const int H = height();
-    QRegion mask;
-    for (const QRect &r : {QRect(0, 0, kLength, kThickness), QRect(0, 0, kThickness, kLength),
-                           QRect(W - kLength, 0, kLength, kThickness), QRect(W - kThickness, 0, kThickness, kLength),
-                           QRect(0, H - kThickness, kLength, kThickness), QRect(0, H - kLength, kThickness, kLength),
-                           QRect(W - kLength, H - kThickness, kLength, kThickness),
-                           QRect(W - kThickness, H - kLength, kThickness, kLength)})
-        mask += r;
-    setMask(mask);
+    SeeThroughWindow::showOnly(this, markerRegion());
     QTimer::singleShot(0, this, &RecordingBorderWindow::applyCaptureExclusion);
     qDebug() << "[RecordingBorder] Created corner markers (L-shaped)";
     qDebug() << "[RecordingBorder] Window rect:" << geometry() << "Recording area:" << area;
@@ -36,10 +31,24 @@ RecordingBorderWindow::RecordingBorderWindow(const QRect &area, QWidget *parent)
     connect(&m_blinkTimer, &QTimer::timeout, this, &RecordingBorderWindow::onBlinkTimer);
 }
 
+QRegion RecordingBorderWindow::markerRegion() const
+{
+    const int W = width();
+    const int H = height();
+    QRegion markers;
+    for (const QRect &r : {QRect(0, 0, kLength, kThickness), QRect(0, 0, kThickness, kLength),
+                           QRect(W - kLength, 0, kLength, kThickness), QRect(W - kThickness, 0, kThickness, kLength),
+                           QRect(0, H - kThickness, kLength, kThickness), QRect(0, H - kLength, kThickness, kLength),
+                           QRect(W - kLength, H - kThickness, kLength, kThickness),
+                           QRect(W - kThickness, H - kLength, kThickness, kLength)})
+        markers += r;
+    return markers;
+}
+
 void RecordingBorderWindow::applyCaptureExclusion()
 {
     // The markers lie outside the area by construction; say so only if that ever changed.
-    if (staysOutOfRecordings(mask().translated(geometry().topLeft()), {m_area})) {
+    if (staysOutOfRecordings(markerRegion().translated(geometry().topLeft()), {m_area})) {
         qDebug() << "[RecordingBorder] ✓ Markers lie outside the recorded area";
         return;
     }
@@ -58,6 +67,7 @@ void RecordingBorderWindow::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
+    p.setClipRegion(markerRegion());
     p.fillRect(rect(), markerColor());
 }
 

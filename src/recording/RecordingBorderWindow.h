@@ -26,6 +26,8 @@ private slots:
     void onBlinkTimer();
 
 private:
+    // The eight bars of the four markers, in window coordinates.
+    QRegion markerRegion() const;
     void applyCaptureExclusion();
 
     QRect m_area;

@@ -32,7 +32,7 @@ RecordingHotkeyHintWindow::RecordingHotkeyHintWindow(QWidget *parent) : QWidget(
              << "Line:" << m_lineTool << "Arrow:" << m_arrowTool << "Circle:" << m_circleTool
              << "Rect:" << m_rectangleTool << "Exit:" << m_exitAnnotation;
 
-    setWindowFlags(Qt::Tool | Qt::BypassWindowManagerHint | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    standOverRecording(this);
     setAttribute(Qt::WA_TranslucentBackground);
     setAttribute(Qt::WA_ShowWithoutActivating);
     setFocusPolicy(Qt::NoFocus);

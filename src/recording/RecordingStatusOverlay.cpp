@@ -12,7 +12,7 @@ RecordingStatusOverlay::RecordingStatusOverlay(ScreenRecorder *recorder, const Q
     , m_recorder(recorder)
     , m_recordingArea(recordingArea)
 {
-    setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    standOverRecording(this);
     setAttribute(Qt::WA_TranslucentBackground);
     setAttribute(Qt::WA_ShowWithoutActivating);
     setAttribute(Qt::WA_TransparentForMouseEvents);

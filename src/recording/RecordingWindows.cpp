@@ -1,8 +1,16 @@
 #include "recording/RecordingWindows.h"
 
 #include "platform/DesktopState.h"
+#include "ui/theme/SeeThroughWindow.h"
 
 #include <QWidget>
+
+void standOverRecording(QWidget *window, Qt::WindowFlags extra)
+{
+    window->setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint
+                           | Qt::BypassWindowManagerHint | extra);
+    SeeThroughWindow::keepShadowless(window);
+}
 
 void maskUnlessComposited(QWidget *window, const QRegion &visible)
 {

@@ -49,6 +49,8 @@ StickyNoteWindow::StickyNoteWindow(const QPixmap &pixmap, QWidget *parent)
 {
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
     m_seeThrough = SeeThroughWindow::setUp(this);
+    // A compositor's shadow would outline the see-through margin around the image.
+    SeeThroughWindow::keepShadowless(this);
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
     m_moveClock.start();

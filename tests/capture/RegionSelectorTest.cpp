@@ -478,9 +478,13 @@ private slots:
             SelectorRun run;
             RegionSelector *selector = run.selector;
             QTimer closer;
-            connect(&closer, &QTimer::timeout, this, [selector] {
-                if (QApplication::activePopupWidget() && selector->isVisible())
+            // It may see the menu before the watcher does, and then closes it before the watcher
+            // can: it tells that it saw it.
+            connect(&closer, &QTimer::timeout, this, [selector, &menuSeen] {
+                if (QApplication::activePopupWidget() && selector->isVisible()) {
+                    menuSeen = true;
                     selector->hide();
+                }
             });
             closer.start(20);
             openMenuThenPress(selector, {});

@@ -12,6 +12,7 @@
 #include "recording/RecordingBorderWindow.h"
 #include "recording/RecordingFinishedDialog.h"
 #include "recording/ScreenRecorder.h"
+#include "support/OpenboxSession.h"
 #include "support/RealPointer.h"
 #include "support/DialogAnswerer.h"
 #include "support/TestMain.h"
@@ -191,6 +192,11 @@ private slots:
         QVERIFY(Access::border(window));
         QTRY_COMPARE_WITH_TIMEOUT(recorder->state(), RecorderState::Recording, 30000);
         QVERIFY(qobject_cast<RecordingBorderWindow *>(Access::border(window).data())->isRecordingActive());
+        // Around the area and beside it: outside every window manager, and no shadow on the area.
+        for (QWidget *w : {Access::border(window).data(), selector->recordingBar()}) {
+            QVERIFY(skarbo::test::outsideWindowManager(w->winId()));
+            QVERIFY(skarbo::test::asksForNoShadow(w->winId()));
+        }
         QLabel *status = selector->recordingBar()->findChild<QLabel *>();
         QVERIFY(framesMore(recorder, 6));
         QVERIFY(press(kF4));

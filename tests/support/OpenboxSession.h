@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/DesktopState.h"
+
 #include <QColor>
 #include <QGuiApplication>
 #include <QImage>
@@ -8,6 +10,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QTest>
 #include <QWidget>
 
@@ -73,6 +76,63 @@ private:
     QProcess m_process;
     bool m_ready = false;
 };
+
+// A compositing manager that draws shadows, as most picom set-ups do, on the suite's X server
+// for the life of the object. Empty when picom is not installed.
+class ShadowingCompositor
+{
+public:
+    ShadowingCompositor()
+    {
+        if (QStandardPaths::findExecutable(QStringLiteral("picom")).isEmpty())
+            return;
+        m_process.start(QStringLiteral("picom"), {QStringLiteral("--config"), QStringLiteral("/dev/null"),
+                                                  QStringLiteral("--backend"), QStringLiteral("xrender"),
+                                                  QStringLiteral("--shadow")});
+        m_ready = m_process.waitForStarted(5000) && QTest::qWaitFor([] { return compositorRuns(); }, 10000);
+    }
+    ~ShadowingCompositor()
+    {
+        if (m_process.state() == QProcess::NotRunning)
+            return;
+        m_process.terminate();
+        if (!m_process.waitForFinished(5000))
+            m_process.kill();
+        (void)QTest::qWaitFor([] { return !compositorRuns(); }, 5000);
+    }
+    bool isReady() const { return m_ready; }
+
+private:
+    // A compositing manager owns the screen's _NET_WM_CM_S0 selection.
+    static bool compositorRuns() { return DesktopState::hasCompositingManager(); }
+
+    QProcess m_process;
+    bool m_ready = false;
+};
+
+// What the X server holds about a native window of ours, read as another client reads it.
+inline QString windowProperty(quint64 window, const char *name)
+{
+    QProcess xprop;
+    xprop.start(QStringLiteral("xprop"), {QStringLiteral("-id"), QString::number(window), QLatin1String(name)});
+    xprop.waitForFinished(5000);
+    return QString::fromLocal8Bit(xprop.readAllStandardOutput()).trimmed();
+}
+
+// Whether the window asks compositing managers for no shadow.
+inline bool asksForNoShadow(quint64 window)
+{
+    return windowProperty(window, "_COMPTON_SHADOW").endsWith(QStringLiteral(" = 0"));
+}
+
+// Whether no window manager handles the window (override-redirect).
+inline bool outsideWindowManager(quint64 window)
+{
+    QProcess xwininfo;
+    xwininfo.start(QStringLiteral("xwininfo"), {QStringLiteral("-id"), QString::number(window)});
+    xwininfo.waitForFinished(5000);
+    return QString::fromLocal8Bit(xwininfo.readAllStandardOutput()).contains(QStringLiteral("Override Redirect State: yes"));
+}
 
 // The desktop in one colour: a frameless window over the screen that stays below the others
 // and never takes the focus. One row short of the screen: openbox raises an undecorated window

@@ -1,6 +1,7 @@
 // A pinned image on a plain X11 desktop (openbox, no compositor): the 20 px margin around the
 // image, which holds the glow where a compositor blends it, shows the desktop and never black;
-// the pin stays on top of a full-screen program the user brings to the front.
+// the pin stays on top of a full-screen program the user brings to the front. Under a compositor
+// that draws shadows, no shadow outlines the margin.
 #include "support/OpenboxSession.h"
 #include "support/RealPointer.h"
 #include "support/TestMain.h"
@@ -9,6 +10,8 @@
 
 #include <QProcess>
 #include <QScreen>
+
+#include <memory>
 
 using skarbo::test::OpenboxSession;
 using skarbo::test::screenPixel;
@@ -62,20 +65,30 @@ class TestStickyNoteX11 : public QObject
 private slots:
     void initTestCase() { QVERIFY2(m_openbox.isReady(), "openbox did not start"); }
 
-    // With the glow asked for and without, and while cropping (the handles stand half outside).
+    // With the glow asked for and without, and while cropping (the handles stand half outside);
+    // and under a compositor that draws shadows, where no shadow outlines the pin's window.
     void marginShowsTheDesktop_data()
     {
         QTest::addColumn<bool>("border");
         QTest::addColumn<bool>("crop");
-        QTest::newRow("glow") << true << false;
-        QTest::newRow("no glow") << false << false;
-        QTest::newRow("cropping") << true << true;
+        QTest::addColumn<bool>("shadows");
+        QTest::newRow("glow") << true << false << false;
+        QTest::newRow("no glow") << false << false << false;
+        QTest::newRow("cropping") << true << true << false;
+        QTest::newRow("glow, compositor with shadows") << true << false << true;
     }
 
     void marginShowsTheDesktop()
     {
         QFETCH(bool, border);
         QFETCH(bool, crop);
+        QFETCH(bool, shadows);
+        std::unique_ptr<skarbo::test::ShadowingCompositor> compositor;
+        if (shadows) {
+            compositor = std::make_unique<skarbo::test::ShadowingCompositor>();
+            if (!compositor->isReady())
+                QSKIP("picom is not installed");
+        }
         skarbo::test::DesktopBackdrop desktop(Qt::white);
         QTRY_VERIFY(desktop.isShown());
 
@@ -95,7 +108,12 @@ private slots:
             QVERIFY(pin.isCropMode());
         }
         QTRY_COMPARE(screenPixel(QPoint(620, 380)), QColor(40, 160, 90));
-        QCOMPARE(darkPixelsAround(shown, StickyNoteWindow::kMargin, 60), 0);
+        if (!shadows) {
+            QCOMPARE(darkPixelsAround(shown, StickyNoteWindow::kMargin, 60), 0);
+            return;
+        }
+        // The glow is blue; a shadow would grey the white desktop around the window.
+        QTRY_COMPARE(darkPixelsAround(shown, StickyNoteWindow::kMargin + 30, 200), 0);
     }
 
     // A click brings a full-screen program of another process to the front: the pin stays above

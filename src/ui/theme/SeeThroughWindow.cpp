@@ -1,5 +1,6 @@
 #include "ui/theme/SeeThroughWindow.h"
 
+#include "platform/CompositorHints.h"
 #include "platform/DesktopState.h"
 
 #include <QEvent>
@@ -36,6 +37,31 @@ private:
     QWidget *m_window;
     qreal m_radius;
     int m_inset;
+};
+
+// Asks for no shadow whenever its window shows: the show event comes before the native window is
+// mapped, so a compositor never draws one, and a native window made anew is asked again.
+class Shadowless : public QObject
+{
+public:
+    explicit Shadowless(QWidget *window) : QObject(window), m_window(window)
+    {
+        window->installEventFilter(this);
+        if (window->isVisible())
+            apply();
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_window && event->type() == QEvent::Show)
+            apply();
+        return false;
+    }
+
+private:
+    void apply() { CompositorHints::suppressShadow(m_window->windowHandle()); }
+
+    QWidget *m_window;
 };
 
 } // namespace
@@ -81,6 +107,11 @@ void keepRounded(QWidget *window, qreal radius, int inset)
 {
     setUp(window);
     new RoundedShape(window, radius, inset);
+}
+
+void keepShadowless(QWidget *window)
+{
+    new Shadowless(window);
 }
 
 } // namespace SeeThroughWindow

@@ -32,4 +32,8 @@ QRegion roundedRect(const QRect &rect, qreal radius);
 // that paint such a rectangle and nothing around it.
 void keepRounded(QWidget *window, qreal radius, int inset = 0);
 
+// No compositing manager draws a shadow for the window, each time it shows: a shadow would
+// darken what lies around it and, for a window cut to a shape, everything inside its rectangle.
+void keepShadowless(QWidget *window);
+
 } // namespace SeeThroughWindow
