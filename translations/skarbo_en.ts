@@ -2337,6 +2337,14 @@ Every operation was stopped and the state restored</translation>
         <source>设置文件</source>
         <translation>Settings files</translation>
     </message>
+    <message>
+        <source>
+
+磁盘空间已满，请换一个位置或腾出空间后再试。</source>
+        <translation>
+
+The disk is full. Choose another location or free some space, then try again.</translation>
+    </message>
 </context>
 <context>
     <name>MaskSettingsDialog</name>
@@ -2820,16 +2828,6 @@ Adaptive frame rate has adjusted automatically, but manual tuning works better</
         <translation>Save failed</translation>
     </message>
     <message>
-        <source>无法保存文件到：
-%1
-
-请检查路径是否有效，是否有写入权限。</source>
-        <translation>Cannot save the file to:
-%1
-
-Please check that the path is valid and writable.</translation>
-    </message>
-    <message>
         <source>GIF 动图 (*.gif)</source>
         <translation>GIF animation (*.gif)</translation>
     </message>
@@ -2840,6 +2838,24 @@ Please check that the path is valid and writable.</translation>
     <message>
         <source>MP4 视频 (*.mp4)</source>
         <translation>MP4 video (*.mp4)</translation>
+    </message>
+    <message>
+        <source>磁盘空间已满，请换一个位置或腾出空间后再试。</source>
+        <translation>The disk is full. Choose another location or free some space, then try again.</translation>
+    </message>
+    <message>
+        <source>请检查路径是否有效，是否有写入权限。</source>
+        <translation>Please check that the path is valid and writable.</translation>
+    </message>
+    <message>
+        <source>无法保存文件到：
+%1
+
+%2</source>
+        <translation>Cannot save the file to:
+%1
+
+%2</translation>
     </message>
 </context>
 <context>
@@ -3766,6 +3782,20 @@ The recorded video cannot be read; nothing could be kept.</translation>
 
 The recorded video (%1 s) is kept in:
 %2</translation>
+    </message>
+    <message>
+        <source>磁盘空间已满，视频无法继续写入，录制已停止。已录制的内容会被保留。</source>
+        <translation>The disk is full: the video cannot be written any further, so the recording was stopped. What was recorded is kept.</translation>
+    </message>
+    <message>
+        <source>视频编码器（ffmpeg）停止时没有响应，录制的结尾没有保存：只保存了 %1 秒，共录制 %2 秒。</source>
+        <translation>The video encoder (ffmpeg) did not respond when it was stopped, so the end of the recording was not saved: only %1 s of the %2 s recorded were kept.</translation>
+    </message>
+    <message>
+        <source>磁盘空间已满。
+%1</source>
+        <translation>The disk is full.
+%1</translation>
     </message>
 </context>
 <context>

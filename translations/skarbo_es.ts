@@ -2337,6 +2337,14 @@ Se cancelaron todas las operaciones y se restauró el estado</translation>
         <source>设置文件</source>
         <translation>Archivos de ajustes</translation>
     </message>
+    <message>
+        <source>
+
+磁盘空间已满，请换一个位置或腾出空间后再试。</source>
+        <translation>
+
+El disco está lleno. Elija otra ubicación o libere espacio e inténtelo de nuevo.</translation>
+    </message>
 </context>
 <context>
     <name>MaskSettingsDialog</name>
@@ -2820,16 +2828,6 @@ Los FPS adaptativos ya se ajustaron, pero un ajuste manual funciona mejor</trans
         <translation>Error al guardar</translation>
     </message>
     <message>
-        <source>无法保存文件到：
-%1
-
-请检查路径是否有效，是否有写入权限。</source>
-        <translation>No se puede guardar el archivo en:
-%1
-
-Compruebe que la ruta sea válida y tenga permiso de escritura.</translation>
-    </message>
-    <message>
         <source>GIF 动图 (*.gif)</source>
         <translation>Animación GIF (*.gif)</translation>
     </message>
@@ -2840,6 +2838,24 @@ Compruebe que la ruta sea válida y tenga permiso de escritura.</translation>
     <message>
         <source>MP4 视频 (*.mp4)</source>
         <translation>Vídeo MP4 (*.mp4)</translation>
+    </message>
+    <message>
+        <source>磁盘空间已满，请换一个位置或腾出空间后再试。</source>
+        <translation>El disco está lleno. Elija otra ubicación o libere espacio e inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>请检查路径是否有效，是否有写入权限。</source>
+        <translation>Compruebe que la ruta sea válida y tenga permiso de escritura.</translation>
+    </message>
+    <message>
+        <source>无法保存文件到：
+%1
+
+%2</source>
+        <translation>No se puede guardar el archivo en:
+%1
+
+%2</translation>
     </message>
 </context>
 <context>
@@ -3766,6 +3782,20 @@ El vídeo grabado no se puede leer; no se pudo conservar nada.</translation>
 
 El vídeo grabado (%1 s) se conserva en:
 %2</translation>
+    </message>
+    <message>
+        <source>磁盘空间已满，视频无法继续写入，录制已停止。已录制的内容会被保留。</source>
+        <translation>El disco está lleno: el vídeo no puede seguir escribiéndose y la grabación se ha detenido. Lo grabado se conserva.</translation>
+    </message>
+    <message>
+        <source>视频编码器（ffmpeg）停止时没有响应，录制的结尾没有保存：只保存了 %1 秒，共录制 %2 秒。</source>
+        <translation>El codificador de vídeo (ffmpeg) no respondió al detenerse y el final de la grabación no se guardó: solo se conservaron %1 s de los %2 s grabados.</translation>
+    </message>
+    <message>
+        <source>磁盘空间已满。
+%1</source>
+        <translation>El disco está lleno.
+%1</translation>
     </message>
 </context>
 <context>

@@ -2318,7 +2318,7 @@ Toutes les opérations ont été interrompues, l’état est rétabli</translati
     <message>
         <source>程序上次在录制中意外退出，已录制的内容已保存到：
 %1</source>
-        <translation>Le programme s'est arrêté de façon inattendue pendant un enregistrement. Ce qui a été enregistré a été sauvegardé dans :
+        <translation>Le programme s&apos;est arrêté de façon inattendue pendant un enregistrement. Ce qui a été enregistré a été sauvegardé dans :
 %1</translation>
     </message>
     <message>
@@ -2336,6 +2336,14 @@ Toutes les opérations ont été interrompues, l’état est rétabli</translati
     <message>
         <source>设置文件</source>
         <translation>Fichiers de paramètres</translation>
+    </message>
+    <message>
+        <source>
+
+磁盘空间已满，请换一个位置或腾出空间后再试。</source>
+        <translation>
+
+Le disque est plein. Choisissez un autre emplacement ou libérez de l’espace, puis réessayez.</translation>
     </message>
 </context>
 <context>
@@ -2820,16 +2828,6 @@ La fréquence adaptative s’est ajustée, mais un réglage manuel est plus effi
         <translation>Échec de la sauvegarde</translation>
     </message>
     <message>
-        <source>无法保存文件到：
-%1
-
-请检查路径是否有效，是否有写入权限。</source>
-        <translation>Impossible d’enregistrer le fichier dans :
-%1
-
-Vérifiez que le chemin est valide et accessible en écriture.</translation>
-    </message>
-    <message>
         <source>GIF 动图 (*.gif)</source>
         <translation>Animation GIF (*.gif)</translation>
     </message>
@@ -2840,6 +2838,24 @@ Vérifiez que le chemin est valide et accessible en écriture.</translation>
     <message>
         <source>MP4 视频 (*.mp4)</source>
         <translation>Vidéo MP4 (*.mp4)</translation>
+    </message>
+    <message>
+        <source>磁盘空间已满，请换一个位置或腾出空间后再试。</source>
+        <translation>Le disque est plein. Choisissez un autre emplacement ou libérez de l’espace, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>请检查路径是否有效，是否有写入权限。</source>
+        <translation>Vérifiez que le chemin est valide et accessible en écriture.</translation>
+    </message>
+    <message>
+        <source>无法保存文件到：
+%1
+
+%2</source>
+        <translation>Impossible d’enregistrer le fichier dans :
+%1
+
+%2</translation>
     </message>
 </context>
 <context>
@@ -3747,7 +3763,7 @@ Vérifiez qu’aucun autre programme n’utilise la caméra.</translation>
 没有可以保留的录制内容。</source>
         <translation>
 
-Aucun contenu enregistré n'a pu être conservé.</translation>
+Aucun contenu enregistré n&apos;a pu être conservé.</translation>
     </message>
     <message>
         <source>
@@ -3755,7 +3771,7 @@ Aucun contenu enregistré n'a pu être conservé.</translation>
 录制的视频无法读取，没有可以保留的内容。</source>
         <translation>
 
-La vidéo enregistrée est illisible ; rien n'a pu être conservé.</translation>
+La vidéo enregistrée est illisible ; rien n&apos;a pu être conservé.</translation>
     </message>
     <message>
         <source>
@@ -3766,6 +3782,20 @@ La vidéo enregistrée est illisible ; rien n'a pu être conservé.</translation
 
 La vidéo enregistrée (%1 s) est conservée dans :
 %2</translation>
+    </message>
+    <message>
+        <source>磁盘空间已满，视频无法继续写入，录制已停止。已录制的内容会被保留。</source>
+        <translation>Le disque est plein : la vidéo ne peut plus être écrite, l’enregistrement a été arrêté. Ce qui a été enregistré est conservé.</translation>
+    </message>
+    <message>
+        <source>视频编码器（ffmpeg）停止时没有响应，录制的结尾没有保存：只保存了 %1 秒，共录制 %2 秒。</source>
+        <translation>L’encodeur vidéo (ffmpeg) n’a pas répondu à l’arrêt, la fin de l’enregistrement n’a pas été sauvegardée : seules %1 s sur les %2 s enregistrées ont été conservées.</translation>
+    </message>
+    <message>
+        <source>磁盘空间已满。
+%1</source>
+        <translation>Le disque est plein.
+%1</translation>
     </message>
 </context>
 <context>

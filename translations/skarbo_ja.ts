@@ -2337,6 +2337,14 @@ ICO アイコンは最大 256×256 ピクセルまでです。
         <source>设置文件</source>
         <translation>設定ファイル</translation>
     </message>
+    <message>
+        <source>
+
+磁盘空间已满，请换一个位置或腾出空间后再试。</source>
+        <translation>
+
+ディスクの空き容量がありません。別の場所を選ぶか、空き容量を確保してからもう一度お試しください。</translation>
+    </message>
 </context>
 <context>
     <name>MaskSettingsDialog</name>
@@ -2820,16 +2828,6 @@ Visual C++ Redistributable が不足している可能性があります
         <translation>保存に失敗しました</translation>
     </message>
     <message>
-        <source>无法保存文件到：
-%1
-
-请检查路径是否有效，是否有写入权限。</source>
-        <translation>ファイルを保存できません：
-%1
-
-パスが有効か、書き込み権限があるか確認してください。</translation>
-    </message>
-    <message>
         <source>GIF 动图 (*.gif)</source>
         <translation>GIF アニメーション (*.gif)</translation>
     </message>
@@ -2840,6 +2838,24 @@ Visual C++ Redistributable が不足している可能性があります
     <message>
         <source>MP4 视频 (*.mp4)</source>
         <translation>MP4 動画 (*.mp4)</translation>
+    </message>
+    <message>
+        <source>磁盘空间已满，请换一个位置或腾出空间后再试。</source>
+        <translation>ディスクの空き容量がありません。別の場所を選ぶか、空き容量を確保してからもう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>请检查路径是否有效，是否有写入权限。</source>
+        <translation>パスが有効か、書き込み権限があるか確認してください。</translation>
+    </message>
+    <message>
+        <source>无法保存文件到：
+%1
+
+%2</source>
+        <translation>ファイルを保存できません：
+%1
+
+%2</translation>
     </message>
 </context>
 <context>
@@ -3766,6 +3782,20 @@ Visual C++ Redistributable が不足している可能性があります
 
 録画された動画（%1 秒）の保存先：
 %2</translation>
+    </message>
+    <message>
+        <source>磁盘空间已满，视频无法继续写入，录制已停止。已录制的内容会被保留。</source>
+        <translation>ディスクの空き容量がないため動画を書き込めず、録画を停止しました。録画済みの内容は保持されます。</translation>
+    </message>
+    <message>
+        <source>视频编码器（ffmpeg）停止时没有响应，录制的结尾没有保存：只保存了 %1 秒，共录制 %2 秒。</source>
+        <translation>動画エンコーダー（ffmpeg）が停止時に応答しなかったため、録画の最後は保存されませんでした：録画した %2 秒のうち %1 秒のみ保存されました。</translation>
+    </message>
+    <message>
+        <source>磁盘空间已满。
+%1</source>
+        <translation>ディスクの空き容量がありません。
+%1</translation>
     </message>
 </context>
 <context>

@@ -2337,6 +2337,14 @@ ICO 아이콘은 최대 256×256 픽셀까지 지원합니다.
         <source>设置文件</source>
         <translation>설정 파일</translation>
     </message>
+    <message>
+        <source>
+
+磁盘空间已满，请换一个位置或腾出空间后再试。</source>
+        <translation>
+
+디스크 공간이 가득 찼습니다. 다른 위치를 선택하거나 공간을 확보한 후 다시 시도하세요.</translation>
+    </message>
 </context>
 <context>
     <name>MaskSettingsDialog</name>
@@ -2820,16 +2828,6 @@ Visual C++ Redistributable이 없을 수 있습니다
         <translation>저장 실패</translation>
     </message>
     <message>
-        <source>无法保存文件到：
-%1
-
-请检查路径是否有效，是否有写入权限。</source>
-        <translation>파일을 저장할 수 없습니다:
-%1
-
-경로가 올바른지, 쓰기 권한이 있는지 확인하세요.</translation>
-    </message>
-    <message>
         <source>GIF 动图 (*.gif)</source>
         <translation>GIF 애니메이션 (*.gif)</translation>
     </message>
@@ -2840,6 +2838,24 @@ Visual C++ Redistributable이 없을 수 있습니다
     <message>
         <source>MP4 视频 (*.mp4)</source>
         <translation>MP4 동영상 (*.mp4)</translation>
+    </message>
+    <message>
+        <source>磁盘空间已满，请换一个位置或腾出空间后再试。</source>
+        <translation>디스크 공간이 가득 찼습니다. 다른 위치를 선택하거나 공간을 확보한 후 다시 시도하세요.</translation>
+    </message>
+    <message>
+        <source>请检查路径是否有效，是否有写入权限。</source>
+        <translation>경로가 올바른지, 쓰기 권한이 있는지 확인하세요.</translation>
+    </message>
+    <message>
+        <source>无法保存文件到：
+%1
+
+%2</source>
+        <translation>파일을 저장할 수 없습니다:
+%1
+
+%2</translation>
     </message>
 </context>
 <context>
@@ -3766,6 +3782,20 @@ Visual C++ Redistributable이 없을 수 있습니다
 
 녹화된 동영상(%1초)이 저장된 위치:
 %2</translation>
+    </message>
+    <message>
+        <source>磁盘空间已满，视频无法继续写入，录制已停止。已录制的内容会被保留。</source>
+        <translation>디스크 공간이 가득 차서 동영상을 더 이상 쓸 수 없어 녹화를 중지했습니다. 녹화된 내용은 보존됩니다.</translation>
+    </message>
+    <message>
+        <source>视频编码器（ffmpeg）停止时没有响应，录制的结尾没有保存：只保存了 %1 秒，共录制 %2 秒。</source>
+        <translation>동영상 인코더(ffmpeg)가 중지할 때 응답하지 않아 녹화의 끝부분이 저장되지 않았습니다: 녹화한 %2초 중 %1초만 저장되었습니다.</translation>
+    </message>
+    <message>
+        <source>磁盘空间已满。
+%1</source>
+        <translation>디스크 공간이 가득 찼습니다.
+%1</translation>
     </message>
 </context>
 <context>

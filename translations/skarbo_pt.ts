@@ -2337,6 +2337,14 @@ Todas as operações foram canceladas e o estado foi restaurado</translation>
         <source>设置文件</source>
         <translation>Arquivos de configurações</translation>
     </message>
+    <message>
+        <source>
+
+磁盘空间已满，请换一个位置或腾出空间后再试。</source>
+        <translation>
+
+O disco está cheio. Escolha outro local ou libere espaço e tente novamente.</translation>
+    </message>
 </context>
 <context>
     <name>MaskSettingsDialog</name>
@@ -2820,16 +2828,6 @@ O FPS adaptativo já foi ajustado, mas um ajuste manual funciona melhor</transla
         <translation>Erro ao salvar</translation>
     </message>
     <message>
-        <source>无法保存文件到：
-%1
-
-请检查路径是否有效，是否有写入权限。</source>
-        <translation>Não é possível salvar o arquivo em:
-%1
-
-Verifique se o caminho é válido e se há permissão de gravação.</translation>
-    </message>
-    <message>
         <source>GIF 动图 (*.gif)</source>
         <translation>Animação GIF (*.gif)</translation>
     </message>
@@ -2840,6 +2838,24 @@ Verifique se o caminho é válido e se há permissão de gravação.</translatio
     <message>
         <source>MP4 视频 (*.mp4)</source>
         <translation>Vídeo MP4 (*.mp4)</translation>
+    </message>
+    <message>
+        <source>磁盘空间已满，请换一个位置或腾出空间后再试。</source>
+        <translation>O disco está cheio. Escolha outro local ou libere espaço e tente novamente.</translation>
+    </message>
+    <message>
+        <source>请检查路径是否有效，是否有写入权限。</source>
+        <translation>Verifique se o caminho é válido e se há permissão de gravação.</translation>
+    </message>
+    <message>
+        <source>无法保存文件到：
+%1
+
+%2</source>
+        <translation>Não é possível salvar o arquivo em:
+%1
+
+%2</translation>
     </message>
 </context>
 <context>
@@ -3766,6 +3782,20 @@ O vídeo gravado não pode ser lido; nada pôde ser mantido.</translation>
 
 O vídeo gravado (%1 s) foi mantido em:
 %2</translation>
+    </message>
+    <message>
+        <source>磁盘空间已满，视频无法继续写入，录制已停止。已录制的内容会被保留。</source>
+        <translation>O disco está cheio: o vídeo não pode mais ser gravado e a gravação foi interrompida. O que foi gravado é mantido.</translation>
+    </message>
+    <message>
+        <source>视频编码器（ffmpeg）停止时没有响应，录制的结尾没有保存：只保存了 %1 秒，共录制 %2 秒。</source>
+        <translation>O codificador de vídeo (ffmpeg) não respondeu ao parar e o final da gravação não foi salvo: apenas %1 s dos %2 s gravados foram mantidos.</translation>
+    </message>
+    <message>
+        <source>磁盘空间已满。
+%1</source>
+        <translation>O disco está cheio.
+%1</translation>
     </message>
 </context>
 <context>

@@ -2337,6 +2337,14 @@ ICO 图标最大支持 256×256 像素。
         <source>设置文件</source>
         <translation>Файлы настроек</translation>
     </message>
+    <message>
+        <source>
+
+磁盘空间已满，请换一个位置或腾出空间后再试。</source>
+        <translation>
+
+Диск заполнен. Выберите другое место или освободите место и повторите попытку.</translation>
+    </message>
 </context>
 <context>
     <name>MaskSettingsDialog</name>
@@ -2820,16 +2828,6 @@ ICO 图标最大支持 256×256 像素。
         <translation>Ошибка сохранения</translation>
     </message>
     <message>
-        <source>无法保存文件到：
-%1
-
-请检查路径是否有效，是否有写入权限。</source>
-        <translation>Не удалось сохранить файл в:
-%1
-
-Проверьте, что путь существует и доступен для записи.</translation>
-    </message>
-    <message>
         <source>GIF 动图 (*.gif)</source>
         <translation>Анимация GIF (*.gif)</translation>
     </message>
@@ -2840,6 +2838,24 @@ ICO 图标最大支持 256×256 像素。
     <message>
         <source>MP4 视频 (*.mp4)</source>
         <translation>Видео MP4 (*.mp4)</translation>
+    </message>
+    <message>
+        <source>磁盘空间已满，请换一个位置或腾出空间后再试。</source>
+        <translation>Диск заполнен. Выберите другое место или освободите место и повторите попытку.</translation>
+    </message>
+    <message>
+        <source>请检查路径是否有效，是否有写入权限。</source>
+        <translation>Проверьте, что путь существует и доступен для записи.</translation>
+    </message>
+    <message>
+        <source>无法保存文件到：
+%1
+
+%2</source>
+        <translation>Не удалось сохранить файл в:
+%1
+
+%2</translation>
     </message>
 </context>
 <context>
@@ -3766,6 +3782,20 @@ ICO 图标最大支持 256×256 像素。
 
 Записанное видео (%1 с) сохранено в:
 %2</translation>
+    </message>
+    <message>
+        <source>磁盘空间已满，视频无法继续写入，录制已停止。已录制的内容会被保留。</source>
+        <translation>Диск заполнен: видео больше не может записываться, запись остановлена. Записанное сохранено.</translation>
+    </message>
+    <message>
+        <source>视频编码器（ffmpeg）停止时没有响应，录制的结尾没有保存：只保存了 %1 秒，共录制 %2 秒。</source>
+        <translation>Видеокодировщик (ffmpeg) не ответил при остановке, поэтому конец записи не сохранён: сохранено только %1 с из %2 с записи.</translation>
+    </message>
+    <message>
+        <source>磁盘空间已满。
+%1</source>
+        <translation>Диск заполнен.
+%1</translation>
     </message>
 </context>
 <context>
