@@ -76,7 +76,6 @@ ScreenshotToolbar *RegionSelector::takeToolbar()
     if (!toolbar)
         return nullptr;
     disconnect(toolbar, nullptr, this, nullptr);
-    toolbar->setOverFullScreenOverlay(false);
     m_toolbar = nullptr;
     m_toolbarHandedOn = true;
     return toolbar;

@@ -420,12 +420,15 @@ void ScreenshotTool::showEditWindow(const QPixmap &image, const QPoint &topLeft,
     m_editWindow = editor;
     // In annotation mode the frozen selector stays on screen behind the editor. It stacks
     // outside the window manager, so the editor and its bar must too, or they would open under it.
+    // The selector's bar (and its style popover) already stands there and stays as it is; beside
+    // an editor the window manager holds, it goes under the manager too, once. Told in one step:
+    // a bar shown as the other kind and back while the manager still handles the first map is
+    // lost to the manager.
     const bool overSelector = m_regionSelector && toolIndex > 0;
-    if (overSelector) {
+    if (overSelector)
         editor->setWindowFlag(Qt::BypassWindowManagerHint, true);
-        if (ScreenshotToolbar *bar = editor->toolbar())
-            bar->setOverFullScreenOverlay(true);
-    }
+    if (ScreenshotToolbar *bar = editor->toolbar())
+        bar->setOverFullScreenOverlay(overSelector);
 
     if (m_regionSelector) {
         QPointer<RegionSelector> selector = m_regionSelector;

@@ -109,12 +109,13 @@ ScreenshotEditWindow::~ScreenshotEditWindow()
         m_toolbar->hideStylePopover();
         m_toolbar->hide();
         m_toolbar->stayAbove(nullptr);
-        if (m_ownsToolbar) {
-            m_toolbar->deleteLater();
+        // A bar the selector handed over is no longer the selector's either: it goes with the
+        // editor, and its style popover with it.
+        m_toolbar->deleteLater();
+        if (m_ownsToolbar)
             qDebug() << "[ScreenshotEditWindow] Deleted owned toolbar";
-        } else {
+        else
             qDebug() << "[ScreenshotEditWindow] Released toolbar (not owned)";
-        }
         m_toolbar = nullptr;
     }
     if (m_textBox) {

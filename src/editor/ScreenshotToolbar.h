@@ -54,6 +54,9 @@ public:
     void setWatermarkChecked(bool checked);
     // Over the frozen full-screen selector, which stacks outside the window manager, the bar and
     // its popover must stack outside it too, or a window manager keeps them under the selector.
+    // A shown bar is hidden and shown again as the other kind. Never switch a bar back outside
+    // once a window manager has been asked to map it: the manager may still be framing it, and
+    // takes it from the screen when it gets to it.
     void setOverFullScreenOverlay(bool on);
     // Keeps the bar and its style popover above `window` (null: above no window in particular)
     // wherever a window manager stacks them: they become its transients, which a window manager

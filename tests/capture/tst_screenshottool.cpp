@@ -2,6 +2,7 @@
 #include "capture/ScreenshotTool.h"
 #include "config/JsonConfigManager.h"
 #include "editor/ScreenshotEditWindow.h"
+#include "editor/ScreenshotToolbar.h"
 #include "history/HistoryDatabase.h"
 #include "viewer/StickyNoteWindow.h"
 
@@ -14,8 +15,10 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QMultiHash>
 #include <QPainter>
 #include <QProcess>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTimer>
 
@@ -26,6 +29,18 @@ public:
     static void regionSelected(ScreenshotTool &tool, const QRect &rect, int toolIndex)
     {
         tool.onRegionSelected(rect, toolIndex);
+    }
+};
+
+// A finished selection with its toolbar shown, as after a drag.
+class RegionSelectorTestAccess
+{
+public:
+    static void showToolbarAt(RegionSelector *selector, const QRect &rect)
+    {
+        selector->m_state = RegionSelector::StateSelected;
+        selector->m_selection = rect;
+        selector->showToolbar();
     }
 };
 
@@ -93,6 +108,49 @@ void answerSaveDialog(const QString &path, QString *proposed = nullptr)
         timer->deleteLater();
     });
     timer->start();
+}
+
+// Every time one of our top-level windows is shown (and as which kind: outside the window
+// manager or not) or hidden, in order.
+class TopLevelLog : public QObject
+{
+public:
+    TopLevelLog() { qApp->installEventFilter(this); }
+    int hides(const QWidget *window) const { return m_hides.count(window); }
+    // For every show of `window`, whether it stood outside the window manager.
+    QList<bool> shows(const QWidget *window) const { return m_shows.values(window); }
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *window = watched->isWidgetType() ? static_cast<QWidget *>(watched) : nullptr;
+        if (window && window->isWindow() && event->type() == QEvent::Show)
+            m_shows.insert(window, window->windowFlags().testFlag(Qt::BypassWindowManagerHint));
+        else if (window && window->isWindow() && event->type() == QEvent::Hide)
+            m_hides.append(window);
+        return false;
+    }
+
+private:
+    QMultiHash<const QWidget *, bool> m_shows;
+    QList<const QWidget *> m_hides;
+};
+
+QWidget *shownStylePopover()
+{
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (window->inherits("StylePopover") && window->isVisible())
+            return window;
+    }
+    return nullptr;
+}
+
+// The X windows of this process, shown or not.
+int ourWindowCount()
+{
+    QProcess xdotool;
+    xdotool.start(QStringLiteral("xdotool"),
+                  {QStringLiteral("search"), QStringLiteral("--pid"), QString::number(QCoreApplication::applicationPid())});
+    xdotool.waitForFinished(10000);
+    return QString::fromLatin1(xdotool.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts).size();
 }
 
 } // namespace
@@ -187,6 +245,81 @@ private slots:
         QCOMPARE(selector && selector->isVisible(), selectorVisible);
         if (selectorVisible)
             QVERIFY(selector->testAttribute(Qt::WA_TransparentForMouseEvents));
+    }
+
+    // The selector's toolbar goes to the editor as it stands on the screen. Over the frozen
+    // selector the bar and its style popover stay outside the window manager: a window shown again
+    // as the other kind while the manager still handles it is lost (unmapped, or mapped in a frame
+    // the manager takes away). Beside a managed editor the bar becomes managed, once.
+    void selectorBarIsHandedOverAsItStands_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<bool>("overSelector");
+        QTest::newRow("rectangle tool") << QStringLiteral("rectButton") << true;
+        QTest::newRow("copy, then editor") << QStringLiteral("copyButton") << false;
+    }
+    void selectorBarIsHandedOverAsItStands()
+    {
+        QFETCH(QString, button);
+        QFETCH(bool, overSelector);
+        config()->setValue("screenshot/copyAndExit", false);
+        m_tool->startRegionSelection(0);
+        RegionSelectorTestAccess::showToolbarAt(m_tool->regionSelector(), inner());
+        QPointer<ScreenshotToolbar> bar = m_tool->regionSelector()->toolbar();
+        QVERIFY(bar);
+        QVERIFY(QTest::qWaitForWindowExposed(bar));
+
+        TopLevelLog log;
+        bar->findChild<QPushButton *>(button)->click();
+        ScreenshotEditWindow *editor = m_tool->editWindow();
+        QVERIFY(editor);
+        QCOMPARE(editor->toolbar(), bar.data());
+        QVERIFY(QTest::qWaitForWindowExposed(editor));
+        QTRY_VERIFY(bar->isVisible());
+        QCOMPARE(bar->windowFlags().testFlag(Qt::BypassWindowManagerHint), overSelector);
+        if (overSelector) {
+            QCOMPARE(log.hides(bar), 0);
+            QTRY_VERIFY(shownStylePopover());
+            // Hidden and shown again by the editor, never as a managed window.
+            QWidget *popover = shownStylePopover();
+            QVERIFY(!log.shows(popover).isEmpty());
+            QVERIFY(!log.shows(popover).contains(false));
+        } else {
+            QCOMPARE(log.hides(bar), 1);
+            QCOMPARE(log.shows(bar), QList<bool>{false});
+        }
+    }
+
+    // A closed editor takes its toolbar and style popover with it, whether the toolbar was the
+    // selector's or its own: the program lives in the tray for weeks.
+    void closedEditorsFreeTheirWindows_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::newRow("rectangle tool") << QStringLiteral("rectButton");
+        QTest::newRow("copy, then editor") << QStringLiteral("copyButton");
+    }
+    void closedEditorsFreeTheirWindows()
+    {
+        QFETCH(QString, button);
+        config()->setValue("screenshot/copyAndExit", false);
+        // Windows the controller keeps for every capture exist from the first one on.
+        m_tool->startRegionSelection(0);
+        m_tool->closeSelectorAndEditWindow();
+        QTRY_VERIFY(!m_tool->regionSelector());
+        const int before = ourWindowCount();
+        QVERIFY(before > 0);
+        for (int i = 0; i < 3; ++i) {
+            m_tool->startRegionSelection(0);
+            RegionSelectorTestAccess::showToolbarAt(m_tool->regionSelector(), inner());
+            m_tool->regionSelector()->toolbar()->findChild<QPushButton *>(button)->click();
+            QPointer<ScreenshotEditWindow> editor = m_tool->editWindow();
+            QVERIFY(editor);
+            QVERIFY(QTest::qWaitForWindowExposed(editor));
+            m_tool->closeSelectorAndEditWindow();
+            QTRY_VERIFY(!editor);
+            QTRY_VERIFY(!m_tool->regionSelector());
+        }
+        QTRY_COMPARE(ourWindowCount(), before);
     }
 
     void tooSmallSelectionIsIgnored()

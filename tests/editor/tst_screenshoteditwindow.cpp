@@ -137,18 +137,20 @@ private slots:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!created);
 
-        ScreenshotToolbar borrowed;
-        borrowed.setRecordingModeAvailable(true);
-        borrowed.setCaptureMode(ScreenshotToolbar::Recording);
+        // The selector's bar, handed over: configured for the editor, and gone with it.
+        QPointer<ScreenshotToolbar> borrowed = new ScreenshotToolbar;
+        borrowed->setRecordingModeAvailable(true);
+        borrowed->setCaptureMode(ScreenshotToolbar::Recording);
         {
-            ScreenshotEditWindow e(gradient(50, 40), QPoint(0, 0), QRect(), 0, nullptr, &borrowed);
+            ScreenshotEditWindow e(gradient(50, 40), QPoint(0, 0), QRect(), 0, nullptr, borrowed);
             QVERIFY(!e.ownsToolbar());
-            QCOMPARE(e.toolbar(), &borrowed);
-            QCOMPARE(borrowed.captureMode(), ScreenshotToolbar::Screenshot);
-            QVERIFY(!borrowed.isRecordingModeAvailable());
+            QCOMPARE(e.toolbar(), borrowed.data());
+            QCOMPARE(borrowed->captureMode(), ScreenshotToolbar::Screenshot);
+            QVERIFY(!borrowed->isRecordingModeAvailable());
         }
+        QVERIFY(borrowed && borrowed->isHidden());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QVERIFY(borrowed.isHidden());
+        QVERIFY(!borrowed);
     }
 
     void initialToolIsTakenFromTheToolbar()
