@@ -13,6 +13,7 @@ PACKAGES=(
   ffmpeg gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-libav libarchive-tools
   fonts-wqy-microhei fonts-noto-color-emoji xvfb xauth xdotool x11-utils xclip imagemagick trayer openbox pulseaudio
   qrencode sqlite3 ccache ninja-build cmake g++ pkg-config at-spi2-core dbus-daemon dbus-bin
+  dpkg-dev lintian desktop-file-utils appstream
 )
 
 # npm fetches the packs below; a machine without Node.js gets Debian's.
