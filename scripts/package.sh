@@ -32,8 +32,9 @@ install -m 644 "$ROOT/packaging/debian/copyright" "$DOC/copyright"
 gzip -9 -n -c "$BUILD/packaging/debian/changelog" > "$DOC/changelog.gz"
 
 # dpkg-shlibdeps reads a source package's control file from the folder it runs in; the
-# program's own libraries are in the package, found through their run paths.
-mkdir -p "$WORK/src/debian"
+# program's own libraries are in the package, found through their run paths (which it
+# resolves inside the tree that has the DEBIAN folder).
+mkdir -p "$WORK/src/debian" "$STAGE/DEBIAN"
 printf 'Source: skarbo\n\nPackage: skarbo\nArchitecture: any\n' > "$WORK/src/debian/control"
 SHLIBS="$(cd "$WORK/src" && dpkg-shlibdeps -O -l"$PRIVATE" "${ELF_FILES[@]}" 2>"$WORK/shlibdeps.log")" || {
   cat "$WORK/shlibdeps.log" >&2
@@ -41,7 +42,6 @@ SHLIBS="$(cd "$WORK/src" && dpkg-shlibdeps -O -l"$PRIVATE" "${ELF_FILES[@]}" 2>"
 }
 SHLIBS="${SHLIBS#shlibs:Depends=}"
 
-mkdir -p "$STAGE/DEBIAN"
 SIZE="$(du -sk --exclude=DEBIAN "$STAGE" | cut -f1)"
 sed -e "s/\${Architecture}/$ARCH/" -e "s/\${Installed-Size}/$SIZE/" -e "s/\${shlibs:Depends}/$SHLIBS/" \
   "$BUILD/packaging/debian/control" > "$STAGE/DEBIAN/control"

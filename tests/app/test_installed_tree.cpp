@@ -1,17 +1,14 @@
 // The installed program: the build's install rules staged into a temporary prefix, far from
 // the build tree, and the staged executable run from there as a user would run it.
-#include "platform/InstanceChannel.h"
+#include "support/InstanceServer.h"
 #include "support/SelectionDrag.h"
 #include "support/TestMain.h"
+#include "support/TextCapture.h"
 
 #include <QDir>
 #include <QFile>
-#include <QFont>
 #include <QImage>
 #include <QLabel>
-#include <QLocalSocket>
-#include <QPainter>
-#include <QPixmap>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScopeGuard>
@@ -23,15 +20,6 @@ namespace {
 using skarbo::test::dragSelection;
 using skarbo::test::overlayVisible;
 using skarbo::test::xdotool;
-
-bool serverAnswers()
-{
-    QLocalSocket socket;
-    socket.connectToServer(InstanceChannel::serverName());
-    const bool ok = socket.waitForConnected(200);
-    socket.abort();
-    return ok;
-}
 
 QString clipboardText()
 {
@@ -160,21 +148,14 @@ private slots:
             if (!skarbo.waitForFinished(10000))
                 skarbo.kill();
         });
-        QTRY_VERIFY_WITH_TIMEOUT(serverAnswers(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(skarbo::test::instanceServerAnswers(), 30000);
 
-        QPixmap text(600, 300);
-        text.fill(Qt::white);
-        {
-            QPainter p(&text);
-            QFont font(QStringLiteral("DejaVu Sans"));
-            font.setPixelSize(48);
-            p.setFont(font);
-            p.setPen(Qt::black);
-            p.drawText(QRect(60, 60, 500, 80), Qt::AlignVCenter | Qt::AlignLeft, QStringLiteral("Skarbo 2026"));
-        }
+        // The text on white, where the drag below goes.
         QLabel window;
         window.setWindowFlags(Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
-        window.setPixmap(text);
+        window.setStyleSheet(QStringLiteral("background: white"));
+        window.setAlignment(Qt::AlignCenter);
+        window.setPixmap(skarbo::test::textCapture(QStringLiteral("Skarbo 2026")));
         window.setGeometry(250, 200, 600, 300);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));

@@ -1,7 +1,7 @@
 // The whole screenshot road in the running program, driven from outside as a user would:
 // global keys and a real drag through xdotool, the clipboard read by xclip.
 #include "platform/GlobalKeyGrabber.h"
-#include "platform/InstanceChannel.h"
+#include "support/InstanceServer.h"
 #include "support/SelectionDrag.h"
 #include "support/TestMain.h"
 #include "support/TestWindowProcess.h"
@@ -9,12 +9,9 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
-#include <QLocalSocket>
 #include <QProcess>
-#include <QScreen>
 #include <QStandardPaths>
 
-#include <cstdlib>
 #include <memory>
 
 namespace {
@@ -42,15 +39,6 @@ bool escFreeForOtherPrograms()
     const bool free = other->grabKey(1, 0x1B, 0, nullptr) == GlobalKeyGrabber::GrabResult::Grabbed;
     other->ungrabKey(1);
     return free;
-}
-
-bool serverAnswers()
-{
-    QLocalSocket socket;
-    socket.connectToServer(InstanceChannel::serverName());
-    const bool ok = socket.waitForConnected(200);
-    socket.abort();
-    return ok;
 }
 
 } // namespace
@@ -92,7 +80,7 @@ private slots:
         m_program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         m_program.start();
         QVERIFY(m_program.waitForStarted());
-        QTRY_VERIFY_WITH_TIMEOUT(serverAnswers(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(skarbo::test::instanceServerAnswers(), 30000);
     }
 
     void cleanupTestCase()
