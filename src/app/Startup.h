@@ -20,8 +20,9 @@ struct StartOptions
 
 // Scans the arguments after the program path (as the operating system passed them, so that
 // a file name that is not valid UTF-8 still counts); stops at the first existing file with an
-// image suffix, so "--autostart", "--help" and "--version" count only before it. A FIFO or a device counts too, so that the viewer refuses it rather than the
-// tray starting; a folder does not.
+// image suffix, so "--autostart", "--help" and "--version" count only before it. A FIFO or a
+// device counts too, so that the viewer refuses it rather than the tray starting; a folder
+// does not.
 StartOptions scanArguments(const QList<QByteArray> &arguments);
 
 // The text of "--help" and of "--version", for a terminal.
