@@ -14,6 +14,7 @@ PACKAGES=(
   fonts-wqy-microhei fonts-noto-color-emoji xvfb xauth xdotool x11-utils xclip imagemagick trayer openbox pulseaudio
   qrencode sqlite3 ccache ninja-build cmake g++ pkg-config at-spi2-core dbus-daemon dbus-bin
   libsecret-1-dev libsecret-tools gnome-keyring
+  dpkg-dev lintian desktop-file-utils appstream
 )
 
 # npm fetches the packs below; a machine without Node.js gets Debian's.

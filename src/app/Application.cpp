@@ -47,7 +47,7 @@ bool runtimeLibrariesAccepted()
 void setIdentity()
 {
     QCoreApplication::setApplicationName(QStringLiteral("Skarbo"));
-    QCoreApplication::setApplicationVersion(QStringLiteral("1.13.10"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(SKARBO_VERSION));
     QCoreApplication::setOrganizationName(QStringLiteral("Skarbo Team"));
 }
 
@@ -161,6 +161,14 @@ void beginShutdown()
 
 namespace {
 
+QList<QByteArray> argumentList(int argc, char *argv[])
+{
+    QList<QByteArray> arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QByteArray(argv[i]);
+    return arguments;
+}
+
 // The life of the application object; it ends with the object's destruction, which waits
 // for the tasks of the thread pool (writes of the history among them).
 int runApplication(int argc, char *argv[])
@@ -173,10 +181,8 @@ int runApplication(int argc, char *argv[])
     QImageReader::setAllocationLimit(kImageAllocationLimitMb);
     QCoreApplication::addLibraryPath(QCoreApplication::applicationDirPath());
 
-    QList<QByteArray> arguments;
-    for (int i = 0; i < argc; ++i)
-        arguments << QByteArray(argv[i]);
-    const StartOptions options = scanArguments(arguments);
+    // Read after the application object took the toolkit's own options out of the list.
+    const StartOptions options = scanArguments(argumentList(argc, argv));
     if (!options.imagePath.isEmpty()) {
         setIdentity();
         return runImageViewer(app, options);
@@ -195,6 +201,13 @@ int runApplication(int argc, char *argv[])
 
 int skarboMain(int argc, char *argv[])
 {
+    // Answered on the terminal before anything else: no display, no lock, no log.
+    const StartOptions options = scanArguments(argumentList(argc, argv));
+    if (options.help || options.version) {
+        const QByteArray text = options.help ? usageText() : versionText();
+        std::fwrite(text.constData(), 1, size_t(text.size()), stdout);
+        return std::fflush(stdout) == 0 ? 0 : 1;
+    }
     installCrashHandler();
     const int exitCode = runApplication(argc, argv);
     // The settings, the history and the log are closed. A model load that a quit during the

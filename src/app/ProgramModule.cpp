@@ -1,6 +1,7 @@
 #include "app/ProgramModule.h"
 
-#include <QCoreApplication>
+#include "platform/ProgramFolders.h"
+
 #include <QDebug>
 #include <QFile>
 
@@ -20,7 +21,7 @@ bool load()
 {
     if (g_module)
         return true;
-    const QByteArray path = QFile::encodeName(QCoreApplication::applicationDirPath()) + kModuleName;
+    const QByteArray path = QFile::encodeName(ProgramFolders::runtimeFolder()) + kModuleName;
     // Global, so that the viewer and the services loaded before share one copy of everything.
     g_module = ::dlopen(path.constData(), RTLD_NOW | RTLD_GLOBAL);
     if (!g_module) {

@@ -15,6 +15,14 @@ StartOptions scanArguments(const QList<QByteArray> &arguments)
             options.autostart = true;
             continue;
         }
+        if (arg == "--help") {
+            options.help = true;
+            continue;
+        }
+        if (arg == "--version") {
+            options.version = true;
+            continue;
+        }
         const QByteArray fileName = arg.mid(arg.lastIndexOf('/') + 1);
         const int dot = fileName.lastIndexOf('.');
         if (dot < 0 || !imageSuffixes.contains(fileName.mid(dot + 1).toLower())
@@ -28,4 +36,28 @@ StartOptions scanArguments(const QList<QByteArray> &arguments)
         break;
     }
     return options;
+}
+
+QByteArray usageText()
+{
+    return QByteArrayLiteral(
+        "Usage: skarbo [--autostart]\n"
+        "       skarbo IMAGE\n"
+        "       skarbo --help | --version\n"
+        "\n"
+        "Skarbo takes screenshots and records the screen from the system tray.\n"
+        "\n"
+        "Without an image it starts in the tray, or shows the tray program already running.\n"
+        "  IMAGE        open only the image viewer on this file (png, jpg, jpeg, bmp, webp,\n"
+        "               svg, ico, gif or apng)\n"
+        "  --autostart  the start at login: wait 10 seconds before starting in the tray\n"
+        "  --help       show this help and exit\n"
+        "  --version    show the version and exit\n"
+        "\n"
+        "Arguments after IMAGE are ignored, and so are arguments it does not know.\n");
+}
+
+QByteArray versionText()
+{
+    return QByteArrayLiteral("Skarbo " SKARBO_VERSION "\n");
 }

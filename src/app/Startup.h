@@ -7,19 +7,27 @@
 
 class QLockFile;
 
-// What the command line asks for: an automatic start at logon, or the image viewer on a file.
+// What the command line asks for: an automatic start at logon, or the image viewer on a file;
+// or only the usage text or the version on standard output.
 struct StartOptions
 {
     bool autostart = false;
+    bool help = false;
+    bool version = false;
     QString imagePath;          // absolute; empty in tray mode
     QByteArray imageNativePath; // the same path as the operating system's bytes
 };
 
 // Scans the arguments after the program path (as the operating system passed them, so that
 // a file name that is not valid UTF-8 still counts); stops at the first existing file with an
-// image suffix. A FIFO or a device counts too, so that the viewer refuses it rather than the
-// tray starting; a folder does not.
+// image suffix, so "--autostart", "--help" and "--version" count only before it. A FIFO or a
+// device counts too, so that the viewer refuses it rather than the tray starting; a folder
+// does not.
 StartOptions scanArguments(const QList<QByteArray> &arguments);
+
+// The text of "--help" and of "--version", for a terminal.
+QByteArray usageText();
+QByteArray versionText();
 
 enum class InstanceResult {
     Acquired,     // this process is the single instance

@@ -14,6 +14,7 @@
 #include "hotkeys/GlobalHotkey.h"
 #include "mainwindow/UpdateChecker.h"
 #include "platform/InstanceChannel.h"
+#include "platform/ProgramFolders.h"
 #include "recording/ScreenRecorder.h"
 #include "settings/RecordingSettingsWidget.h"
 #include "settings/UnifiedSettingsDialog.h"
@@ -507,7 +508,7 @@ QStringList MainWindow::documentCandidates(const QString &relativePath, const QS
 void MainWindow::openDocument(const QString &relativePath, const QString &fallbackUrl)
 {
     const QStringList candidates =
-        documentCandidates(relativePath, QCoreApplication::applicationDirPath(), QDir::currentPath());
+        documentCandidates(relativePath, ProgramFolders::dataFolder(), QDir::currentPath());
     for (const QString &candidate : candidates) {
         if (QFileInfo(candidate).isFile()) {
             qDebug() << "[Help] Opening local doc:" << relativePath;

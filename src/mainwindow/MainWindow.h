@@ -66,8 +66,8 @@ public:
     QSystemTrayIcon *trayIcon() const { return m_trayIcon; }
     QMenu *trayMenu() const { return m_trayMenu; }
 
-    // Candidate places of a document beside the program: the application folder and its
-    // five parents, then the current folder.
+    // Candidate places of a document beside the program: the program's data folder (the
+    // executable's folder in the build tree) and its five parents, then the current folder.
     static QStringList documentCandidates(const QString &relativePath, const QString &applicationDir,
                                           const QString &currentDir);
 

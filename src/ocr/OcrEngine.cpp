@@ -4,6 +4,7 @@
 #include "ocr/OcrLite.h"
 #include "ocr/OptimisedModelCache.h"
 #include "ocr/OrtApi.h"
+#include "platform/ProgramFolders.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -55,7 +56,7 @@ std::atomic<int> g_warmupsRunning{0};
 QString appFolder()
 {
     std::lock_guard<std::mutex> lock(g_stateMutex);
-    return s_applicationFolder.isEmpty() ? QCoreApplication::applicationDirPath() : s_applicationFolder;
+    return s_applicationFolder.isEmpty() ? ProgramFolders::runtimeFolder() : s_applicationFolder;
 }
 
 // Presence of the three required files in the application's "models" folder; sets the

@@ -36,7 +36,7 @@ public:
     static QString mergeLinesByPosition(const QList<OcrTextLine> &lines);
 
     // The folder whose "models" subfolder (and ONNX Runtime library) the service uses;
-    // the executable's folder unless set. Tests and benchmarks point it elsewhere.
+    // the program's runtime folder (ProgramFolders) unless set. Tests and benchmarks point it elsewhere.
     static void setApplicationFolder(const QString &folder);
     static QString applicationFolder();
 

@@ -1,5 +1,9 @@
 #include "ocr/OrtApi.h"
 
+#include "platform/ProgramFolders.h"
+
+#include <QFile>
+
 #include <atomic>
 #include <dlfcn.h>
 #include <mutex>
@@ -83,9 +87,15 @@ void fill(Api &a, const AnyFn *t)
     take(t, slot::ReleaseCustomOpDomain, a.ReleaseCustomOpDomain);
 }
 
+// The program's runtime folder, found from the executable without the application object.
+std::string defaultFolder()
+{
+    return QFile::encodeName(ProgramFolders::runtimeFolder(QFile::decodeName(executableFolder().c_str()))).toStdString();
+}
+
 void load()
 {
-    const std::string folder = g_folder.empty() ? executableFolder() : g_folder;
+    const std::string folder = g_folder.empty() ? defaultFolder() : g_folder;
     const std::string path = folder + "/" + kLibraryName;
     if (::access(path.c_str(), F_OK) != 0)
         throw Ort::Exception(std::string("ONNX Runtime library ") + kLibraryName + " not found in " + folder,
@@ -127,7 +137,7 @@ void setLibraryFolder(const std::string &folder)
 std::string libraryFolder()
 {
     std::lock_guard<std::mutex> lock(g_mutex);
-    return g_folder.empty() ? executableFolder() : g_folder;
+    return g_folder.empty() ? defaultFolder() : g_folder;
 }
 
 const Api &api()

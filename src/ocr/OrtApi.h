@@ -1,9 +1,9 @@
 #pragma once
 
 // Our own declarations of the few ONNX Runtime C functions the OCR core calls.
-// The runtime ("libonnxruntime.so.1") is loaded at run time from the folder of the
-// executable; its one exported entry point hands out a table of function pointers
-// (API version 23), and every function below is reached through its slot number there.
+// The runtime ("libonnxruntime.so.1") is loaded at run time from the program's runtime
+// folder (ProgramFolders); its one exported entry point hands out a table of function
+// pointers (API version 23), and every function below is reached through its slot number there.
 
 #include <cstddef>
 #include <cstdint>
@@ -151,7 +151,7 @@ struct Api
     std::string version; // the runtime's own version string
 };
 
-// Folder that holds the runtime library; the executable's folder unless set.
+// Folder that holds the runtime library; the program's runtime folder unless set.
 void setLibraryFolder(const std::string &folder);
 std::string libraryFolder();
 

@@ -1,6 +1,7 @@
 #include "platform/MediaToolLocator.h"
 
-#include <QCoreApplication>
+#include "platform/ProgramFolders.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -24,7 +25,7 @@ Location locate(const QString &name, const QString &applicationDir, const QStrin
     if (name.isEmpty() || name.contains(QLatin1Char('/')))
         return result;
 
-    const QString dir = applicationDir.isEmpty() ? QCoreApplication::applicationDirPath() : applicationDir;
+    const QString dir = applicationDir.isEmpty() ? ProgramFolders::runtimeFolder() : applicationDir;
     if (!dir.isEmpty()) {
         const QString local = QDir(dir).absoluteFilePath(name);
         if (isRunnableFile(local)) {

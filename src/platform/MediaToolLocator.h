@@ -3,8 +3,8 @@
 #include <QString>
 #include <QStringList>
 
-// Where the external media programs (ffmpeg, ffprobe) are found: a copy beside our own
-// executable first, then the search path. Shared by the recorder, the video editor and the
+// Where the external media programs (ffmpeg, ffprobe) are found: a copy in the program's
+// runtime folder (beside our own executable in the build tree) first, then the search path. Shared by the recorder, the video editor and the
 // settings dialog; each caller writes its own log lines from the result.
 namespace MediaToolLocator {
 
@@ -18,7 +18,7 @@ struct Location
 };
 
 // Looks `name` up anew on every call (nothing is cached). `applicationDir` defaults to the
-// folder of the running executable; `searchPaths` to the PATH of the process.
+// program's runtime folder (ProgramFolders); `searchPaths` to the PATH of the process.
 Location locate(const QString &name, const QString &applicationDir = QString(),
                 const QStringList &searchPaths = QStringList());
 

@@ -1,4 +1,5 @@
 #include "platform/InstanceChannel.h"
+#include "support/InstanceServer.h"
 #include "support/TestMain.h"
 
 #include <QDir>
@@ -47,15 +48,7 @@ class TestProcess : public QObject
         QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
         f.write(bytes);
     }
-    // The program is in its event loop once its single-instance server answers.
-    static bool serverAnswers()
-    {
-        QLocalSocket socket;
-        socket.connectToServer(InstanceChannel::serverName());
-        const bool ok = socket.waitForConnected(200);
-        socket.abort();
-        return ok;
-    }
+    static bool serverAnswers() { return skarbo::test::instanceServerAnswers(); }
     // The environment of a program whose per-user folders all lie in `home`.
     static QProcessEnvironment profileIn(const QString &home)
     {

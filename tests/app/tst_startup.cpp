@@ -66,6 +66,30 @@ private slots:
         QCOMPARE(options.imagePath.isEmpty(), image.isEmpty());
     }
 
+    // "--help" and "--version" count like "--autostart": exact, and only before the image.
+    void terminalOptions_data()
+    {
+        const QByteArray image = QFile::encodeName(QDir::tempPath()) + "/terminal/a.png";
+        touch(QFile::decodeName(image));
+        QTest::addColumn<QByteArrayList>("args");
+        QTest::addColumn<bool>("help");
+        QTest::addColumn<bool>("version");
+        QTest::newRow("help") << QByteArrayList{"--help"} << true << false;
+        QTest::newRow("version beside autostart") << QByteArrayList{"--autostart", "--version"} << false << true;
+        QTest::newRow("after the image") << QByteArrayList{image, "--help", "--version"} << false << false;
+        QTest::newRow("before the image") << QByteArrayList{"--version", image} << false << true;
+        QTest::newRow("case-sensitive, no short forms") << QByteArrayList{"--HELP", "-h", "-v", "--Version"} << false << false;
+    }
+    void terminalOptions()
+    {
+        QFETCH(QByteArrayList, args);
+        QFETCH(bool, help);
+        QFETCH(bool, version);
+        const StartOptions options = scanArguments(QByteArrayList{"skarbo"} + args);
+        QCOMPARE(options.help, help);
+        QCOMPARE(options.version, version);
+    }
+
     void relativeImageArgumentIsMadeAbsolute()
     {
         touch(QDir::tempPath() + "/rel/b.jpg");

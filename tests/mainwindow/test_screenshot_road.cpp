@@ -1,57 +1,26 @@
 // The whole screenshot road in the running program, driven from outside as a user would:
 // global keys and a real drag through xdotool, the clipboard read by xclip.
 #include "platform/GlobalKeyGrabber.h"
-#include "platform/InstanceChannel.h"
+#include "support/InstanceServer.h"
+#include "support/SelectionDrag.h"
 #include "support/TestMain.h"
 #include "support/TestWindowProcess.h"
 
 #include <QDir>
 #include <QFile>
 #include <QImage>
-#include <QLocalSocket>
 #include <QProcess>
-#include <QScreen>
 #include <QStandardPaths>
 
-#include <cstdlib>
 #include <memory>
 
 namespace {
 
+using skarbo::test::dragSelection;
+using skarbo::test::overlayVisible;
+using skarbo::test::runTool;
 using skarbo::test::TestWindowProcess;
-
-QString run(const QString &program, const QStringList &args)
-{
-    QProcess process;
-    process.start(program, args);
-    process.waitForFinished(10000);
-    return QString::fromLocal8Bit(process.readAllStandardOutput());
-}
-
-void xdotool(const QStringList &args)
-{
-    run(QStringLiteral("xdotool"), args);
-}
-
-// True while the program shows a window that covers the whole screen (the frozen overlay).
-bool overlayVisible(qint64 pid)
-{
-    const QStringList ids = run(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                                                           QStringLiteral("--pid"), QString::number(pid)})
-                                .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    for (const QString &id : ids) {
-        const QString geometry =
-            run(QStringLiteral("xdotool"), {QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), id});
-        if (geometry.contains(QStringLiteral("WIDTH=1920")) && geometry.contains(QStringLiteral("HEIGHT=1080")))
-            return true;
-    }
-    return false;
-}
-
-QColor screenPixel(const QPoint &point)
-{
-    return QGuiApplication::primaryScreen()->grabWindow(0, point.x(), point.y(), 1, 1).toImage().pixelColor(0, 0);
-}
+using skarbo::test::xdotool;
 
 QImage clipboardImage()
 {
@@ -70,15 +39,6 @@ bool escFreeForOtherPrograms()
     const bool free = other->grabKey(1, 0x1B, 0, nullptr) == GlobalKeyGrabber::GrabResult::Grabbed;
     other->ungrabKey(1);
     return free;
-}
-
-bool serverAnswers()
-{
-    QLocalSocket socket;
-    socket.connectToServer(InstanceChannel::serverName());
-    const bool ok = socket.waitForConnected(200);
-    socket.abort();
-    return ok;
 }
 
 } // namespace
@@ -109,35 +69,6 @@ class TestScreenshotRoad : public QObject
         return QTest::qWaitFor([this] { return overlayVisible(m_program.processId()); }, 10000);
     }
 
-    // A real drag from (300, 250) in steps of (40, 25) over a window of `colour`, paced by what
-    // the screen shows, since a program that lags behind the pointer would take the press where
-    // the pointer has already moved on, or find the button up before it followed the moves.
-    // Before the press the overlay paints its red crosshair at the pointer, after it no longer;
-    // outside the selection it dims, so the last point shows undimmed once the selection has
-    // followed the last move.
-    bool dragSelection(int steps, const QColor &colour)
-    {
-        const QPoint first(300, 250);
-        const QPoint last(300 + 40 * steps - 8, 250 + 25 * steps - 8);
-        auto crosshairAtFirst = [&] { return screenPixel(first) == QColor(Qt::red); };
-        auto lastUndimmed = [&] {
-            const QColor shown = screenPixel(last);
-            return std::abs(shown.red() - colour.red()) + std::abs(shown.green() - colour.green()) +
-                       std::abs(shown.blue() - colour.blue()) < 24;
-        };
-        bool paced = QTest::qWaitFor(crosshairAtFirst, 10000);
-        xdotool({QStringLiteral("mousedown"), QStringLiteral("1")});
-        paced = paced && QTest::qWaitFor([&] { return !crosshairAtFirst(); }, 10000);
-        for (int i = 1; i <= steps; ++i) {
-            QTest::qWait(30);
-            xdotool({QStringLiteral("mousemove"), QString::number(300 + 40 * i), QString::number(250 + 25 * i)});
-        }
-        paced = paced && QTest::qWaitFor(lastUndimmed, 10000);
-        xdotool({QStringLiteral("mouseup"), QStringLiteral("1")});
-        QTest::qWait(300);
-        return paced;
-    }
-
 private slots:
     void initTestCase()
     {
@@ -149,7 +80,7 @@ private slots:
         m_program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         m_program.start();
         QVERIFY(m_program.waitForStarted());
-        QTRY_VERIFY_WITH_TIMEOUT(serverAnswers(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(skarbo::test::instanceServerAnswers(), 30000);
     }
 
     void cleanupTestCase()
@@ -235,8 +166,8 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!overlayVisible(m_program.processId()), 10000);
         // The save dialog takes the focus and Esc, as a user would press it there.
         auto dialogs = [] {
-            return run(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                                                  QStringLiteral("--name"), QStringLiteral("保存截图")})
+            return runTool(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                                      QStringLiteral("--name"), QStringLiteral("保存截图")})
                 .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
         };
         QTRY_VERIFY_WITH_TIMEOUT(!dialogs().isEmpty(), 5000);

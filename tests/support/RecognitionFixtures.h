@@ -4,13 +4,12 @@
 // readable text, the visible windows of a kind, the maker's quota reply and the clean-up after a case.
 
 #include "support/LocalHttpServer.h"
+#include "support/TextCapture.h"
 
 #include "ai/SkarboAIService.h"
 #include "ocr/OcrEngine.h"
 
 #include <QApplication>
-#include <QFont>
-#include <QPainter>
 #include <QPixmap>
 #include <QStringList>
 #include <QWidget>
@@ -33,19 +32,6 @@ inline void recordTrayMessages()
             trayMessages() << message.mid(16);
         previous(type, context, message);
     });
-}
-
-inline QPixmap textCapture(const QString &text)
-{
-    QPixmap pixmap(520, 140);
-    pixmap.fill(Qt::white);
-    QPainter p(&pixmap);
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPixelSize(44);
-    p.setFont(font);
-    p.setPen(Qt::black);
-    p.drawText(QRect(20, 20, 480, 100), Qt::AlignVCenter | Qt::AlignLeft, text);
-    return pixmap;
 }
 
 template <typename T>

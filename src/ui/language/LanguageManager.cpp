@@ -1,6 +1,7 @@
 #include "ui/language/LanguageManager.h"
 
 #include "config/JsonConfigManager.h"
+#include "platform/ProgramFolders.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -70,7 +71,7 @@ QString LanguageManager::translationsFolder()
 {
     if (!s_translationsFolder.isEmpty())
         return s_translationsFolder;
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/translations");
+    return ProgramFolders::dataFolder() + QStringLiteral("/translations");
 }
 
 void LanguageManager::setTranslationsFolder(const QString &folder)

@@ -32,8 +32,8 @@ public:
     // cannot be loaded; the interface then stays Chinese, Qt's texts included.
     bool loadTranslation(Language language);
 
-    // Folder of the program's translation files: "translations" beside the executable, unless
-    // another folder was set (tests run from another folder than the program).
+    // Folder of the program's translation files: "translations" in the program's data folder
+    // (beside the executable in the build tree), unless another folder was set (tests run from another folder than the program).
     static QString translationsFolder();
     static void setTranslationsFolder(const QString &folder);
 
