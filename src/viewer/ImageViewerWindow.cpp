@@ -28,6 +28,7 @@
 #include <QSpinBox>
 #include <QStyleOptionComplex>
 #include <QSvgRenderer>
+#include <QThreadPool>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -208,11 +209,12 @@ ImageViewerWindow::~ImageViewerWindow()
         m_stylePopover = nullptr;
     }
     stopAnimation();
-    for (QFutureWatcher<QImage> *watcher : std::as_const(m_pendingPreloads)) {
-        watcher->disconnect(this);
-        watcher->waitForFinished();
-    }
+    // Decodes not started yet never run; the decoding threads end with the window once the
+    // running ones are done.
+    for (QFutureWatcher<QImage> *watcher : std::as_const(m_pendingPreloads))
+        dropPreload(watcher);
     m_pendingPreloads.clear();
+    dropReducedLevelsJob();
     // Pictures still being decoded are left to their decoder.
     if (m_firstPictureWatcher)
         m_firstPictureWatcher->disconnect(this);
@@ -235,6 +237,15 @@ void ImageViewerWindow::readSettings()
 
 void ImageViewerWindow::initialise(bool withControls)
 {
+    // Two decodes at a time whatever the number of cores: a key held down over large photos
+    // never has more pictures in decoding than it can show.
+    m_decodePool = new QThreadPool(this);
+    m_decodePool->setMaxThreadCount(2);
+    m_memoryReturnTimer = new QTimer(this);
+    m_memoryReturnTimer->setSingleShot(true);
+    m_memoryReturnTimer->setInterval(1000);
+    connect(m_memoryReturnTimer, &QTimer::timeout, this, &ImageViewerWindow::returnFreedMemory);
+
     if (withControls)
         readSettings();
 

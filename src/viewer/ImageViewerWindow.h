@@ -21,6 +21,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 
 class EditableTextBox;
 class QButtonGroup;
@@ -33,6 +34,7 @@ class QPainter;
 class QPushButton;
 class QSlider;
 class QSpinBox;
+class QThreadPool;
 class QTimer;
 class StylePopover;
 
@@ -224,10 +226,19 @@ private:
     void stopAnimation();
     void scanDirectory();
     void preloadAdjacentImages();
+    // Stops following a neighbour's decode: one not started never runs, one running ends into
+    // nothing.
+    void dropPreload(QFutureWatcher<QImage> *watcher);
     bool loadImageAtIndex(int index, bool reportFailure = true);
     void showNextImage();
     void showPreviousImage();
     void stepImage(int direction);
+    // A step by a key; a repeat of a key held down is dropped while the picture it would show
+    // is still being decoded.
+    void stepByKey(int direction, bool autoRepeat);
+    // Gives the memory of freed pictures back to the system once browsing rests.
+    void scheduleMemoryReturn();
+    void returnFreedMemory();
     bool confirmImageSwitch();
     bool confirmClose();
     bool hasPendingEdits() const;
@@ -251,6 +262,8 @@ private:
     void prepareReducedLevels();
     void adoptReducedLevel(const QPixmap &reduced);
     void startReducedLevels(qint64 key, const QPixmap &first);
+    // Drops the job of halved copies, letting its picture go at once, though the job may wait.
+    void dropReducedLevelsJob();
     void paintViewHint(QPainter &painter) const;
     void startPan(const QPoint &pos);
     void panTo(const QPoint &pos);
@@ -351,6 +364,9 @@ private:
     int m_currentIndex = -1;
     QMap<int, QPixmap> m_preloadCache;
     QHash<int, QFutureWatcher<QImage> *> m_pendingPreloads;
+    // The window's own decoding threads (neighbours and halved copies), two at most.
+    QThreadPool *m_decodePool = nullptr;
+    QTimer *m_memoryReturnTimer = nullptr;
     bool m_skipUnsavedPrompt = false;
 
     // View.
@@ -359,6 +375,8 @@ private:
     qint64 m_levelsKey = 0;
     QList<QPixmap> m_levels;
     QFutureWatcher<QList<QImage>> *m_levelsWatcher = nullptr;
+    struct LevelsSource;
+    std::shared_ptr<LevelsSource> m_levelsSource; // the picture the running job halves
     double m_scale = 1.0;
     QPointF m_offset;
     bool m_isPanning = false;

@@ -48,20 +48,13 @@ void ImageViewerWindow::keyPressEvent(QKeyEvent *event)
         return;
     case Qt::Key_Left:
     case Qt::Key_Right:
-        if (ctrl || m_editMode == None || m_editMode == Annotate) {
-            if (key == Qt::Key_Left)
-                showPreviousImage();
-            else
-                showNextImage();
-        }
+        if (ctrl || m_editMode == None || m_editMode == Annotate)
+            stepByKey(key == Qt::Key_Left ? -1 : 1, event->isAutoRepeat());
         event->accept();
         return;
     case Qt::Key_PageUp:
-        showPreviousImage();
-        event->accept();
-        return;
     case Qt::Key_PageDown:
-        showNextImage();
+        stepByKey(key == Qt::Key_PageUp ? -1 : 1, event->isAutoRepeat());
         event->accept();
         return;
     case Qt::Key_Plus:

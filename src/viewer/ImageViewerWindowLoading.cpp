@@ -14,9 +14,16 @@
 #include <QMessageBox>
 #include <QMovie>
 #include <QPushButton>
+#include <QThreadPool>
+#include <QTimer>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <cstdlib>
+#include <utility>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 bool ImageViewerWindow::isAnimatedImage(const QByteArray &path) const
 {
@@ -91,8 +98,10 @@ void ImageViewerWindow::scanDirectory()
         preloadAdjacentImages();
 }
 
-// The neighbours are decoded on the thread pool, so that the shown image is never held up by
-// them; a switch to a neighbour still being decoded waits for that decode.
+// The neighbours are decoded on the window's decoding threads, so that the shown image is never
+// held up by them; a switch to a neighbour still being decoded waits for that decode. Only the
+// neighbours of the shown position are decoded and kept: a decode for a picture left behind is
+// dropped, so that stepping never piles up decodes (about 48 MB each for a 12 megapixel photo).
 void ImageViewerWindow::preloadAdjacentImages()
 {
     // Neighbours wait for the whole picture of a quick start.
@@ -105,21 +114,63 @@ void ImageViewerWindow::preloadAdjacentImages()
         else
             ++it;
     }
-    for (int k : {i - 1, i + 1}) {
+    for (auto it = m_pendingPreloads.begin(); it != m_pendingPreloads.end();) {
+        if (std::abs(it.key() - i) > 1) {
+            dropPreload(it.value());
+            it = m_pendingPreloads.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    // The next one first: browsing goes forward more often than back.
+    for (int k : {i + 1, i - 1}) {
         if (k < 0 || k >= m_imageList.size() || m_preloadCache.contains(k) || m_pendingPreloads.contains(k))
             continue;
         auto *watcher = new QFutureWatcher<QImage>(this);
         m_pendingPreloads.insert(k, watcher);
         connect(watcher, &QFutureWatcher<QImage>::finished, this, [this, k, watcher] {
-            m_pendingPreloads.remove(k);
-            const QImage image = watcher->result();
+            if (m_pendingPreloads.value(k) == watcher)
+                m_pendingPreloads.remove(k);
             watcher->deleteLater();
+            QFuture<QImage> future = watcher->future();
             // A neighbour that cannot be read is not cached; the error shows on a switch to it.
-            if (!image.isNull() && m_currentIndex >= 0 && std::abs(k - m_currentIndex) <= 1)
-                m_preloadCache.insert(k, QPixmap::fromImage(image));
+            if (future.resultCount() > 0 && m_currentIndex >= 0 && std::abs(k - m_currentIndex) <= 1) {
+                QImage image = future.takeResult();
+                if (!image.isNull())
+                    m_preloadCache.insert(k, QPixmap::fromImage(std::move(image)));
+            }
+            scheduleMemoryReturn();
         });
-        watcher->setFuture(QtConcurrent::run(ImageFile::read, m_imageFiles.at(k)));
+        watcher->setFuture(QtConcurrent::run(m_decodePool, ImageFile::read, m_imageFiles.at(k)));
     }
+    scheduleMemoryReturn();
+}
+
+void ImageViewerWindow::dropPreload(QFutureWatcher<QImage> *watcher)
+{
+    watcher->disconnect(this);
+    watcher->cancel();
+    watcher->deleteLater();
+}
+
+// Freed pictures go back to the system: glibc keeps freed memory below its mapping threshold
+// (which grows with the pictures freed) for later use, and the pictures of a folder add up to
+// hundreds of megabytes that a resting viewer does not need.
+void ImageViewerWindow::scheduleMemoryReturn()
+{
+    if (m_memoryReturnTimer)
+        m_memoryReturnTimer->start();
+}
+
+void ImageViewerWindow::returnFreedMemory()
+{
+    if (!m_pendingPreloads.isEmpty() || m_levelsWatcher) {
+        m_memoryReturnTimer->start();
+        return;
+    }
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
 }
 
 bool ImageViewerWindow::loadImageAtIndex(int index, bool reportFailure)
@@ -135,9 +186,15 @@ bool ImageViewerWindow::loadImageAtIndex(int index, bool reportFailure)
     if (!animated) {
         QPixmap pixmap = m_preloadCache.value(index);
         if (pixmap.isNull()) {
-            if (QFutureWatcher<QImage> *pending = m_pendingPreloads.value(index)) {
+            if (QFutureWatcher<QImage> *pending = m_pendingPreloads.take(index)) {
+                // Cached as if it had come in: a step back to it needs no decode.
                 pending->waitForFinished();
-                pixmap = QPixmap::fromImage(pending->result());
+                QFuture<QImage> future = pending->future();
+                dropPreload(pending);
+                if (future.resultCount() > 0)
+                    pixmap = QPixmap::fromImage(future.takeResult());
+                if (!pixmap.isNull())
+                    m_preloadCache.insert(index, pixmap);
             } else {
                 pixmap = QPixmap::fromImage(ImageFile::read(path));
             }
@@ -199,6 +256,16 @@ void ImageViewerWindow::updatePositionTitle()
                        .arg(QFileInfo(m_originalFilePath).fileName())
                        .arg(m_currentIndex + 1)
                        .arg(m_imageList.size()));
+}
+
+void ImageViewerWindow::stepByKey(int direction, bool autoRepeat)
+{
+    // A key held down repeats faster than large pictures decode. A repeat that finds the picture
+    // it would show still being decoded is dropped instead of waiting: the steps go as fast as
+    // the pictures come, and none is left over to run on after the key is let go.
+    if (autoRepeat && m_currentIndex >= 0 && m_pendingPreloads.contains(m_currentIndex + direction))
+        return;
+    stepImage(direction);
 }
 
 void ImageViewerWindow::showNextImage()

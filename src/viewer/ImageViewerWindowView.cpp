@@ -3,12 +3,14 @@
 #include "viewer/ImageViewerWindow.h"
 
 #include <QLabel>
+#include <QMutex>
 #include <QPainter>
 #include <QTimer>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -183,31 +185,63 @@ void ImageViewerWindow::adoptReducedLevel(const QPixmap &reduced)
     startReducedLevels(m_currentPixmap.cacheKey(), reduced);
 }
 
-// The halved copies of the shown image, built on the thread pool; `first`, when given, is the
-// first of them already, and the others are built from it.
+// The picture that a job of halved copies works from, held where the window can take it back:
+// a job for a picture the window has left lets it go at once, while it still waits its turn.
+struct ImageViewerWindow::LevelsSource
+{
+    QMutex mutex;
+    QImage image;
+};
+
+void ImageViewerWindow::dropReducedLevelsJob()
+{
+    if (m_levelsWatcher) {
+        m_levelsWatcher->disconnect(this);
+        m_levelsWatcher->cancel();
+        m_levelsWatcher->deleteLater();
+        m_levelsWatcher = nullptr;
+    }
+    if (m_levelsSource) {
+        const QMutexLocker lock(&m_levelsSource->mutex);
+        m_levelsSource->image = QImage();
+    }
+    m_levelsSource.reset();
+}
+
+// The halved copies of the shown image, built on the window's decoding threads; `first`, when
+// given, is the first of them already, and the others are built from it.
 void ImageViewerWindow::startReducedLevels(qint64 key, const QPixmap &first)
 {
     m_levelsKey = key;
     m_levels.clear();
     if (!first.isNull())
         m_levels.append(first);
-    if (m_levelsWatcher) {
-        m_levelsWatcher->disconnect(this);
-        m_levelsWatcher->deleteLater();
-    }
+    dropReducedLevelsJob();
+    m_levelsSource = std::make_shared<LevelsSource>();
+    m_levelsSource->image = first.isNull() ? m_currentPixmap.toImage() : first.toImage();
     m_levelsWatcher = new QFutureWatcher<QList<QImage>>(this);
     QFutureWatcher<QList<QImage>> *watcher = m_levelsWatcher;
     connect(watcher, &QFutureWatcher<QList<QImage>>::finished, this, [this, watcher, key] {
         watcher->deleteLater();
-        if (m_levelsWatcher == watcher)
-            m_levelsWatcher = nullptr;
-        if (key != m_currentPixmap.cacheKey())
+        if (m_levelsWatcher != watcher)
             return;
-        for (const QImage &level : watcher->result())
-            m_levels.append(QPixmap::fromImage(level));
+        m_levelsWatcher = nullptr;
+        m_levelsSource.reset();
+        QFuture<QList<QImage>> future = watcher->future();
+        if (key != m_currentPixmap.cacheKey() || future.resultCount() == 0)
+            return;
+        for (QImage &level : future.takeResult())
+            m_levels.append(QPixmap::fromImage(std::move(level)));
         update();
     });
-    watcher->setFuture(QtConcurrent::run(halvedLevels, first.isNull() ? m_currentPixmap.toImage() : first.toImage()));
+    watcher->setFuture(QtConcurrent::run(m_decodePool, [source = m_levelsSource] {
+        QImage image;
+        {
+            const QMutexLocker lock(&source->mutex);
+            image = std::exchange(source->image, QImage());
+        }
+        return image.isNull() ? QList<QImage>() : halvedLevels(std::move(image));
+    }));
 }
 
 // The image is drawn by the painter at the current zoom on every paint, and only the part of it

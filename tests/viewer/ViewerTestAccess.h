@@ -56,6 +56,7 @@ public:
     QStringList &imageList() { return w->m_imageList; }
     int &currentIndex() { return w->m_currentIndex; }
     QMap<int, QPixmap> &preloadCache() { return w->m_preloadCache; }
+    QList<int> pendingPreloads() const { return w->m_pendingPreloads.keys(); }
     bool isAnimated() const { return w->m_isAnimated; }
     QMovie *movie() const { return w->m_movie; }
     bool &skipPrompt() { return w->m_skipUnsavedPrompt; }

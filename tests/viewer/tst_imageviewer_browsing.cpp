@@ -1,5 +1,6 @@
 // Folder browsing of the viewer: the list and its order, titles, the ends, a file outside the
-// patterns, the neighbour cache, an unreadable file, the unsaved-edits prompt and animation.
+// patterns, the neighbour cache and its decodes, a key held down, an unreadable file, the
+// unsaved-edits prompt and animation.
 #include "support/DialogAnswerer.h"
 #include "ViewerEvents.h"
 #include "ViewerFixtures.h"
@@ -152,6 +153,70 @@ private slots:
         QCOMPARE(centreColour(v.pixmap()), QColor(Qt::blue));
         QVERIFY(v.waitForPreloads());
         QCOMPARE(v.preloadCache().keys(), (QList<int>{0, 1}));
+    }
+
+    // A key held down: the repeats that come while the next picture is still being decoded are
+    // not kept to step later, so the stepping ends with the key. A single press still steps,
+    // waiting for its picture.
+    void heldKeyRepeatsDoNotPileUp()
+    {
+        QTemporaryDir dir;
+        for (int i = 0; i < 6; ++i) {
+            QImage image(400, 300, QImage::Format_RGB32);
+            image.fill(QColor(40 * i, 255 - 40 * i, 90));
+            QVERIFY(image.save(dir.filePath(QStringLiteral("p%1.png").arg(i))));
+        }
+        auto w = openViewer(dir.filePath(QStringLiteral("p0.png")));
+        ViewerTestAccess v(w.get());
+        QVERIFY(v.waitForPreloads());
+
+        // Repeats queued behind a step, delivered before any decode can report back.
+        for (int i = 0; i < 4; ++i)
+            QCoreApplication::postEvent(w.get(), new QKeyEvent(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier,
+                                                               QString(), true));
+        QCoreApplication::sendPostedEvents(w.get(), QEvent::KeyPress);
+        QCOMPARE(v.currentIndex(), 1);
+        QVERIFY(v.pendingPreloads().contains(2));
+        viewer_events::key(w.get(), Qt::Key_Right, Qt::NoModifier, true);
+        QVERIFY(v.waitForPreloads());
+        QCOMPARE(v.currentIndex(), 1);
+        QCOMPARE(centreColour(v.pixmap()), QColor(40, 215, 90));
+
+        viewer_events::key(w.get(), Qt::Key_Right);
+        QVERIFY(!v.pendingPreloads().isEmpty());
+        viewer_events::key(w.get(), Qt::Key_PageDown);
+        QCOMPARE(v.currentIndex(), 3);
+        QCOMPARE(centreColour(v.pixmap()), QColor(120, 135, 90));
+        // A repeat once the picture has come steps as a press does.
+        QVERIFY(v.waitForPreloads());
+        viewer_events::key(w.get(), Qt::Key_Right, Qt::NoModifier, false, true);
+        QCOMPARE(v.currentIndex(), 4);
+    }
+
+    // Decodes run only for the neighbours of the shown picture: one for a picture left behind is
+    // dropped, and the cache keeps the neighbours alone.
+    void decodesFollowThePosition()
+    {
+        QTemporaryDir dir;
+        for (int i = 0; i < 8; ++i) {
+            QImage image(1200, 900, QImage::Format_RGB32);
+            image.fill(QColor(30 * i, 90, 255 - 30 * i));
+            QVERIFY(image.save(dir.filePath(QStringLiteral("p%1.png").arg(i))));
+        }
+        auto w = openViewer(dir.filePath(QStringLiteral("p3.png")));
+        ViewerTestAccess v(w.get());
+        for (int step = 0; step < 3; ++step) {
+            v.showNext();
+            const int at = v.currentIndex();
+            for (int k : v.pendingPreloads())
+                QVERIFY2(std::abs(k - at) <= 1, qPrintable(QStringLiteral("decoding %1 at %2").arg(k).arg(at)));
+        }
+        v.showPrevious();
+        QCOMPARE(v.currentIndex(), 5);
+        QVERIFY(v.waitForPreloads());
+        QCOMPARE(v.preloadCache().keys(), (QList<int>{4, 5, 6}));
+        QCOMPARE(centreColour(v.preloadCache().value(4)), QColor(120, 90, 135));
+        QCOMPARE(centreColour(v.pixmap()), QColor(150, 90, 105));
     }
 
     void unsavedEditsPrompt()
