@@ -4,10 +4,10 @@
 //
 // - hold: Right held down (XTEST key press, the server repeats it) for 40 presses (2.22 s) in a
 //   folder of 500 photos of 4000 x 3000, and for 5 s in a folder of 60 of them. Figures: the
-//   program's peak memory (VmHWM), its memory at rest (VmRSS once the screen has not changed for
-//   3 s, and 3 s later), the picture the title names when the key is let go, the picture the
-//   screen settles on, the steps after the release and the time from the release to the settled
-//   picture on screen.
+//   program's peak memory (VmHWM), its memory at rest (VmRSS once the screen shows the picture
+//   that the title names and neither has changed for 3 s, and 3 s later), the picture the title
+//   names when the key is let go, the picture the screen settles on, the steps after the release
+//   and the time from the release to the settled picture on screen.
 // - steps: single presses of Right (press and release at once), 1.2 s apart so that the next
 //   picture has been read ahead: the time from the press to the next picture on screen, in the
 //   folder of photos and in a folder of 20 PNG screenshots of 1920 x 1080.
@@ -252,6 +252,7 @@ private:
 struct HoldRun
 {
     bool ok = false;
+    double openMb = -1; // on the first picture, its neighbours read
     double peakMb = -1;
     double restMb = -1;      // when the screen has been still for 3 s
     double laterRestMb = -1; // 3 s after that
@@ -269,6 +270,7 @@ HoldRun holdRight(PrivateServer &server, const QString &program, const QString &
     if (!viewer.open(folder + QLatin1Char('/') + first, 0))
         return r;
     pauseMs(1500); // the neighbours are read ahead
+    r.openMb = viewer.memory().rssMb;
     Display *display = server.display();
     const KeyCode right = XKeysymToKeycode(display, XK_Right);
     int last = 0;
@@ -296,8 +298,19 @@ HoldRun holdRight(PrivateServer &server, const QString &program, const QString &
     r.titledAtRelease = viewer.titled();
     poll();
     r.shownAtRelease = last;
-    while (nowMs() - lastChange < 3000 && nowMs() - up < 60000 && viewer.running()) {
+    // Still: the screen shows the picture the title names, and neither has changed for 3 s (a
+    // program busy stepping may leave both unchanged for longer than that while it decodes).
+    int titled = r.titledAtRelease;
+    double titleChange = up;
+    while (nowMs() - up < 60000 && viewer.running()) {
         poll();
+        const int t = viewer.titled();
+        if (t != titled) {
+            titled = t;
+            titleChange = nowMs();
+        }
+        if (titled == last && nowMs() - std::max(lastChange, titleChange) >= 3000)
+            break;
         pauseMs(4);
     }
     r.settled = last;
@@ -447,9 +460,9 @@ int main(int argc, char **argv)
                         std::printf("  %s run %d failed\n", qPrintable(label(k)), i + 1);
                         continue;
                     }
-                    std::printf("  %s run %d: peak %4.0f MB, rest %4.0f MB (+3 s %4.0f MB); pictures seen while held %2d; "
+                    std::printf("  %s run %d: open %4.0f MB, peak %4.0f MB, rest %4.0f MB (+3 s %4.0f MB); pictures seen while held %2d; "
                                 "at release titled %d shown %d; settled on %d after %.0f ms\n",
-                                qPrintable(label(k)), i + 1, r.peakMb, r.restMb, r.laterRestMb, r.picturesSeen,
+                                qPrintable(label(k)), i + 1, r.openMb, r.peakMb, r.restMb, r.laterRestMb, r.picturesSeen,
                                 r.titledAtRelease + 1, r.shownAtRelease + 1, r.settled + 1, r.settleMs);
                     peak.push_back(r.peakMb);
                     rest.push_back(r.restMb);

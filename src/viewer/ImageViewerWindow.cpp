@@ -288,8 +288,10 @@ bool ImageViewerWindow::takeFirstPicture()
         return !m_currentPixmap.isNull();
     watcher->disconnect(this);
     watcher->waitForFinished();
-    ImageFile::FirstPicture first =
-        watcher->future().resultCount() > 0 ? watcher->future().result() : ImageFile::FirstPicture();
+    // Taken out of the future, which the caller may keep: the window alone holds the picture,
+    // which goes when the window moves on to another.
+    QFuture<ImageFile::FirstPicture> future = watcher->future();
+    ImageFile::FirstPicture first = future.resultCount() > 0 ? future.takeResult() : ImageFile::FirstPicture();
     watcher->deleteLater();
     if (first.image.isNull()) {
         if (m_unreadable)
@@ -302,6 +304,16 @@ bool ImageViewerWindow::takeFirstPicture()
         m_wholeImageWatcher = new QFutureWatcher<QImage>(this);
         connect(m_wholeImageWatcher, &QFutureWatcher<QImage>::finished, this, &ImageViewerWindow::takeWholeImage);
         m_wholeImageWatcher->setFuture(m_wholeImage);
+    } else if (m_wholeImage.isStarted()) {
+        // The whole picture is this one again: taken out of its future once it is there.
+        auto *same = new QFutureWatcher<QImage>(this);
+        connect(same, &QFutureWatcher<QImage>::finished, same, [same] {
+            QFuture<QImage> whole = same->future();
+            if (whole.resultCount() > 0)
+                whole.takeResult();
+            same->deleteLater();
+        });
+        same->setFuture(m_wholeImage);
     }
     m_wholeImage = QFuture<QImage>();
     fitToWindow();
@@ -337,7 +349,8 @@ void ImageViewerWindow::takeWholeImage()
         return;
     watcher->disconnect(this);
     watcher->waitForFinished();
-    QImage whole = watcher->future().resultCount() > 0 ? watcher->future().result() : QImage();
+    QFuture<QImage> future = watcher->future();
+    QImage whole = future.resultCount() > 0 ? future.takeResult() : QImage();
     watcher->deleteLater();
     if (whole.isNull()) {
         qWarning() << "[ImageViewer] The whole image could not be decoded, keeping the reduced one:"
