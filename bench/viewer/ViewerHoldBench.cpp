@@ -10,7 +10,8 @@
 //   and the time from the release to the settled picture on screen.
 // - steps: single presses of Right (press and release at once), 1.2 s apart so that the next
 //   picture has been read ahead: the time from the press to the next picture on screen, in the
-//   folder of photos and in a folder of 20 PNG screenshots of 1920 x 1080.
+//   folder of photos, in a folder of 20 PNG screenshots of 1920 x 1080 and in one of 10,000 of
+//   them (links to the 20), with the time from the command to the first picture.
 //
 // Every picture carries a solid block over its centre whose colour names its place in the folder,
 // read back from the screen's pixels.
@@ -326,14 +327,31 @@ HoldRun holdRight(PrivateServer &server, const QString &program, const QString &
     return r;
 }
 
-// Single presses, each once the next picture has been read ahead: press to picture, in ms.
+// A folder of `count` links to the pictures of another, named in turn after the first `cycle`.
+bool linkCycled(const QString &from, const QString &to, const QString &fromPattern, int cycle, int count)
+{
+    QDir().mkpath(to);
+    for (int i = 0; i < count; ++i) {
+        const QString target = to + QStringLiteral("/shot-%1.png").arg(i, 5, 10, QLatin1Char('0'));
+        const QString source = from + QLatin1Char('/') + fromPattern.arg(i % cycle, 3, 10, QLatin1Char('0'));
+        if (!QFileInfo::exists(target)
+            && ::link(QFile::encodeName(source).constData(), QFile::encodeName(target).constData()) != 0)
+            return false;
+    }
+    return true;
+}
+
+// Single presses, each once the next picture has been read ahead: press to picture, in ms. The
+// first figure is the time from the command to the first picture on screen.
 std::vector<double> singleSteps(PrivateServer &server, const QString &program, const QString &folder,
                                 const QString &first, int steps)
 {
     std::vector<double> times;
     Viewer viewer(server, program);
+    const double started = nowMs();
     if (!viewer.open(folder + QLatin1Char('/') + first, 0))
         return times;
+    times.push_back(nowMs() - started);
     Display *display = server.display();
     const KeyCode right = XKeysymToKeycode(display, XK_Right);
     for (int k = 1; k <= steps; ++k) {
@@ -486,20 +504,30 @@ int main(int argc, char **argv)
             QString folder;
             QString first;
         };
+        const QString manyShots = folder + QStringLiteral("/png10000");
+        if (!linkCycled(shots, manyShots, shotName, 20, 10000)) {
+            std::fprintf(stderr, "could not link the screenshots into %s\n", qPrintable(manyShots));
+            return 1;
+        }
         const std::vector<StepCase> stepCases{{"photos 4000x3000 JPEG", photos, photoName.arg(0, 3, 10, QLatin1Char('0'))},
-                                              {"screenshots 1920x1080 PNG", shots, shotName.arg(0, 3, 10, QLatin1Char('0'))}};
+                                              {"screenshots 1920x1080 PNG", shots, shotName.arg(0, 3, 10, QLatin1Char('0'))},
+                                              {"10,000 screenshots 1920x1080 PNG", manyShots, QStringLiteral("shot-00000.png")}};
         for (const StepCase &c : stepCases) {
             std::printf("\nSingle presses of Right, %s, press to next picture on screen (ms):\n", c.name);
             for (int k = 0; k < programs.size(); ++k) {
-                std::vector<double> medians;
+                std::vector<double> medians, opens;
                 for (int i = 0; i < runs; ++i) {
-                    const std::vector<double> t = singleSteps(server, programs.at(k), c.folder, c.first, 10);
-                    if (t.empty())
+                    std::vector<double> t = singleSteps(server, programs.at(k), c.folder, c.first, 10);
+                    if (t.size() < 2)
                         continue;
-                    std::printf("  %s run %d: %s\n", qPrintable(label(k)), i + 1, qPrintable(figures(t)));
+                    opens.push_back(t.front());
+                    t.erase(t.begin());
+                    std::printf("  %s run %d: opened in %.0f ms; steps %s\n", qPrintable(label(k)), i + 1, opens.back(),
+                                qPrintable(figures(t)));
                     medians.push_back(median(t));
                 }
-                std::printf("  %s instance medians: %s\n", qPrintable(label(k)), qPrintable(figures(medians)));
+                std::printf("  %s instance medians: %s; command to first picture: %s\n", qPrintable(label(k)),
+                            qPrintable(figures(medians)), qPrintable(figures(opens)));
             }
         }
     }
