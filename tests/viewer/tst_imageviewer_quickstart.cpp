@@ -122,6 +122,10 @@ private slots:
         QCOMPARE(v.pixmap().size(), QSize(4000, 3000));
         QCOMPARE(v.scale(), 1.0);
         QVERIFY(alternates(w->grab().toImage(), w->rect().center()));
+        // The pictures are the window's alone: the caller's futures, which it may keep for as
+        // long as the program runs, hold them no more.
+        QCOMPARE(first.future().resultCount(), 0);
+        QCOMPARE(whole.future().resultCount(), 0);
 
         const QString target = m_dir.filePath(QStringLiteral("saved.png"));
         DialogAnswerer::answerFileDialog(target);
