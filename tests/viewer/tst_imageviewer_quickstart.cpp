@@ -135,6 +135,31 @@ private slots:
         QCOMPARE(saved.size(), QSize(4000, 3000));
         QVERIFY(alternates(saved, QPoint(2000, 1500)));
     }
+
+    // A picture that comes whole at once: the caller's future of the whole picture carries the
+    // same picture, and lets it go as well.
+    void pictureThatComesWholeIsNotKeptByTheCaller()
+    {
+        const QByteArray path = write("plain.png", checkeredPicture(QSize(800, 600)), "PNG");
+        const ImageFile::FirstPicture plain = ImageFile::readFirst(path, QSize(1000, 800), [](bool) {});
+        QVERIFY(!plain.reduced);
+        QPromise<ImageFile::FirstPicture> first;
+        first.start();
+        first.addResult(plain);
+        first.finish();
+        QPromise<QImage> whole;
+        whole.start();
+        whole.addResult(plain.image);
+        whole.finish();
+        bool prepared = false;
+        std::unique_ptr<ImageViewerWindow> w(ImageViewerWindow::openQuickly(
+            first.future(), whole.future(), QFile::decodeName(path), path, [&] { prepared = true; }, [] {}));
+        w->setAttribute(Qt::WA_DeleteOnClose, false);
+        QTRY_VERIFY(prepared);
+        QCOMPARE(ViewerTestAccess(w.get()).pixmap().size(), QSize(800, 600));
+        QCOMPARE(first.future().resultCount(), 0);
+        QTRY_COMPARE(whole.future().resultCount(), 0);
+    }
 };
 
 SKARBO_TEST_MAIN(TestImageViewerQuickStart)
