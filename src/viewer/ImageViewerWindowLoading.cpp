@@ -189,8 +189,9 @@ bool ImageViewerWindow::loadImageAtIndex(int index, bool reportFailure)
             if (QFutureWatcher<QImage> *pending = m_pendingPreloads.take(index)) {
                 // Cached as if it had come in: a step back to it needs no decode.
                 pending->waitForFinished();
+                pending->disconnect(this);
+                pending->deleteLater();
                 QFuture<QImage> future = pending->future();
-                dropPreload(pending);
                 if (future.resultCount() > 0)
                     pixmap = QPixmap::fromImage(future.takeResult());
                 if (!pixmap.isNull())
