@@ -354,7 +354,13 @@ public:
         if (!QDir().mkpath(target + QStringLiteral("/images")))
             return false;
         for (const char *name : {"history.db", "ocr_index.db"}) {
-            if (!QFile::copy(folder() + QLatin1Char('/') + QLatin1String(name), target + QLatin1Char('/') + QLatin1String(name)))
+            const QString copy = target + QLatin1Char('/') + QLatin1String(name);
+            if (!QFile::copy(folder() + QLatin1Char('/') + QLatin1String(name), copy))
+                return false;
+            // On disk before the program starts: its start must not share the disk with the
+            // writing of the copy.
+            QFile written(copy);
+            if (!written.open(QIODevice::ReadWrite) || ::fsync(written.handle()) != 0)
                 return false;
         }
         const QDir images(folder() + QStringLiteral("/images"));
