@@ -15,10 +15,12 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTextStream>
+#include <QThread>
 
 #include <algorithm>
 #include <ctime>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -197,11 +199,6 @@ int main(int argc, char *argv[])
              return qint64(db.totalCount(type, QString(), false, QString()))
                     + qint64(db.queryEntries(type, QString(), false, QString(), 0, 100).size());
          }},
-        {"opening the database again (initialize)",
-         [&] {
-             HistoryDatabase again(dbPath, dir.filePath(QStringLiteral("ScreenshotHistory/images")));
-             return qint64(again.initialize());
-         }},
     };
     for (const Case &c : cases) {
         const Timing t = measure(c.run);
@@ -211,6 +208,52 @@ int main(int argc, char *argv[])
                    .arg(t.maxMs, 0, 'f', 2)
                    .arg(t.medianCpuMs, 0, 'f', 2)
                    .arg(t.rows);
+    }
+
+    // What start-up waits for: initialize() of the filled database (the work it leaves to
+    // the background is not waited for).
+    const QString images = dir.filePath(QStringLiteral("ScreenshotHistory/images"));
+    std::vector<double> opening;
+    for (int i = 0; i < kRuns; ++i) {
+        auto again = std::make_unique<HistoryDatabase>(dbPath, images);
+        QElapsedTimer timer;
+        timer.start();
+        again->initialize();
+        opening.push_back(timer.nsecsElapsed() / 1e6);
+    }
+    std::sort(opening.begin(), opening.end());
+    out << QStringLiteral("  %1: %2 ms / %3 ms\n")
+               .arg(QStringLiteral("opening the database (initialize)"), -50)
+               .arg(opening[opening.size() / 2], 0, 'f', 2)
+               .arg(opening.back(), 0, 'f', 2);
+
+    // The first start after an update, on a history from before the full-text index: the
+    // index is filled in the background, in batches, a few seconds after the start.
+    {
+        QSqlDatabase old = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("old"));
+        old.setDatabaseName(dbPath);
+        old.open();
+        for (const char *drop : {"DROP TRIGGER history_entry_fts_insert", "DROP TRIGGER history_entry_fts_delete",
+                                 "DROP TRIGGER history_entry_fts_update", "DROP TABLE history_entry_fts",
+                                 "DROP TABLE history_entry_fts_fill"})
+            QSqlQuery(old).exec(QString::fromLatin1(drop));
+        old.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("old"));
+    {
+        HistoryDatabase updated(dbPath, images);
+        QElapsedTimer timer;
+        timer.start();
+        updated.initialize();
+        const double opened = timer.nsecsElapsed() / 1e6;
+        while (!updated.isTextIndexReady() && timer.elapsed() < 600000) {
+            QCoreApplication::processEvents();
+            QThread::msleep(5);
+        }
+        out << QStringLiteral("  first start after the update: initialize %1 ms, index of %2 rows filled %3 s later\n")
+                   .arg(opened, 0, 'f', 2)
+                   .arg(rows)
+                   .arg(timer.elapsed() / 1000.0, 0, 'f', 2);
     }
     return 0;
 }

@@ -16,6 +16,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QThread>
+#include <QTimer>
 #include <QVariant>
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -146,6 +147,8 @@ namespace {
 
 // Rows per transaction of the work off the GUI thread: a few tens of milliseconds each.
 constexpr int kBatchRows = 500;
+// The background work begins this long after the database was opened at start.
+constexpr int kBackgroundStartDelayMs = 3000;
 
 // A connection of the calling thread's own to the history file, for work off the GUI thread.
 class WorkerConnection
@@ -287,8 +290,9 @@ bool HistoryDatabase::initialize()
     prepareOpenedDatabase(rebuild);
     if (!isWritable())
         reportProblem(Problem::NotWritable);
-    // The full damage check reads the whole file: it runs beside the start, not before it.
-    startBackgroundWork(!rebuild);
+    // The full damage check reads the whole file, and filling the text index of an older
+    // history takes seconds: both run after the start, not during it.
+    QTimer::singleShot(kBackgroundStartDelayMs, this, [this, checkDamage = !rebuild] { startBackgroundWork(checkDamage); });
     return true;
 }
 
@@ -883,6 +887,11 @@ void HistoryDatabase::createTextIndex()
 
 void HistoryDatabase::startBackgroundWork(bool checkDamage)
 {
+    {
+        QMutexLocker locker(&m_mutex);
+        if (!m_db.isOpen())
+            return;
+    }
     m_stopBackground = false;
     if (checkDamage) {
         m_damageCheck = QtConcurrent::run([this] {
