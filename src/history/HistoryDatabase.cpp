@@ -145,8 +145,8 @@ bool isInsideFolder(const QString &canonicalFile, const QString &folder)
 
 namespace {
 
-// Rows per transaction of the work off the GUI thread: a few tens of milliseconds each.
-constexpr int kBatchRows = 500;
+// Rows per transaction of the work off the GUI thread: some milliseconds each.
+constexpr int kBatchRows = 200;
 // The background work begins this long after the database was opened at start.
 constexpr int kBackgroundStartDelayMs = 3000;
 
@@ -182,10 +182,13 @@ private:
 };
 std::atomic<int> WorkerConnection::s_counter{0};
 
-// Between two batches: a statement that waits for the mutex (a capture's insert on the GUI
-// thread) takes it before the next batch does.
-void letWaitingStatementsIn()
+// Between two batches, outside the mutex: the batches' pages are copied from the write-ahead
+// log into the file here (beside other writers), not in the commit of a capture's insert
+// that happens to fill the log; and a statement that waits for the mutex takes it before the
+// next batch does.
+void letWaitingStatementsIn(const QSqlDatabase &db)
 {
+    QSqlQuery(db).exec(QStringLiteral("PRAGMA wal_checkpoint(PASSIVE)"));
     QThread::msleep(2);
 }
 
@@ -784,14 +787,12 @@ int HistoryDatabase::cleanExpiredEntries(int days)
             select.finish();
 
             bool ok = true;
-            QSqlQuery remove(db);
-            remove.prepare(QStringLiteral("DELETE FROM history_entry WHERE id = :id"));
-            for (const qint64 id : std::as_const(ids)) {
-                remove.bindValue(QStringLiteral(":id"), id);
-                if (!(ok = remove.exec()))
-                    break;
+            if (!ids.isEmpty()) {
+                QStringList list;
+                for (const qint64 id : std::as_const(ids))
+                    list.append(QString::number(id));
+                ok = QSqlQuery(db).exec(QStringLiteral("DELETE FROM history_entry WHERE id IN (%1)").arg(list.join(QLatin1Char(','))));
             }
-            remove.finish();
             if (!ok || !QSqlQuery(db).exec(QStringLiteral("COMMIT"))) {
                 QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
                 break;
@@ -815,7 +816,7 @@ int HistoryDatabase::cleanExpiredEntries(int days)
             removeHistoryFile(path);
         if (ids.size() < kBatchRows)
             break;
-        letWaitingStatementsIn();
+        letWaitingStatementsIn(db);
     }
     return deleted;
 }
@@ -983,7 +984,7 @@ void HistoryDatabase::fillTextIndex()
                 return;
             }
         }
-        letWaitingStatementsIn();
+        letWaitingStatementsIn(db);
     }
 }
 
