@@ -14,7 +14,7 @@
 
 // The capture history over "history.db": one row per kept image in the table history_entry.
 // Every statement against the file goes through this class and is serialised by one mutex,
-// because the connection is shared by the GUI thread and the retention task of the pool.
+// whether it runs on the GUI thread's connection or on a connection of work off that thread.
 //
 // Recognised text is also kept in a trigram full-text index (history_entry_fts), which the
 // database keeps in step with the table through triggers, so that searching for a word does
