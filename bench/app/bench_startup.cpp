@@ -17,7 +17,15 @@
 //   --keyring stopped, and no session bus with --keyring none (the default). The time from
 //   SIGTERM to the program's end is measured too.
 //
-//   bench_startup [--runs N=5] [--skip-viewer] [--skip-tray] [--keyring none|answering|stopped] [program ...]
+//   With --history N the tray starts on a history of N captures, as a user's profile holds it
+//   after months of use: history.db and ocr_index.db as the first program made them on its
+//   own first start, filled with N rows of recognised text (Chinese and Latin, a few hundred
+//   bytes each) in both, and N small real PNG files in the image folder. The history is made
+//   once and copied into each run's profile (the images as hard links; the rows name the
+//   files of the template, which hold the same bytes). --icon-only stops each run at its icon.
+//
+//   bench_startup [--runs N=5] [--skip-viewer] [--skip-tray] [--keyring none|answering|stopped]
+//                 [--history N] [--icon-only] [program ...]
 //
 // program defaults to <folder of this executable>/skarbo; several programs (builds to compare)
 // are measured in the same interleaved rounds, the tray with the first. Before the measured runs each program
@@ -28,10 +36,18 @@
 // Run it pinned to two cores, e.g. taskset -c 0,1 build/bin/bench_startup (Xvfb and the programs
 // inherit the affinity).
 
+#include <QBuffer>
 #include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QPainter>
+#include <QRandomGenerator>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
@@ -52,6 +68,8 @@
 #include <functional>
 #include <memory>
 #include <random>
+
+#include <unistd.h>
 
 using namespace Outside;
 
@@ -165,6 +183,208 @@ ViewerRun runViewer(PrivateServer &server, const QString &program, const QString
     return r;
 }
 
+// ---- a history of a user's size -----------------------------------------------------------
+
+const char *const kLatinWords[] = {
+    "invoice", "total", "amount", "date", "customer", "order", "shipping", "address", "payment", "received",
+    "error", "warning", "failed", "connection", "timeout", "server", "request", "response", "status", "OK",
+    "meeting", "agenda", "project", "deadline", "review", "release", "version", "build", "test", "report",
+    "File", "Edit", "View", "Window", "Help", "Settings", "Save", "Cancel", "Open", "Close", "the",
+    "2024-03-14", "09:30", "$42.50", "ID:", "No.", "https://example.com/a?b=1", "user@example.com"};
+const char *const kChineseWords[] = {
+    "发票", "金额", "合计", "日期", "客户", "订单", "地址", "付款", "已收到", "错误", "警告", "失败", "连接",
+    "超时", "服务器", "请求", "状态", "会议", "议程", "项目", "截止", "评审", "发布", "版本", "测试", "报告",
+    "文件", "编辑", "视图", "窗口", "帮助", "设置", "保存", "取消", "打开", "关闭", "增值税", "税额", "数量"};
+
+QString recognisedText(QRandomGenerator &rng)
+{
+    QString text;
+    const int lines = rng.bounded(2, 12);
+    for (int l = 0; l < lines; ++l) {
+        const int words = rng.bounded(2, 10);
+        for (int w = 0; w < words; ++w) {
+            if (rng.bounded(100) < 55)
+                text += QString::fromUtf8(kChineseWords[rng.bounded(int(std::size(kChineseWords)))]);
+            else
+                text += QString::fromUtf8(kLatinWords[rng.bounded(int(std::size(kLatinWords)))]) + QLatin1Char(' ');
+        }
+        text += QLatin1Char(' ');
+    }
+    return text;
+}
+
+// The history folder of a profile, as the program finds it (XDG_DATA_HOME of ProgramRun).
+QString historyFolderOf(const QString &profile)
+{
+    return profile + QStringLiteral("/XDG_DATA_HOME/Skarbo Team/Skarbo/ScreenshotHistory");
+}
+
+class HistoryFixture
+{
+public:
+    int count() const { return m_count; }
+
+    bool make(PrivateServer &server, TrayHost &tray, const QString &program, int count)
+    {
+        m_count = count;
+        if (!m_dir.isValid())
+            return false;
+        // The program's own files and schema: its first start on an empty profile makes them.
+        {
+            Display *display = server.display();
+            MapWatch maps(display);
+            tray.clear();
+            ProgramRun run(program, server.name());
+            if (run.start({}) < 0)
+                return false;
+            const Rgb stripColour = Rgb::fromPixel(TrayHost::kStripColour);
+            const double iconAt = waitFor(20000, [&] {
+                maps.drain([&](const XEvent &e) { tray.handle(e); });
+                const QRect icon = tray.iconRect();
+                return (!icon.isNull() && countDifferent(sampleRoot(display, gridIn(icon, 6, 6, 3)), stripColour, 8) >= 8)
+                       || !run.running();
+            });
+            if (iconAt < 0 || !run.running()) {
+                std::fprintf(stderr, "history: the program did not start (log %s)\n", qPrintable(run.logPath()));
+                run.keepProfile();
+                return false;
+            }
+            run.stop();
+            maps.drain([&](const XEvent &e) { tray.handle(e); });
+            const QString made = historyFolderOf(run.profilePath());
+            for (const char *name : {"history.db", "ocr_index.db"}) {
+                if (!QFile::copy(made + QLatin1Char('/') + QLatin1String(name), folder() + QLatin1Char('/') + QLatin1String(name))) {
+                    std::fprintf(stderr, "history: the program made no %s\n", name);
+                    return false;
+                }
+                // A write-ahead log that the program left goes along (it holds part of the schema).
+                for (const char *suffix : {"-wal", "-shm"}) {
+                    const QString from = made + QLatin1Char('/') + QLatin1String(name) + QLatin1String(suffix);
+                    if (QFileInfo::exists(from))
+                        QFile::copy(from, folder() + QLatin1Char('/') + QLatin1String(name) + QLatin1String(suffix));
+                }
+            }
+        }
+
+        // Small real PNGs (a few kinds, so that the bytes differ), one file per capture.
+        QDir().mkpath(folder() + QStringLiteral("/images"));
+        qint64 imageBytes = 0;
+        std::vector<QByteArray> pngs;
+        for (int k = 0; k < 16; ++k) {
+            QImage image(160 + k * 8, 90 + k * 4, QImage::Format_RGB32);
+            image.fill(QColor(240, 240 - k * 4, 230));
+            QPainter painter(&image);
+            // Lines of "text": dark strokes of varying lengths, as a screenshot of a page has.
+            for (int line = 0; line < image.height() / 12; ++line)
+                for (int word = 0; word < 6; ++word)
+                    painter.fillRect(8 + word * 26, 8 + line * 12, 8 + (word * 7 + line * 5 + k) % 17, 6,
+                                     QColor(30, 30 + k * 8, 60));
+            painter.end();
+            QByteArray bytes;
+            QBuffer buffer(&bytes);
+            buffer.open(QIODevice::WriteOnly);
+            image.save(&buffer, "PNG");
+            pngs.push_back(bytes);
+        }
+
+        QRandomGenerator rng(20240314);
+        const qint64 now = QDateTime::currentSecsSinceEpoch();
+        const qint64 spacing = std::max<qint64>(1, 365 * 86400 / std::max(1, count)); // a year of captures
+        const QString history = QStringLiteral("bench_fixture_history");
+        const QString index = QStringLiteral("bench_fixture_index");
+        bool ok = true;
+        {
+            QSqlDatabase h = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), history);
+            h.setDatabaseName(folder() + QStringLiteral("/history.db"));
+            QSqlDatabase o = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), index);
+            o.setDatabaseName(folder() + QStringLiteral("/ocr_index.db"));
+            ok = h.open() && o.open() && h.transaction() && o.transaction();
+            QSqlQuery row(h);
+            row.prepare(QStringLiteral(
+                "INSERT INTO history_entry (entry_type, content_type, file_path, data_size, image_width, image_height, "
+                "ocr_text, sort_order, created_at) VALUES ('screenshot', 'image', ?, ?, ?, ?, ?, ?, ?)"));
+            QSqlQuery entry(o);
+            entry.prepare(QStringLiteral(
+                "INSERT INTO ocr_index (file_name, file_hash, ocr_text, index_time) VALUES (?, ?, ?, ?)"));
+            for (int i = 0; ok && i < count; ++i) {
+                const qint64 created = now - qint64(count - i) * spacing;
+                const QByteArray &png = pngs[size_t(i) % pngs.size()];
+                const QString path = folder()
+                                     + QStringLiteral("/images/Skarbo_screenshot_%1_%2.png")
+                                           .arg(QDateTime::fromSecsSinceEpoch(created).toString(QStringLiteral("yyyyMMdd_HHmmss")))
+                                           .arg(i % 1000, 3, 10, QLatin1Char('0'));
+                QFile file(path);
+                ok = file.open(QIODevice::WriteOnly) && file.write(png) == png.size();
+                imageBytes += png.size();
+                file.close();
+                const QString text = recognisedText(rng);
+                row.addBindValue(path);
+                row.addBindValue(png.size());
+                row.addBindValue(160 + (i % 16) * 8);
+                row.addBindValue(90 + (i % 16) * 4);
+                row.addBindValue(text);
+                row.addBindValue(double(created));
+                row.addBindValue(created);
+                ok = ok && row.exec();
+                entry.addBindValue(path);
+                entry.addBindValue(QString::fromLatin1(QCryptographicHash::hash(png, QCryptographicHash::Md5).toHex()));
+                entry.addBindValue(text);
+                entry.addBindValue(QDateTime::fromSecsSinceEpoch(created).toString(Qt::ISODate));
+                ok = ok && entry.exec();
+                if (!ok)
+                    std::fprintf(stderr, "history: %s %s\n", qPrintable(row.lastError().text()),
+                                 qPrintable(entry.lastError().text()));
+            }
+            ok = ok && h.commit() && o.commit();
+            h.close();
+            o.close();
+        }
+        QSqlDatabase::removeDatabase(history);
+        QSqlDatabase::removeDatabase(index);
+        for (const char *name : {"history.db", "ocr_index.db"})
+            m_bytes += QFileInfo(folder() + QLatin1Char('/') + QLatin1String(name)).size();
+        m_imageBytes = imageBytes;
+        return ok;
+    }
+
+    // Places the history into a run's profile before the program starts.
+    bool installInto(const QString &profile) const
+    {
+        const QString target = historyFolderOf(profile);
+        if (!QDir().mkpath(target + QStringLiteral("/images")))
+            return false;
+        for (const char *name : {"history.db", "ocr_index.db"}) {
+            const QString copy = target + QLatin1Char('/') + QLatin1String(name);
+            if (!QFile::copy(folder() + QLatin1Char('/') + QLatin1String(name), copy))
+                return false;
+            // On disk before the program starts: its start must not share the disk with the
+            // writing of the copy.
+            QFile written(copy);
+            if (!written.open(QIODevice::ReadWrite) || ::fsync(written.handle()) != 0)
+                return false;
+        }
+        const QDir images(folder() + QStringLiteral("/images"));
+        for (const QString &name : images.entryList(QDir::Files)) {
+            if (::link(QFile::encodeName(images.filePath(name)).constData(),
+                       QFile::encodeName(target + QStringLiteral("/images/") + name).constData())
+                != 0)
+                return false;
+        }
+        return true;
+    }
+
+    qint64 databaseBytes() const { return m_bytes; }
+    qint64 imageBytes() const { return m_imageBytes; }
+
+private:
+    QString folder() const { return m_dir.path(); }
+
+    QTemporaryDir m_dir;
+    int m_count = 0;
+    qint64 m_bytes = 0;
+    qint64 m_imageBytes = 0;
+};
+
 struct TrayRun
 {
     double icon = -1;
@@ -173,7 +393,8 @@ struct TrayRun
     double settingsPainted[2] = {-1, -1};
 };
 
-TrayRun runTray(PrivateServer &server, TrayHost &tray, const QString &program)
+TrayRun runTray(PrivateServer &server, TrayHost &tray, const QString &program, const HistoryFixture *history,
+                bool iconOnly)
 {
     TrayRun r;
     Display *display = server.display();
@@ -184,6 +405,10 @@ TrayRun runTray(PrivateServer &server, TrayHost &tray, const QString &program)
     const auto pump = [&] { return maps.drain([&](const XEvent &e) { tray.handle(e); }); };
 
     ProgramRun run(program, server.name());
+    if (history && !history->installInto(run.profilePath())) {
+        std::fprintf(stderr, "tray: could not place the history into the profile\n");
+        return r;
+    }
     const double started = run.start({});
     if (started < 0)
         return r;
@@ -200,6 +425,14 @@ TrayRun runTray(PrivateServer &server, TrayHost &tray, const QString &program)
         return r;
     }
     r.icon = iconAt - started;
+    if (iconOnly) {
+        const double stopped = nowMs();
+        run.stop();
+        if (!run.running())
+            r.exit = nowMs() - stopped;
+        pump();
+        return r;
+    }
 
     const int delay = qEnvironmentVariableIsSet("BENCH_SETTINGS_DELAY_MS") ? qEnvironmentVariableIntValue("BENCH_SETTINGS_DELAY_MS") : 3000;
     QThread::msleep(ulong(std::max(0, delay)));
@@ -289,6 +522,8 @@ int main(int argc, char **argv)
     int runs = 5;
     bool viewer = true;
     bool trayRuns = true;
+    bool iconOnly = false;
+    int historySize = 0;
     QString keyring = QStringLiteral("none");
     QStringList programs;
     for (int i = 1; i < argc; ++i) {
@@ -298,10 +533,15 @@ int main(int argc, char **argv)
             viewer = false;
         else if (!std::strcmp(argv[i], "--skip-tray"))
             trayRuns = false;
+        else if (!std::strcmp(argv[i], "--icon-only"))
+            iconOnly = true;
+        else if (!std::strcmp(argv[i], "--history") && i + 1 < argc)
+            historySize = std::max(0, std::atoi(argv[++i]));
         else if (!std::strcmp(argv[i], "--keyring") && i + 1 < argc)
             keyring = QString::fromLatin1(argv[++i]);
         else if (argv[i][0] == '-') {
-            std::fprintf(stderr, "usage: %s [--runs N] [--skip-viewer] [--skip-tray] [--keyring none|answering|stopped] [program ...]\n",
+            std::fprintf(stderr, "usage: %s [--runs N] [--skip-viewer] [--skip-tray] [--keyring none|answering|stopped] "
+                         "[--history N] [--icon-only] [program ...]\n",
                          argv[0]);
             return 2;
         } else
@@ -418,10 +658,23 @@ int main(int argc, char **argv)
                 secrets->pause(true);
         }
         TrayHost tray(server.display());
-        runTray(server, tray, program);
+        std::unique_ptr<HistoryFixture> history;
+        if (historySize > 0) {
+            const double t0 = nowMs();
+            history = std::make_unique<HistoryFixture>();
+            if (!history->make(server, tray, program, historySize)) {
+                std::fprintf(stderr, "could not make the history of %d captures\n", historySize);
+                return 1;
+            }
+            std::printf("History of %d captures made in %.1f s (history.db and ocr_index.db: %.1f MB, images %.1f MB)\n",
+                        historySize, (nowMs() - t0) / 1000.0, double(history->databaseBytes()) / 1e6,
+                        double(history->imageBytes()) / 1e6);
+            std::fflush(stdout);
+        }
+        runTray(server, tray, program, history.get(), iconOnly);
         std::vector<double> icon, exit, mapped[2], painted[2];
         for (int i = 0; i < runs; ++i) {
-            const TrayRun r = runTray(server, tray, program);
+            const TrayRun r = runTray(server, tray, program, history.get(), iconOnly);
             if (r.icon >= 0)
                 icon.push_back(r.icon);
             if (r.exit >= 0)
@@ -433,7 +686,11 @@ int main(int argc, char **argv)
                 }
             }
         }
-        std::printf("Tray program on a fresh profile (keyring: %s):\n", qPrintable(keyring));
+        if (historySize > 0)
+            std::printf("Tray program on a profile with a history of %d captures (keyring: %s):\n", historySize,
+                        qPrintable(keyring));
+        else
+            std::printf("Tray program on a fresh profile (keyring: %s):\n", qPrintable(keyring));
         std::printf("  command -> tray icon painted       %s\n", qPrintable(figures(icon)));
         std::printf("  SIGTERM -> program ended           %s\n", qPrintable(figures(exit)));
         std::printf("  Return -> settings mapped (first)  %s\n", qPrintable(figures(mapped[0])));

@@ -1,5 +1,9 @@
-// Fills a history database with 10,000 captures carrying recognised text and times the
-// queries of the history browser: a page, the full list, the count and text searches.
+// Fills a history database with captures carrying recognised text (10,000 unless the first
+// argument gives another number) and times the queries of the history browser: a page, the
+// full list, the count and text searches (a word in every row, a word in 1 % of the rows,
+// Chinese, one and two characters, clearing the search), and opening the database again.
+//
+//   bench_history [rows]
 
 #include "history/HistoryDatabase.h"
 
@@ -11,16 +15,17 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTextStream>
+#include <QThread>
 
 #include <algorithm>
 #include <ctime>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace {
 
-const int kRows = 10000;
-const int kRuns = 30;
+const int kRuns = 15;
 
 const char *const kLatinWords[] = {
     "invoice", "total", "amount", "date", "customer", "order", "shipping", "address", "payment", "received",
@@ -50,6 +55,15 @@ QString ocrText(QRandomGenerator &rng)
         text += QLatin1Char('\n');
     }
     return text;
+}
+
+// A row's text ends with a word every row holds; one row in a hundred holds a rare one.
+QString rowText(QRandomGenerator &rng, int row)
+{
+    QString text = ocrText(rng);
+    if (row % 100 == 0)
+        text += QStringLiteral("Quokka sighting ");
+    return text + QStringLiteral("see the notes");
 }
 
 struct Timing
@@ -98,6 +112,7 @@ int main(int argc, char *argv[])
     qputenv("XDG_CACHE_HOME", dir.filePath(QStringLiteral("cache")).toLocal8Bit());
     QCoreApplication app(argc, argv);
     QTextStream out(stdout);
+    const int rows = argc > 1 ? std::max(1, QByteArray(argv[1]).toInt()) : 10000;
 
     const QString dbPath = dir.filePath(QStringLiteral("ScreenshotHistory/history.db"));
     HistoryDatabase db(dbPath, dir.filePath(QStringLiteral("ScreenshotHistory/images")));
@@ -119,9 +134,9 @@ int main(int argc, char *argv[])
         insert.prepare(QStringLiteral(
             "INSERT INTO history_entry (entry_type, content_type, file_path, data_size, image_width, image_height, "
             "ocr_text, is_favorite, sort_order, created_at) VALUES ('screenshot', 'image', ?, ?, ?, ?, ?, ?, ?, ?)"));
-        for (int i = 0; i < kRows; ++i) {
-            const qint64 created = now - qint64(kRows - i) * 780; // about 90 days
-            const QString text = ocrText(rng);
+        for (int i = 0; i < rows; ++i) {
+            const qint64 created = now - qint64(rows - i) * (90 * 86400 / rows); // about 90 days
+            const QString text = rowText(rng, i);
             textBytes += text.toUtf8().size();
             insert.addBindValue(dir.filePath(QStringLiteral("ScreenshotHistory/images/Skarbo_screenshot_%1.png").arg(i)));
             insert.addBindValue(rng.bounded(20000, 900000));
@@ -140,7 +155,7 @@ int main(int argc, char *argv[])
 
     const QString type = QStringLiteral("screenshot");
     out << "history.db with " << db.totalCount(type, QString(), false, QString()) << " rows, "
-        << textBytes / kRows << " bytes of recognised text per row on average\n";
+        << textBytes / rows << " bytes of recognised text per row on average\n";
     if (!dir.autoRemove())
         out << "database kept in " << dbPath << "\n";
     out << "wall-clock median / max and CPU median of " << kRuns << " runs:\n";
@@ -160,23 +175,85 @@ int main(int argc, char *argv[])
         {"full list (limit -1, as the browser asks)",
          [&] { return qint64(db.queryEntries(type, QString(), false, QString(), 0, -1).size()); }},
         {"total count", [&] { return qint64(db.totalCount(type, QString(), false, QString())); }},
-        {"text search, page (\"增值税\", 50 rows)",
-         [&] { return qint64(db.queryEntries(type, QString(), false, QStringLiteral("增值税"), 0, 50).size()); }},
-        {"text search, count (\"增值税\")",
-         [&] { return qint64(db.totalCount(type, QString(), false, QStringLiteral("增值税"))); }},
-        {"text search, searchOcrText (\"invoice\")",
-         [&] { return qint64(db.searchOcrText(QStringLiteral("invoice")).size()); }},
-        {"text search, no match (\"zzqx%\")",
-         [&] { return qint64(db.searchOcrText(QStringLiteral("zzqx%")).size()); }},
+        {"search \"the\" (every row): count", [&] { return qint64(db.totalCount(type, QString(), false, QStringLiteral("the"))); }},
+        {"search \"the\": searchOcrText", [&] { return qint64(db.searchOcrText(QStringLiteral("the")).size()); }},
+        {"search \"the\": first page (100 rows)",
+         [&] { return qint64(db.queryEntries(type, QString(), false, QStringLiteral("the"), 0, 100).size()); }},
+        {"search \"the\": full list (limit -1)",
+         [&] { return qint64(db.queryEntries(type, QString(), false, QStringLiteral("the"), 0, -1).size()); }},
+        {"search \"quokka\" (1 %): count", [&] { return qint64(db.totalCount(type, QString(), false, QStringLiteral("quokka"))); }},
+        {"search \"quokka\": searchOcrText", [&] { return qint64(db.searchOcrText(QStringLiteral("quokka")).size()); }},
+        {"search \"quokka\": first page (100 rows)",
+         [&] { return qint64(db.queryEntries(type, QString(), false, QStringLiteral("quokka"), 0, 100).size()); }},
+        {"search \"quokka\": full list (limit -1)",
+         [&] { return qint64(db.queryEntries(type, QString(), false, QStringLiteral("quokka"), 0, -1).size()); }},
+        {"search \"增值税\": count", [&] { return qint64(db.totalCount(type, QString(), false, QStringLiteral("增值税"))); }},
+        {"search \"增值税\": first page (100 rows)",
+         [&] { return qint64(db.queryEntries(type, QString(), false, QStringLiteral("增值税"), 0, 100).size()); }},
+        {"search \"发票\" (two characters): count",
+         [&] { return qint64(db.totalCount(type, QString(), false, QStringLiteral("发票"))); }},
+        {"search \"Q\" (one character): count", [&] { return qint64(db.totalCount(type, QString(), false, QStringLiteral("Q"))); }},
+        {"search, no match (\"zzqx%\"): searchOcrText", [&] { return qint64(db.searchOcrText(QStringLiteral("zzqx%")).size()); }},
+        {"search cleared: count and first page (100 rows)",
+         [&] {
+             return qint64(db.totalCount(type, QString(), false, QString()))
+                    + qint64(db.queryEntries(type, QString(), false, QString(), 0, 100).size());
+         }},
     };
     for (const Case &c : cases) {
         const Timing t = measure(c.run);
         out << QStringLiteral("  %1: %2 ms / %3 ms, cpu %4 ms (%5 rows)\n")
-                   .arg(QString::fromUtf8(c.name), -44)
+                   .arg(QString::fromUtf8(c.name), -50)
                    .arg(t.medianMs, 0, 'f', 2)
                    .arg(t.maxMs, 0, 'f', 2)
                    .arg(t.medianCpuMs, 0, 'f', 2)
                    .arg(t.rows);
+    }
+
+    // What start-up waits for: initialize() of the filled database (the work it leaves to
+    // the background is not waited for).
+    const QString images = dir.filePath(QStringLiteral("ScreenshotHistory/images"));
+    std::vector<double> opening;
+    for (int i = 0; i < kRuns; ++i) {
+        auto again = std::make_unique<HistoryDatabase>(dbPath, images);
+        QElapsedTimer timer;
+        timer.start();
+        again->initialize();
+        opening.push_back(timer.nsecsElapsed() / 1e6);
+    }
+    std::sort(opening.begin(), opening.end());
+    out << QStringLiteral("  %1: %2 ms / %3 ms\n")
+               .arg(QStringLiteral("opening the database (initialize)"), -50)
+               .arg(opening[opening.size() / 2], 0, 'f', 2)
+               .arg(opening.back(), 0, 'f', 2);
+
+    // The first start after an update, on a history from before the full-text index: the
+    // index is filled in the background, in batches, a few seconds after the start.
+    {
+        QSqlDatabase old = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("old"));
+        old.setDatabaseName(dbPath);
+        old.open();
+        for (const char *drop : {"DROP TRIGGER history_entry_fts_insert", "DROP TRIGGER history_entry_fts_delete",
+                                 "DROP TRIGGER history_entry_fts_update", "DROP TABLE history_entry_fts",
+                                 "DROP TABLE history_entry_fts_fill"})
+            QSqlQuery(old).exec(QString::fromLatin1(drop));
+        old.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("old"));
+    {
+        HistoryDatabase updated(dbPath, images);
+        QElapsedTimer timer;
+        timer.start();
+        updated.initialize();
+        const double opened = timer.nsecsElapsed() / 1e6;
+        while (!updated.isTextIndexReady() && timer.elapsed() < 600000) {
+            QCoreApplication::processEvents();
+            QThread::msleep(5);
+        }
+        out << QStringLiteral("  first start after the update: initialize %1 ms, index of %2 rows filled %3 s later\n")
+                   .arg(opened, 0, 'f', 2)
+                   .arg(rows)
+                   .arg(timer.elapsed() / 1000.0, 0, 'f', 2);
     }
     return 0;
 }

@@ -28,6 +28,7 @@
 #include <QStandardPaths>
 #include <QThread>
 #include <QTimer>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <memory>
 
@@ -62,7 +63,11 @@ int runTray(bool autostart)
     OcrIndexManager::instance()->cleanupOrphanedEntries();
     HistoryDatabase::instance()->initialize();
     // Only one instance of this user writes history images: half-written ones are leftovers.
-    ImageWriter::removeStaleTemporaryFiles(HistoryDatabase::resolveImageFolder());
+    // Looking for them lists the whole image folder, which grows with the history: beside
+    // the start, not before it.
+    (void)QtConcurrent::run([folder = HistoryDatabase::resolveImageFolder()] {
+        ImageWriter::removeStaleTemporaryFiles(folder);
+    });
     makePrivateFolder(QStandardPaths::writableLocation(QStandardPaths::CacheLocation));
 
     QTimer detectorCacheTimer;

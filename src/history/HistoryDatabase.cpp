@@ -15,7 +15,10 @@
 #include <QSet>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QThread>
+#include <QTimer>
 #include <QVariant>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <utility>
 
@@ -65,7 +68,10 @@ struct Filter
     QList<QPair<QString, QVariant>> bindings;
 };
 
-Filter buildFilter(const QString &entryType, const QString &dateFilter, bool favoritesOnly, const QString &searchText)
+// `textMatch`, when given, is the full-text query of the search text: the index narrows the
+// rows first, and the LIKE test below keeps the results exactly those of LIKE alone.
+Filter buildFilter(const QString &entryType, const QString &dateFilter, bool favoritesOnly, const QString &searchText,
+                   const QString &textMatch = QString())
 {
     Filter f;
     f.where = QStringLiteral(" WHERE 1=1");
@@ -107,6 +113,10 @@ Filter buildFilter(const QString &entryType, const QString &dateFilter, bool fav
         f.where += QStringLiteral(" AND is_favorite = 1");
 
     if (!searchText.isEmpty()) {
+        if (!textMatch.isEmpty()) {
+            f.where += QStringLiteral(" AND id IN (SELECT rowid FROM history_entry_fts WHERE history_entry_fts MATCH :match)");
+            f.bindings.append({QStringLiteral(":match"), textMatch});
+        }
         f.where += QStringLiteral(" AND ocr_text LIKE :search ESCAPE '\\'");
         f.bindings.append({QStringLiteral(":search"),
                            QString(QLatin1Char('%') + HistoryDatabase::escapeLikePattern(searchText) + QLatin1Char('%'))});
@@ -129,6 +139,57 @@ bool isInsideFolder(const QString &canonicalFile, const QString &folder)
         return false;
     const QString prefix = canonicalFolder.endsWith(QLatin1Char('/')) ? canonicalFolder : canonicalFolder + QLatin1Char('/');
     return canonicalFile.startsWith(prefix);
+}
+
+} // namespace
+
+namespace {
+
+// Rows per transaction of the work off the GUI thread: some milliseconds each.
+constexpr int kBatchRows = 200;
+// The background work begins this long after the database was opened at start.
+constexpr int kBackgroundStartDelayMs = 3000;
+
+// A connection of the calling thread's own to the history file, for work off the GUI thread.
+class WorkerConnection
+{
+public:
+    WorkerConnection(const QString &path, const QString &purpose)
+        : m_name(QStringLiteral("%1_%2").arg(purpose).arg(s_counter.fetch_add(1)))
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
+        db.setDatabaseName(path);
+        m_open = db.open();
+    }
+    ~WorkerConnection()
+    {
+        {
+            QSqlDatabase db = QSqlDatabase::database(m_name, false);
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(m_name);
+    }
+    WorkerConnection(const WorkerConnection &) = delete;
+    WorkerConnection &operator=(const WorkerConnection &) = delete;
+
+    bool isOpen() const { return m_open; }
+    QSqlDatabase database() const { return QSqlDatabase::database(m_name, false); }
+
+private:
+    static std::atomic<int> s_counter;
+    QString m_name;
+    bool m_open = false;
+};
+std::atomic<int> WorkerConnection::s_counter{0};
+
+// Between two batches, outside the mutex: the batches' pages are copied from the write-ahead
+// log into the file here (beside other writers), not in the commit of a capture's insert
+// that happens to fill the log; and a statement that waits for the mutex takes it before the
+// next batch does.
+void letWaitingStatementsIn(const QSqlDatabase &db)
+{
+    QSqlQuery(db).exec(QStringLiteral("PRAGMA wal_checkpoint(PASSIVE)"));
+    QThread::msleep(2);
 }
 
 } // namespace
@@ -158,6 +219,8 @@ HistoryDatabase::~HistoryDatabase()
 
 void HistoryDatabase::closeConnection()
 {
+    // Before the mutex: the background work takes it between its batches.
+    stopBackgroundWork();
     QMutexLocker locker(&m_mutex);
     const QString name = m_db.connectionName();
     if (m_db.isOpen())
@@ -198,7 +261,7 @@ bool HistoryDatabase::initialize()
 
     // A damaged file fails every statement for good: it is kept under another name, and the
     // history starts again from the image files.
-    const bool rebuild = isDamaged();
+    const bool rebuild = isDamaged(false);
     if (rebuild && !setDamagedFileAside()) {
         reportProblem(Problem::NotWritable);
         return false;
@@ -227,6 +290,17 @@ bool HistoryDatabase::initialize()
         });
     }
 
+    prepareOpenedDatabase(rebuild);
+    if (!isWritable())
+        reportProblem(Problem::NotWritable);
+    // The full damage check reads the whole file, and filling the text index of an older
+    // history takes seconds: both run after the start, not during it.
+    QTimer::singleShot(kBackgroundStartDelayMs, this, [this, checkDamage = !rebuild] { startBackgroundWork(checkDamage); });
+    return true;
+}
+
+void HistoryDatabase::prepareOpenedDatabase(bool rebuilt)
+{
     QSqlQuery(m_db).exec(QStringLiteral("PRAGMA journal_mode=WAL"));
     for (const char *suffix : {"", "-wal", "-shm"}) {
         if (QFileInfo::exists(m_dbPath + QLatin1String(suffix)))
@@ -235,32 +309,37 @@ bool HistoryDatabase::initialize()
     // Text searches read every row; reading the file through a memory map keeps them fast.
     QSqlQuery(m_db).exec(QStringLiteral("PRAGMA mmap_size=268435456"));
     createTables();
+    // Before the import, so that its rows are indexed as they are inserted.
+    createTextIndex();
 
     int version = 0;
     QSqlQuery versionQuery(m_db);
     if (versionQuery.exec(QStringLiteral("PRAGMA user_version")) && versionQuery.next())
         version = versionQuery.value(0).toInt();
+    versionQuery.finish();
     if (version == 0) {
         // The version is written only after the import has committed, so an import that was
         // interrupted runs again at the next start; it skips the files it already holds.
-        if (migrateLegacyData(rebuild ? Import::Rebuild : Import::Legacy))
+        if (migrateLegacyData(rebuilt ? Import::Rebuild : Import::Legacy))
             QSqlQuery(m_db).exec(QStringLiteral("PRAGMA user_version = 1"));
     }
-    if (rebuild)
+    if (rebuilt)
         reportProblem(Problem::RebuiltAfterDamage);
-    if (!isWritable())
-        reportProblem(Problem::NotWritable);
-    return true;
 }
 
-bool HistoryDatabase::isDamaged() const
+bool HistoryDatabase::isDamaged(bool full) const
 {
     if (!QFileInfo::exists(m_dbPath))
         return false;
     // A read-only connection of its own: closing a writable one would fold the -wal file into
     // a file that may be damaged. Only SQLite's verdict counts; a file that cannot be read at
     // all (no permission, locked) is not called damaged.
-    const QString name = QStringLiteral("HistoryDatabaseCheck_") + QString::number(reinterpret_cast<quintptr>(this));
+    //
+    // The quick probe reads the schema (a file shorter than its header says, or no database
+    // at all, fails there) and the two ends of the table; the full check reads every page.
+    const QString name = QStringLiteral("HistoryDatabaseCheck_%1_%2")
+                             .arg(reinterpret_cast<quintptr>(this))
+                             .arg(full ? QStringLiteral("full") : QStringLiteral("quick"));
     QString verdict;
     {
         QSqlDatabase check = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
@@ -268,15 +347,23 @@ bool HistoryDatabase::isDamaged() const
         check.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
         if (check.open()) {
             QSqlQuery query(check);
-            if (query.exec(QStringLiteral("PRAGMA quick_check"))) {
-                if (query.next() && query.value(0).toString() != QLatin1String("ok"))
-                    verdict = query.value(0).toString();
-            } else {
-                const int code = query.lastError().nativeErrorCode().toInt() & 0xff;
-                if (code == kSqliteCorrupt || code == kSqliteNotADatabase)
-                    verdict = query.lastError().text();
+            const QStringList statements =
+                full ? QStringList{QStringLiteral("PRAGMA quick_check")}
+                     : QStringList{QStringLiteral("SELECT COUNT(*) FROM sqlite_master"), QStringLiteral("PRAGMA user_version"),
+                                   QStringLiteral("SELECT (SELECT MIN(id) FROM history_entry), (SELECT MAX(id) FROM history_entry)")};
+            for (const QString &statement : statements) {
+                if (query.exec(statement)) {
+                    if (full && query.next() && query.value(0).toString() != QLatin1String("ok"))
+                        verdict = query.value(0).toString();
+                } else {
+                    const int code = query.lastError().nativeErrorCode().toInt() & 0xff;
+                    if (code == kSqliteCorrupt || code == kSqliteNotADatabase)
+                        verdict = query.lastError().text();
+                }
+                query.finish();
+                if (!verdict.isEmpty())
+                    break;
             }
-            query.finish();
             check.close();
         }
     }
@@ -544,7 +631,7 @@ QList<HistoryEntry> HistoryDatabase::queryEntries(const QString &entryType, cons
                                                   int limit)
 {
     QMutexLocker locker(&m_mutex);
-    const Filter filter = buildFilter(entryType, dateFilter, favoritesOnly, searchText);
+    const Filter filter = buildFilter(entryType, dateFilter, favoritesOnly, searchText, textIndexMatch(searchText));
     QString sql = QStringLiteral(
                       "SELECT id, entry_type, content_type, preview_text, file_path, source_app, content_hash, "
                       "data_size, image_width, image_height, ocr_text, tags, pinned, is_favorite, view_count, "
@@ -594,7 +681,7 @@ int HistoryDatabase::totalCount(const QString &entryType, const QString &dateFil
                                 const QString &searchText)
 {
     QMutexLocker locker(&m_mutex);
-    const Filter filter = buildFilter(entryType, dateFilter, favoritesOnly, searchText);
+    const Filter filter = buildFilter(entryType, dateFilter, favoritesOnly, searchText, textIndexMatch(searchText));
     QSqlQuery query(m_db);
     if (!query.prepare(QStringLiteral("SELECT COUNT(*) FROM history_entry") + filter.where))
         return 0;
@@ -612,8 +699,14 @@ QStringList HistoryDatabase::searchOcrText(const QString &keyword)
     QMutexLocker locker(&m_mutex);
     QSqlQuery query(m_db);
     query.setForwardOnly(true);
-    query.prepare(QStringLiteral(
-        "SELECT file_path FROM history_entry WHERE entry_type = 'screenshot' AND ocr_text LIKE :kw ESCAPE '\\'"));
+    const QString match = textIndexMatch(keyword);
+    query.prepare(QStringLiteral("SELECT file_path FROM history_entry WHERE entry_type = 'screenshot'")
+                  + (match.isEmpty() ? QString()
+                                     : QStringLiteral(" AND id IN (SELECT rowid FROM history_entry_fts "
+                                                      "WHERE history_entry_fts MATCH :match)"))
+                  + QStringLiteral(" AND ocr_text LIKE :kw ESCAPE '\\'"));
+    if (!match.isEmpty())
+        query.bindValue(QStringLiteral(":match"), match);
     query.bindValue(QStringLiteral(":kw"), QString(QLatin1Char('%') + escapeLikePattern(keyword) + QLatin1Char('%')));
     if (!query.exec())
         return names;
@@ -658,50 +751,273 @@ int HistoryDatabase::cleanExpiredEntries(int days)
 {
     if (days <= 0)
         return 0;
-
-    QStringList paths;
-    int deleted = 0;
     {
         QMutexLocker locker(&m_mutex);
-        const qint64 threshold = QDateTime::currentSecsSinceEpoch() - qint64(days) * kSecondsPerDay;
-        const QString condition = QStringLiteral(" WHERE created_at < :threshold AND pinned = 0 AND is_favorite = 0");
-
-        // Rows first, in one transaction; the files of exactly those rows afterwards, so a
-        // failure never leaves a row whose image is gone.
-        if (!m_db.transaction())
+        if (!m_db.isOpen())
             return 0;
-        QSqlQuery select(m_db);
-        select.setForwardOnly(true);
-        select.prepare(QStringLiteral("SELECT file_path FROM history_entry") + condition);
-        select.bindValue(QStringLiteral(":threshold"), threshold);
-        if (select.exec()) {
-            while (select.next())
-                paths.append(select.value(0).toString());
-        }
-        select.finish();
-
-        QSqlQuery remove(m_db);
-        remove.prepare(QStringLiteral("DELETE FROM history_entry") + condition);
-        remove.bindValue(QStringLiteral(":threshold"), threshold);
-        if (!remove.exec() || !m_db.commit()) {
-            m_db.rollback();
-            return 0;
-        }
-        deleted = remove.numRowsAffected();
-
-        // A file that another, kept row still names stays.
-        QSqlQuery stillUsed(m_db);
-        stillUsed.prepare(QStringLiteral("SELECT 1 FROM history_entry WHERE file_path = :file_path LIMIT 1"));
-        for (int i = paths.size() - 1; i >= 0; --i) {
-            stillUsed.bindValue(QStringLiteral(":file_path"), paths.at(i));
-            if (paths.at(i).isEmpty() || !stillUsed.exec() || stillUsed.next())
-                paths.removeAt(i);
-            stillUsed.finish();
-        }
-        paths.removeDuplicates();
     }
+    WorkerConnection worker(m_dbPath, QStringLiteral("HistoryDatabaseRetention"));
+    if (!worker.isOpen())
+        return 0;
+    const QSqlDatabase db = worker.database();
+    const qint64 threshold = QDateTime::currentSecsSinceEpoch() - qint64(days) * kSecondsPerDay;
 
-    for (const QString &path : std::as_const(paths))
-        removeHistoryFile(path);
+    int deleted = 0;
+    for (;;) {
+        QList<qint64> ids;
+        QStringList paths;
+        {
+            QMutexLocker locker(&m_mutex);
+            // Rows first, each batch in its own transaction; the files of exactly those rows
+            // afterwards, so a failure never leaves a row whose image is gone.
+            if (!QSqlQuery(db).exec(QStringLiteral("BEGIN IMMEDIATE")))
+                break;
+            QSqlQuery select(db);
+            select.setForwardOnly(true);
+            select.prepare(QStringLiteral("SELECT id, file_path FROM history_entry WHERE created_at < :threshold "
+                                          "AND pinned = 0 AND is_favorite = 0 LIMIT :batch"));
+            select.bindValue(QStringLiteral(":threshold"), threshold);
+            select.bindValue(QStringLiteral(":batch"), kBatchRows);
+            if (select.exec()) {
+                while (select.next()) {
+                    ids.append(select.value(0).toLongLong());
+                    paths.append(select.value(1).toString());
+                }
+            }
+            select.finish();
+
+            bool ok = true;
+            if (!ids.isEmpty()) {
+                QStringList list;
+                for (const qint64 id : std::as_const(ids))
+                    list.append(QString::number(id));
+                ok = QSqlQuery(db).exec(QStringLiteral("DELETE FROM history_entry WHERE id IN (%1)").arg(list.join(QLatin1Char(','))));
+            }
+            if (!ok || !QSqlQuery(db).exec(QStringLiteral("COMMIT"))) {
+                QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
+                break;
+            }
+            if (ids.isEmpty())
+                break;
+            deleted += int(ids.size());
+
+            // A file that another, kept row still names stays.
+            QSqlQuery stillUsed(db);
+            stillUsed.prepare(QStringLiteral("SELECT 1 FROM history_entry WHERE file_path = :file_path LIMIT 1"));
+            for (int i = int(paths.size()) - 1; i >= 0; --i) {
+                stillUsed.bindValue(QStringLiteral(":file_path"), paths.at(i));
+                if (paths.at(i).isEmpty() || !stillUsed.exec() || stillUsed.next())
+                    paths.removeAt(i);
+                stillUsed.finish();
+            }
+            paths.removeDuplicates();
+        }
+        for (const QString &path : std::as_const(paths))
+            removeHistoryFile(path);
+        if (ids.size() < kBatchRows)
+            break;
+        letWaitingStatementsIn(db);
+    }
     return deleted;
+}
+
+// ---- work off the GUI thread --------------------------------------------------------------
+
+void HistoryDatabase::createTextIndex()
+{
+    // Created, filled-state and triggers in one transaction: either all of them or none.
+    if (!m_db.transaction())
+        return;
+    QSqlQuery exists(m_db);
+    const bool existed = exists.exec(QStringLiteral("SELECT 1 FROM sqlite_master WHERE name = 'history_entry_fts'"))
+                         && exists.next();
+    exists.finish();
+    bool ok = true;
+    if (!existed) {
+        // External content (the text stays in history_entry only) and no positions: the index
+        // only narrows the rows, and the LIKE test decides.
+        QSqlQuery create(m_db);
+        ok = create.exec(QStringLiteral(
+            "CREATE VIRTUAL TABLE history_entry_fts USING fts5(ocr_text, content='history_entry', "
+            "content_rowid='id', tokenize='trigram', detail='none')"));
+        if (!ok)
+            qInfo() << "[HistoryDB] No full-text index (searches read every row):" << create.lastError().text();
+    }
+    // The rows from next_id to last_id are not indexed yet: the triggers leave them to the fill.
+    ok = ok
+         && QSqlQuery(m_db).exec(QStringLiteral(
+             "CREATE TABLE IF NOT EXISTS history_entry_fts_fill (next_id INTEGER NOT NULL, last_id INTEGER NOT NULL)"));
+    if (ok && !existed) {
+        ok = QSqlQuery(m_db).exec(QStringLiteral(
+            "INSERT INTO history_entry_fts_fill (next_id, last_id) SELECT low, high FROM "
+            "(SELECT (SELECT MIN(id) FROM history_entry) AS low, (SELECT MAX(id) FROM history_entry) AS high) "
+            "WHERE low IS NOT NULL"));
+    }
+    const QString indexed = QStringLiteral(
+        "NOT EXISTS (SELECT 1 FROM history_entry_fts_fill WHERE %1.id BETWEEN next_id AND last_id)");
+    const QString removeOld = QStringLiteral(
+        "INSERT INTO history_entry_fts (history_entry_fts, rowid, ocr_text) VALUES ('delete', old.id, old.ocr_text);");
+    const QString addNew = QStringLiteral("INSERT INTO history_entry_fts (rowid, ocr_text) VALUES (new.id, new.ocr_text);");
+    const QStringList triggers{
+        QStringLiteral("CREATE TRIGGER IF NOT EXISTS history_entry_fts_insert AFTER INSERT ON history_entry WHEN %1 "
+                       "BEGIN %2 END")
+            .arg(indexed.arg(QStringLiteral("new")), addNew),
+        QStringLiteral("CREATE TRIGGER IF NOT EXISTS history_entry_fts_delete AFTER DELETE ON history_entry WHEN %1 "
+                       "BEGIN %2 END")
+            .arg(indexed.arg(QStringLiteral("old")), removeOld),
+        QStringLiteral("CREATE TRIGGER IF NOT EXISTS history_entry_fts_update AFTER UPDATE OF ocr_text ON history_entry "
+                       "WHEN %1 BEGIN %2 %3 END")
+            .arg(indexed.arg(QStringLiteral("old")), removeOld, addNew),
+    };
+    for (const QString &trigger : triggers) {
+        if (!ok)
+            break;
+        QSqlQuery create(m_db);
+        ok = create.exec(trigger);
+        if (!ok)
+            qWarning() << "[HistoryDB] Failed to create the full-text index:" << create.lastError().text();
+    }
+    if (!ok || !m_db.commit()) {
+        m_db.rollback();
+        return;
+    }
+    QSqlQuery pending(m_db);
+    m_textIndexReady = pending.exec(QStringLiteral("SELECT COUNT(*) FROM history_entry_fts_fill")) && pending.next()
+                       && pending.value(0).toInt() == 0;
+}
+
+void HistoryDatabase::startBackgroundWork(bool checkDamage)
+{
+    {
+        QMutexLocker locker(&m_mutex);
+        if (!m_db.isOpen())
+            return;
+    }
+    m_stopBackground = false;
+    if (checkDamage) {
+        m_damageCheck = QtConcurrent::run([this] {
+            if (m_stopBackground || !isDamaged(true))
+                return;
+            QMetaObject::invokeMethod(this, &HistoryDatabase::recoverFromDamage, Qt::QueuedConnection);
+        });
+    }
+    if (!m_textIndexReady) {
+        QMutexLocker locker(&m_mutex);
+        QSqlQuery table(m_db);
+        if (table.exec(QStringLiteral("SELECT 1 FROM sqlite_master WHERE name = 'history_entry_fts'")) && table.next())
+            m_textIndexFill = QtConcurrent::run([this] { fillTextIndex(); });
+    }
+}
+
+void HistoryDatabase::stopBackgroundWork()
+{
+    m_stopBackground = true;
+    m_damageCheck.waitForFinished();
+    m_textIndexFill.waitForFinished();
+}
+
+void HistoryDatabase::recoverFromDamage()
+{
+    stopBackgroundWork();
+    QMutexLocker locker(&m_mutex);
+    qWarning() << "[HistoryDB] Database is damaged: setting it aside";
+    m_textIndexReady = false;
+    m_db.close();
+    if (!setDamagedFileAside() || !m_db.open()) {
+        reportProblem(Problem::NotWritable);
+        return;
+    }
+    prepareOpenedDatabase(true);
+    startBackgroundWork(false);
+}
+
+void HistoryDatabase::fillTextIndex()
+{
+    WorkerConnection worker(m_dbPath, QStringLiteral("HistoryDatabaseFill"));
+    if (!worker.isOpen())
+        return;
+    const QSqlDatabase db = worker.database();
+    while (!m_stopBackground) {
+        bool more = false;
+        {
+            QMutexLocker locker(&m_mutex);
+            if (!QSqlQuery(db).exec(QStringLiteral("BEGIN IMMEDIATE")))
+                return;
+            qint64 next = 0;
+            qint64 last = -1;
+            QSqlQuery state(db);
+            const bool read = state.exec(QStringLiteral("SELECT next_id, last_id FROM history_entry_fts_fill LIMIT 1"));
+            const bool pending = read && state.next();
+            if (pending) {
+                next = state.value(0).toLongLong();
+                last = state.value(1).toLongLong();
+            }
+            state.finish();
+            bool ok = read;
+            if (pending) {
+                const qint64 upTo = std::min(last, next + kBatchRows - 1);
+                QSqlQuery fill(db);
+                fill.prepare(QStringLiteral("INSERT INTO history_entry_fts (rowid, ocr_text) "
+                                            "SELECT id, ocr_text FROM history_entry WHERE id BETWEEN :from AND :to"));
+                fill.bindValue(QStringLiteral(":from"), next);
+                fill.bindValue(QStringLiteral(":to"), upTo);
+                ok = fill.exec();
+                more = upTo < last;
+                QSqlQuery advance(db);
+                if (ok && more) {
+                    advance.prepare(QStringLiteral("UPDATE history_entry_fts_fill SET next_id = :next"));
+                    advance.bindValue(QStringLiteral(":next"), upTo + 1);
+                    ok = advance.exec();
+                } else if (ok) {
+                    ok = advance.exec(QStringLiteral("DELETE FROM history_entry_fts_fill"));
+                }
+                if (!ok)
+                    qWarning() << "[HistoryDB] Failed to fill the full-text index:" << fill.lastError().text()
+                               << advance.lastError().text();
+            }
+            if (!ok || !QSqlQuery(db).exec(QStringLiteral("COMMIT"))) {
+                QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
+                return;
+            }
+            if (!more) {
+                m_textIndexReady = true;
+                return;
+            }
+        }
+        letWaitingStatementsIn(db);
+    }
+}
+
+QString HistoryDatabase::textIndexMatch(const QString &searchText) const
+{
+    const QString match = m_textIndexReady ? textIndexQuery(searchText) : QString();
+    if (match.isEmpty())
+        return match;
+    // The index pays where it leaves few rows to test. Text that nearly every row holds is
+    // found faster by reading the rows in order, as the LIKE test alone does.
+    QSqlQuery candidates(m_db);
+    candidates.prepare(QStringLiteral("SELECT COUNT(*) FROM history_entry_fts WHERE history_entry_fts MATCH :match"));
+    candidates.bindValue(QStringLiteral(":match"), match);
+    QSqlQuery span(m_db);
+    if (!candidates.exec() || !candidates.next() || !span.exec(QStringLiteral("SELECT (SELECT MAX(id) FROM history_entry) - (SELECT MIN(id) FROM history_entry) + 1"))
+        || !span.next())
+        return QString();
+    return candidates.value(0).toLongLong() * 4 > span.value(0).toLongLong() * 3 ? QString() : match;
+}
+
+QString HistoryDatabase::textIndexQuery(const QString &text)
+{
+    // Characters as the tokenizer counts them (code points); a NUL would end the query early.
+    const QList<uint> points = text.toUcs4();
+    if (points.size() < 3 || points.contains(0u))
+        return QString();
+    QStringList terms;
+    for (qsizetype i = 0; i + 3 <= points.size(); ++i) {
+        QString trigram = QString::fromUcs4(reinterpret_cast<const char32_t *>(points.constData() + i), 3);
+        trigram.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+        const QString term = QLatin1Char('"') + trigram + QLatin1Char('"');
+        if (!terms.contains(term))
+            terms.append(term);
+    }
+    return terms.join(QStringLiteral(" AND "));
 }

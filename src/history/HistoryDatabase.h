@@ -2,6 +2,7 @@
 
 #include "history/HistoryEntry.h"
 
+#include <QFuture>
 #include <QList>
 #include <QObject>
 #include <QRecursiveMutex>
@@ -9,9 +10,19 @@
 #include <QString>
 #include <QStringList>
 
+#include <atomic>
+
 // The capture history over "history.db": one row per kept image in the table history_entry.
 // Every statement against the file goes through this class and is serialised by one mutex,
-// because the connection is shared by the GUI thread and the retention task of the pool.
+// whether it runs on the GUI thread's connection or on a connection of work off that thread.
+//
+// Recognised text is also kept in a trigram full-text index (history_entry_fts), which the
+// database keeps in step with the table through triggers, so that searching for a word does
+// not read every row. A history from before the index is indexed in the background after
+// start; until then, and where SQLite has no FTS5, searches read the rows as before.
+// Work off the GUI thread (the index fill, the full damage check, the retention clean-up)
+// uses connections of its own and takes the mutex one small batch at a time, so a capture
+// never waits for more than one batch.
 class HistoryDatabase : public QObject
 {
     Q_OBJECT
@@ -36,6 +47,8 @@ public:
     int totalCount(const QString &entryType, const QString &dateFilter, bool favoritesOnly, const QString &searchText);
     QStringList searchOcrText(const QString &keyword);
     bool updateOcrText(const QString &filePath, const QString &ocrText);
+    // Deletes expired rows in small batches, each its own transaction, and then their image
+    // files; statements of other threads (a capture's insert) get in between the batches.
     int cleanExpiredEntries(int days);
 
     QString databasePath() const { return m_dbPath; }
@@ -56,6 +69,14 @@ public:
     // Escapes the LIKE wildcards of user text for a pattern used with ESCAPE '\'.
     static QString escapeLikePattern(const QString &text);
 
+    // True once every row is in the full-text index, so that searches of three characters or
+    // more use it.
+    bool isTextIndexReady() const { return m_textIndexReady.load(); }
+    // The full-text query that finds the rows whose text may contain `text` (every trigram of
+    // it, each quoted, so that nothing the user types acts as an operator); empty for text of
+    // fewer than three characters, which the trigram index cannot find.
+    static QString textIndexQuery(const QString &text);
+
 signals:
     void favoriteChanged(int id, const QString &filePath, bool isFavorite);
     void pinnedChanged(int id, const QString &filePath, bool pinned);
@@ -74,7 +95,6 @@ private:
     enum class Import { Legacy, Rebuild };
 
     void closeConnection();
-    bool isDamaged() const;
     bool setDamagedFileAside();
     void reportProblem(Problem problem);
     bool isWritable();
@@ -85,6 +105,25 @@ private:
     // folder: the one resolved at start, the one configured now, or the default one.
     bool isRemovableHistoryFile(const QString &filePath) const;
     void removeHistoryFile(const QString &filePath) const;
+
+    // ---- work off the GUI thread ----
+    // A quick damage probe at start (the file's schema and the table's ends); the full check
+    // runs in the background and rebuilds the history when it finds damage.
+    bool isDamaged(bool full) const;
+    void prepareOpenedDatabase(bool rebuilt);
+    void startBackgroundWork(bool checkDamage);
+    void stopBackgroundWork();
+    void recoverFromDamage();
+    // The full-text index: created with its triggers at start; a history that has rows but no
+    // index yet is indexed in batches in the background.
+    void createTextIndex();
+    void fillTextIndex();
+    QString textIndexMatch(const QString &searchText) const;
+
+    std::atomic<bool> m_textIndexReady{false};
+    std::atomic<bool> m_stopBackground{false};
+    QFuture<void> m_textIndexFill;
+    QFuture<void> m_damageCheck;
 
     QRecursiveMutex m_mutex;
     QSqlDatabase m_db;

@@ -345,17 +345,28 @@ void OcrIndexManager::cleanupOrphanedEntries()
 {
     QTimer::singleShot(m_cleanupDelayMs, this, [this] {
         const QString folder = HistoryDatabase::resolveImageFolder();
-        QStringList keys;
-        {
-            QMutexLocker locker(&m_mutex);
-            QSqlQuery query(m_db);
-            if (query.exec(QStringLiteral("SELECT file_name FROM ocr_index"))) {
-                while (query.next())
-                    keys << query.value(0).toString();
-            }
-        }
         OcrIndexManager *self = this; // lives until the process ends
-        QThreadPool::globalInstance()->start([self, folder, keys] {
+        // The names are read on the pool too, through a read-only connection of the task's
+        // own: the index holds one entry per history image, however many there are.
+        QThreadPool::globalInstance()->start([self, folder, dbPath = m_dbPath] {
+            QStringList keys;
+            const QString name = QStringLiteral("OcrIndexOrphans_") + QString::number(quintptr(self));
+            {
+                QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+                db.setDatabaseName(dbPath);
+                db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+                if (db.open()) {
+                    QSqlQuery query(db);
+                    query.setForwardOnly(true);
+                    if (query.exec(QStringLiteral("SELECT file_name FROM ocr_index"))) {
+                        while (query.next())
+                            keys << query.value(0).toString();
+                    }
+                    query.finish();
+                    db.close();
+                }
+            }
+            QSqlDatabase::removeDatabase(name);
             QStringList orphans;
             for (const QString &key : keys) {
                 if (!QFileInfo::exists(pathForKey(key, folder)))

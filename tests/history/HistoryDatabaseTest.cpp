@@ -9,6 +9,7 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <memory>
@@ -434,8 +435,20 @@ private slots:
         QTest::newRow("backslash") << "C:\\" << QStringList{"slash.png"};
         QTest::newRow("quote") << "it's" << QStringList{"quote.png"};
         QTest::newRow("ascii case") << "DONE" << QStringList{"pct.png"};
+        QTest::newRow("mixed case") << "dOnE" << QStringList{"pct.png"};
         QTest::newRow("chinese") << "发票" << QStringList{"cjk.png"};
+        QTest::newRow("chinese, three characters") << "值税发" << QStringList{"cjk.png"};
+        QTest::newRow("substring inside a word") << "ercen" << QStringList{"plain.png"};
         QTest::newRow("sql text") << "') OR 1=1 --" << QStringList{};
+        // Full-text query syntax typed by the user is text: quotes, a prefix star, a column
+        // filter and operators find only rows that hold exactly these characters.
+        QTest::newRow("double quotes") << "\"hi\"" << QStringList{"dq.png"};
+        QTest::newRow("unbalanced quote") << "y \"h" << QStringList{"dq.png"};
+        QTest::newRow("prefix star") << "don*" << QStringList{};
+        QTest::newRow("column filter") << "ocr_text:done" << QStringList{};
+        QTest::newRow("operators") << "done OR here" << QStringList{};
+        QTest::newRow("near group") << "NEAR(done here)" << QStringList{};
+        QTest::newRow("non-ascii letters keep their case") << "ÄPFEL" << QStringList{"upper.png"};
     }
 
     void searchTreatsWildcardsLiterally()
@@ -454,6 +467,11 @@ private slots:
         raw.addRow(QStringLiteral("/s/slash.png"), QStringLiteral("C:\\temp"), 2, now);
         raw.addRow(QStringLiteral("/s/cjk.png"), QStringLiteral("增值税发票"), 1, now);
         raw.addRow(QStringLiteral("/s/null.png"), QVariant(QMetaType(QMetaType::QString)), 0, now);
+        raw.addRow(QStringLiteral("/s/dq.png"), QStringLiteral("say \"hi\" now"), -1, now);
+        raw.addRow(QStringLiteral("/s/lower.png"), QStringLiteral("äpfel"), -2, now);
+        raw.addRow(QStringLiteral("/s/upper.png"), QStringLiteral("ÄPFEL"), -3, now);
+        // Searches of three characters or more go through the full-text index.
+        QVERIFY(db->isTextIndexReady());
 
         QStringList names;
         for (const HistoryEntry &e : db->queryEntries(QStringLiteral("screenshot"), QString(), false, search, 0, -1))
@@ -473,6 +491,83 @@ private slots:
         db->insertScreenshot(QStringLiteral("/s/a.png"), 1, 1, 1, QStringLiteral("text"));
         QVERIFY(db->searchOcrText(QString()).isEmpty());
         QCOMPARE(db->searchOcrText(QStringLiteral("ex")), QStringList{QStringLiteral("a.png")});
+    }
+
+    void textIndexQueryQuotesEveryTrigram_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("query");
+        QTest::newRow("two characters") << "ab" << "";
+        QTest::newRow("two Chinese characters") << "发票" << "";
+        QTest::newRow("three") << "abc" << "\"abc\"";
+        QTest::newRow("repeated trigram once") << "aaaa" << "\"aaa\"";
+        QTest::newRow("quotes doubled") << "a\"bc" << "\"a\"\"b\" AND \"\"\"bc\"";
+        QTest::newRow("beyond the basic plane") << QString::fromUtf8("😀ab") << QString::fromUtf8("\"😀ab\"");
+        QTest::newRow("operators stay inside quotes") << "a OR" << "\"a O\" AND \" OR\"";
+        QTest::newRow("NUL") << QString(QStringLiteral("ab") + QChar(0) + QStringLiteral("c")) << "";
+    }
+    void textIndexQueryQuotesEveryTrigram()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, query);
+        QCOMPARE(HistoryDatabase::textIndexQuery(text), query);
+    }
+
+    // A history written before the full-text index (by an earlier version) is indexed in the
+    // background after start; from then on the database keeps the index in step.
+    void historyFromBeforeTheIndexIsIndexedInTheBackground()
+    {
+        QVERIFY(openFresh());
+        m_db.reset();
+        {
+            RawDb raw(dbPath());
+            QSqlQuery q(raw.db());
+            for (const char *drop : {"DROP TRIGGER history_entry_fts_insert", "DROP TRIGGER history_entry_fts_delete",
+                                     "DROP TRIGGER history_entry_fts_update", "DROP TABLE history_entry_fts",
+                                     "DROP TABLE history_entry_fts_fill"})
+                QVERIFY2(q.exec(QString::fromLatin1(drop)), drop);
+            QVERIFY(raw.db().transaction());
+            // More rows than one batch of the fill, ids with a gap.
+            for (int i = 0; i < 1300; ++i) {
+                if (i == 700)
+                    QVERIFY(q.exec(QStringLiteral("DELETE FROM history_entry WHERE id > 650")));
+                raw.addRow(QStringLiteral("/b/%1.png").arg(i),
+                           i % 10 == 0 ? QStringLiteral("row %1 Needle").arg(i) : QStringLiteral("row %1").arg(i), i, i);
+            }
+            QVERIFY(raw.db().commit());
+        }
+        m_db = std::make_unique<HistoryDatabase>(dbPath(), images());
+        QVERIFY(m_db->initialize());
+        HistoryDatabase *db = m_db.get();
+        QTRY_VERIFY_WITH_TIMEOUT(db->isTextIndexReady(), 20000);
+
+        RawDb raw(dbPath());
+        // Rows the index alone finds (every trigram of the word).
+        const auto indexed = [&raw](const QString &word) {
+            QSqlQuery q(raw.db());
+            q.prepare(QStringLiteral("SELECT COUNT(*) FROM history_entry_fts WHERE history_entry_fts MATCH ?"));
+            q.addBindValue(HistoryDatabase::textIndexQuery(word));
+            return q.exec() && q.next() ? q.value(0).toInt() : -1;
+        };
+        const int needles = raw.scalar(QStringLiteral("SELECT COUNT(*) FROM history_entry WHERE ocr_text LIKE '%needle%'")).toInt();
+        QVERIFY(needles > 100);
+        QCOMPARE(indexed(QStringLiteral("needle")), needles);
+        QCOMPARE(raw.scalar(QStringLiteral("SELECT COUNT(*) FROM history_entry_fts_fill")).toInt(), 0);
+        QCOMPARE(db->totalCount(QStringLiteral("screenshot"), QString(), false, QStringLiteral("NEEDLE")), needles);
+        QCOMPARE(db->searchOcrText(QStringLiteral("needle")).size(), needles);
+
+        // Changes through the program and through another connection both reach the index.
+        QVERIFY(db->updateOcrText(QStringLiteral("/b/0.png"), QStringLiteral("plain now")));
+        QVERIFY(db->deleteByFilePath(QStringLiteral("/b/10.png"), false));
+        db->insertScreenshot(QStringLiteral("/b/new.png"), 1, 1, 1, QStringLiteral("a needle again"));
+        raw.addRow(QStringLiteral("/b/raw.png"), QStringLiteral("needle from elsewhere"), 5000, 5000);
+        QCOMPARE(indexed(QStringLiteral("needle")), needles);
+        QCOMPARE(indexed(QStringLiteral("plain now")), 1);
+        QCOMPARE(db->totalCount(QStringLiteral("screenshot"), QString(), false, QStringLiteral("needle")), needles);
+        QCOMPARE(db->totalCount(QStringLiteral("screenshot"), QString(), false, QStringLiteral("plain now")), 1);
+        QCOMPARE(raw.scalar(QStringLiteral("PRAGMA integrity_check")).toString(), QStringLiteral("ok"));
+        QSqlQuery check(raw.db());
+        QVERIFY(check.exec(QStringLiteral("INSERT INTO history_entry_fts (history_entry_fts) VALUES ('integrity-check')")));
     }
 
     void updateOcrText()
@@ -597,6 +692,79 @@ private slots:
         QVERIFY(QFileInfo::exists(outsideFile));
         QVERIFY(QFileInfo::exists(shared));
         QVERIFY(QFileInfo::exists(favorite) && QFileInfo::exists(pinned) && QFileInfo::exists(recent));
+    }
+
+    // A capture taken while the clean-up deletes many rows is recorded between two of its
+    // batches, not after the whole clean-up.
+    void captureGetsInDuringALargeCleanUp()
+    {
+        HistoryDatabase *db = openFresh();
+        QVERIFY(db);
+        constexpr int kExpired = 20000;
+        const qint64 old = QDateTime::currentSecsSinceEpoch() - 40 * kDay;
+        RawDb raw(dbPath());
+        {
+            QVERIFY(raw.db().transaction());
+            QSqlQuery q(raw.db());
+            q.prepare(QStringLiteral("INSERT INTO history_entry (file_path, ocr_text, sort_order, created_at) VALUES (?, ?, ?, ?)"));
+            for (int i = 0; i < kExpired; ++i) {
+                q.addBindValue(QStringLiteral("/gone/%1.png").arg(i));
+                q.addBindValue(QStringLiteral("recognised text of capture %1, a line or two of it").arg(i));
+                q.addBindValue(double(i));
+                q.addBindValue(old);
+                QVERIFY(q.exec());
+            }
+            QVERIFY(raw.db().commit());
+        }
+        const auto expiredLeft = [&raw, old] {
+            return raw.scalar(QStringLiteral("SELECT COUNT(*) FROM history_entry WHERE created_at = %1").arg(old)).toInt();
+        };
+
+        QFuture<int> cleanUp = QtConcurrent::run([db] { return db->cleanExpiredEntries(30); });
+        // Under way: the first batch is gone.
+        while (expiredLeft() == kExpired && !cleanUp.isFinished())
+            QThread::msleep(1);
+        const int id = db->insertScreenshot(images() + QStringLiteral("/capture.png"), 10, 4, 3, QString());
+        QVERIFY(id > 0);
+        // The insert did not wait for the rest of the clean-up.
+        QVERIFY2(expiredLeft() > 0, "the capture was recorded only after the whole clean-up");
+        QCOMPARE(cleanUp.result(), kExpired);
+        const QList<HistoryEntry> left = db->queryEntries(QString(), QString(), false, QString(), 0, -1);
+        QCOMPARE(ids(left), QList<int>{id});
+    }
+
+    // Damage that the quick look at start does not see is found by the full check in the
+    // background, and the history is rebuilt from the images as at start.
+    void damageDeepInTheFileIsFoundAfterStart()
+    {
+        QVERIFY(openFresh());
+        {
+            RawDb raw(dbPath());
+            QVERIFY(raw.db().transaction());
+            for (int i = 0; i < 600; ++i)
+                QVERIFY(raw.addRow(QStringLiteral("/old/%1.png").arg(i), QString(1000, QLatin1Char('t')), i, i) > 0);
+            QVERIFY(raw.db().commit());
+        }
+        m_db.reset();
+        writeFile(images() + QStringLiteral("/kept.png"), QByteArray(10, 'p'));
+        QFile file(dbPath());
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        const qint64 middle = (file.size() / 2) / 4096 * 4096;
+        QVERIFY(file.seek(middle));
+        file.write(QByteArray(8 * 4096, '\x5a'));
+        file.close();
+
+        m_db = std::make_unique<HistoryDatabase>(dbPath(), images());
+        QVERIFY(m_db->initialize());
+        QList<HistoryDatabase::Problem> problems;
+        QTRY_VERIFY_WITH_TIMEOUT((problems += m_db->takeProblems()).contains(HistoryDatabase::Problem::RebuiltAfterDamage),
+                                 20000);
+        QVERIFY(QFileInfo::exists(m_db->damagedCopyPath()));
+        const QList<HistoryEntry> all = m_db->queryEntries(QString(), QString(), false, QString(), 0, -1);
+        QCOMPARE(all.size(), 1);
+        QCOMPARE(QFileInfo(all.first().filePath).fileName(), QStringLiteral("kept.png"));
+        QVERIFY(m_db->insertScreenshot(images() + QStringLiteral("/new.png"), 1, 1, 1, QStringLiteral("new text")) > 0);
+        QCOMPARE(m_db->searchOcrText(QStringLiteral("new text")), QStringList{QStringLiteral("new.png")});
     }
 
     // A write that fails while the program runs is reported once; the image files are the
