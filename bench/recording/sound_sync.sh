@@ -10,8 +10,10 @@
 #           of "micsink"; a 400 Hz tone plays into "micsink" from before the start (ffmpeg,
 #           100 ms buffer) and the beeps go into "micsink" too. Sources 2 and 3 by default.
 #   system  the beeps play on the default output "sys" (system sound). Sources 1 and 3.
-# Everything runs on CORES (default 6,7); each run is a fresh program instance. BENCH_ARGS go to
-# bench_sound_sync (for example "--countdown 0").
+# The sound server suspends what nobody uses, as a desktop's default configuration has it: the
+# microphone wakes when the recording opens it. Everything runs on CORES (default 6,7); each
+# run is a fresh program instance. BENCH_ARGS go to bench_sound_sync (for example
+# "--countdown 0"); BENCH replaces the benchmark (another build's).
 set -euo pipefail
 
 BUILD_DIR=${1:-build}
@@ -24,7 +26,7 @@ mic) SOURCES=${5:-"2 3"} BEEP_INTO=micsink ;;
 system) SOURCES=${5:-"1 3"} BEEP_INTO=sys ;;
 *) echo "unknown fixture $FIXTURE" >&2; exit 1 ;;
 esac
-BENCH="$BUILD_DIR/bin/bench_sound_sync"
+BENCH=${BENCH:-$BUILD_DIR/bin/bench_sound_sync}
 FLASH="$BUILD_DIR/tests/bin/skarbo_flash_beep"
 [ -x "$BENCH" ] || { echo "no $BENCH" >&2; exit 1; }
 [ -x "$FLASH" ] || { echo "no $FLASH" >&2; exit 1; }
@@ -55,6 +57,7 @@ load-module module-null-sink sink_name=micsink rate=48000
 load-module module-remap-source master=micsink.monitor source_name=testmic
 set-default-sink sys
 set-default-source testmic
+load-module module-suspend-on-idle
 EOF
 export PULSE_SERVER="unix:$XDG_RUNTIME_DIR/native"
 taskset -c "$CORES" pulseaudio -n -F "$WORK/sync.pa" --daemonize=no --exit-idle-time=-1 --use-pid-file=no \
