@@ -299,7 +299,9 @@ QProcess *ScreenRecorder::startAudioProcess(const QString &source, const QString
     watch->setTimerType(Qt::PreciseTimer);
     connect(watch, &QTimer::timeout, this, [this, start, watch] {
         watchAudioFileGrowth(start);
-        if (start->firstGrowthAt != 0 && steadyNowMs() - start->firstGrowthAt > kGrowthWatchMs)
+        // A capture that never writes sound is left to ffmpeg's stamp.
+        const qint64 since = start->firstGrowthAt != 0 ? start->firstGrowthAt : start->startedAt + kLongestSoundLatencyMs;
+        if (steadyNowMs() - since > kGrowthWatchMs)
             watch->stop();
     });
     watch->start(4);
