@@ -197,14 +197,24 @@ private:
     QString detectMicrophoneDevice();
     QString detectSystemAudioDevice();
     bool testAudioDevice(const QString &device);
-    // When a capture process heard its first sample: ffmpeg stamps its input with the time
-    // each sample was heard (the sound server's latency taken off) and prints the first.
+    // When a capture process heard its first sample. ffmpeg stamps its input with the time
+    // each sample was heard (the sound server's latency taken off) and prints the first; that
+    // one stamp can be far off (a source that wakes from suspension reports a stale latency),
+    // so the file's growth is watched as well: at any moment the file holds at most the sound
+    // heard since its first sample, and the earliest "now minus the file's length" seen while
+    // the capture settles is when its first sample was heard, give or take one fragment.
     struct SoundProcessStart
     {
         qint64 startedAt = 0;     // steady clock ms (QElapsedTimer's reference)
         qint64 firstSampleAt = 0; // steady clock ms; 0 until ffmpeg told it
         QByteArray output;        // what ffmpeg printed so far, up to its first sample
+        QString wavPath;
+        qint64 dataOffset = -1;   // where the file's samples begin; -1 until its header is there
+        qint64 firstGrowthAt = 0; // steady clock ms when the file first held sound; 0 before
+        qint64 earliestByGrowth = 0; // the earliest start the file's growth allows; 0 before
+        qint64 placedAt() const { return earliestByGrowth != 0 ? earliestByGrowth : firstSampleAt; }
     };
+    void watchAudioFileGrowth(SoundProcessStart *start);
     QProcess *startAudioProcess(const QString &source, const QString &wavPath, const char *label,
                                 SoundProcessStart *start);
     void readAudioProcessStart(QProcess *process, SoundProcessStart *start, const char *label);

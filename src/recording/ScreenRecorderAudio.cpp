@@ -13,6 +13,7 @@
 #include <QDebug>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QFile>
 #include <QFileInfo>
 #include <QLocale>
 #include <QRegularExpression>
@@ -40,6 +41,10 @@ constexpr qsizetype kStartOutputLimit = 64 * 1024;
 // second): how far a capture process's first sample may lie before its start, and how long
 // its stop waits for the sound heard up to the stop.
 constexpr qint64 kLongestSoundLatencyMs = 3000;
+// How long a capture file's growth is watched once it holds sound: long enough to catch a
+// moment right after a fragment was written, short enough that the sound device's clock cannot
+// drift against ours meanwhile.
+constexpr qint64 kGrowthWatchMs = 3000;
 
 bool listSources(QList<SoundSource> *sources)
 {
@@ -52,6 +57,26 @@ qint64 steadyNowMs()
     QElapsedTimer now;
     now.start();
     return now.msecsSinceReference();
+}
+
+// Where the samples of a WAV file begin: after its "data" chunk header. -1 while the header is
+// not written yet.
+qint64 wavDataOffset(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray head = file.read(4096);
+    if (head.size() < 12 || !head.startsWith("RIFF") || head.mid(8, 4) != "WAVE")
+        return -1;
+    for (qsizetype at = 12; at + 8 <= head.size();) {
+        const quint32 size = quint32(uchar(head[at + 4])) | quint32(uchar(head[at + 5])) << 8
+                             | quint32(uchar(head[at + 6])) << 16 | quint32(uchar(head[at + 7])) << 24;
+        if (head.mid(at, 4) == "data")
+            return at + 8;
+        at += 8 + qsizetype(size) + (size & 1);
+    }
+    return -1;
 }
 
 QString tempAudioPath(const QString &prefix, const QString &stamp)
@@ -265,8 +290,21 @@ QProcess *ScreenRecorder::startAudioProcess(const QString &source, const QString
     }
     *start = SoundProcessStart();
     start->startedAt = steadyNowMs();
+    start->wavPath = wavPath;
     connect(process, &QProcess::readyReadStandardOutput, this,
             [this, process, start, label] { readAudioProcessStart(process, start, label); });
+    // Often at first, so that some look falls right after a fragment was written; the watch
+    // ends with the process.
+    auto *watch = new QTimer(process);
+    watch->setTimerType(Qt::PreciseTimer);
+    connect(watch, &QTimer::timeout, this, [this, start, watch] {
+        watchAudioFileGrowth(start);
+        // A capture that never writes sound is left to ffmpeg's stamp.
+        const qint64 since = start->firstGrowthAt != 0 ? start->firstGrowthAt : start->startedAt + kLongestSoundLatencyMs;
+        if (steadyNowMs() - since > kGrowthWatchMs)
+            watch->stop();
+    });
+    watch->start(4);
     m_processCapturedAudio << wavPath;
     return process;
 }
@@ -299,6 +337,26 @@ void ScreenRecorder::readAudioProcessStart(QProcess *process, SoundProcessStart 
             << "ms after it started";
 }
 
+void ScreenRecorder::watchAudioFileGrowth(SoundProcessStart *start)
+{
+    if (start->wavPath.isEmpty() || (start->firstGrowthAt != 0 && steadyNowMs() - start->firstGrowthAt > kGrowthWatchMs))
+        return;
+    if (start->dataOffset < 0)
+        start->dataOffset = wavDataOffset(start->wavPath);
+    if (start->dataOffset < 0)
+        return;
+    const qint64 bytes = QFileInfo(start->wavPath).size() - start->dataOffset;
+    // Taken after the size: the file cannot hold sound heard after this moment.
+    const qint64 now = steadyNowMs();
+    if (bytes <= 0)
+        return;
+    if (start->firstGrowthAt == 0)
+        start->firstGrowthAt = now;
+    const qint64 earliest = now - bytes * 1000 / AudioCommands::kCaptureBytesPerSecond;
+    if (start->earliestByGrowth == 0 || earliest < start->earliestByGrowth)
+        start->earliestByGrowth = earliest;
+}
+
 // A time of the steady clock as ms of the recording clock.
 qint64 ScreenRecorder::placeOnRecordingClock(qint64 steadyMs) const
 {
@@ -316,6 +374,7 @@ void ScreenRecorder::waitForFirstSound()
             return false;
         process->waitForReadyRead(2);
         readAudioProcessStart(process, start, label);
+        watchAudioFileGrowth(start);
         return start->firstSampleAt == 0;
     };
     QElapsedTimer waited;
@@ -475,8 +534,9 @@ void ScreenRecorder::finishAudioProcess(QProcess *process, const QString &wavPat
     waited.start();
     while (process->state() == QProcess::Running && waited.elapsed() < kLongestSoundLatencyMs) {
         readAudioProcessStart(process, start, label);
-        const qint64 bytes = QFileInfo(wavPath).size() - 44;
-        if (start->firstSampleAt != 0 && start->firstSampleAt + bytes * 1000 / AudioCommands::kCaptureBytesPerSecond >= stopAt)
+        watchAudioFileGrowth(start);
+        const qint64 bytes = QFileInfo(wavPath).size() - qMax<qint64>(44, start->dataOffset);
+        if (start->placedAt() != 0 && start->placedAt() + bytes * 1000 / AudioCommands::kCaptureBytesPerSecond >= stopAt)
             break;
         process->waitForReadyRead(20);
     }
@@ -499,9 +559,12 @@ void ScreenRecorder::finishAudioProcess(QProcess *process, const QString &wavPat
         }
     }
     qInfo() << "[ScreenRecorder] Exit code:" << process->exitCode();
-    if (start->firstSampleAt == 0) {
+    if (start->firstSampleAt == 0 && start->earliestByGrowth == 0) {
         qWarning() << "[ScreenRecorder] ⚠" << label << "capture's first sample unknown, using its start time";
         start->firstSampleAt = start->startedAt;
+    } else if (start->firstSampleAt != 0 && start->earliestByGrowth != 0) {
+        qInfo() << "[ScreenRecorder]" << label << "capture's first sample placed by its file's growth,"
+                << (start->earliestByGrowth - start->firstSampleAt) << "ms from the time ffmpeg stamped on it";
     }
 }
 
@@ -538,7 +601,7 @@ void ScreenRecorder::stopAudioCapture()
     }
     if (m_audioProcess) {
         finishAudioProcess(m_audioProcess, m_audioTempPath, &m_audioProcessStart, "audio");
-        m_audioStartDelayMs = placeOnRecordingClock(m_audioProcessStart.firstSampleAt);
+        m_audioStartDelayMs = placeOnRecordingClock(m_audioProcessStart.placedAt());
         qInfo() << "[ScreenRecorder] First sound at" << m_audioStartDelayMs << "ms on the recording clock";
         const QFileInfo file(m_audioTempPath);
         if (file.exists()) {
@@ -552,7 +615,7 @@ void ScreenRecorder::stopAudioCapture()
     }
     if (m_micProcess) {
         finishAudioProcess(m_micProcess, m_micAudioTempPath, &m_micProcessStart, "microphone");
-        m_micAudioDelayMs = placeOnRecordingClock(m_micProcessStart.firstSampleAt);
+        m_micAudioDelayMs = placeOnRecordingClock(m_micProcessStart.placedAt());
         qInfo() << "[ScreenRecorder] First microphone sound at" << m_micAudioDelayMs << "ms on the recording clock";
         const QFileInfo file(m_micAudioTempPath);
         if (m_micAudioTempPath.isEmpty() || !file.exists()) {

@@ -343,15 +343,32 @@ void RecordingSoundTest::pauseCutsTheSoundOfThePause()
     QVERIFY(PulseTestServer::pactl({QStringLiteral("set-source-mute"), QStringLiteral("skarbo_mic"), QStringLiteral("1")}));
     auto recorder = makeRecorder(3, QStringLiteral("paused.mp4"));
     QVERIFY(recorder->startRecording());
-    QTest::qWait(1500);
+    // How much system sound the capture has written: it leaves the pause out itself, so what
+    // it writes after the resume is sound played after the resume. A busy machine delivers
+    // sound and frames late; the steps wait for them rather than for a time.
+    auto systemSoundMs = [] {
+        qint64 bytes = 0;
+        for (const QFileInfo &f : QDir(PrivateTempDir::path())
+                                      .entryInfoList({QStringLiteral("Skarbo_audio_system_*")}, QDir::Files))
+            bytes = qMax(bytes, f.size() - 44);
+        return bytes * 1000 / (48000 * 8);
+    };
+    auto recordedFor = [&](int ms) {
+        const qint64 sound = systemSoundMs() + ms;
+        const int frames = recorder->framesSent() + ms * 15 / 1000;
+        return QTest::qWaitFor([&] { return systemSoundMs() >= sound && recorder->framesSent() >= frames; }, 60000);
+    };
+    QVERIFY(recordedFor(1500));
     recorder->pauseRecording();
     QTest::qWait(400);
     QVERIFY(PulseTestServer::pactl({QStringLiteral("set-source-mute"), QStringLiteral("skarbo_mic"), QStringLiteral("0")}));
     QTest::qWait(1500);
     QVERIFY(PulseTestServer::pactl({QStringLiteral("set-source-mute"), QStringLiteral("skarbo_mic"), QStringLiteral("1")}));
     QTest::qWait(400);
+    const qint64 soundAtResume = systemSoundMs();
     recorder->resumeRecording();
-    QTest::qWait(1500);
+    QVERIFY2(recordedFor(1500), qPrintable(QStringLiteral("%1 ms of system sound after the resume")
+                                               .arg(systemSoundMs() - soundAtResume)));
     const double active = recorder->recordingDuration() / 1000.0;
     const QString file = finish(recorder.get());
     QVERIFY(PulseTestServer::pactl({QStringLiteral("set-source-mute"), QStringLiteral("skarbo_mic"), QStringLiteral("0")}));
@@ -361,10 +378,14 @@ void RecordingSoundTest::pauseCutsTheSoundOfThePause()
     const double audio = streamEnd(file, QStringLiteral("a:0"));
     QVERIFY2(qAbs(video - active) < 0.5 && qAbs(video - audio) <= 0.2,
              qPrintable(QStringLiteral("%1 s recorded; video ends at %2 s, audio at %3 s").arg(active).arg(video).arg(audio)));
-    // The system sound is there; the microphone's tone, heard only during the pause, is not.
+    // The system sound is there, after the resume too; the microphone's tone, heard only
+    // during the pause, is not.
     const QVector<float> samples = decodeAudio(file);
-    QVERIFY2(toneLevel(samples, kSystemTone) > kAbsent, qPrintable(describeLevels(samples)));
-    QVERIFY2(toneLevel(samples, kMicTone) < kAbsent, qPrintable(describeLevels(samples)));
+    const int lastSecond = qMax(0, samples.size() - 17600);
+    const QString levels = describeLevels(samples) + QStringLiteral("; 440 Hz in the last second %1")
+                                                         .arg(toneLevel(samples, kSystemTone, 16000, lastSecond, 16000));
+    QVERIFY2(toneLevel(samples, kSystemTone, 16000, lastSecond, 16000) > kAbsent, qPrintable(levels));
+    QVERIFY2(toneLevel(samples, kMicTone) < kAbsent, qPrintable(levels));
 }
 
 void RecordingSoundTest::soundPlayingAtTheStartIsThereFromTheFirstFrame()

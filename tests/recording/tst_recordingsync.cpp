@@ -3,7 +3,10 @@
 // system output (1000 Hz) and into the microphone (1500 Hz), and a 600 Hz tone plays into the
 // microphone all the time. Each recording is paused for 1.5 s in the middle (not a whole
 // number of flashes, so that sound kept from the pause would put the beeps off their flashes)
-// and is judged by the positions of flashes and beeps in the file it produced.
+// and is judged by the positions of flashes and beeps in the file it produced. The sound of a
+// capture process is placed by when its first sample was heard, which ffmpeg stamps on it; some
+// sources wake with a stale latency and get a stamp far off, so some rows run ffmpeg through a
+// wrapper that puts its stamp 0.8 s early.
 #include "PulseTestServer.h"
 #include "RecorderTestSupport.h"
 #include "support/TestMain.h"
@@ -11,7 +14,11 @@
 #include "config/JsonConfigManager.h"
 
 #include <QDir>
+#include <QFile>
+#include <QScopeGuard>
 #include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 
 using namespace recordertest;
 using namespace soundtest;
@@ -146,6 +153,10 @@ private slots:
     void beepsStayWithTheirFlashes();
 
 private:
+    // A folder whose "ffmpeg" runs the real one; a capture of a sound source gets its input's
+    // start printed 0.8 s early.
+    bool makeMisstampingFfmpeg();
+    QTemporaryDir m_wrapperDir;
     PulseTestServer m_pulse;
     QProcess m_fixture;
 };
@@ -173,6 +184,28 @@ void RecordingSyncTest::initTestCase()
     config->setValue(QStringLiteral("recorder/cachedEncoder"), QStringLiteral("libx264"));
 }
 
+bool RecordingSyncTest::makeMisstampingFfmpeg()
+{
+    const QString real = QStandardPaths::findExecutable(QStringLiteral("ffmpeg"));
+    QFile script(m_wrapperDir.filePath(QStringLiteral("ffmpeg")));
+    if (real.isEmpty() || !m_wrapperDir.isValid() || !script.open(QIODevice::WriteOnly))
+        return false;
+    script.write(QStringLiteral("#!/bin/bash\n"
+                                "case \" $* \" in\n"
+                                "*\" -f pulse \"*\" -y \"*) ;;\n"
+                                "*) exec '%1' \"$@\" ;;\n"
+                                "esac\n"
+                                "exec > >(awk '{ if (match($0, /start: [0-9]+\\.[0-9]+/)) {"
+                                " v = substr($0, RSTART + 7, RLENGTH - 7) - 0.8;"
+                                " $0 = substr($0, 1, RSTART + 6) sprintf(\"%.6f\", v) substr($0, RSTART + RLENGTH) }"
+                                " print; fflush() }') 2>&1\n"
+                                "exec '%1' \"$@\"\n")
+                     .arg(real)
+                     .toUtf8());
+    script.close();
+    return script.setPermissions(script.permissions() | QFileDevice::ExeOwner);
+}
+
 void RecordingSyncTest::cleanupTestCase()
 {
     m_fixture.kill();
@@ -182,14 +215,24 @@ void RecordingSyncTest::cleanupTestCase()
 void RecordingSyncTest::beepsStayWithTheirFlashes_data()
 {
     QTest::addColumn<int>("source");
-    QTest::newRow("system sound") << 1;
-    QTest::newRow("microphone") << 2;
-    QTest::newRow("both") << 3;
+    QTest::addColumn<bool>("misstamped");
+    QTest::newRow("system sound") << 1 << false;
+    QTest::newRow("microphone") << 2 << false;
+    QTest::newRow("both") << 3 << false;
+    QTest::newRow("microphone, ffmpeg's stamp off") << 2 << true;
+    QTest::newRow("both, ffmpeg's stamp off") << 3 << true;
 }
 
 void RecordingSyncTest::beepsStayWithTheirFlashes()
 {
     QFETCH(int, source);
+    QFETCH(bool, misstamped);
+    const QByteArray path = qgetenv("PATH");
+    if (misstamped) {
+        QVERIFY(makeMisstampingFfmpeg());
+        qputenv("PATH", m_wrapperDir.path().toUtf8() + ':' + path);
+    }
+    const auto restorePath = qScopeGuard([&path] { qputenv("PATH", path); });
     const bool system = source != 2;
     const bool mic = source != 1;
     ScreenRecorder recorder;
