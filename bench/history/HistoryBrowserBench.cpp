@@ -15,7 +15,9 @@
 // Down, Right and Return on "快速浏览", and the time from Return to the browser's map and to its
 // first cards painted (white card pixels in the scroll area); the program's VmRSS before
 // opening, after opening, after three "load more" (the scroll bar dragged to its end, the button
-// clicked) and 10 s after Esc closed the window.
+// clicked) and 10 s after Esc closed the window. Opening waits BENCH_SETTLE_MS (16000) after the
+// tray icon, then for the program to idle: past the start-up's delayed work. BENCH_SNAPSHOTS
+// names a folder for screenshots and memory maps of the steps.
 //
 //   bench_history_browser [--rows 1000,10000,50000] [--runs N] [--fixture DIR] [--outside]
 //                         [--program PATH]...
@@ -52,6 +54,7 @@
 #include "TrayHost.h"
 
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
 
@@ -439,6 +442,40 @@ std::vector<QPoint> column(int x, int fromY, int toY)
     return points;
 }
 
+// The whole screen into BENCH_SNAPSHOTS/<name>.png when that folder is set: what the
+// benchmark saw at each step.
+void snapshot(Display *display, const QString &name)
+{
+    const QString folder = qEnvironmentVariable("BENCH_SNAPSHOTS");
+    if (folder.isEmpty())
+        return;
+    XImage *shot = XGetImage(display, DefaultRootWindow(display), 0, 0, kScreenWidth, kScreenHeight, AllPlanes, ZPixmap);
+    if (!shot)
+        return;
+    QImage image(kScreenWidth, kScreenHeight, QImage::Format_RGB32);
+    for (int y = 0; y < kScreenHeight; ++y) {
+        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (int x = 0; x < kScreenWidth; ++x)
+            line[x] = QRgb(XGetPixel(shot, x, y)) | 0xff000000u;
+    }
+    XDestroyImage(shot);
+    QDir().mkpath(folder);
+    image.save(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
+}
+
+// The program's memory map into BENCH_SNAPSHOTS/<name>.smaps, likewise.
+void memoryMap(qint64 pid, const QString &name)
+{
+    const QString folder = qEnvironmentVariable("BENCH_SNAPSHOTS");
+    if (folder.isEmpty())
+        return;
+    QDir().mkpath(folder);
+    QFile in(QStringLiteral("/proc/%1/smaps").arg(pid));
+    QFile out(folder + QLatin1Char('/') + name + QStringLiteral(".smaps"));
+    if (in.open(QIODevice::ReadOnly) && out.open(QIODevice::WriteOnly))
+        out.write(in.readAll());
+}
+
 struct OutsideRun
 {
     double mapped = -1;
@@ -482,9 +519,12 @@ OutsideRun runOutside(PrivateServer &server, TrayHost &tray, const QString &prog
         std::fprintf(stderr, "no tray icon (log %s)\n", qPrintable(run.logPath()));
         return r;
     }
-    QThread::msleep(2000);
+    // Past the start-up's delayed work (the recognition engine warms up 12 s after start).
+    const int settleMs = qEnvironmentVariableIsSet("BENCH_SETTLE_MS") ? qEnvironmentVariableIntValue("BENCH_SETTLE_MS") : 16000;
+    QThread::msleep(ulong(std::max(0, settleMs)));
     waitIdle(run.pid(), 60000);
     r.rss[0] = residentMb(run.pid());
+    memoryMap(run.pid(), QStringLiteral("before"));
 
     const KeyCode down = XKeysymToKeycode(display, XK_Down);
     const KeyCode right = XKeysymToKeycode(display, XK_Right);
@@ -548,6 +588,8 @@ OutsideRun runOutside(PrivateServer &server, TrayHost &tray, const QString &prog
     QThread::msleep(2000);
     waitIdle(run.pid(), 30000);
     r.rss[1] = residentMb(run.pid());
+    snapshot(display, QStringLiteral("opened"));
+    memoryMap(run.pid(), QStringLiteral("opened"));
 
     // Three "load more": the scroll bar's handle dragged to the end, then the button at the
     // bottom of the content clicked.
@@ -579,6 +621,7 @@ OutsideRun runOutside(PrivateServer &server, TrayHost &tray, const QString &prog
         XTestFakeButtonEvent(display, 1, False, 0);
         XFlush(display);
         QThread::msleep(800);
+        snapshot(display, QStringLiteral("page%1-end").arg(page + 1));
         // The button is the lowest thing on the grey content, above its bottom margin.
         int buttonY = -1;
         const std::vector<QPoint> middle = column(window.center().x(), window.bottom() - 12, window.bottom() - 200);
@@ -602,6 +645,8 @@ OutsideRun runOutside(PrivateServer &server, TrayHost &tray, const QString &prog
     QThread::msleep(1000);
     waitIdle(run.pid(), 30000);
     r.rss[2] = residentMb(run.pid());
+    snapshot(display, QStringLiteral("three-more"));
+    memoryMap(run.pid(), QStringLiteral("three-more"));
 
     tapKey(display, esc);
     const double closed = waitFor(5000, [&] {
@@ -617,6 +662,15 @@ OutsideRun runOutside(PrivateServer &server, TrayHost &tray, const QString &prog
         std::fprintf(stderr, "Esc did not close the browser\n");
     QThread::msleep(10000);
     r.rss[3] = residentMb(run.pid());
+    memoryMap(run.pid(), QStringLiteral("closed"));
+    if (qEnvironmentVariableIsSet("BENCH_GDB_TRIM")) {
+        // How much of what stays is free memory that the allocator keeps (investigation only).
+        QProcess gdb;
+        gdb.start(QStringLiteral("gdb"), {QStringLiteral("-p"), QString::number(run.pid()), QStringLiteral("-batch"),
+                                          QStringLiteral("-ex"), QStringLiteral("call (int) malloc_trim(0)")});
+        gdb.waitForFinished(60000);
+        std::printf("    after malloc_trim(0): %.0f MB (was %.0f)\n", residentMb(run.pid()), r.rss[3]);
+    }
     if (qEnvironmentVariableIsSet("BENCH_KEEP_LOG")) {
         run.keepProfile();
         std::printf("    program log: %s\n", qPrintable(run.logPath()));

@@ -705,3 +705,30 @@ int HistoryDatabase::cleanExpiredEntries(int days)
         removeHistoryFile(path);
     return deleted;
 }
+
+QList<HistoryDatabase::FileRow> HistoryDatabase::queryFileRows(const QString &entryType, const QString &dateFilter,
+                                                               bool favoritesOnly, const QString &searchText, int offset,
+                                                               int limit)
+{
+    QMutexLocker locker(&m_mutex);
+    const Filter filter = buildFilter(entryType, dateFilter, favoritesOnly, searchText);
+    // Ties broken by id, as the index on (entry_type, sort_order DESC) keeps them: pages read
+    // one after another line up with the list read whole.
+    const QString sql = QStringLiteral("SELECT history_entry.file_path, history_entry.is_favorite FROM history_entry")
+                        + filter.where
+                        + QStringLiteral(" ORDER BY history_entry.sort_order DESC, history_entry.id ASC"
+                                         " LIMIT :limit OFFSET :offset");
+    QList<FileRow> rows;
+    QSqlQuery query(m_db);
+    query.setForwardOnly(true);
+    if (!query.prepare(sql))
+        return rows;
+    bindAll(query, filter);
+    query.bindValue(QStringLiteral(":limit"), limit < 0 ? -1 : limit);
+    query.bindValue(QStringLiteral(":offset"), qMax(0, offset));
+    if (!query.exec())
+        return rows;
+    while (query.next())
+        rows.append({query.value(0).toString(), query.value(1).toInt() != 0});
+    return rows;
+}

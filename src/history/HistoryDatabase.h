@@ -94,4 +94,17 @@ private:
     QString m_damagedCopyPath;
     QList<Problem> m_pendingProblems;
     QList<Problem> m_reportedProblems;
+
+public:
+    // The image file and favourite mark of one row, for lists too long to read whole.
+    struct FileRow
+    {
+        QString filePath;
+        bool isFavorite = false;
+    };
+    // The rows queryEntries() matches, newest first (rows of one sort order in the order they
+    // were added), with only their file and favourite mark: `limit` rows from `offset`, or every
+    // row from there when `limit` is negative.
+    QList<FileRow> queryFileRows(const QString &entryType, const QString &dateFilter, bool favoritesOnly,
+                                 const QString &searchText, int offset, int limit);
 };
