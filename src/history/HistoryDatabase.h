@@ -107,4 +107,9 @@ public:
     // row from there when `limit` is negative.
     QList<FileRow> queryFileRows(const QString &entryType, const QString &dateFilter, bool favoritesOnly,
                                  const QString &searchText, int offset, int limit);
+    // Every row queryFileRows() gives from the start, for a pool thread: read through a
+    // connection of the call's own, without holding the shared one and without mapping the
+    // file into memory, so that a long history's pages stay out of the process.
+    QList<FileRow> readAllFileRows(const QString &entryType, const QString &dateFilter, bool favoritesOnly,
+                                   const QString &searchText);
 };

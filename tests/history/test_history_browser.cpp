@@ -53,7 +53,8 @@ public:
     // Cards made and the whole list counted.
     bool settled() const
     {
-        return (w->m_pendingCards.isEmpty() || !w->m_pendingCards.first().groupLayout) && !w->m_scanWatcher;
+        return (w->m_pendingCards.isEmpty() || !w->m_pendingCards.first().groupLayout) && !w->m_scanDue
+               && !w->m_scanWatcher;
     }
     // Texts of the labels of the content, top to bottom: day headers and the empty state.
     QStringList contentTexts() const

@@ -307,6 +307,7 @@ void HistoryBrowserWindow::loadHistory()
         m_savedScrollPosition = -1;
     m_scrollArea->setUpdatesEnabled(true);
     cancelScan();
+    m_scanDue = false;
     m_itemWidgets.clear();
     m_pendingCards.clear();
     m_remainingFiles.clear();
@@ -350,11 +351,15 @@ void HistoryBrowserWindow::loadHistory()
         return;
     }
     // A longer list: its first page now, its counts and further pages when the pass over the
-    // whole of it is done.
+    // whole of it is done. The pass starts once the page's cards are made, so as not to hold
+    // them up.
     m_statusLabel->setText(tr("加载中..."));
-    if (files.size() >= m_pageSize)
+    if (files.size() >= m_pageSize) {
         showPage(files.mid(0, m_pageSize));
-    startScan();
+        m_scanDue = true;
+    } else {
+        startScan();
+    }
 }
 
 // The first page under its day headers; its cards are made from the queue.
@@ -419,7 +424,7 @@ void HistoryBrowserWindow::startScan()
         [](QPromise<ListScan> &promise, const QString &dateFilter, bool favoritesOnly, const QString &searchText) {
             HistoryDatabase *db = HistoryDatabase::instance();
             const QList<HistoryDatabase::FileRow> rows =
-                db->queryFileRows(kScreenshotType, dateFilter, favoritesOnly, searchText, 0, -1);
+                db->readAllFileRows(kScreenshotType, dateFilter, favoritesOnly, searchText);
             ListScan scan;
             scan.files.reserve(rows.size());
             for (qsizetype i = 0; i < rows.size(); ++i) {
@@ -504,6 +509,10 @@ void HistoryBrowserWindow::createNextBatch()
     if (!m_pendingCards.isEmpty() && m_pendingCards.first().groupLayout) {
         QTimer::singleShot(kBatchDelayMs, this, &HistoryBrowserWindow::createNextBatch);
         return;
+    }
+    if (m_scanDue) {
+        m_scanDue = false;
+        startScan();
     }
     QTimer::singleShot(kThumbnailPassDelayMs, this, &HistoryBrowserWindow::loadVisibleThumbnails);
     if (m_savedScrollPosition >= 0)

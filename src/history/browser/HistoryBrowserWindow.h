@@ -117,6 +117,8 @@ private:
     QStringList m_remainingFiles;
     // The pass that counts the whole query and finds the remaining files, while it runs.
     QFutureWatcher<ListScan> *m_scanWatcher = nullptr;
+    // The pass is to start once the first page's cards are made.
+    bool m_scanDue = false;
     // Frame included inside the screen's available area, on a small screen below the minimum size.
     ScreenFit m_screenFit{this, QStringLiteral("[HistoryBrowser]")};
 };
