@@ -499,7 +499,10 @@ void HistoryBrowserWindow::createNextBatch()
             break;
         m_pendingCards.removeFirst();
         const bool favorite = m_favoritePaths.contains(entry.fileInfo.absoluteFilePath());
-        auto *card = new HistoryListItemWidget(entry.fileInfo, m_thumbnailSize, favorite, this);
+        // Made inside its day's container: moved there from another parent, the card and each of
+        // its styled parts would be styled a second time.
+        auto *card = new HistoryListItemWidget(entry.fileInfo, m_thumbnailSize, favorite,
+                                               entry.groupLayout->parentWidget());
         m_itemWidgets.append(card);
         connectCard(card);
         entry.groupLayout->addWidget(card);
