@@ -17,12 +17,14 @@
 // opening, after opening, after three "load more" (the scroll bar dragged to its end, the button
 // clicked) and 10 s after Esc closed the window. Opening waits BENCH_SETTLE_MS (16000) after the
 // tray icon, then for the program to idle: past the start-up's delayed work. BENCH_SNAPSHOTS
-// names a folder for screenshots and memory maps of the steps.
+// names a folder for screenshots and memory maps of the steps; with BENCH_GDB_TRIM set, gdb
+// calls malloc_trim(0) in the program after the last figure and the memory left is printed
+// (what of it was free memory kept by the allocator).
 //
 //   bench_history_browser [--rows 1000,10000,50000] [--runs N] [--fixture DIR] [--outside]
 //                         [--program PATH]...
 //
-// The fixture folder defaults to $TMPDIR/skarbo-history-bench (about 30 MB per 1,000 captures);
+// The fixture folder defaults to $TMPDIR/skarbo-history-bench (about 10 MB per 1,000 captures);
 // it is kept for the next run: remove it when done. BENCH_DISPLAY picks the X display number of
 // the outside runs. Run pinned to two cores, e.g.
 //   taskset -c 2,3 build/bin/bench_history_browser --outside --runs 5
