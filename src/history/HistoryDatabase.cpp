@@ -1021,3 +1021,72 @@ QString HistoryDatabase::textIndexQuery(const QString &text)
     }
     return terms.join(QStringLiteral(" AND "));
 }
+
+QList<HistoryDatabase::FileRow> HistoryDatabase::queryFileRows(const QString &entryType, const QString &dateFilter,
+                                                               bool favoritesOnly, const QString &searchText, int offset,
+                                                               int limit)
+{
+    QMutexLocker locker(&m_mutex);
+    const Filter filter = buildFilter(entryType, dateFilter, favoritesOnly, searchText, textIndexMatch(searchText));
+    // Ties broken by id, as the index on (entry_type, sort_order DESC) keeps them: pages read
+    // one after another line up with the list read whole.
+    const QString sql = QStringLiteral("SELECT history_entry.file_path, history_entry.is_favorite FROM history_entry")
+                        + filter.where
+                        + QStringLiteral(" ORDER BY history_entry.sort_order DESC, history_entry.id ASC"
+                                         " LIMIT :limit OFFSET :offset");
+    QList<FileRow> rows;
+    QSqlQuery query(m_db);
+    query.setForwardOnly(true);
+    if (!query.prepare(sql))
+        return rows;
+    bindAll(query, filter);
+    query.bindValue(QStringLiteral(":limit"), limit < 0 ? -1 : limit);
+    query.bindValue(QStringLiteral(":offset"), qMax(0, offset));
+    if (!query.exec())
+        return rows;
+    while (query.next())
+        rows.append({query.value(0).toString(), query.value(1).toInt() != 0});
+    return rows;
+}
+
+QList<HistoryDatabase::FileRow> HistoryDatabase::readAllFileRows(const QString &entryType, const QString &dateFilter,
+                                                                 bool favoritesOnly, const QString &searchText)
+{
+    QString textMatch;
+    {
+        QMutexLocker locker(&m_mutex);
+        if (!m_db.isOpen())
+            return {};
+        textMatch = textIndexMatch(searchText);
+    }
+    static QAtomicInt serial;
+    const QString name = QStringLiteral("HistoryDatabase_read_%1").arg(serial.fetchAndAddRelaxed(1));
+    QList<FileRow> rows;
+    bool read = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(m_dbPath);
+        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
+        if (db.open()) {
+            QSqlQuery(db).exec(QStringLiteral("PRAGMA query_only=1"));
+            QSqlQuery(db).exec(QStringLiteral("PRAGMA mmap_size=0"));
+            const Filter filter = buildFilter(entryType, dateFilter, favoritesOnly, searchText, textMatch);
+            QSqlQuery query(db);
+            query.setForwardOnly(true);
+            if (query.prepare(QStringLiteral("SELECT history_entry.file_path, history_entry.is_favorite FROM history_entry")
+                              + filter.where
+                              + QStringLiteral(" ORDER BY history_entry.sort_order DESC, history_entry.id ASC"))) {
+                bindAll(query, filter);
+                if (query.exec()) {
+                    while (query.next())
+                        rows.append({query.value(0).toString(), query.value(1).toInt() != 0});
+                    read = query.lastError().type() == QSqlError::NoError;
+                }
+            }
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    // A file this connection cannot open is read through the shared one.
+    return read ? rows : queryFileRows(entryType, dateFilter, favoritesOnly, searchText, 0, -1);
+}

@@ -133,4 +133,22 @@ private:
     QString m_damagedCopyPath;
     QList<Problem> m_pendingProblems;
     QList<Problem> m_reportedProblems;
+
+public:
+    // The image file and favourite mark of one row, for lists too long to read whole.
+    struct FileRow
+    {
+        QString filePath;
+        bool isFavorite = false;
+    };
+    // The rows queryEntries() matches, newest first (rows of one sort order in the order they
+    // were added), with only their file and favourite mark: `limit` rows from `offset`, or every
+    // row from there when `limit` is negative.
+    QList<FileRow> queryFileRows(const QString &entryType, const QString &dateFilter, bool favoritesOnly,
+                                 const QString &searchText, int offset, int limit);
+    // Every row queryFileRows() gives from the start, for a pool thread: read through a
+    // connection of the call's own, without holding the shared one and without mapping the
+    // file into memory, so that a long history's pages stay out of the process.
+    QList<FileRow> readAllFileRows(const QString &entryType, const QString &dateFilter, bool favoritesOnly,
+                                   const QString &searchText);
 };

@@ -50,7 +50,12 @@ public:
     QLineEdit *searchEdit() const { return w->m_searchEdit; }
     QLabel *searchResult() const { return w->m_searchResultLabel; }
     QPushButton *clearSearch() const { return w->m_clearSearchButton; }
-    bool settled() const { return w->m_pendingCards.isEmpty() || !w->m_pendingCards.first().groupLayout; }
+    // Cards made and the whole list counted.
+    bool settled() const
+    {
+        return (w->m_pendingCards.isEmpty() || !w->m_pendingCards.first().groupLayout) && !w->m_scanDue
+               && !w->m_scanWatcher;
+    }
     // Texts of the labels of the content, top to bottom: day headers and the empty state.
     QStringList contentTexts() const
     {
@@ -76,6 +81,7 @@ class HistoryCardTestAccess
 {
 public:
     static QLabel *dimension(HistoryListItemWidget *card) { return card->m_dimensionLabel; }
+    static QLabel *thumbnail(HistoryListItemWidget *card) { return card->m_thumbnailLabel; }
     static QLabel *fileName(HistoryListItemWidget *card) { return card->m_fileNameLabel; }
     static QPushButton *favorite(HistoryListItemWidget *card) { return card->m_favoriteButton; }
     static QPushButton *copy(HistoryListItemWidget *card) { return card->m_copyButton; }
@@ -257,6 +263,11 @@ private slots:
         card.loadThumbnailAsync(); // ignored while the first runs
         QTRY_VERIFY_WITH_TIMEOUT(card.isThumbnailLoaded(), 20000);
         QCOMPARE(HistoryCardTestAccess::dimension(&card)->text(), QStringLiteral("📐  大小: 1200 x 300"));
+        // The card keeps the picture it shows, not the cached 600-pixel one.
+        const QSize shown = HistoryCardTestAccess::thumbnail(&card)->pixmap().size();
+        QVERIFY2(!shown.isEmpty() && shown.width() <= HistoryCardTestAccess::thumbnail(&card)->width()
+                     && shown.height() <= HistoryCardTestAccess::thumbnail(&card)->height(),
+                 qPrintable(QStringLiteral("%1 x %2").arg(shown.width()).arg(shown.height())));
         QCOMPARE(QDir(cacheFolder()).entryList({QStringLiteral("*.jpg")}).size(), 1);
 
         // An unreadable file keeps its placeholder and is not tried again.
@@ -350,6 +361,11 @@ private slots:
         ImagePreviewWindow preview;
         QVERIFY(preview.showImage(path, QPoint(400, 400)));
         QVERIFY(preview.isVisible());
+        QCOMPARE(preview.imageLabel()->pixmap().size(), QSize(600, 400));
+        // Hidden, it keeps no picture; the next hover loads the file again.
+        preview.hide();
+        QVERIFY(preview.imageLabel()->pixmap().isNull());
+        QVERIFY(preview.showImage(path, QPoint(400, 400)));
         QCOMPARE(preview.imageLabel()->pixmap().size(), QSize(600, 400));
         ImagePreviewWindow none;
         QVERIFY(!none.showImage(m_images + QStringLiteral("/missing.png"), QPoint(400, 400)));
@@ -483,6 +499,60 @@ private slots:
         // Only cards near the viewport got a thumbnail.
         QTRY_VERIFY(v.cards().first()->isThumbnailLoaded());
         QVERIFY(!v.cards().last()->isThumbnailLoaded());
+    }
+
+    // A list longer than the rows read at opening, whose newest files are gone and whose rows
+    // share their times in tens: the first page and the later ones are the existing files in the
+    // database's order, each once, and the counts are those of the whole list.
+    void longListWithGoneFiles()
+    {
+        QStringList newestFirst;
+        qint64 total = 0;
+        {
+            const int firstOrder = m_order + 1;
+            for (int i = 0; i < 350; ++i) {
+                const QString path = addEntry(QStringLiteral("long%1.png").arg(i, 3, 10, QLatin1Char('0')));
+                if (i >= 200) {
+                    QFile::remove(path);
+                    continue;
+                }
+                total += QFileInfo(path).size();
+            }
+            // Ten rows to a time; rows of one time come in the order they were added.
+            RawDb raw;
+            raw.exec(QStringLiteral("UPDATE history_entry SET sort_order = CAST((sort_order - ?) / 10 AS INTEGER)"),
+                     {firstOrder});
+            for (int time = 19; time >= 0; --time) {
+                for (int i = 0; i < 10; ++i)
+                    newestFirst << QStringLiteral("long%1.png").arg(time * 10 + i, 3, 10, QLatin1Char('0'));
+            }
+        }
+        auto window = openBrowser();
+        HistoryBrowserTestAccess v(window.get());
+        const QString size = HistoryBrowserWindow::formatFileSize(total);
+        QCOMPARE(v.status(), QStringLiteral("历史截图 (共 200 张，%1) - 已显示最近 100 张").arg(size));
+        QVERIFY(v.loadMore());
+        QCOMPARE(v.loadMore()->text(), QStringLiteral("📥 加载更多 (100 张)"));
+        v.loadMore()->click();
+        QTRY_COMPARE_WITH_TIMEOUT(v.cards().size(), 200, 30000);
+        QVERIFY(!v.loadMore());
+        QStringList shown;
+        for (HistoryListItemWidget *card : v.cards())
+            shown << card->fileInfo().fileName();
+        QCOMPARE(shown, newestFirst);
+
+        // Filtered, the first number counts the rows of gone files too.
+        v.dateFilter()->setCurrentIndex(v.dateFilter()->findData(QStringLiteral("today")));
+        QTRY_VERIFY(v.settled());
+        QCOMPARE(v.status(), QStringLiteral("历史截图 (共 350 张，筛选后 200 张，%1) - 已显示最近 100 张").arg(size));
+
+        // A reload while the list is being counted: only the newer list shows.
+        v.dateFilter()->setCurrentIndex(0);
+        v.favoritesOnly()->setChecked(true);
+        QTRY_VERIFY(v.settled());
+        QCOMPARE(v.status(), QStringLiteral("历史截图 (共 350 张，筛选后 0 张)"));
+        QVERIFY(!v.loadMore());
+        QCOMPARE(v.cards().size(), 0);
     }
 
     void filtersSearchAndEmptyStates()

@@ -7,11 +7,13 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDate>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPromise>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
@@ -19,8 +21,13 @@
 #include <QScrollBar>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace {
 
@@ -32,6 +39,11 @@ constexpr int kScrollRestoreDelayMs = 200;
 constexpr int kThumbnailsPerPass = 10;
 constexpr int kThumbnailBand = 200;
 constexpr int kRetentionDelayMs = 5000;
+// Pages of rows read on the GUI thread when the list is (re)loaded: the first page comes from
+// them even when some of their files are gone. The rest of a longer list is read and counted
+// on the thread pool.
+constexpr int kFirstReadPages = 2;
+constexpr int kReleaseDelayMs = 1000;
 const QString kScreenshotType = QStringLiteral("screenshot");
 
 } // namespace
@@ -45,7 +57,17 @@ HistoryBrowserWindow::HistoryBrowserWindow(const QString &historyFolderPath, QWi
     QTimer::singleShot(kRetentionDelayMs, this, &HistoryBrowserWindow::cleanExpiredFilesAsync);
 }
 
-HistoryBrowserWindow::~HistoryBrowserWindow() = default;
+HistoryBrowserWindow::~HistoryBrowserWindow()
+{
+    cancelScan();
+#ifdef __GLIBC__
+    // The cards, their pictures and the file lists go with the window as many small blocks
+    // among others still in use, which glibc keeps for later allocations: once the deferred
+    // deletions are done, the whole free pages among them go back to the system.
+    if (QCoreApplication *app = QCoreApplication::instance())
+        QTimer::singleShot(kReleaseDelayMs, app, [] { malloc_trim(0); });
+#endif
+}
 
 QStringList HistoryBrowserWindow::groupOrder()
 {
@@ -284,8 +306,11 @@ void HistoryBrowserWindow::loadHistory()
     if (m_savedScrollPosition < 0)
         m_savedScrollPosition = -1;
     m_scrollArea->setUpdatesEnabled(true);
+    cancelScan();
+    m_scanDue = false;
     m_itemWidgets.clear();
     m_pendingCards.clear();
+    m_remainingFiles.clear();
     m_loadedCount = 0;
     m_loadMoreButton = nullptr;
     while (QLayoutItem *item = m_contentLayout->takeAt(0)) {
@@ -296,41 +321,53 @@ void HistoryBrowserWindow::loadHistory()
         delete item;
     }
     m_contentLayout->addStretch();
-
-    HistoryDatabase *db = HistoryDatabase::instance();
-    const QList<HistoryEntry> rows =
-        db->queryEntries(kScreenshotType, m_dateFilter, m_showFavoritesOnly, m_searchText, 0, -1);
     m_currentFiles.clear();
     m_favoritePaths.clear();
+
+    // The newest rows: the first page, unless many of their files are gone. Only the files of
+    // these rows are looked at here, however long the history.
+    HistoryDatabase *db = HistoryDatabase::instance();
+    const int firstRead = kFirstReadPages * m_pageSize;
+    const QList<HistoryDatabase::FileRow> rows =
+        db->queryFileRows(kScreenshotType, m_dateFilter, m_showFavoritesOnly, m_searchText, 0, firstRead);
+    QList<QFileInfo> files;
+    QStringList paths;
     qint64 totalSize = 0;
-    for (const HistoryEntry &row : rows) {
+    for (const HistoryDatabase::FileRow &row : rows) {
         const QFileInfo file(row.filePath);
         if (!file.exists())
             continue;
-        m_currentFiles.append(file);
+        files.append(file);
+        paths.append(row.filePath);
         totalSize += file.size();
         if (row.isFavorite)
             m_favoritePaths.insert(row.filePath);
     }
-    const int shownCount = int(m_currentFiles.size());
-    const int total = db->totalCount(kScreenshotType, QStringLiteral("all"), false, QString());
-    if (shownCount == 0) {
-        showEmptyState();
-        m_statusLabel->setText(tr("历史截图 (共 %1 张，筛选后 0 张)").arg(total));
+    if (rows.size() < firstRead) {
+        // That was the whole list.
+        showPage(files.mid(0, m_pageSize));
+        showTotals(int(files.size()), totalSize, db->totalCount(kScreenshotType, QStringLiteral("all"), false, QString()),
+                   paths.mid(m_pageSize));
         return;
     }
+    // A longer list: its first page now, its counts and further pages when the pass over the
+    // whole of it is done. The pass starts once the page's cards are made, so as not to hold
+    // them up.
+    m_statusLabel->setText(tr("加载中..."));
+    if (files.size() >= m_pageSize) {
+        showPage(files.mid(0, m_pageSize));
+        m_scanDue = true;
+    } else {
+        startScan();
+    }
+}
 
-    const QList<QFileInfo> page = m_currentFiles.mid(0, m_pageSize);
-    const QList<QFileInfo> remainder = m_currentFiles.mid(m_pageSize);
-    QString status;
-    if (m_dateFilter == QLatin1String("all") && !m_showFavoritesOnly && m_searchText.isEmpty())
-        status = tr("历史截图 (共 %1 张，%2)").arg(shownCount).arg(formatFileSize(totalSize));
-    else
-        status = tr("历史截图 (共 %1 张，筛选后 %2 张，%3)").arg(total).arg(shownCount).arg(formatFileSize(totalSize));
-    if (shownCount > m_pageSize)
-        status += tr(" - 已显示最近 %1 张").arg(page.size());
-    m_statusLabel->setText(status);
-
+// The first page under its day headers; its cards are made from the queue.
+void HistoryBrowserWindow::showPage(const QList<QFileInfo> &page)
+{
+    m_currentFiles = page;
+    if (page.isEmpty())
+        return;
     const QMap<QString, QList<QFileInfo>> groups = groupFilesByDate(page);
     for (const QString &name : groupOrder()) {
         const QList<QFileInfo> files = groups.value(name);
@@ -340,13 +377,117 @@ void HistoryBrowserWindow::loadHistory()
         for (const QFileInfo &file : files)
             m_pendingCards.append({file, layout});
     }
-    if (!remainder.isEmpty()) {
-        m_loadMoreButton = createLoadMoreButton(int(remainder.size()));
-        insertBeforeStretch(m_loadMoreButton);
-        for (const QFileInfo &file : remainder)
-            m_pendingCards.append({file, nullptr});
-    }
     QTimer::singleShot(kBatchDelayMs, this, &HistoryBrowserWindow::createNextBatch);
+}
+
+// The status line over the whole list, and the load-more button for the files after the page,
+// or the empty state when no file of the list exists.
+void HistoryBrowserWindow::showTotals(int fileCount, qint64 totalSize, int totalRows, const QStringList &remaining)
+{
+    if (fileCount == 0) {
+        showEmptyState();
+        m_statusLabel->setText(tr("历史截图 (共 %1 张，筛选后 0 张)").arg(totalRows));
+        return;
+    }
+    QString status;
+    if (m_dateFilter == QLatin1String("all") && !m_showFavoritesOnly && m_searchText.isEmpty())
+        status = tr("历史截图 (共 %1 张，%2)").arg(fileCount).arg(formatFileSize(totalSize));
+    else
+        status = tr("历史截图 (共 %1 张，筛选后 %2 张，%3)").arg(totalRows).arg(fileCount).arg(formatFileSize(totalSize));
+    if (fileCount > m_pageSize)
+        status += tr(" - 已显示最近 %1 张").arg(m_currentFiles.size());
+    m_statusLabel->setText(status);
+
+    m_remainingFiles = remaining;
+    if (!m_remainingFiles.isEmpty()) {
+        m_loadMoreButton = createLoadMoreButton(int(m_remainingFiles.size()));
+        insertBeforeStretch(m_loadMoreButton);
+    }
+}
+
+// Reads every row of the current query on the thread pool and checks its file: the counts of
+// the status line and the files of later pages. A newer load cancels it.
+void HistoryBrowserWindow::startScan()
+{
+    cancelScan();
+    auto *watcher = new QFutureWatcher<ListScan>(this);
+    m_scanWatcher = watcher;
+    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher] {
+        watcher->deleteLater();
+        if (watcher != m_scanWatcher)
+            return;
+        m_scanWatcher = nullptr;
+        if (watcher->future().resultCount() > 0)
+            applyScan(watcher->future().result());
+    });
+    watcher->setFuture(QtConcurrent::run(
+        [](QPromise<ListScan> &promise, const QString &dateFilter, bool favoritesOnly, const QString &searchText) {
+            HistoryDatabase *db = HistoryDatabase::instance();
+            const QList<HistoryDatabase::FileRow> rows =
+                db->readAllFileRows(kScreenshotType, dateFilter, favoritesOnly, searchText);
+            ListScan scan;
+            scan.files.reserve(rows.size());
+            for (qsizetype i = 0; i < rows.size(); ++i) {
+                if (i % 256 == 0 && promise.isCanceled())
+                    return;
+                const HistoryDatabase::FileRow &row = rows.at(i);
+                const QFileInfo file(row.filePath);
+                if (!file.exists())
+                    continue;
+                scan.files.append(row.filePath);
+                scan.totalSize += file.size();
+                if (row.isFavorite)
+                    scan.favorites.insert(row.filePath);
+            }
+            scan.totalRows = db->totalCount(kScreenshotType, QStringLiteral("all"), false, QString());
+            promise.addResult(std::move(scan));
+        },
+        m_dateFilter, m_showFavoritesOnly, m_searchText));
+}
+
+void HistoryBrowserWindow::cancelScan()
+{
+    if (!m_scanWatcher)
+        return;
+    m_scanWatcher->disconnect(this);
+    m_scanWatcher->cancel();
+    m_scanWatcher->deleteLater();
+    m_scanWatcher = nullptr;
+}
+
+void HistoryBrowserWindow::applyScan(const ListScan &scan)
+{
+    if (m_currentFiles.isEmpty()) {
+        // Too many of the newest files were gone for a page: it comes from the whole list.
+        m_favoritePaths.unite(scan.favorites);
+        QList<QFileInfo> page;
+        for (const QString &path : scan.files.mid(0, m_pageSize))
+            page.append(QFileInfo(path));
+        showPage(page);
+        showTotals(int(scan.files.size()), scan.totalSize, scan.totalRows, scan.files.mid(page.size()));
+        return;
+    }
+    // Later pages follow the last file of the page in the whole list (a capture taken since the
+    // page was read stays out of it, as after a load of the whole list at once).
+    QSet<QString> shown;
+    for (const QFileInfo &file : std::as_const(m_currentFiles))
+        shown.insert(file.filePath());
+    qsizetype next = -1;
+    qsizetype found = 0;
+    for (qsizetype i = 0; i < scan.files.size() && found < shown.size(); ++i) {
+        if (shown.contains(scan.files.at(i))) {
+            next = i + 1;
+            ++found;
+        }
+    }
+    if (next < 0)
+        next = qMin(scan.files.size(), m_currentFiles.size());
+    const QStringList remaining = scan.files.mid(next);
+    for (const QString &path : remaining) {
+        if (scan.favorites.contains(path))
+            m_favoritePaths.insert(path);
+    }
+    showTotals(int(scan.files.size()), scan.totalSize, scan.totalRows, remaining);
 }
 
 void HistoryBrowserWindow::createNextBatch()
@@ -358,7 +499,10 @@ void HistoryBrowserWindow::createNextBatch()
             break;
         m_pendingCards.removeFirst();
         const bool favorite = m_favoritePaths.contains(entry.fileInfo.absoluteFilePath());
-        auto *card = new HistoryListItemWidget(entry.fileInfo, m_thumbnailSize, favorite, this);
+        // Made inside its day's container: moved there from another parent, the card and each of
+        // its styled parts would be styled a second time.
+        auto *card = new HistoryListItemWidget(entry.fileInfo, m_thumbnailSize, favorite,
+                                               entry.groupLayout->parentWidget());
         m_itemWidgets.append(card);
         connectCard(card);
         entry.groupLayout->addWidget(card);
@@ -368,6 +512,10 @@ void HistoryBrowserWindow::createNextBatch()
     if (!m_pendingCards.isEmpty() && m_pendingCards.first().groupLayout) {
         QTimer::singleShot(kBatchDelayMs, this, &HistoryBrowserWindow::createNextBatch);
         return;
+    }
+    if (m_scanDue) {
+        m_scanDue = false;
+        startScan();
     }
     QTimer::singleShot(kThumbnailPassDelayMs, this, &HistoryBrowserWindow::loadVisibleThumbnails);
     if (m_savedScrollPosition >= 0)
@@ -395,16 +543,15 @@ void HistoryBrowserWindow::loadMoreItems()
         m_loadMoreButton = nullptr;
     }
 
-    QList<PendingCard> grouped;
-    QList<QFileInfo> ungrouped;
-    for (const PendingCard &entry : std::as_const(m_pendingCards)) {
-        if (entry.groupLayout)
-            grouped.append(entry);
-        else
-            ungrouped.append(entry.fileInfo);
-    }
-    const int taken = int(qMin<qsizetype>(100, ungrouped.size()));
-    const QMap<QString, QList<QFileInfo>> groups = groupFilesByDate(ungrouped.mid(0, taken));
+    // The next files of the list, looked at only now.
+    const int taken = int(qMin<qsizetype>(100, m_remainingFiles.size()));
+    QList<QFileInfo> next;
+    next.reserve(taken);
+    for (int i = 0; i < taken; ++i)
+        next.append(QFileInfo(m_remainingFiles.at(i)));
+    m_remainingFiles.remove(0, taken);
+    m_currentFiles += next;
+    const QMap<QString, QList<QFileInfo>> groups = groupFilesByDate(next);
     QList<PendingCard> queue;
     for (const QString &name : groupOrder()) {
         const QList<QFileInfo> files = groups.value(name);
@@ -415,13 +562,11 @@ void HistoryBrowserWindow::loadMoreItems()
         for (const QFileInfo &file : files)
             queue.append({file, layout});
     }
-    queue += grouped;
-    const QList<QFileInfo> rest = ungrouped.mid(taken);
-    for (const QFileInfo &file : rest)
-        queue.append({file, nullptr});
+    // Then the cards of earlier pages still waiting to be made.
+    queue += m_pendingCards;
     m_pendingCards = queue;
-    if (!rest.isEmpty()) {
-        m_loadMoreButton = createLoadMoreButton(int(rest.size()));
+    if (!m_remainingFiles.isEmpty()) {
+        m_loadMoreButton = createLoadMoreButton(int(m_remainingFiles.size()));
         insertBeforeStretch(m_loadMoreButton);
         bar->setValue(m_savedScrollPosition);
     }

@@ -4,6 +4,7 @@
 
 #include <QDialog>
 #include <QFileInfo>
+#include <QFutureWatcher>
 #include <QList>
 #include <QMap>
 #include <QSet>
@@ -41,6 +42,17 @@ private:
         QVBoxLayout *groupLayout = nullptr; // null: waits for "load more"
     };
 
+    // What a pass over every row of the query found, off the GUI thread: the files that exist,
+    // in the query's order, which of them are favourites, their total size, and the number of
+    // screenshot rows whether their files exist or not.
+    struct ListScan
+    {
+        QStringList files;
+        QSet<QString> favorites;
+        qint64 totalSize = 0;
+        int totalRows = 0;
+    };
+
     void setupUi();
     void updateTheme();
     QString scrollAreaStyleSheet() const;
@@ -53,6 +65,11 @@ private:
 
     // Loading and paging.
     void loadHistory();
+    void showPage(const QList<QFileInfo> &page);
+    void showTotals(int fileCount, qint64 totalSize, int totalRows, const QStringList &remaining);
+    void startScan();
+    void applyScan(const ListScan &scan);
+    void cancelScan();
     void createNextBatch();
     void loadMoreItems();
     void loadVisibleThumbnails();
@@ -96,6 +113,12 @@ private:
     QPushButton *m_loadMoreButton = nullptr;
     int m_savedScrollPosition = -1;
     bool m_cleanupInProgress = false;
+    // Files of the query after those shown or queued, in order: the pages "load more" adds.
+    QStringList m_remainingFiles;
+    // The pass that counts the whole query and finds the remaining files, while it runs.
+    QFutureWatcher<ListScan> *m_scanWatcher = nullptr;
+    // The pass is to start once the first page's cards are made.
+    bool m_scanDue = false;
     // Frame included inside the screen's available area, on a small screen below the minimum size.
     ScreenFit m_screenFit{this, QStringLiteral("[HistoryBrowser]")};
 };

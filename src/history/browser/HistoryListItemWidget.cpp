@@ -184,16 +184,25 @@ void HistoryListItemWidget::loadThumbnailAsync()
     connect(m_thumbnailWatcher, &QFutureWatcher<ThumbnailData>::finished, this,
             &HistoryListItemWidget::onThumbnailLoaded);
     const QFileInfo file = m_fileInfo;
-    m_thumbnailWatcher->setFuture(QtConcurrent::run([file] { return ThumbnailCache::load(file); }));
+    // Scaled to the label on the pool as well: the card keeps only the picture it shows.
+    const QSize target = m_thumbnailLabel->isVisible() ? m_thumbnailLabel->size() : QSize();
+    m_thumbnailWatcher->setFuture(QtConcurrent::run([file, target] {
+        ThumbnailData data = ThumbnailCache::load(file);
+        if (!data.thumbnail.isNull() && !target.isEmpty())
+            data.thumbnail = data.thumbnail.scaled(target, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        return data;
+    }));
 }
 
 void HistoryListItemWidget::onThumbnailLoaded()
 {
     const ThumbnailData data = m_thumbnailWatcher->result();
     if (!data.thumbnail.isNull()) {
-        const QPixmap thumbnail = QPixmap::fromImage(data.thumbnail);
-        m_thumbnailLabel->setPixmap(
-            thumbnail.scaled(m_thumbnailLabel->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+        // Already the label's size unless the label changed since the request.
+        const QSize fitting = data.thumbnail.size().scaled(m_thumbnailLabel->size(), Qt::KeepAspectRatio);
+        m_thumbnailLabel->setPixmap(QPixmap::fromImage(
+            data.thumbnail.size() == fitting ? data.thumbnail
+                                             : data.thumbnail.scaled(fitting, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
         applyThumbnailStyle();
     }
     if (data.imageWidth > 0 && data.imageHeight > 0)

@@ -99,3 +99,10 @@ void ImagePreviewWindow::contextMenuEvent(QContextMenuEvent *event)
 {
     event->ignore();
 }
+
+// Every hover loads the image again: a hidden preview keeps no picture.
+void ImagePreviewWindow::hideEvent(QHideEvent *event)
+{
+    m_imageLabel->clear();
+    QWidget::hideEvent(event);
+}
