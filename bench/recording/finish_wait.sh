@@ -13,8 +13,9 @@
 #   bench/recording/finish_wait.sh [build dir] [display number] [seconds] [runs]
 #
 # Cores: RECORD_CORES (default 0,1) for the program and its ffmpeg runs, CONTENT_CORES (default
-# 2-7) for the X server, the sound server and the flashing window. Each run starts the program
-# afresh with a new profile; several runs close with the median wait.
+# 2-7) for the X server, the sound server and the flashing window. MOVING=1 plays moving
+# full-screen content behind the window (ffplay), for a video of the size a busy screen gives.
+# Each run starts the program afresh with a new profile; several runs close with the median wait.
 set -euo pipefail
 
 BUILD_DIR=$(realpath "${1:-build}")
@@ -65,6 +66,13 @@ for _ in $(seq 100); do
     sleep 0.05
 done
 
+if [ -n "${MOVING:-}" ]; then
+    # Full-screen moving content behind the flashing window, for a video of a realistic size.
+    SDL_AUDIODRIVER=dummy taskset -c "$CONTENT_CORES" ffplay -loglevel error -an -noborder -left 0 -top 0 -x 1920 \
+        -y 1080 -f lavfi -i "testsrc2=size=1920x1080:rate=30" >"$WORK/ffplay.log" 2>&1 &
+    pids+=("$!")
+    sleep 2
+fi
 taskset -c "$CONTENT_CORES" "$FIXTURE" --rect 200,200,400,300 --period 2000 --beep sys:2000 >"$WORK/fixture.log" 2>&1 &
 pids+=("$!")
 for _ in $(seq 200); do
@@ -84,7 +92,7 @@ sync_report() {
     ffmpeg -nostdin -v error -ss "$from" -copyts -i "$file" -an -vf \
         "crop=360:240:220:220,signalstats,metadata=print:key=lavfi.signalstats.YAVG:file=$WORK/yavg.txt" -f null -
     awk '/pts_time/ { split($3, a, ":"); t = a[2] } /YAVG/ { split($0, b, "="); white = b[2] > 128;
-        if (white && !was) print t; was = white }' "$WORK/yavg.txt" >"$WORK/flashes.txt"
+        if (white && !was && seen) print t; was = white; seen = 1 }' "$WORK/yavg.txt" >"$WORK/flashes.txt"
     ffmpeg -nostdin -v info -ss "$from" -copyts -i "$file" -vn -af "highpass=f=1500,silencedetect=noise=-30dB:d=0.1" \
         -f null - 2>&1 | sed -n 's/.*silence_end: \([0-9.]*\).*/\1/p' >"$WORK/beeps.txt"
     awk 'NR == FNR { beep[++n] = $1; next } {
@@ -111,7 +119,7 @@ EOF
     xdotool key F3
     # The countdown takes 3 s; the recording runs from its end.
     sleep "$((SECONDS_TO_RECORD + 3))"
-    tempsize=$(du -sm "$home/tmp" | cut -f1)
+    tempsize=$( (du -sm "$home/tmp" 2>/dev/null || true) | cut -f1)
     start=$(now)
     xdotool key F3
     found=""
@@ -135,6 +143,10 @@ EOF
             sync_report "$file"
         fi
     fi
+    # The steps of the stop as the program logged them, with their times.
+    find "$home" "$WORK/program$run.log" -type f \( -name '*.log' -o -name '*.txt' \) -print0 2>/dev/null |
+        xargs -0 cat 2>/dev/null | grep -a '^\[20' | sort -s -k1,2 |
+        sed -n '/Stopping: frames/,$p' | grep -a -E 'ScreenRecorder|FollowingSoundEncoder|MainWindow' | cut -c1-170 | head -30 || true
     kill "$program" 2>/dev/null || true
     wait "$program" 2>/dev/null || true
     rm -rf "$home"
