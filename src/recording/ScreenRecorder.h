@@ -1,6 +1,7 @@
 #pragma once
 
 #include "recording/AudioCommands.h"
+#include "recording/FinishCommands.h"
 #include "recording/RecorderTypes.h"
 
 #include <QColor>
@@ -19,6 +20,7 @@
 class CameraCapture;
 class CaptureWorker;
 class EncodingWorker;
+class FollowingSoundEncoder;
 class GlobalInputHooks;
 class PipPreviewWindow;
 class QScreen;
@@ -172,6 +174,9 @@ private:
 
     // Stop and finishing (ScreenRecorderFinish.cpp).
     bool mergeSegments();
+    bool writeSegmentList();
+    bool joinDeferredSegments();
+    FinishCommands::CopyMux copyMuxOf(const QString &audioPath, qint64 audioDelayMs) const;
     void startRemux();
     void onRemuxFinished(int exitCode, QProcess::ExitStatus status);
     void startGifConversion();
@@ -231,6 +236,11 @@ private:
     AudioCommands::Cuts pauseCutsFor(const QString &audioPath) const;
     AudioCommands::MixInput mixInputFor(const QString &audioPath, qint64 delayMs) const;
     AudioCommands::MixSettings mixSettings() const;
+    void startSoundFollower();
+    bool startCopyMix(const AudioCommands::MixInput &audio);
+    void onCopyMixFinished(int exitCode, QProcess::ExitStatus status);
+    bool startEncodedSingleMix();
+    void dropSoundFollower();
 
     // Input hooks (ScreenRecorderInput.cpp).
     void installInputHooks();
@@ -281,6 +291,10 @@ private:
     QSize m_frameSize;
     QProcess *m_gifProcess = nullptr;
     QProcess *m_mixProcess = nullptr;
+    // The single sound file encoded while recording, and the concat list of a video still in
+    // several segments (joined by the finish's own copy).
+    FollowingSoundEncoder *m_soundFollower = nullptr;
+    QString m_segmentListPath;
     bool m_segmentMode = true;
     int m_segmentDurationSec = 600;
     QString m_segmentPattern;

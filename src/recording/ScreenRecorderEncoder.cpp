@@ -253,6 +253,7 @@ void ScreenRecorder::onFrameQueued(qint64 tick, bool queued)
         if (m_framesSent == 0) {
             m_firstFrameMs = m_elapsedTimer.elapsed();
             qInfo() << "[ScreenRecorder] First frame at" << m_firstFrameMs << "ms";
+            startSoundFollower();
         }
         ++m_framesSent;
     }

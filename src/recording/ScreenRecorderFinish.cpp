@@ -6,6 +6,7 @@
 #include "platform/NewFileMode.h"
 #include "platform/PrivateTempDir.h"
 #include "recording/CaptureWorker.h"
+#include "recording/FinishCommands.h"
 #include "recording/MediaProbe.h"
 #include "recording/RecordingCommands.h"
 #include "recording/RecordingFiles.h"
@@ -109,7 +110,10 @@ void ScreenRecorder::stopRecording()
         emit recordingError(tr("没有录制任何帧"));
         return;
     }
-    if (!m_segmentFiles.isEmpty() && !mergeSegments()) {
+    // Several segments are joined by the copy that writes the output, in the same pass; only
+    // the GIF conversion, and a finish that falls back, joins them into a file first.
+    const bool joinLater = m_outputFormat != OutputFormat::Gif && m_segmentFiles.size() > 1 && !m_encoderKilledAtStop;
+    if (!m_segmentFiles.isEmpty() && !(joinLater ? writeSegmentList() : mergeSegments())) {
         qWarning() << "[ScreenRecorder] ✗ 分段合并失败！";
         m_isStopping = false;
         QString message = tr("视频分段合并失败");
@@ -118,7 +122,7 @@ void ScreenRecorder::stopRecording()
         emit recordingError(message);
         return;
     }
-    if (!QFileInfo(m_tempVideoPath).isFile()) {
+    if (m_segmentListPath.isEmpty() && !QFileInfo(m_tempVideoPath).isFile()) {
         qWarning() << "[ScreenRecorder] Temporary video file not found:" << m_tempVideoPath;
         m_isStopping = false;
         emit recordingError(tr("视频文件生成失败"));
@@ -150,15 +154,14 @@ void ScreenRecorder::stopRecording()
     }
 }
 
-bool ScreenRecorder::mergeSegments()
+// Writes the concat list of the segments that are there (an encoder that died leaves its
+// last segment unfinished; the others still join) into m_segmentListPath.
+bool ScreenRecorder::writeSegmentList()
 {
+    m_segmentListPath.clear();
     if (m_segmentFiles.isEmpty()) {
         qWarning() << "[ScreenRecorder] ✗ 错误：没有分段文件可合并！";
         return false;
-    }
-    if (m_segmentFiles.size() == 1) {
-        m_tempVideoPath = m_segmentDir + QLatin1Char('/') + m_segmentFiles.first();
-        return true;
     }
     QStringList present;
     qint64 totalBytes = 0;
@@ -168,7 +171,6 @@ bool ScreenRecorder::mergeSegments()
             qWarning() << "[ScreenRecorder] ⚠️ 警告：分段文件不存在:" << path;
             continue;
         }
-        // An encoder that died leaves its last segment unfinished; the others still join.
         if (m_encoderFailed && MediaProbe::probeVideo(path) == MediaProbe::Result::Invalid) {
             qWarning() << "[ScreenRecorder] Skipping unfinished segment:" << path;
             continue;
@@ -184,7 +186,54 @@ bool ScreenRecorder::mergeSegments()
     }
     list.write(RecordingCommands::concatListText(present).toUtf8());
     list.close();
-    qInfo() << "[ScreenRecorder] Joining" << present.size() << "segments," << totalBytes << "bytes";
+    qInfo() << "[ScreenRecorder]" << present.size() << "segments to join," << totalBytes << "bytes";
+    m_segmentListPath = listPath;
+    return true;
+}
+
+// When the segments were left for the output's copy to join: joins them into one temporary
+// video for a finish that needs a file. True when m_tempVideoPath names one.
+bool ScreenRecorder::joinDeferredSegments()
+{
+    if (m_segmentListPath.isEmpty())
+        return QFileInfo(m_tempVideoPath).isFile();
+    return mergeSegments();
+}
+
+FinishCommands::CopyMux ScreenRecorder::copyMuxOf(const QString &audioPath, qint64 audioDelayMs) const
+{
+    FinishCommands::CopyMux mux;
+    mux.videoIsList = !m_segmentListPath.isEmpty();
+    mux.video = mux.videoIsList ? m_segmentListPath : m_tempVideoPath;
+    mux.scale = AudioCommands::timestampScale(m_encoderInputFps, m_actualFps);
+    mux.audio = audioPath;
+    mux.audioDelayMs = audioDelayMs;
+    mux.output = m_outputPath;
+    if (!RecordingFiles::kindOf(m_outputPath).mkv) {
+        // The index goes into room kept at the front: no second pass moves the file behind it.
+        const qint64 scheduled = m_recordedDurationMs * qMax(1, m_effectiveFrameRate) / 1000;
+        const qint64 frames = qMax<qint64>(qMax<qint64>(m_ticksWritten, m_framesSent), scheduled);
+        mux.moovBytes = FinishCommands::moovReserveBytes(frames + frames / 4 + 100,
+                                                         audioPath.isEmpty() ? 0.0 : m_recordedDurationMs / 1000.0 + 30.0);
+    }
+    return mux;
+}
+
+bool ScreenRecorder::mergeSegments()
+{
+    if (m_segmentFiles.isEmpty()) {
+        qWarning() << "[ScreenRecorder] ✗ 错误：没有分段文件可合并！";
+        return false;
+    }
+    if (m_segmentFiles.size() == 1) {
+        m_tempVideoPath = m_segmentDir + QLatin1Char('/') + m_segmentFiles.first();
+        m_segmentListPath.clear();
+        return true;
+    }
+    if (m_segmentListPath.isEmpty() && !writeSegmentList())
+        return false;
+    const QString listPath = m_segmentListPath;
+    m_segmentListPath.clear();
 
     const QString output = PrivateTempDir::path() + QStringLiteral("/Skarbo_merged_")
                            + JsonConfigManager::makeTimestamp(QStringLiteral("video")) + QStringLiteral(".mp4");
@@ -239,6 +288,14 @@ QString ScreenRecorder::keptRecordingMessage(const QString &failure)
     // A full disk is the likeliest reason a finishing step fails; the user is told so.
     const bool full = RecordingFiles::noRoomLeft(PrivateTempDir::path()) || RecordingFiles::noRoomLeft(m_outputPath);
     const QString message = full ? tr("磁盘空间已满。\n%1").arg(failure) : failure;
+    if (!m_segmentListPath.isEmpty() && !m_segmentDir.isEmpty()) {
+        // Still in segments that could not be joined: their folder is kept and named.
+        const QString folder = m_segmentDir;
+        m_segmentListPath.clear();
+        m_segmentFiles.clear();
+        m_segmentDir.clear();
+        return message + tr("\n\n已录制的分段保存在：\n%1").arg(QDir::toNativeSeparators(folder));
+    }
     if (m_tempVideoPath.isEmpty() || !QFileInfo(m_tempVideoPath).isFile())
         return message + tr("\n\n没有可以保留的录制内容。");
     const double duration = MediaProbe::videoDuration(m_tempVideoPath);
@@ -347,13 +404,14 @@ void ScreenRecorder::startRemux()
 {
     if (QFile::exists(m_outputPath))
         QFile::remove(m_outputPath);
-    if (startFinishingProcess(m_mixProcess, RecordingCommands::remuxArguments(m_tempVideoPath, m_outputPath),
+    // One copy of the stream, joining the segments on the way, with the index at the front.
+    if (startFinishingProcess(m_mixProcess, FinishCommands::copyMuxArguments(copyMuxOf(QString(), 0)),
                               &ScreenRecorder::onRemuxFinished)) {
         emit audioVideoMixingProgress(0, tr("正在处理视频..."));
         return;
     }
     qWarning() << "[ScreenRecorder] Failed to start FFmpeg for remux, fallback to direct copy";
-    if (!copyTemporaryVideoToOutput()) {
+    if (!joinDeferredSegments() || !copyTemporaryVideoToOutput()) {
         finishWithError(tr("视频处理失败"));
         return;
     }
@@ -371,12 +429,13 @@ void ScreenRecorder::onRemuxFinished(int exitCode, QProcess::ExitStatus status)
             readProgress(process);
         qWarning().noquote() << "[ScreenRecorder] Remux failed, stderr:"
                              << (process ? QString::fromLocal8Bit(process->property("stderrTail").toByteArray()) : QString());
-        ok = copyTemporaryVideoToOutput();
-    } else if (QFileInfo(m_outputPath).size() > 0) {
+        ok = joinDeferredSegments() && copyTemporaryVideoToOutput();
+    } else if (QFileInfo(m_outputPath).size() > 0 && MediaProbe::probeVideo(m_outputPath) != MediaProbe::Result::Invalid) {
+        // ffmpeg ends with 0 even when it could not write the index: the output is probed.
         ok = true;
     } else {
         qWarning() << "[ScreenRecorder] Remux output not created, fallback to copy";
-        ok = copyTemporaryVideoToOutput();
+        ok = joinDeferredSegments() && copyTemporaryVideoToOutput();
     }
     emit audioVideoMixingProgress(ok ? 100 : -1, ok ? tr("处理完成") : tr("处理失败"));
     const QString errorMessage = settleTemporaryVideo(ok);

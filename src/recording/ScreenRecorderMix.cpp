@@ -5,6 +5,7 @@
 
 #include "capture/RegionSelector.h"
 #include "recording/AudioCommands.h"
+#include "recording/FollowingSoundEncoder.h"
 #include "recording/MediaProbe.h"
 
 #include <QDebug>
@@ -61,20 +62,52 @@ AudioCommands::MixSettings ScreenRecorder::mixSettings() const
     return s;
 }
 
+// The single sound file is encoded while the recording runs, so that the stop only copies
+// streams. Both sources at once are mixed at the stop.
+void ScreenRecorder::startSoundFollower()
+{
+    if (m_soundFollower || !m_hasAudio || m_outputFormat == OutputFormat::Gif || m_audioTempPath.isEmpty())
+        return;
+    const QFileInfo wav(m_audioTempPath);
+    const QString output = wav.path() + QLatin1Char('/') + wav.completeBaseName() + QStringLiteral(".m4a");
+    m_soundFollower = new FollowingSoundEncoder(findExecutable(QStringLiteral("ffmpeg")), m_audioTempPath, output, this);
+    m_soundFollower->start();
+}
+
+void ScreenRecorder::dropSoundFollower()
+{
+    delete m_soundFollower; // removes what it wrote
+    m_soundFollower = nullptr;
+}
+
 bool ScreenRecorder::mixAudioVideoAsync()
 {
     const bool systemUsable = usableAudio(m_systemAudioTempPath);
     const bool micUsable = usableAudio(m_micAudioTempPath);
-    if (systemUsable && micUsable)
-        return mixDualAudioVideoAsync();
-    if (systemUsable || micUsable) {
+    enum { Single, Dual, VideoOnly } way = Single;
+    if (systemUsable && micUsable) {
+        way = Dual;
+    } else if (systemUsable || micUsable) {
         qWarning() << "[ScreenRecorder] ⚠️ Dual audio invalid/empty, fallback to single audio mix";
         m_audioTempPath = systemUsable ? m_systemAudioTempPath : m_micAudioTempPath;
         m_audioStartDelayMs = systemUsable ? m_systemAudioDelayMs : m_micAudioDelayMs;
     } else if (!m_systemAudioTempPath.isEmpty() || !m_micAudioTempPath.isEmpty()) {
         qWarning() << "[ScreenRecorder] ⚠️ Dual audio files empty, fallback to video-only output";
-        return remuxVideoOnly();
+        way = VideoOnly;
     }
+    if (way == Single && usableAudio(m_audioTempPath)
+        && startCopyMix(mixInputFor(m_audioTempPath, m_audioStartDelayMs)))
+        return true;
+    dropSoundFollower();
+    // Every other way reads the video from one file.
+    if (!joinDeferredSegments()) {
+        qWarning() << "[ScreenRecorder] ✗ 分段合并失败！";
+        return false;
+    }
+    if (way == Dual)
+        return mixDualAudioVideoAsync();
+    if (way == VideoOnly)
+        return remuxVideoOnly();
     if (!QFileInfo(m_tempVideoPath).isFile()) {
         qWarning() << "[ScreenRecorder] Video file does not exist";
         return false;
@@ -89,6 +122,65 @@ bool ScreenRecorder::mixAudioVideoAsync()
         qWarning() << "[ScreenRecorder] ⚠️ Skipping audio mixing, will use video-only output";
         return remuxVideoOnly();
     }
+    return startEncodedSingleMix();
+}
+
+// The sound encoded while recording, copied beside the video: nothing is encoded after the
+// stop but the sound's last moments. False when that sound cannot serve (it was never
+// followed, a pause must be cut out of it, or its encoder failed) or ffmpeg did not start.
+bool ScreenRecorder::startCopyMix(const AudioCommands::MixInput &audio)
+{
+    if (!m_soundFollower || m_soundFollower->wavPath() != audio.path || !audio.cuts.isEmpty())
+        return false;
+    if (!m_soundFollower->finish(10000))
+        return false;
+    if (QFile::exists(m_outputPath))
+        QFile::remove(m_outputPath);
+    const QStringList args = FinishCommands::copyMuxArguments(copyMuxOf(m_soundFollower->outputPath(), audio.delayMs));
+    qInfo().noquote() << "[ScreenRecorder] Copying the streams into the output:" << args.join(QLatin1Char(' '));
+    if (!startFinishingProcess(m_mixProcess, args, &ScreenRecorder::onCopyMixFinished)) {
+        qWarning() << "[ScreenRecorder] Failed to start FFmpeg for mixing";
+        return false;
+    }
+    emit audioVideoMixingProgress(0, tr("正在处理音视频..."));
+    return true;
+}
+
+void ScreenRecorder::onCopyMixFinished(int exitCode, QProcess::ExitStatus status)
+{
+    QProcess *process = m_mixProcess;
+    if (exitCode != 0 || status != QProcess::NormalExit || !outputIsVideo(m_outputPath)) {
+        if (process)
+            readProgress(process);
+        qWarning().noquote() << "[ScreenRecorder] Mixing failed. stderr:"
+                             << (process ? QString::fromLocal8Bit(process->property("stderrTail").toByteArray()) : QString());
+        releaseFinishingProcess(m_mixProcess);
+        dropSoundFollower();
+        QFile::remove(m_outputPath);
+        // The sound is encoded again from its file, as it would have been without following.
+        if (!joinDeferredSegments() || !startEncodedSingleMix()) {
+            qWarning() << "[ScreenRecorder] Mixing failed, saving the video without sound";
+            if (QFileInfo(m_tempVideoPath).isFile())
+                remuxVideoOnly();
+            else
+                finishWithError(tr("音视频混合失败"));
+        }
+        return;
+    }
+    releaseFinishingProcess(m_mixProcess);
+    dropSoundFollower();
+    emit audioVideoMixingProgress(100, tr("处理完成"));
+    if (QFile::exists(m_tempVideoPath))
+        QFile::remove(m_tempVideoPath);
+    removeTemporaryAudio();
+    removeSegmentDir();
+    m_isStopping = false;
+    emit recordingStopped(m_outputPath);
+}
+
+// The single-audio mix that encodes the whole sound file after the stop.
+bool ScreenRecorder::startEncodedSingleMix()
+{
     const AudioCommands::MixInput audio = mixInputFor(m_audioTempPath, m_audioStartDelayMs);
     if (startFinishingProcess(m_mixProcess, AudioCommands::singleMixArguments(mixSettings(), audio),
                               &ScreenRecorder::onMixFinished)) {
