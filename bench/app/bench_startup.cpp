@@ -126,18 +126,6 @@ int countNear(const std::vector<Rgb> &colours, const Rgb &to, int tolerance)
     return n;
 }
 
-// Waits up to `timeoutMs` for `done`, polling every millisecond; returns the time it held or -1.
-double waitFor(double timeoutMs, const std::function<bool()> &done)
-{
-    const double t0 = nowMs();
-    while (nowMs() - t0 < timeoutMs) {
-        if (done())
-            return nowMs();
-        pauseMs(1);
-    }
-    return -1;
-}
-
 ViewerRun runViewer(PrivateServer &server, const QString &program, const QStringList &arguments)
 {
     ViewerRun r;

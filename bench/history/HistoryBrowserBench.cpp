@@ -385,17 +385,6 @@ int runInProcess(int argc, char **argv, const Options &options, int rows)
 
 using namespace Outside;
 
-double waitFor(double timeoutMs, const std::function<bool()> &done)
-{
-    const double t0 = nowMs();
-    while (nowMs() - t0 < timeoutMs) {
-        if (done())
-            return nowMs();
-        pauseMs(1);
-    }
-    return -1;
-}
-
 // User plus system ticks of a process.
 long cpuTicks(qint64 pid)
 {

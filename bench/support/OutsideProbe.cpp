@@ -66,6 +66,17 @@ void pauseMs(double ms)
     nanosleep(&pause, nullptr);
 }
 
+double waitFor(double timeoutMs, const std::function<bool()> &done)
+{
+    const double t0 = nowMs();
+    while (nowMs() - t0 < timeoutMs) {
+        if (done())
+            return nowMs();
+        pauseMs(1);
+    }
+    return -1;
+}
+
 namespace {
 
 bool displayFree(int n)

@@ -30,6 +30,10 @@ QString loadAverage(); // the three figures of /proc/loadavg
 // Sleeps, never spins: a probe must not take CPU time from the program it measures.
 void pauseMs(double ms);
 
+// Waits up to `timeoutMs` for `done`, asking every millisecond; returns the time it held
+// (nowMs) or -1.
+double waitFor(double timeoutMs, const std::function<bool()> &done);
+
 // A private Xvfb that keeps the root's colour when clients leave (-noreset), with a mid-tone
 // root (dimming and painting show in every channel). The display number is BENCH_DISPLAY when
 // set (the folders of a shared machine hand out ranges), else the first free one from 140.

@@ -186,6 +186,7 @@ private:
     void releaseFinishingProcess(QProcess *&slot);
     void removeSegmentDir();
     void removeTemporaryAudio();
+    void finishMixedRecording();
     void readProgress(QProcess *process);
     bool copyTemporaryVideoToOutput();
     QString keptRecordingMessage(const QString &failure);

@@ -169,13 +169,7 @@ void ScreenRecorder::onCopyMixFinished(int exitCode, QProcess::ExitStatus status
     }
     releaseFinishingProcess(m_mixProcess);
     dropSoundFollower();
-    emit audioVideoMixingProgress(100, tr("处理完成"));
-    if (QFile::exists(m_tempVideoPath))
-        QFile::remove(m_tempVideoPath);
-    removeTemporaryAudio();
-    removeSegmentDir();
-    m_isStopping = false;
-    emit recordingStopped(m_outputPath);
+    finishMixedRecording();
 }
 
 // The single-audio mix that encodes the whole sound file after the stop.
@@ -242,13 +236,7 @@ void ScreenRecorder::finishMix(int exitCode, QProcess::ExitStatus status, const 
         remuxVideoOnly();
         return;
     }
-    emit audioVideoMixingProgress(100, tr("处理完成"));
-    if (QFile::exists(m_tempVideoPath))
-        QFile::remove(m_tempVideoPath);
-    removeTemporaryAudio();
-    removeSegmentDir();
-    m_isStopping = false;
-    emit recordingStopped(m_outputPath);
+    finishMixedRecording();
 }
 
 bool ScreenRecorder::remuxVideoOnly()
@@ -282,4 +270,16 @@ bool ScreenRecorder::remuxVideoOnly()
     else
         emit recordingError(errorMessage);
     return true;
+}
+
+// The mixed file is the recording: the temporary parts go and the recording is done.
+void ScreenRecorder::finishMixedRecording()
+{
+    emit audioVideoMixingProgress(100, tr("处理完成"));
+    if (QFile::exists(m_tempVideoPath))
+        QFile::remove(m_tempVideoPath);
+    removeTemporaryAudio();
+    removeSegmentDir();
+    m_isStopping = false;
+    emit recordingStopped(m_outputPath);
 }
