@@ -328,13 +328,18 @@ int runInProcess(int argc, char **argv, const Options &options, int rows)
         rssMore.push_back(residentMb(0));
 
         auto *edit = window->findChild<QLineEdit *>();
-        edit->setText(QString::fromLatin1(kSearchWord));
+        // BENCH_SEARCH_WORD searches another word (for example "the", which every capture holds).
+        const QString word = qEnvironmentVariableIsSet("BENCH_SEARCH_WORD")
+                                 ? qEnvironmentVariable("BENCH_SEARCH_WORD")
+                                 : QString::fromLatin1(kSearchWord);
+        const int expected = word == QLatin1String(kSearchWord) ? std::min(30, rows / 50) : 30;
+        edit->setText(word);
         timer.restart();
         QMetaObject::invokeMethod(edit, "returnPressed");
         // The reload drops the old cards at once; the matches come back 30 at a time.
         waitUntil([&] {
             const int n = visibleCards(window);
-            return n >= std::min(30, rows / 50) && n <= 100;
+            return n >= expected && n <= 100;
         });
         window->grab();
         search.push_back(timer.nsecsElapsed() / 1e6);

@@ -54,7 +54,7 @@ public:
     bool settled() const
     {
         return (w->m_pendingCards.isEmpty() || !w->m_pendingCards.first().groupLayout) && !w->m_scanDue
-               && !w->m_scanWatcher;
+               && !w->m_scanWatcher && !w->m_searchWatcher;
     }
     // Texts of the labels of the content, top to bottom: day headers and the empty state.
     QStringList contentTexts() const
@@ -599,13 +599,13 @@ private slots:
         QTest::keyClick(v.searchEdit(), Qt::Key_Return);
         QTRY_COMPARE(v.cards().size(), 1);
         QCOMPARE(v.cards().first()->fileInfo().fileName(), QStringLiteral("f5.png"));
-        QCOMPARE(v.searchResult()->text(), QStringLiteral("🔍 找到 1 张包含 \"report\" 的截图"));
+        QTRY_COMPARE(v.searchResult()->text(), QStringLiteral("🔍 找到 1 张包含 \"report\" 的截图"));
         QVERIFY(v.searchResult()->isVisible() && v.clearSearch()->isVisible());
 
         v.searchEdit()->setText(QStringLiteral("invoice"));
         QTest::keyClick(v.searchEdit(), Qt::Key_Return);
         QTRY_COMPARE(v.contentTexts(), QStringList{"🔍\n\n未找到包含 \"invoice\" 的截图\n\n请尝试其他关键词"});
-        QCOMPARE(v.searchResult()->text(), QStringLiteral("🔍 未找到包含 \"invoice\" 的截图"));
+        QTRY_COMPARE(v.searchResult()->text(), QStringLiteral("🔍 未找到包含 \"invoice\" 的截图"));
 
         // Emptying the field by hand ends the search.
         v.searchEdit()->clear();

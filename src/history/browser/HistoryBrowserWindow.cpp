@@ -612,8 +612,30 @@ void HistoryBrowserWindow::performSearch()
         return;
     }
     m_searchText = keyword;
-    m_searchResults = HistoryDatabase::instance()->searchOcrText(keyword);
+    m_searchResults.clear();
     m_clearSearchButton->show();
+    m_searchResultLabel->hide();
+    loadHistory();
+    // The matches are counted on the pool: a word that every capture holds makes this the
+    // longest read of the search, and the first cards need not wait for it.
+    delete m_searchWatcher;
+    m_searchWatcher = new QFutureWatcher<QStringList>(this);
+    connect(m_searchWatcher, &QFutureWatcherBase::finished, this, [this, watcher = m_searchWatcher, keyword] {
+        watcher->deleteLater();
+        if (watcher != m_searchWatcher)
+            return;
+        m_searchWatcher = nullptr;
+        if (m_searchText != keyword)
+            return;
+        m_searchResults = watcher->result();
+        showSearchResult(keyword);
+    });
+    m_searchWatcher->setFuture(
+        QtConcurrent::run([keyword] { return HistoryDatabase::instance()->searchOcrText(keyword); }));
+}
+
+void HistoryBrowserWindow::showSearchResult(const QString &keyword)
+{
     if (!m_searchResults.isEmpty()) {
         m_searchResultLabel->setText(tr("🔍 找到 %1 张包含 \"%2\" 的截图").arg(m_searchResults.size()).arg(keyword));
         m_searchResultLabel->setStyleSheet(QStringLiteral("color: %1; font-size: 12px; padding: 4px 8px;")
@@ -623,7 +645,6 @@ void HistoryBrowserWindow::performSearch()
         m_searchResultLabel->setStyleSheet(QStringLiteral("color: #e74c3c; font-size: 12px; padding: 4px 8px;"));
     }
     m_searchResultLabel->show();
-    loadHistory();
 }
 
 void HistoryBrowserWindow::clearSearch()
@@ -631,6 +652,8 @@ void HistoryBrowserWindow::clearSearch()
     // The search ends before the edit is emptied, so that its change does not end it again.
     m_searchText.clear();
     m_searchResults.clear();
+    delete m_searchWatcher;
+    m_searchWatcher = nullptr;
     m_searchEdit->clear();
     m_clearSearchButton->hide();
     m_searchResultLabel->hide();

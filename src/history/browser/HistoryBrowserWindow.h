@@ -77,6 +77,7 @@ private:
     void restoreScrollPosition();
     void performSearch();
     void clearSearch();
+    void showSearchResult(const QString &keyword);
 
     // Card actions.
     void connectCard(HistoryListItemWidget *card);
@@ -104,6 +105,8 @@ private:
     QString m_dateFilter = QStringLiteral("all");
     QString m_searchText;
     QStringList m_searchResults;
+    // The search's matches, read off the GUI thread while its first cards are made.
+    QFutureWatcher<QStringList> *m_searchWatcher = nullptr;
     bool m_showFavoritesOnly = false;
     QSet<QString> m_favoritePaths;
     QList<HistoryListItemWidget *> m_itemWidgets;
