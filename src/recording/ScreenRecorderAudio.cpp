@@ -41,10 +41,14 @@ constexpr qsizetype kStartOutputLimit = 64 * 1024;
 // second): how far a capture process's first sample may lie before its start, and how long
 // its stop waits for the sound heard up to the stop.
 constexpr qint64 kLongestSoundLatencyMs = 3000;
-// How long a capture file's growth is watched once it holds sound: long enough to catch a
-// moment right after a fragment was written, short enough that the sound device's clock cannot
-// drift against ours meanwhile.
+// How long a capture file's growth is watched closely once it holds sound: long enough to catch
+// a moment right after a fragment was written.
 constexpr qint64 kGrowthWatchMs = 3000;
+// After that it is looked at now and then up to this long: on a machine so busy that the
+// capture wrote late through its first seconds, a later look still finds when its sound
+// began. Short enough that the sound device's clock cannot drift against ours meanwhile.
+constexpr qint64 kGrowthWatchLongMs = 15000;
+constexpr int kGrowthLateLookMs = 100;
 
 bool listSources(QList<SoundSource> *sources)
 {
@@ -301,8 +305,12 @@ QProcess *ScreenRecorder::startAudioProcess(const QString &source, const QString
         watchAudioFileGrowth(start);
         // A capture that never writes sound is left to ffmpeg's stamp.
         const qint64 since = start->firstGrowthAt != 0 ? start->firstGrowthAt : start->startedAt + kLongestSoundLatencyMs;
-        if (steadyNowMs() - since > kGrowthWatchMs)
+        if (start->firstGrowthAt == 0 && steadyNowMs() - since > kGrowthWatchMs)
             watch->stop();
+        else if (steadyNowMs() - since > kGrowthWatchLongMs)
+            watch->stop();
+        else if (steadyNowMs() - since > kGrowthWatchMs && watch->interval() != kGrowthLateLookMs)
+            watch->setInterval(kGrowthLateLookMs);
     });
     watch->start(4);
     m_processCapturedAudio << wavPath;
@@ -339,7 +347,7 @@ void ScreenRecorder::readAudioProcessStart(QProcess *process, SoundProcessStart 
 
 void ScreenRecorder::watchAudioFileGrowth(SoundProcessStart *start)
 {
-    if (start->wavPath.isEmpty() || (start->firstGrowthAt != 0 && steadyNowMs() - start->firstGrowthAt > kGrowthWatchMs))
+    if (start->wavPath.isEmpty() || (start->firstGrowthAt != 0 && steadyNowMs() - start->firstGrowthAt > kGrowthWatchLongMs))
         return;
     if (start->dataOffset < 0)
         start->dataOffset = wavDataOffset(start->wavPath);
