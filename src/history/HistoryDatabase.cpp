@@ -20,6 +20,7 @@
 #include <QVariant>
 #include <QtConcurrent/QtConcurrentRun>
 
+#include <optional>
 #include <utility>
 
 namespace {
@@ -699,15 +700,10 @@ QStringList HistoryDatabase::searchOcrText(const QString &keyword)
     QMutexLocker locker(&m_mutex);
     QSqlQuery query(m_db);
     query.setForwardOnly(true);
-    const QString match = textIndexMatch(keyword);
-    query.prepare(QStringLiteral("SELECT file_path FROM history_entry WHERE entry_type = 'screenshot'")
-                  + (match.isEmpty() ? QString()
-                                     : QStringLiteral(" AND id IN (SELECT rowid FROM history_entry_fts "
-                                                      "WHERE history_entry_fts MATCH :match)"))
-                  + QStringLiteral(" AND ocr_text LIKE :kw ESCAPE '\\'"));
-    if (!match.isEmpty())
-        query.bindValue(QStringLiteral(":match"), match);
-    query.bindValue(QStringLiteral(":kw"), QString(QLatin1Char('%') + escapeLikePattern(keyword) + QLatin1Char('%')));
+    const Filter filter =
+        buildFilter(QStringLiteral("screenshot"), QStringLiteral("all"), false, keyword, textIndexMatch(keyword));
+    query.prepare(QStringLiteral("SELECT file_path FROM history_entry") + filter.where);
+    bindAll(query, filter);
     if (!query.exec())
         return names;
     while (query.next()) {
@@ -1022,71 +1018,69 @@ QString HistoryDatabase::textIndexQuery(const QString &text)
     return terms.join(QStringLiteral(" AND "));
 }
 
+namespace {
+
+// The file and favourite mark of the rows `filter` matches, newest first (rows of one sort
+// order in the order they were added, as the index on (entry_type, sort_order DESC) keeps
+// them, so that pages read one after another line up with the list read whole): `limit` rows
+// from `offset`, or every row from there when `limit` is negative. Null when the read failed.
+std::optional<QList<HistoryDatabase::FileRow>> readFileRows(const QSqlDatabase &db, const Filter &filter, int offset,
+                                                            int limit)
+{
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    if (!query.prepare(QStringLiteral("SELECT history_entry.file_path, history_entry.is_favorite FROM history_entry")
+                       + filter.where
+                       + QStringLiteral(" ORDER BY history_entry.sort_order DESC, history_entry.id ASC"
+                                        " LIMIT :limit OFFSET :offset")))
+        return std::nullopt;
+    bindAll(query, filter);
+    query.bindValue(QStringLiteral(":limit"), limit < 0 ? -1 : limit);
+    query.bindValue(QStringLiteral(":offset"), qMax(0, offset));
+    if (!query.exec())
+        return std::nullopt;
+    QList<HistoryDatabase::FileRow> rows;
+    while (query.next())
+        rows.append({query.value(0).toString(), query.value(1).toInt() != 0});
+    if (query.lastError().type() != QSqlError::NoError)
+        return std::nullopt;
+    return rows;
+}
+
+} // namespace
+
 QList<HistoryDatabase::FileRow> HistoryDatabase::queryFileRows(const QString &entryType, const QString &dateFilter,
                                                                bool favoritesOnly, const QString &searchText, int offset,
                                                                int limit)
 {
     QMutexLocker locker(&m_mutex);
     const Filter filter = buildFilter(entryType, dateFilter, favoritesOnly, searchText, textIndexMatch(searchText));
-    // Ties broken by id, as the index on (entry_type, sort_order DESC) keeps them: pages read
-    // one after another line up with the list read whole.
-    const QString sql = QStringLiteral("SELECT history_entry.file_path, history_entry.is_favorite FROM history_entry")
-                        + filter.where
-                        + QStringLiteral(" ORDER BY history_entry.sort_order DESC, history_entry.id ASC"
-                                         " LIMIT :limit OFFSET :offset");
-    QList<FileRow> rows;
-    QSqlQuery query(m_db);
-    query.setForwardOnly(true);
-    if (!query.prepare(sql))
-        return rows;
-    bindAll(query, filter);
-    query.bindValue(QStringLiteral(":limit"), limit < 0 ? -1 : limit);
-    query.bindValue(QStringLiteral(":offset"), qMax(0, offset));
-    if (!query.exec())
-        return rows;
-    while (query.next())
-        rows.append({query.value(0).toString(), query.value(1).toInt() != 0});
-    return rows;
+    return readFileRows(m_db, filter, offset, limit).value_or(QList<FileRow>());
 }
 
 QList<HistoryDatabase::FileRow> HistoryDatabase::readAllFileRows(const QString &entryType, const QString &dateFilter,
                                                                  bool favoritesOnly, const QString &searchText)
 {
-    QString textMatch;
+    Filter filter;
     {
         QMutexLocker locker(&m_mutex);
         if (!m_db.isOpen())
             return {};
-        textMatch = textIndexMatch(searchText);
+        filter = buildFilter(entryType, dateFilter, favoritesOnly, searchText, textIndexMatch(searchText));
     }
-    static QAtomicInt serial;
-    const QString name = QStringLiteral("HistoryDatabase_read_%1").arg(serial.fetchAndAddRelaxed(1));
-    QList<FileRow> rows;
-    bool read = false;
+    std::optional<QList<FileRow>> rows;
     {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-        db.setDatabaseName(m_dbPath);
-        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
-        if (db.open()) {
+        WorkerConnection worker(m_dbPath, QStringLiteral("HistoryDatabaseRead"));
+        if (worker.isOpen()) {
+            const QSqlDatabase db = worker.database();
             QSqlQuery(db).exec(QStringLiteral("PRAGMA query_only=1"));
             QSqlQuery(db).exec(QStringLiteral("PRAGMA mmap_size=0"));
-            const Filter filter = buildFilter(entryType, dateFilter, favoritesOnly, searchText, textMatch);
-            QSqlQuery query(db);
-            query.setForwardOnly(true);
-            if (query.prepare(QStringLiteral("SELECT history_entry.file_path, history_entry.is_favorite FROM history_entry")
-                              + filter.where
-                              + QStringLiteral(" ORDER BY history_entry.sort_order DESC, history_entry.id ASC"))) {
-                bindAll(query, filter);
-                if (query.exec()) {
-                    while (query.next())
-                        rows.append({query.value(0).toString(), query.value(1).toInt() != 0});
-                    read = query.lastError().type() == QSqlError::NoError;
-                }
-            }
+            rows = readFileRows(db, filter, 0, -1);
         }
-        db.close();
     }
-    QSqlDatabase::removeDatabase(name);
+    if (rows)
+        return *rows;
     // A file this connection cannot open is read through the shared one.
-    return read ? rows : queryFileRows(entryType, dateFilter, favoritesOnly, searchText, 0, -1);
+    QMutexLocker locker(&m_mutex);
+    return readFileRows(m_db, filter, 0, -1).value_or(QList<FileRow>());
 }
