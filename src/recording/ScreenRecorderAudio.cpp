@@ -7,6 +7,7 @@
 #include "config/JsonConfigManager.h"
 #include "platform/PrivateTempDir.h"
 #include "recording/AudioCommands.h"
+#include "recording/FollowingSoundEncoder.h"
 #include "recording/WASAPIAudioCapture.h"
 
 #include <QDateTime>
@@ -70,17 +71,8 @@ qint64 wavDataOffset(const QString &path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return -1;
-    const QByteArray head = file.read(4096);
-    if (head.size() < 12 || !head.startsWith("RIFF") || head.mid(8, 4) != "WAVE")
-        return -1;
-    for (qsizetype at = 12; at + 8 <= head.size();) {
-        const quint32 size = quint32(uchar(head[at + 4])) | quint32(uchar(head[at + 5])) << 8
-                             | quint32(uchar(head[at + 6])) << 16 | quint32(uchar(head[at + 7])) << 24;
-        if (head.mid(at, 4) == "data")
-            return at + 8;
-        at += 8 + qsizetype(size) + (size & 1);
-    }
-    return -1;
+    const std::optional<FollowingSoundEncoder::Format> format = FollowingSoundEncoder::parseHeader(file.read(4096));
+    return format ? format->dataOffset : -1;
 }
 
 QString tempAudioPath(const QString &prefix, const QString &stamp)
