@@ -556,12 +556,17 @@ private slots:
     {
         const QString realUnpacker = QStandardPaths::findExecutable("bsdtar");
         QVERIFY(!realUnpacker.isEmpty());
+        // By its full name: the PATH below holds the slow unpacker alone, and a sleep that is not
+        // found would let the loop run out at once.
+        const QString sleep = QStandardPaths::findExecutable("sleep");
+        QVERIFY(!sleep.isEmpty());
         const QString bin = m_app->path() + "/slowbin";
         // Waits for the go-ahead (at most 60 s, longer than a busy machine takes to the cancel),
         // then unpacks.
         writeFile(bin + "/bsdtar",
-                  ("#!/bin/sh\ni=0\nwhile [ ! -e \"$0.go\" ] && [ $i -lt 1200 ]; do sleep 0.05; i=$((i+1)); done\nexec " +
-                   realUnpacker + " \"$@\"\n").toUtf8(),
+                  ("#!/bin/sh\ni=0\nwhile [ ! -e \"$0.go\" ] && [ $i -lt 1200 ]; do " + sleep
+                   + " 0.05; i=$((i+1)); done\nexec " + realUnpacker + " \"$@\"\n")
+                      .toUtf8(),
                   true);
         qputenv("PATH", QFile::encodeName(bin));
         m_server.enqueue(archiveReply(tarArchive(modelFiles())));
