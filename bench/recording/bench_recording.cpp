@@ -118,7 +118,7 @@ int main(int argc, char *argv[])
     };
     runFor(500);
 
-    // The capture thread's work per frame, alone: the grab packed into RGB24 in one pass from
+    // The capture thread's work per frame, alone: the grab packed into BGR24 in one pass from
     // the shared-memory image, as the recording does it.
     {
         auto grabber = ScreenGrabber::instance();
@@ -128,10 +128,10 @@ int main(int argc, char *argv[])
         const int n = 30;
         for (int i = 0; i < n; ++i) {
             t.start();
-            grabber->grabRgb24(area, reinterpret_cast<uchar *>(frame.data()));
+            grabber->grabBgr24(area, reinterpret_cast<uchar *>(frame.data()));
             ms += t.nsecsElapsed() / 1e6;
         }
-        std::printf("capture work per frame: grab packed to RGB24 in one pass %.2f ms\n", ms / n);
+        std::printf("capture work per frame: grab packed to BGR24 in one pass %.2f ms\n", ms / n);
     }
 
     // Measure the encoder as configured, not the full-screen fallback to 15 fps.

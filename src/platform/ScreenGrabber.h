@@ -28,15 +28,15 @@ public:
     // when the rectangle cannot be read (outside the desktop, no display, server error).
     virtual QImage grab(const QRect &nativeRect) = 0;
 
-    // Grabs the rectangle straight into `rgb`: rows top to bottom without gaps, R, G, B per
-    // pixel (width x height x 3 bytes). False, with `rgb` undefined, when it cannot be read.
+    // Grabs the rectangle straight into `bgr`: rows top to bottom without gaps, B, G, R per
+    // pixel (width x height x 3 bytes). False, with `bgr` undefined, when it cannot be read.
     // The X11 grabber packs from the shared-memory image in one pass; this default goes
     // through grab().
-    virtual bool grabRgb24(const QRect &nativeRect, uchar *rgb);
+    virtual bool grabBgr24(const QRect &nativeRect, uchar *bgr);
 
     // Packs 32-bit pixels (B, G, R, X in memory, as QImage::Format_RGB32 and X11 Z-pixmaps
-    // lay them out) into packed R, G, B bytes.
-    static void packRgb24(const uchar *bgrx, qsizetype bgrxStride, int width, int height, uchar *rgb);
+    // lay them out) into packed B, G, R bytes.
+    static void packBgr24(const uchar *bgrx, qsizetype bgrxStride, int width, int height, uchar *bgr);
 
     // The process-wide grabber: the X11 one (MIT-SHM where the server offers it), or the one
     // installed by setInstance. Safe to call from any thread.

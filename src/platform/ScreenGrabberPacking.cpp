@@ -1,5 +1,8 @@
-// Packing 32-bit screen pixels into the RGB24 frames that the encoder reads: one pass from the
-// grabbed image, with a byte-shuffle loop where the processor has one.
+// Packing 32-bit screen pixels into the 24-bit frames that the encoder reads: one pass from the
+// grabbed image, with a byte-shuffle loop where the processor has one. The frames keep the
+// screen's own byte order (B, G, R): the pack only drops the fourth byte, and ffmpeg turns BGR24
+// into the encoder's YUV 4:2:0 by a direct conversion, where RGB24 goes through its general
+// scaler at several times the cost.
 #include "platform/ScreenGrabber.h"
 
 #include <cstring>
@@ -11,11 +14,10 @@
 
 namespace {
 
-inline quint32 rgbOf(quint32 bgrx)
+inline quint32 bgrOf(quint32 bgrx)
 {
-    // B, G, R, X in memory is X<<24 | R<<16 | G<<8 | B; the result holds R, G, B in its low
-    // three bytes in memory order.
-    return ((bgrx >> 16) & 0xffu) | (bgrx & 0xff00u) | ((bgrx & 0xffu) << 16);
+    // B, G, R, X in memory is X<<24 | R<<16 | G<<8 | B; B, G, R stay in the low three bytes.
+    return bgrx & 0xffffffu;
 }
 
 // Four pixels at a time into three 32-bit words.
@@ -25,16 +27,16 @@ void packRowPlain(const uchar *src, int width, uchar *dst)
     for (; x + 4 <= width; x += 4) {
         quint32 p[4];
         std::memcpy(p, src + x * 4, 16);
-        const quint32 q0 = rgbOf(p[0]), q1 = rgbOf(p[1]), q2 = rgbOf(p[2]), q3 = rgbOf(p[3]);
+        const quint32 q0 = bgrOf(p[0]), q1 = bgrOf(p[1]), q2 = bgrOf(p[2]), q3 = bgrOf(p[3]);
         const quint32 w[3] = {q0 | (q1 << 24), (q1 >> 8) | (q2 << 16), (q2 >> 16) | (q3 << 8)};
         std::memcpy(dst + x * 3, w, 12);
     }
     for (; x < width; ++x) {
         const uchar *s = src + x * 4;
         uchar *d = dst + x * 3;
-        d[0] = s[2];
+        d[0] = s[0];
         d[1] = s[1];
-        d[2] = s[0];
+        d[2] = s[2];
     }
 }
 
@@ -43,7 +45,7 @@ __attribute__((target("ssse3"))) void packRowSsse3(const uchar *src, int width, 
 {
     // Sixteen bytes of four pixels give twelve bytes of output; each store writes sixteen, of
     // which the last four are overwritten by the next store (or rewritten by the tail loop).
-    const __m128i shuffle = _mm_setr_epi8(2, 1, 0, 6, 5, 4, 10, 9, 8, 14, 13, 12, -1, -1, -1, -1);
+    const __m128i shuffle = _mm_setr_epi8(0, 1, 2, 4, 5, 6, 8, 9, 10, 12, 13, 14, -1, -1, -1, -1);
     int x = 0;
     for (; x + 6 <= width; x += 4) {
         const __m128i px = _mm_loadu_si128(reinterpret_cast<const __m128i *>(src + x * 4));
@@ -61,27 +63,27 @@ bool haveSsse3()
 
 } // namespace
 
-void ScreenGrabber::packRgb24(const uchar *bgrx, qsizetype bgrxStride, int width, int height, uchar *rgb)
+void ScreenGrabber::packBgr24(const uchar *bgrx, qsizetype bgrxStride, int width, int height, uchar *bgr)
 {
     const qsizetype rowBytes = qsizetype(width) * 3;
 #ifdef SKARBO_PACK_SSSE3
     if (haveSsse3()) {
         for (int y = 0; y < height; ++y)
-            packRowSsse3(bgrx + y * bgrxStride, width, rgb + y * rowBytes);
+            packRowSsse3(bgrx + y * bgrxStride, width, bgr + y * rowBytes);
         return;
     }
 #endif
     for (int y = 0; y < height; ++y)
-        packRowPlain(bgrx + y * bgrxStride, width, rgb + y * rowBytes);
+        packRowPlain(bgrx + y * bgrxStride, width, bgr + y * rowBytes);
 }
 
-bool ScreenGrabber::grabRgb24(const QRect &nativeRect, uchar *rgb)
+bool ScreenGrabber::grabBgr24(const QRect &nativeRect, uchar *bgr)
 {
     QImage image = grab(nativeRect);
     if (image.isNull() || image.size() != nativeRect.size())
         return false;
     if (image.format() != QImage::Format_RGB32 && image.format() != QImage::Format_ARGB32)
         image = image.convertToFormat(QImage::Format_RGB32);
-    packRgb24(image.constBits(), image.bytesPerLine(), image.width(), image.height(), rgb);
+    packBgr24(image.constBits(), image.bytesPerLine(), image.width(), image.height(), bgr);
     return true;
 }

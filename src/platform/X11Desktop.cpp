@@ -123,10 +123,10 @@ public:
         return image;
     }
 
-    bool grabRgb24(const QRect &r, uchar *rgb) override
+    bool grabBgr24(const QRect &r, uchar *bgr) override
     {
-        return grabWith(r, [rgb](const uchar *data, int w, int h) {
-            packRgb24(data, qsizetype(w) * 4, w, h, rgb);
+        return grabWith(r, [bgr](const uchar *data, int w, int h) {
+            packBgr24(data, qsizetype(w) * 4, w, h, bgr);
             return true;
         });
     }

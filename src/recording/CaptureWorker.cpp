@@ -181,7 +181,7 @@ void CaptureWorker::stopCapture()
     qDebug() << "[CaptureWorker] Capture stopped";
 }
 
-void CaptureWorker::blendOverRgb24(uchar *frame, int width, int height, const QImage &picture, const QPoint &at)
+void CaptureWorker::blendOverBgr24(uchar *frame, int width, int height, const QImage &picture, const QPoint &at)
 {
     const QRect area = QRect(at, picture.size()).intersected(QRect(0, 0, width, height));
     if (area.isEmpty())
@@ -198,9 +198,9 @@ void CaptureWorker::blendOverRgb24(uchar *frame, int width, int height, const QI
             if (a == 0)
                 continue;
             const uint keep = 255 - a;
-            dst[0] = uchar(qRed(p) + (dst[0] * keep + 127) / 255);
+            dst[0] = uchar(qBlue(p) + (dst[0] * keep + 127) / 255);
             dst[1] = uchar(qGreen(p) + (dst[1] * keep + 127) / 255);
-            dst[2] = uchar(qBlue(p) + (dst[2] * keep + 127) / 255);
+            dst[2] = uchar(qRed(p) + (dst[2] * keep + 127) / 255);
         }
     }
 }
@@ -210,7 +210,7 @@ void CaptureWorker::drawCursor(uchar *frame)
     const CursorImage cursor = m_grabber->cursor();
     if (cursor.image.isNull())
         return;
-    blendOverRgb24(frame, m_physWidth, m_physHeight, cursor.image,
+    blendOverBgr24(frame, m_physWidth, m_physHeight, cursor.image,
                    cursor.position - cursor.hotspot - QPoint(m_sourceX, m_sourceY));
 }
 
@@ -254,7 +254,7 @@ void CaptureWorker::doCapture()
     QByteArray *buffer = takeBuffer();
     // Written while this worker is its only holder, so no copy is made.
     uchar *pixels = reinterpret_cast<uchar *>(buffer->data());
-    if (!m_grabber->grabRgb24(QRect(m_sourceX, m_sourceY, m_physWidth, m_physHeight), pixels)) {
+    if (!m_grabber->grabBgr24(QRect(m_sourceX, m_sourceY, m_physWidth, m_physHeight), pixels)) {
         // Logged now and then: a desktop that refuses grabs would otherwise flood the log.
         if (m_failedGrabs++ % 100 == 0)
             qWarning() << "[CaptureWorker] Screen grab failed, no frame (" << m_failedGrabs << "so far)";
@@ -272,7 +272,7 @@ void CaptureWorker::doCapture()
             keys = m_recentKeys;
         }
         // Painted in place: the image only wraps the frame's bytes.
-        QImage view(pixels, m_physWidth, m_physHeight, m_rgbRowBytes, QImage::Format_RGB888);
+        QImage view(pixels, m_physWidth, m_physHeight, m_rgbRowBytes, QImage::Format_BGR888);
         drawOverlays(view, m_dpr, m_captureRect.topLeft(), m_showClicks, m_showKeys, clicks, keys,
                      QDateTime::currentMSecsSinceEpoch());
     }
@@ -284,13 +284,13 @@ void CaptureWorker::doCapture()
     scheduleNextTick();
 }
 
-QByteArray CaptureWorker::packRgb24(const QImage &image)
+QByteArray CaptureWorker::packBgr24(const QImage &image)
 {
     const QImage rgb32 = image.format() == QImage::Format_RGB32 || image.format() == QImage::Format_ARGB32
                              ? image
                              : image.convertToFormat(QImage::Format_RGB32);
     QByteArray out(qsizetype(rgb32.width()) * 3 * rgb32.height(), Qt::Uninitialized);
-    ScreenGrabber::packRgb24(rgb32.constBits(), rgb32.bytesPerLine(), rgb32.width(), rgb32.height(),
+    ScreenGrabber::packBgr24(rgb32.constBits(), rgb32.bytesPerLine(), rgb32.width(), rgb32.height(),
                              reinterpret_cast<uchar *>(out.data()));
     return out;
 }

@@ -20,7 +20,8 @@ class ScreenGrabber;
 
 // Produces the frames of a recording on its own thread: copies the recorded area of the
 // screen on a fixed schedule, draws the pointer, click rings and key captions into each frame
-// and hands it on as packed RGB24 bytes (rows top to bottom, no gaps, R G B per pixel).
+// and hands it on as packed 24-bit bytes (rows top to bottom, no gaps, B G R per pixel: the
+// screen's own order, which the encoder converts at the least cost).
 //
 // The schedule runs on the recording clock: tick n is due n frame intervals after the clock
 // started, pauses left out. Each frame carries the tick it was taken at; a tick that passes
@@ -63,11 +64,11 @@ public:
     // into a frame of the area whose logical top-left is `areaTopLeft`.
     static void drawOverlays(QImage &image, double dpr, const QPoint &areaTopLeft, bool showClicks, bool showKeys,
                              const QList<MouseClickInfo> &clicks, const QList<KeyPressInfo> &keys, qint64 now);
-    // Packs an RGB32 image into RGB24 bytes.
-    static QByteArray packRgb24(const QImage &image);
-    // Lays a premultiplied ARGB picture (the pointer) over a packed RGB24 frame with its
+    // Packs an RGB32 image into a frame's BGR24 bytes.
+    static QByteArray packBgr24(const QImage &image);
+    // Lays a premultiplied ARGB picture (the pointer) over a packed BGR24 frame with its
     // top-left corner at `at`; only the pixels it covers are touched.
-    static void blendOverRgb24(uchar *frame, int width, int height, const QImage &picture, const QPoint &at);
+    static void blendOverBgr24(uchar *frame, int width, int height, const QImage &picture, const QPoint &at);
 
     QSize frameSize() const { return QSize(m_physWidth, m_physHeight); }
 

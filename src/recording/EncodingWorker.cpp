@@ -41,7 +41,7 @@ void enlargePipe(int fd, qint64 frameBytes)
 #endif
 }
 
-// The frame size that the command line declares ("-s WxH" of raw RGB24), or 0.
+// The frame size that the command line declares ("-s WxH" of raw BGR24), or 0.
 qint64 declaredFrameBytes(const QStringList &arguments)
 {
     const int i = arguments.indexOf(QStringLiteral("-s"));

@@ -11,7 +11,7 @@
 
 class QProcess;
 
-// Feeds the live encoder on its own thread: starts ffmpeg, writes each queued RGB24 frame to
+// Feeds the live encoder on its own thread: starts ffmpeg, writes each queued BGR24 frame to
 // its standard input, and at the end drains the queue, closes the input and waits for ffmpeg
 // to finish the file. The queue holds at most 8 frames; a frame that finds it full is dropped.
 //

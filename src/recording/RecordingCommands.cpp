@@ -23,7 +23,7 @@ QString x264Crf(VideoQuality quality)
 QStringList encoderArguments(const EncoderSettings &s)
 {
     QStringList args;
-    args << QStringLiteral("-f") << QStringLiteral("rawvideo") << QStringLiteral("-pix_fmt") << QStringLiteral("rgb24")
+    args << QStringLiteral("-f") << QStringLiteral("rawvideo") << QStringLiteral("-pix_fmt") << QStringLiteral("bgr24")
          << QStringLiteral("-s") << QStringLiteral("%1x%2").arg(s.frameSize.width()).arg(s.frameSize.height())
          << QStringLiteral("-r") << QString::number(s.fps) << QStringLiteral("-i") << QStringLiteral("pipe:0");
     const bool mic = !s.microphone.isEmpty();

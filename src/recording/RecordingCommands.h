@@ -9,7 +9,7 @@
 // The ffmpeg command lines and time-outs of a recording, as pure functions of their inputs.
 namespace RecordingCommands {
 
-// The live encoder: raw RGB24 frames on standard input, H.264 out in numbered segments.
+// The live encoder: raw BGR24 frames on standard input, H.264 out in numbered segments.
 struct EncoderSettings
 {
     QSize frameSize;         // physical pixels; odd sides are padded by the filter

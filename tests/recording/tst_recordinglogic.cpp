@@ -54,7 +54,7 @@ void RecordingLogicTest::encoderArguments_data()
     QTest::addColumn<bool>("lowSpec");
     QTest::addColumn<QString>("mic");
     QTest::addColumn<QString>("expected");
-    const QString head = QStringLiteral("-f rawvideo -pix_fmt rgb24 -s 1365x767 -r 15 -i pipe:0 ");
+    const QString head = QStringLiteral("-f rawvideo -pix_fmt bgr24 -s 1365x767 -r 15 -i pipe:0 ");
     const QString pad = QStringLiteral("-vf pad=ceil(iw/2)*2:ceil(ih/2)*2 -c:v ");
     // Fragmented MP4 (or Matroska) segments stay readable when ffmpeg dies.
     const QString mp4Options = QStringLiteral(
@@ -368,14 +368,14 @@ void RecordingLogicTest::packedFramesHaveNoRowPadding()
         for (int y = 0; y < 3; ++y)
             for (int x = 0; x < width; ++x)
                 image.setPixelColor(x, y, QColor((x * 7 + y) % 256, (x * 13 + 50) % 256, (x * 29 + y * 3) % 256));
-        const QByteArray bytes = CaptureWorker::packRgb24(image);
+        const QByteArray bytes = CaptureWorker::packBgr24(image);
         QCOMPARE(bytes.size(), width * 3 * 3);
         for (int y = 0; y < 3; ++y)
             for (int x = 0; x < width; ++x) {
                 const QColor c = image.pixelColor(x, y);
                 const int at = (y * width + x) * 3;
-                QVERIFY2(quint8(bytes.at(at)) == c.red() && quint8(bytes.at(at + 1)) == c.green()
-                             && quint8(bytes.at(at + 2)) == c.blue(),
+                QVERIFY2(quint8(bytes.at(at)) == c.blue() && quint8(bytes.at(at + 1)) == c.green()
+                             && quint8(bytes.at(at + 2)) == c.red(),
                          qPrintable(QStringLiteral("width %1 at %2,%3").arg(width).arg(x).arg(y)));
             }
     }
@@ -383,10 +383,10 @@ void RecordingLogicTest::packedFramesHaveNoRowPadding()
     QByteArray frame(4 * 3 * 3, char(100));
     QImage pointer(2, 2, QImage::Format_ARGB32_Premultiplied);
     pointer.fill(QColor(0, 0, 0, 0));
-    pointer.setPixelColor(0, 0, QColor(255, 0, 255));
+    pointer.setPixelColor(0, 0, QColor(255, 128, 0));
     pointer.setPixelColor(1, 1, QColor(255, 255, 255));
-    CaptureWorker::blendOverRgb24(reinterpret_cast<uchar *>(frame.data()), 4, 3, pointer, QPoint(3, 1));
-    QCOMPARE(QByteArray(frame.constData() + (1 * 4 + 3) * 3, 3), QByteArray("\xff\x00\xff", 3));
+    CaptureWorker::blendOverBgr24(reinterpret_cast<uchar *>(frame.data()), 4, 3, pointer, QPoint(3, 1));
+    QCOMPARE(QByteArray(frame.constData() + (1 * 4 + 3) * 3, 3), QByteArray("\x00\x80\xff", 3));
     QCOMPARE(frame.count(char(100)), 4 * 3 * 3 - 3); // the rest, the transparent pixel included, unchanged
 }
 
