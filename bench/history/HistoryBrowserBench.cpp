@@ -3,10 +3,11 @@
 // recognised text in every row), built once into a fixture folder and reused by later runs.
 //
 // In this process (the default): for each history size a child process of this benchmark opens
-// the browser window several times and reports the time from the constructor to the first 30
-// cards painted, to the first thumbnails, from "load more" to the next cards and from a search
-// to its cards, and the process's resident memory before opening, after opening, after three
-// "load more" and 10 s after closing.
+// the browser window several times and reports the time from the constructor to the first card
+// painted and to the first 30 cards painted, to the first thumbnails, from "load more" to the
+// next cards, from a search to its cards and from clearing it to the first cards again, and the
+// process's resident memory before opening, after opening, after three "load more" and 10 s
+// after closing.
 //
 // From outside (--outside): the real program (<folder of this executable>/skarbo, or the
 // --program given; several are measured in interleaved rounds) as a fresh instance in a private
@@ -228,6 +229,42 @@ int visibleCards(QWidget *window)
     return visible;
 }
 
+// When a card was first painted on the window after arm(): the user's first sight of the list
+// (the cards in view are painted in that same pass), where the "30 cards" figures add the
+// cards below the view and one more full render of the window.
+class CardPaintWatch : public QObject
+{
+public:
+    void arm()
+    {
+        m_timer.start();
+        m_firstMs = -1;
+    }
+    bool painted() const { return m_firstMs >= 0; }
+    double firstMs() const { return m_firstMs; }
+    // The benchmark's own renders of the window are not the user's sight of it.
+    void grab(QWidget *window)
+    {
+        m_grabbing = true;
+        window->grab();
+        m_grabbing = false;
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && m_firstMs < 0 && !m_grabbing && m_timer.isValid()
+            && qobject_cast<HistoryListItemWidget *>(watched))
+            m_firstMs = m_timer.nsecsElapsed() / 1e6;
+        return false;
+    }
+
+private:
+    QElapsedTimer m_timer;
+    double m_firstMs = -1;
+    bool m_grabbing = false;
+};
+
 bool waitUntil(const std::function<bool()> &done, int timeoutMs = 60000)
 {
     QElapsedTimer timer;
@@ -283,20 +320,26 @@ int runInProcess(int argc, char **argv, const Options &options, int rows)
     }
     const QString folder = HistoryDatabase::resolveImageFolder();
 
-    std::vector<double> constructed, firstCards, firstThumbnails, loadMore, search;
+    std::vector<double> constructed, firstCards, firstThumbnails, loadMore, search, cleared;
+    std::vector<double> firstPaint, searchPaint, clearedPaint;
     std::vector<double> rssBefore, rssOpen, rssMore, rssClosed;
+    CardPaintWatch paints;
+    qApp->installEventFilter(&paints);
     for (int run = 0; run < options.runs; ++run) {
         settle(300);
         rssBefore.push_back(residentMb(0));
         QElapsedTimer timer;
         timer.start();
+        paints.arm();
         auto *window = new HistoryBrowserWindow(folder);
         window->setAttribute(Qt::WA_DeleteOnClose);
         constructed.push_back(timer.nsecsElapsed() / 1e6);
         window->show();
         waitUntil([&] { return visibleCards(window) >= std::min(30, rows); });
-        window->grab(); // one full paint with the cards
+        paints.grab(window); // one full paint with the cards
         firstCards.push_back(timer.nsecsElapsed() / 1e6);
+        waitUntil([&] { return paints.painted(); });
+        firstPaint.push_back(paints.firstMs());
         waitUntil([&] { return thumbnailsLoaded(window) >= 3; });
         firstThumbnails.push_back(timer.nsecsElapsed() / 1e6);
         waitUntil([&] { return visibleCards(window) >= std::min(100, rows) && loadMoreButton(window); }, 20000);
@@ -334,15 +377,37 @@ int runInProcess(int argc, char **argv, const Options &options, int rows)
                                  : QString::fromLatin1(kSearchWord);
         const int expected = word == QLatin1String(kSearchWord) ? std::min(30, rows / 50) : 30;
         edit->setText(word);
+        settle(300);
         timer.restart();
+        paints.arm();
         QMetaObject::invokeMethod(edit, "returnPressed");
         // The reload drops the old cards at once; the matches come back 30 at a time.
         waitUntil([&] {
             const int n = visibleCards(window);
             return n >= expected && n <= 100;
         });
-        window->grab();
+        paints.grab(window);
         search.push_back(timer.nsecsElapsed() / 1e6);
+        waitUntil([&] { return paints.painted(); });
+        searchPaint.push_back(paints.firstMs());
+
+        // The 清除 button: the whole history again, from its newest capture.
+        QPushButton *clear = nullptr;
+        for (QPushButton *button : window->findChildren<QPushButton *>())
+            clear = button->text() == QStringLiteral("清除") ? button : clear;
+        if (!clear) {
+            std::fprintf(stderr, "no 清除 button\n");
+            return 1;
+        }
+        settle(300);
+        timer.restart();
+        paints.arm();
+        clear->click();
+        waitUntil([&] { return edit->text().isEmpty() && visibleCards(window) >= std::min(30, rows); });
+        paints.grab(window);
+        cleared.push_back(timer.nsecsElapsed() / 1e6);
+        waitUntil([&] { return paints.painted(); });
+        clearedPaint.push_back(paints.firstMs());
 
         window->close();
         settle(10000);
@@ -351,10 +416,14 @@ int runInProcess(int argc, char **argv, const Options &options, int rows)
 
     std::printf("history browser in this process, %d captures, %d runs (median [each])\n", rows, options.runs);
     std::printf("  constructor (query and page layout):  %s\n", qPrintable(figures(constructed, "ms", 1)));
+    std::printf("  open to the first card painted:       %s\n", qPrintable(figures(firstPaint, "ms", 1)));
     std::printf("  open to first 30 cards painted:       %s\n", qPrintable(figures(firstCards, "ms", 1)));
     std::printf("  open to first 3 thumbnails shown:     %s\n", qPrintable(figures(firstThumbnails, "ms", 1)));
     std::printf("  load more to 30 new cards painted:    %s\n", qPrintable(figures(loadMore, "ms", 1)));
-    std::printf("  search to its first cards painted:    %s\n", qPrintable(figures(search, "ms", 1)));
+    std::printf("  search to its first card painted:     %s\n", qPrintable(figures(searchPaint, "ms", 1)));
+    std::printf("  search to its first 30 cards painted: %s\n", qPrintable(figures(search, "ms", 1)));
+    std::printf("  clearing it to the first card painted:%s\n", qPrintable(figures(clearedPaint, "ms", 1)));
+    std::printf("  clearing it to 30 cards painted:      %s\n", qPrintable(figures(cleared, "ms", 1)));
     std::printf("  RSS before opening:                   %s\n", qPrintable(figures(rssBefore, "MB")));
     std::printf("  RSS after opening:                    %s\n", qPrintable(figures(rssOpen, "MB")));
     std::printf("  RSS after three load more:            %s\n", qPrintable(figures(rssMore, "MB")));

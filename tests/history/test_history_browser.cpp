@@ -501,6 +501,51 @@ private slots:
         QVERIFY(!v.cards().last()->isThumbnailLoaded());
     }
 
+    // The window is painted with the cards it can show before the rest of the page is made, on
+    // opening and again after a search is cleared; the page still fills in full.
+    void firstCardsArePaintedBeforeTheWholePage()
+    {
+        for (int i = 0; i < 60; ++i)
+            addEntry(QStringLiteral("shot%1.png").arg(i, 2, 10, QLatin1Char('0')), 0, false,
+                     i % 2 ? QStringLiteral("odd") : QStringLiteral("even"));
+        struct FirstPaint : QObject
+        {
+            HistoryBrowserWindow *window = nullptr;
+            int cardsThen = -1;
+            QString painted;
+            bool eventFilter(QObject *watched, QEvent *event) override
+            {
+                auto *card = qobject_cast<HistoryListItemWidget *>(watched);
+                if (event->type() == QEvent::Paint && card && cardsThen < 0) {
+                    cardsThen = int(HistoryBrowserTestAccess(window).cards().size());
+                    painted = card->fileInfo().fileName();
+                }
+                return false;
+            }
+        } watch;
+        qApp->installEventFilter(&watch);
+        auto window = std::make_unique<HistoryBrowserWindow>(m_images);
+        HistoryBrowserTestAccess v(window.get());
+        watch.window = window.get();
+        window->show();
+        QTRY_VERIFY_WITH_TIMEOUT(watch.cardsThen >= 0, 10000);
+        QVERIFY2(watch.cardsThen > 0 && watch.cardsThen < 30, qPrintable(QString::number(watch.cardsThen)));
+        QCOMPARE(watch.painted, QStringLiteral("shot59.png"));
+        QTRY_VERIFY_WITH_TIMEOUT(v.settled(), 30000);
+        QCOMPARE(v.cards().size(), 60);
+
+        v.searchEdit()->setText(QStringLiteral("odd"));
+        QMetaObject::invokeMethod(v.searchEdit(), "returnPressed");
+        QTRY_VERIFY_WITH_TIMEOUT(v.settled() && v.cards().size() == 30, 30000);
+        watch.cardsThen = -1;
+        v.clearSearch()->click();
+        QTRY_VERIFY_WITH_TIMEOUT(watch.cardsThen >= 0, 10000);
+        QVERIFY2(watch.cardsThen > 0 && watch.cardsThen < 30, qPrintable(QString::number(watch.cardsThen)));
+        QCOMPARE(watch.painted, QStringLiteral("shot59.png"));
+        QTRY_VERIFY_WITH_TIMEOUT(v.settled() && v.cards().size() == 60, 30000);
+        qApp->removeEventFilter(&watch);
+    }
+
     // A list longer than the rows read at opening, whose newest files are gone and whose rows
     // share their times in tens: the first page and the later ones are the existing files in the
     // database's order, each once, and the counts are those of the whole list.

@@ -492,8 +492,13 @@ void HistoryBrowserWindow::applyScan(const ListScan &scan)
 
 void HistoryBrowserWindow::createNextBatch()
 {
+    // The first cards of a list are only as many as the window can show: each card costs a few
+    // milliseconds to lay out (its emoji are measured from the colour font's bitmaps), and the
+    // window is painted once they are in, with the rest of the page following in full batches.
+    const int limit =
+        m_loadedCount == 0 ? std::clamp(height() / (m_thumbnailSize + 40) + 1, 1, kBatchSize) : kBatchSize;
     int made = 0;
-    while (!m_pendingCards.isEmpty() && made < kBatchSize) {
+    while (!m_pendingCards.isEmpty() && made < limit) {
         const PendingCard entry = m_pendingCards.first();
         if (!entry.groupLayout)
             break;
