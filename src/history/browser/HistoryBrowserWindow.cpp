@@ -33,6 +33,7 @@ namespace {
 
 constexpr int kBatchSize = 30;
 constexpr int kBatchDelayMs = 10;
+constexpr int kFirstPaintWaitMs = 150;
 constexpr int kThumbnailPassDelayMs = 50;
 constexpr int kGroupSideMargin = 10; // around the cards of one day
 constexpr int kScrollRestoreDelayMs = 200;
@@ -303,6 +304,8 @@ QString HistoryBrowserWindow::formatFileSize(qint64 bytes)
 
 void HistoryBrowserWindow::loadHistory()
 {
+    ++m_loadGeneration;
+    m_awaitingFirstPaint = false;
     if (m_savedScrollPosition < 0)
         m_savedScrollPosition = -1;
     m_scrollArea->setUpdatesEnabled(true);
@@ -377,7 +380,7 @@ void HistoryBrowserWindow::showPage(const QList<QFileInfo> &page)
         for (const QFileInfo &file : files)
             m_pendingCards.append({file, layout});
     }
-    QTimer::singleShot(kBatchDelayMs, this, &HistoryBrowserWindow::createNextBatch);
+    scheduleNextBatch(kBatchDelayMs);
 }
 
 // The status line over the whole list, and the load-more button for the files after the page,
@@ -490,13 +493,33 @@ void HistoryBrowserWindow::applyScan(const ListScan &scan)
     showTotals(int(scan.files.size()), scan.totalSize, scan.totalRows, remaining);
 }
 
+void HistoryBrowserWindow::scheduleNextBatch(int delayMs)
+{
+    // A batch due for a list that was loaded again since is dropped: the new list has its own.
+    QTimer::singleShot(delayMs, this, [this, generation = m_loadGeneration] {
+        if (generation == m_loadGeneration)
+            createNextBatch();
+    });
+}
+
+bool HistoryBrowserWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Paint && m_awaitingFirstPaint && watched == m_firstCardAwaited) {
+        m_awaitingFirstPaint = false;
+        m_firstCardAwaited->removeEventFilter(this);
+        scheduleNextBatch(kBatchDelayMs);
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
 void HistoryBrowserWindow::createNextBatch()
 {
     // The first cards of a list are only as many as the window can show: each card costs a few
-    // milliseconds to lay out (its emoji are measured from the colour font's bitmaps), and the
-    // window is painted once they are in, with the rest of the page following in full batches.
-    const int limit =
-        m_loadedCount == 0 ? std::clamp(height() / (m_thumbnailSize + 40) + 1, 1, kBatchSize) : kBatchSize;
+    // milliseconds to lay out (its emoji are measured from the colour font's bitmaps). The rest
+    // of the page follows in full batches once the first card was painted, or after a while
+    // when the window is not painted (hidden, or its updates off).
+    const bool first = m_loadedCount == 0;
+    const int limit = first ? std::clamp(height() / (m_thumbnailSize + 40) + 1, 1, kBatchSize) : kBatchSize;
     int made = 0;
     while (!m_pendingCards.isEmpty() && made < limit) {
         const PendingCard entry = m_pendingCards.first();
@@ -515,7 +538,21 @@ void HistoryBrowserWindow::createNextBatch()
         ++made;
     }
     if (!m_pendingCards.isEmpty() && m_pendingCards.first().groupLayout) {
-        QTimer::singleShot(kBatchDelayMs, this, &HistoryBrowserWindow::createNextBatch);
+        if (first && made > 0) {
+            m_awaitingFirstPaint = true;
+            m_firstCardAwaited = m_itemWidgets.first();
+            m_firstCardAwaited->installEventFilter(this);
+            QTimer::singleShot(kFirstPaintWaitMs, this, [this, generation = m_loadGeneration] {
+                if (generation != m_loadGeneration || !m_awaitingFirstPaint)
+                    return;
+                m_awaitingFirstPaint = false;
+                if (m_firstCardAwaited)
+                    m_firstCardAwaited->removeEventFilter(this);
+                createNextBatch();
+            });
+            return;
+        }
+        scheduleNextBatch(kBatchDelayMs);
         return;
     }
     if (m_scanDue) {
@@ -579,7 +616,7 @@ void HistoryBrowserWindow::loadMoreItems()
     QString status = m_statusLabel->text();
     status.replace(QRegularExpression(tr("已显示最近 \\d+ 张")), tr("已显示最近 %1 张").arg(m_loadedCount + taken));
     m_statusLabel->setText(status);
-    QTimer::singleShot(kBatchDelayMs, this, &HistoryBrowserWindow::createNextBatch);
+    scheduleNextBatch(kBatchDelayMs);
 }
 
 void HistoryBrowserWindow::loadVisibleThumbnails()

@@ -7,6 +7,7 @@
 #include <QFutureWatcher>
 #include <QList>
 #include <QMap>
+#include <QPointer>
 #include <QSet>
 #include <QStringList>
 
@@ -32,6 +33,9 @@ public:
     // Day groups by the local modification date: "今天", "昨天", "本周", "更早".
     static QMap<QString, QList<QFileInfo>> groupFilesByDate(const QList<QFileInfo> &files);
     static QString formatFileSize(qint64 bytes);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     friend class HistoryBrowserTestAccess;
@@ -71,6 +75,7 @@ private:
     void applyScan(const ListScan &scan);
     void cancelScan();
     void createNextBatch();
+    void scheduleNextBatch(int delayMs);
     void loadMoreItems();
     void loadVisibleThumbnails();
     void refreshHistory();
@@ -113,6 +118,11 @@ private:
     QList<PendingCard> m_pendingCards;
     int m_pageSize = 100;
     int m_loadedCount = 0;
+    // Counts the loads of the list, so that batches due for an earlier one are dropped.
+    int m_loadGeneration = 0;
+    // The first card of a list: the rest of its page waits until it was painted.
+    QPointer<HistoryListItemWidget> m_firstCardAwaited;
+    bool m_awaitingFirstPaint = false;
     QPushButton *m_loadMoreButton = nullptr;
     int m_savedScrollPosition = -1;
     bool m_cleanupInProgress = false;
