@@ -504,12 +504,20 @@ void HistoryBrowserWindow::scheduleNextBatch(int delayMs)
 
 bool HistoryBrowserWindow::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::Paint && m_awaitingFirstPaint && watched == m_firstCardAwaited) {
-        m_awaitingFirstPaint = false;
-        m_firstCardAwaited->removeEventFilter(this);
-        scheduleNextBatch(kBatchDelayMs);
-    }
+    if (event->type() == QEvent::Paint && watched == m_firstCardAwaited)
+        continueAfterFirstCard();
     return QDialog::eventFilter(watched, event);
+}
+
+// The rest of the first page, once its first card was painted or the wait for that ran out.
+void HistoryBrowserWindow::continueAfterFirstCard()
+{
+    if (!m_awaitingFirstPaint)
+        return;
+    m_awaitingFirstPaint = false;
+    if (m_firstCardAwaited)
+        m_firstCardAwaited->removeEventFilter(this);
+    scheduleNextBatch(kBatchDelayMs);
 }
 
 void HistoryBrowserWindow::createNextBatch()
@@ -543,12 +551,8 @@ void HistoryBrowserWindow::createNextBatch()
             m_firstCardAwaited = m_itemWidgets.first();
             m_firstCardAwaited->installEventFilter(this);
             QTimer::singleShot(kFirstPaintWaitMs, this, [this, generation = m_loadGeneration] {
-                if (generation != m_loadGeneration || !m_awaitingFirstPaint)
-                    return;
-                m_awaitingFirstPaint = false;
-                if (m_firstCardAwaited)
-                    m_firstCardAwaited->removeEventFilter(this);
-                createNextBatch();
+                if (generation == m_loadGeneration)
+                    continueAfterFirstCard();
             });
             return;
         }

@@ -76,6 +76,7 @@ private:
     void cancelScan();
     void createNextBatch();
     void scheduleNextBatch(int delayMs);
+    void continueAfterFirstCard();
     void loadMoreItems();
     void loadVisibleThumbnails();
     void refreshHistory();
