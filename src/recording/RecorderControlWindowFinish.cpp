@@ -48,22 +48,30 @@ void RecorderControlWindow::closeProcessingDialog()
 
 void RecorderControlWindow::onAudioVideoMixingProgress(int progress, QString message)
 {
+    if (progress < -1 || progress > 100)
+        return;
     if (!m_progressDialog)
         showProcessingDialog(tr("正在处理录制文件..."));
-    if (progress >= 0 && progress <= 100) {
-        m_progressDialog->setValue(progress);
-        m_progressDialog->setLabelText(message.isEmpty() ? tr("正在处理录制文件... %1%").arg(progress) : message);
+    // A modal progress dialog handles pending events in setValue: the dialog (or this window)
+    // may be gone when it returns, so both are looked at again after it.
+    QPointer<QProgressDialog> dialog = m_progressDialog;
+    if (!dialog)
+        return;
+    QPointer<RecorderControlWindow> self = this;
+    dialog->setValue(progress >= 0 ? progress : 0);
+    if (!self || !dialog)
+        return;
+    if (progress >= 0) {
+        dialog->setLabelText(message.isEmpty() ? tr("正在处理录制文件... %1%").arg(progress) : message);
         qDebug() << "[RecorderControlWindow] Mixing progress:" << progress << "%" << message;
         if (progress == 100) {
-            QPointer<QProgressDialog> dialog = m_progressDialog;
             QTimer::singleShot(500, this, [this, dialog] {
                 if (dialog && dialog == m_progressDialog)
                     closeProcessingDialog();
             });
         }
-    } else if (progress == -1) {
-        m_progressDialog->setValue(0);
-        m_progressDialog->setLabelText(message.isEmpty() ? tr("处理失败") : message);
+    } else {
+        dialog->setLabelText(message.isEmpty() ? tr("处理失败") : message);
         qWarning() << "[RecorderControlWindow] Mixing failed:" << message;
     }
 }
