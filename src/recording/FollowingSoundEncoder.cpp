@@ -197,8 +197,10 @@ bool FollowingSoundEncoder::finish(int timeoutMs)
         return false;
     }
     m_errors = (m_errors + m_process->readAllStandardError()).right(kErrorTail);
+    // Told to print errors only, ffmpeg prints nothing when all went well; an output it could
+    // not finish (a full disk fails the close of the file) may still end with 0.
     if (m_process->exitStatus() != QProcess::NormalExit || m_process->exitCode() != 0
-        || QFileInfo(m_outputPath).size() <= 0) {
+        || !m_errors.trimmed().isEmpty() || QFileInfo(m_outputPath).size() <= 0) {
         qWarning().noquote() << "[FollowingSoundEncoder] ffmpeg failed:" << m_process->exitCode()
                              << QString::fromLocal8Bit(m_errors);
         discard();

@@ -121,13 +121,50 @@ bool moveReplacing(const QString &from, const QString &to)
 
 bool noRoomLeft(const QString &path)
 {
-    // Below what one write of a recording's video or sound may need.
-    constexpr qint64 kFullBelow = 4 << 20;
+    return !hasRoomFor(path, 0);
+}
+
+namespace {
+QStorageInfo storageOf(const QString &path)
+{
     QFileInfo existing(path);
     while (!existing.exists() && existing.absolutePath() != existing.absoluteFilePath())
         existing = QFileInfo(existing.absolutePath());
-    const QStorageInfo storage(existing.absoluteFilePath());
-    return storage.isValid() && storage.isReady() && storage.bytesAvailable() < kFullBelow;
+    return QStorageInfo(existing.absoluteFilePath());
+}
+
+// Below what one write of a recording's video or sound may need.
+constexpr qint64 kFullBelow = 4 << 20;
+} // namespace
+
+bool hasRoomFor(const QString &path, qint64 bytes)
+{
+    const QStorageInfo storage = storageOf(path);
+    if (!storage.isValid() || !storage.isReady())
+        return true; // nothing known: the write itself will tell
+    return storage.bytesAvailable() >= qMax<qint64>(0, bytes) + kFullBelow;
+}
+
+QString folderWithRoom(qint64 bytes)
+{
+    const QStringList candidates{QStandardPaths::writableLocation(QStandardPaths::MoviesLocation), offeredFolder(),
+                                 QDir::homePath()};
+    for (const QString &folder : candidates) {
+        if (folder.isEmpty() || !QDir().mkpath(folder) || !QFileInfo(folder).isWritable())
+            continue;
+        if (hasRoomFor(folder, bytes))
+            return QFileInfo(folder).absoluteFilePath();
+    }
+    return QString();
+}
+
+QString freeRecordingName(const QString &folder, const QString &extension)
+{
+    const QString base = folder + QStringLiteral("/Skarbo_recording_") + JsonConfigManager::makeTimestamp(QStringLiteral("video"));
+    QString path = base + extension;
+    for (int i = 2; QFileInfo::exists(path); ++i)
+        path = base + QStringLiteral("_%1").arg(i) + extension;
+    return path;
 }
 
 void rememberSaveFolder(const QString &savedPath)

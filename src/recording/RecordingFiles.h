@@ -41,6 +41,19 @@ bool moveReplacing(const QString &from, const QString &to);
 // full: so little room is left that a recording's files no longer fit.
 bool noRoomLeft(const QString &path);
 
+// Whether the file system that holds `path` (a file or folder, existing or to be made) has
+// room for `bytes` more, beyond the little that noRoomLeft() keeps free.
+bool hasRoomFor(const QString &path, qint64 bytes);
+
+// Where a recording is written when the private temporary folder cannot take it: the videos
+// folder (made when missing), else the folder a save dialog offers, else the home folder; the
+// first that can be written and has room for `bytes`. Empty when none has.
+QString folderWithRoom(qint64 bytes);
+
+// A name in `folder` that no file has yet: "Skarbo_recording_<time stamp><extension>", with
+// "_2", "_3"... when taken.
+QString freeRecordingName(const QString &folder, const QString &extension);
+
 // Remembers the folder of a saved recording for the next save dialog.
 void rememberSaveFolder(const QString &savedPath);
 

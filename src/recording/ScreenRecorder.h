@@ -76,6 +76,10 @@ public:
     // Active recording time in ms: frozen while paused, 0 in Idle and Stopped.
     qint64 recordingDuration() const;
     QString outputPath() const { return m_outputPath; }
+    // After recordingStopped: what the user should hear about how the recording ended when it
+    // did not end as asked (the encoder died or its end could not be written), with how much
+    // of it the file holds; empty when it ended normally.
+    QString endNote() const { return m_endNote; }
     QRect recordingArea() const { return m_recordRect; }
     // The areas of every recording that runs now (recording or paused).
     static QList<QRect> activeRecordingAreas();
@@ -194,6 +198,13 @@ private:
     // and the returned error message names where.
     QString settleTemporaryVideo(bool saved);
     void finishWithError(const QString &message);
+    // The output goes where there is room for it: beside the temporary files, or, when their
+    // folder is full, into the videos folder (the save dialog moves it from there).
+    void placeOutputWhereItFits();
+    // The time scale the finish puts on the video (see AudioCommands::timestampScale).
+    double videoTimeScale() const;
+    // Emits recordingStopped with the output, with endNote() set first.
+    void emitStopped();
 
     // Audio (ScreenRecorderAudio.cpp).
     bool startAudioCapture();
@@ -345,8 +356,14 @@ private:
     std::unique_ptr<GlobalInputHooks> m_inputHooks;
     bool m_mouseHookInstalled = false;
     bool m_keyboardHookInstalled = false;
-    // Set when ffmpeg died during the recording.
+    // Set when ffmpeg died during the recording; the second when the disk was full then.
     bool m_encoderFailed = false;
+    bool m_encoderFailedForSpace = false;
+    // ffmpeg's exit code when it ended; not 0 when it could not write all it was given.
+    int m_encoderExitCode = 0;
+    // The output left the private temporary folder for lack of room there.
+    bool m_outputRelocated = false;
+    QString m_endNote;
     // Set when ffmpeg did not finish at the stop and was killed: the video lacks its end.
     bool m_encoderKilledAtStop = false;
     int m_forcedKeyFrameSeconds = 0;

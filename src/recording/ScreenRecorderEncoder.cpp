@@ -293,7 +293,8 @@ void ScreenRecorder::onEncoderError(QString error)
         return;
     // Recording on into nothing helps nobody: tell the user and keep what was written.
     m_encoderFailed = true;
-    if (RecordingFiles::noRoomLeft(m_segmentDir))
+    m_encoderFailedForSpace = RecordingFiles::noRoomLeft(m_segmentDir);
+    if (m_encoderFailedForSpace)
         emit encoderFailed(tr("磁盘空间已满，视频无法继续写入，录制已停止。已录制的内容会被保留。"));
     else
         emit encoderFailed(tr("视频编码器（ffmpeg）意外退出，录制已停止。已录制的内容会被保留。"));
@@ -310,5 +311,6 @@ void ScreenRecorder::onEncoderFinished(int exitCode)
             << "frames written:" << (worker ? worker->framesWritten() : 0)
             << "repeated:" << (worker ? worker->repeatedFrames() : 0)
             << "dropped:" << (worker ? worker->droppedFrames() : 0);
+    m_encoderExitCode = exitCode;
     m_encoderRunning = false;
 }

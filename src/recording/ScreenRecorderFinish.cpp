@@ -17,6 +17,7 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QTextStream>
+#include <QProcess>
 #include <QSemaphore>
 #include <QThread>
 
@@ -137,6 +138,8 @@ void ScreenRecorder::stopRecording()
                                .arg(active / 1000.0, 0, 'f', 1));
     }
 
+    placeOutputWhereItFits();
+
     const bool soundToMix = m_hasAudio
                             && ((!m_audioTempPath.isEmpty() && QFile::exists(m_audioTempPath))
                                 || (!m_systemAudioTempPath.isEmpty() && QFile::exists(m_systemAudioTempPath)
@@ -205,7 +208,7 @@ FinishCommands::CopyMux ScreenRecorder::copyMuxOf(const QString &audioPath, qint
     FinishCommands::CopyMux mux;
     mux.videoIsList = !m_segmentListPath.isEmpty();
     mux.video = mux.videoIsList ? m_segmentListPath : m_tempVideoPath;
-    mux.scale = AudioCommands::timestampScale(m_encoderInputFps, m_actualFps);
+    mux.scale = videoTimeScale();
     mux.audio = audioPath;
     mux.audioDelayMs = audioDelayMs;
     mux.output = m_outputPath;
@@ -235,7 +238,9 @@ bool ScreenRecorder::mergeSegments()
     const QString listPath = m_segmentListPath;
     m_segmentListPath.clear();
 
-    const QString output = PrivateTempDir::path() + QStringLiteral("/Skarbo_merged_")
+    // Beside the output when the temporary folder had no room for it.
+    const QString folder = m_outputRelocated ? QFileInfo(m_outputPath).absolutePath() : PrivateTempDir::path();
+    const QString output = folder + QStringLiteral("/Skarbo_merged_")
                            + JsonConfigManager::makeTimestamp(QStringLiteral("video")) + QStringLiteral(".mp4");
     QProcess ffmpeg;
     ffmpeg.start(findExecutable(QStringLiteral("ffmpeg")), RecordingCommands::concatArguments(listPath, output));
@@ -260,6 +265,70 @@ bool ScreenRecorder::mergeSegments()
     }
     m_tempVideoPath = output;
     return true;
+}
+
+void ScreenRecorder::placeOutputWhereItFits()
+{
+    // What the output will take: the video as the segments hold it and the sound as AAC at
+    // 192 kbit/s (24 bytes a ms), with room to spare; a GIF may grow far beyond its video.
+    qint64 needed = 0;
+    for (const QString &name : std::as_const(m_segmentFiles))
+        needed += QFileInfo(m_segmentDir + QLatin1Char('/') + name).size();
+    if (m_segmentFiles.isEmpty())
+        needed += QFileInfo(m_tempVideoPath).size();
+    if (m_hasAudio)
+        needed += m_recordedDurationMs * 24;
+    if (m_outputFormat == OutputFormat::Gif)
+        needed *= 4;
+    needed += needed / 8 + (1 << 20);
+    if (RecordingFiles::hasRoomFor(m_outputPath, needed))
+        return;
+    const QString folder = RecordingFiles::folderWithRoom(needed);
+    if (folder.isEmpty()) {
+        qWarning() << "[ScreenRecorder] No folder has room for the recording's" << needed << "bytes";
+        return;
+    }
+    const QString moved = RecordingFiles::freeRecordingName(folder, RecordingFiles::kindOf(m_outputPath).extension);
+    qWarning() << "[ScreenRecorder] No room for the output in" << QFileInfo(m_outputPath).absolutePath()
+               << ", writing it to" << moved;
+    m_outputPath = moved;
+    m_outputRelocated = true;
+}
+
+double ScreenRecorder::videoTimeScale() const
+{
+    // A video whose encoder died (or was killed) ends where ffmpeg stopped writing, short of
+    // the recorded time: it keeps its own rate, and the sound is cut to it.
+    if (m_encoderFailed || m_encoderKilledAtStop)
+        return 1.0;
+    return AudioCommands::timestampScale(m_encoderInputFps, m_actualFps);
+}
+
+void ScreenRecorder::emitStopped()
+{
+    m_endNote.clear();
+    const bool endLost = m_encoderKilledAtStop || m_encoderExitCode != 0;
+    if (m_encoderFailed || endLost) {
+        const double recorded = m_recordedDurationMs / 1000.0;
+        const double kept = m_outputFormat == OutputFormat::Gif ? -1.0 : MediaProbe::videoDuration(m_outputPath);
+        const QString keptText = kept > 0 ? tr("已保存 %1 秒，共录制 %2 秒。").arg(kept, 0, 'f', 1).arg(recorded, 0, 'f', 1)
+                                          : tr("共录制 %1 秒。").arg(recorded, 0, 'f', 1);
+        if (m_encoderFailed) {
+            m_endNote = (m_encoderFailedForSpace ? tr("磁盘空间已满，视频无法继续写入，录制提前结束。")
+                                                 : tr("视频编码器（ffmpeg）意外退出，录制提前结束。"))
+                        + QLatin1Char('\n') + keptText;
+        } else if (m_encoderKilledAtStop) {
+            m_endNote = tr("视频编码器（ffmpeg）停止时没有响应，录制的结尾没有保存。") + QLatin1Char('\n') + keptText;
+        } else if (kept > 0 && kept < recorded - 1.0) {
+            // ffmpeg could not write its last part (a full disk at the stop).
+            m_endNote = (RecordingFiles::noRoomLeft(PrivateTempDir::path()) ? tr("磁盘空间已满，录制的结尾没有写入。")
+                                                                            : tr("视频编码器（ffmpeg）出错，录制的结尾没有保存。"))
+                        + QLatin1Char('\n') + keptText;
+        }
+        if (!m_endNote.isEmpty())
+            qWarning().noquote() << "[ScreenRecorder] Recording ended early:" << m_endNote;
+    }
+    emit recordingStopped(m_outputPath);
 }
 
 // The fallback when ffmpeg cannot rewrite the video: a plain copy, which counts only when the
@@ -298,30 +367,48 @@ QString ScreenRecorder::keptRecordingMessage(const QString &failure)
     }
     if (m_tempVideoPath.isEmpty() || !QFileInfo(m_tempVideoPath).isFile())
         return message + tr("\n\n没有可以保留的录制内容。");
-    const double duration = MediaProbe::videoDuration(m_tempVideoPath);
-    if (duration <= 0) {
-        qWarning() << "[ScreenRecorder] Temporary video holds nothing playable:" << m_tempVideoPath;
-        QFile::remove(m_tempVideoPath);
-        m_tempVideoPath.clear();
-        return message + tr("\n\n录制的视频无法读取，没有可以保留的内容。");
+    // Nothing is deleted here: even a video that cannot be read now is kept and named.
+    double duration = MediaProbe::videoDuration(m_tempVideoPath);
+    const QString suffix = QFileInfo(m_tempVideoPath).suffix().isEmpty() ? QStringLiteral("mp4")
+                                                                         : QFileInfo(m_tempVideoPath).suffix();
+    const QString folder = RecordingFiles::folderWithRoom(QFileInfo(m_tempVideoPath).size());
+    QString kept = m_tempVideoPath;
+    if (!folder.isEmpty()) {
+        const QString target = RecordingFiles::freeRecordingName(folder, QLatin1Char('.') + suffix);
+        // A stream copy rewrites what can be read as a whole file: a video whose writer died
+        // is readable up to its last complete fragment, and then plays everywhere.
+        QProcess ffmpeg;
+        if (duration > 0) {
+            ffmpeg.start(findExecutable(QStringLiteral("ffmpeg")), RecordingCommands::remuxArguments(m_tempVideoPath, target));
+            if (ffmpeg.waitForStarted(3000) && !ffmpeg.waitForFinished(120000)) {
+                ffmpeg.kill();
+                ffmpeg.waitForFinished(1000);
+            }
+        }
+        const double remuxed = duration > 0 && ffmpeg.exitStatus() == QProcess::NormalExit && ffmpeg.exitCode() == 0
+                                   ? MediaProbe::videoDuration(target)
+                                   : -1.0;
+        if (remuxed > 0) {
+            QFile::remove(m_tempVideoPath);
+            kept = target;
+            duration = remuxed;
+        } else {
+            QFile::remove(target);
+            // Renamed or copied, the file would keep the temporary file's mode.
+            NewFileMode::apply(m_tempVideoPath);
+            if (QFile::rename(m_tempVideoPath, target) || (QFile::copy(m_tempVideoPath, target) && QFile::remove(m_tempVideoPath)))
+                kept = target;
+        }
     }
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::MoviesLocation);
-    if (folder.isEmpty() || !QDir().mkpath(folder))
-        folder = PrivateTempDir::path();
-    const QString suffix = QFileInfo(m_tempVideoPath).suffix();
-    QString kept = folder + QStringLiteral("/Skarbo_recording_") + JsonConfigManager::makeTimestamp(QStringLiteral("video"))
-                   + QLatin1Char('.') + (suffix.isEmpty() ? QStringLiteral("mp4") : suffix);
-    for (int i = 2; QFile::exists(kept); ++i)
-        kept = QFileInfo(kept).path() + QLatin1Char('/') + QFileInfo(kept).completeBaseName() + QStringLiteral("_%1.").arg(i) + suffix;
-    // Renamed or copied, the file would keep the temporary file's mode.
-    NewFileMode::apply(m_tempVideoPath);
-    if (!QFile::rename(m_tempVideoPath, kept) && !QFile::copy(m_tempVideoPath, kept)) {
-        kept = m_tempVideoPath;
-    } else if (QFile::exists(m_tempVideoPath)) {
-        QFile::remove(m_tempVideoPath);
+    if (!m_segmentDir.isEmpty() && kept.startsWith(m_segmentDir + QLatin1Char('/'))) {
+        // Kept inside the segment folder, which therefore stays.
+        m_segmentFiles.clear();
+        m_segmentDir.clear();
     }
     qWarning() << "[ScreenRecorder] Recording kept at" << kept << "lasting" << duration << "s";
     m_tempVideoPath.clear(); // never removed by the destructor
+    if (duration <= 0)
+        return message + tr("\n\n录制的视频暂时无法读取，已保留在：\n%1").arg(QDir::toNativeSeparators(kept));
     return message + tr("\n\n已录制的视频（%1 秒）保存在：\n%2").arg(duration, 0, 'f', 1).arg(QDir::toNativeSeparators(kept));
 }
 
@@ -417,7 +504,7 @@ void ScreenRecorder::startRemux()
     }
     QFile::remove(m_tempVideoPath);
     m_isStopping = false;
-    emit recordingStopped(m_outputPath);
+    emitStopped();
 }
 
 void ScreenRecorder::onRemuxFinished(int exitCode, QProcess::ExitStatus status)
@@ -443,7 +530,7 @@ void ScreenRecorder::onRemuxFinished(int exitCode, QProcess::ExitStatus status)
     releaseFinishingProcess(m_mixProcess);
     m_isStopping = false;
     if (ok)
-        emit recordingStopped(m_outputPath);
+        emitStopped();
     else
         emit recordingError(errorMessage);
 }
@@ -502,7 +589,7 @@ void ScreenRecorder::onGifFinished(int exitCode, QProcess::ExitStatus status)
     removeSegmentDir();
     m_isStopping = false;
     if (ok)
-        emit recordingStopped(m_outputPath);
+        emitStopped();
     else
         emit recordingError(error);
     releaseFinishingProcess(m_gifProcess);

@@ -57,7 +57,7 @@ AudioCommands::MixSettings ScreenRecorder::mixSettings() const
     AudioCommands::MixSettings s;
     s.videoPath = m_tempVideoPath;
     s.outputPath = m_outputPath;
-    s.scale = AudioCommands::timestampScale(m_encoderInputFps, m_actualFps);
+    s.scale = videoTimeScale();
     s.lowSpec = isLowSpecModeEnabled();
     return s;
 }
@@ -266,7 +266,7 @@ bool ScreenRecorder::remuxVideoOnly()
     emit audioVideoMixingProgress(ok ? 100 : -1, ok ? tr("视频处理完成") : tr("视频处理失败"));
     m_isStopping = false;
     if (ok)
-        emit recordingStopped(m_outputPath);
+        emitStopped();
     else
         emit recordingError(errorMessage);
     return true;
@@ -281,5 +281,5 @@ void ScreenRecorder::finishMixedRecording()
     removeTemporaryAudio();
     removeSegmentDir();
     m_isStopping = false;
-    emit recordingStopped(m_outputPath);
+    emitStopped();
 }

@@ -12,11 +12,15 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QTemporaryDir>
 #include <QFileInfo>
 #include <QPainter>
 #include <QSignalSpy>
 #include <QThread>
 #include <QtEndian>
+
+#include <csignal>
+#include <unistd.h>
 
 using namespace recordertest;
 using namespace soundtest;
@@ -71,6 +75,8 @@ private slots:
     void soundPlayingAtTheStartIsThereFromTheFirstFrame();
     void soundThatCannotBeMixedLeavesTheVideo_data();
     void soundThatCannotBeMixedLeavesTheVideo();
+    void cutShortRecordingKeepsPictureAndSound_data();
+    void cutShortRecordingKeepsPictureAndSound();
 
 private:
     std::unique_ptr<ScreenRecorder> makeRecorder(int source, const QString &name)
@@ -457,13 +463,121 @@ void RecordingSoundTest::soundThatCannotBeMixedLeavesTheVideo()
         QCOMPARE(streamCodec(output, QStringLiteral("a:0")), QString());
         QVERIFY(!QFile::exists(video));
     } else {
-        // Neither a mix nor a copy gives a readable file: nothing is claimed to be kept.
+        // Neither a mix nor a copy gives a readable file: it is kept all the same, named, and
+        // not claimed to play.
         QCOMPARE(errors.count(), 1);
         const QString message = errors.first().at(0).toString();
-        QVERIFY2(message.contains(QStringLiteral("没有可以保留的内容")) && !message.contains(QStringLiteral("保存在")),
-                 qPrintable(message));
+        QVERIFY2(message.contains(QStringLiteral("暂时无法读取")), qPrintable(message));
+        const QString kept = message.section(QLatin1Char('\n'), -1);
+        QVERIFY2(QFileInfo(kept).isFile() && QFileInfo(kept).size() == 20000, qPrintable(message));
+        QFile::remove(kept);
         QVERIFY(!QFile::exists(output));
     }
+}
+
+// A recording cut short (the temporary folder fills while it runs or right before the stop,
+// or the video encoder is killed) still ends as a file with its picture and its sound, both of
+// the same span, at the picture's own rate, and the user hears how it ended. With a full
+// temporary folder the file is written where there is room: the videos folder.
+void RecordingSoundTest::cutShortRecordingKeepsPictureAndSound_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("note"); // what endNote() must say; empty for none
+    QTest::newRow("temporary folder fills while recording") << QStringLiteral("fill") << QStringLiteral("磁盘空间已满");
+    QTest::newRow("temporary folder full at the stop") << QStringLiteral("fill at stop") << QString();
+    QTest::newRow("video encoder killed") << QStringLiteral("kill") << QStringLiteral("意外退出");
+}
+
+void RecordingSoundTest::cutShortRecordingKeepsPictureAndSound()
+{
+    QFETCH(QString, how);
+    QFETCH(QString, note);
+    const bool fills = how.startsWith(QLatin1String("fill"));
+    if (fills && ::geteuid() != 0)
+        QSKIP("mounting a small file system needs root");
+    QTemporaryDir base;
+    const QString small = base.path() + QStringLiteral("/small");
+    const QString home = base.path() + QStringLiteral("/home");
+    QDir().mkpath(small);
+    QDir().mkpath(home);
+    struct Restore
+    {
+        QString mountPoint;
+        QByteArray tmp = qgetenv("TMPDIR");
+        QByteArray home = qgetenv("HOME");
+        ~Restore()
+        {
+            qputenv("TMPDIR", tmp);
+            qputenv("HOME", home);
+            if (!mountPoint.isEmpty())
+                QProcess::execute(QStringLiteral("umount"), {QStringLiteral("-l"), mountPoint});
+        }
+    } restore{fills ? small : QString()};
+    if (fills)
+        QCOMPARE(QProcess::execute(QStringLiteral("mount"), {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
+                                                            QStringLiteral("size=24m"), QStringLiteral("tmpfs"), small}),
+                 0);
+    qputenv("TMPDIR", small.toLocal8Bit());
+    qputenv("HOME", home.toLocal8Bit()); // the videos folder is in it
+    auto fill = [&small] {
+        QFile filler(small + QStringLiteral("/filler"));
+        if (!filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+            return;
+        const QByteArray block(1 << 16, 'x');
+        while (filler.write(block) == block.size()) {
+        }
+    };
+
+    auto recorder = makeRecorder(1, QString());
+    recorder->setOutputPath(PrivateTempDir::path() + QStringLiteral("/Skarbo_temp_cut.mp4"));
+    QSignalSpy stopped(recorder.get(), &ScreenRecorder::recordingStopped);
+    QSignalSpy errors(recorder.get(), &ScreenRecorder::recordingError);
+    QSignalSpy failed(recorder.get(), &ScreenRecorder::encoderFailed);
+    QVERIFY(recorder->startRecording());
+    QTRY_VERIFY_WITH_TIMEOUT(recorder->recordingDuration() >= 3000 && recorder->framesSent() >= 30, 60000);
+    if (how == QLatin1String("fill")) {
+        fill();
+        QVERIFY(failed.wait(30000));
+    } else if (how == QLatin1String("kill")) {
+        QVERIFY(recorder->encoderProcessId() > 0);
+        ::kill(pid_t(recorder->encoderProcessId()), SIGKILL);
+        QVERIFY(failed.wait(30000));
+    } else {
+        fill();
+        recorder->stopRecording();
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(stopped.count() + errors.count() == 1, 120000);
+    QVERIFY2(errors.isEmpty(), qPrintable(errors.isEmpty() ? QString() : errors.first().at(0).toString()));
+    const QString file = stopped.first().at(0).toString();
+    if (fills)
+        QVERIFY2(file.startsWith(home + QStringLiteral("/Videos/")), qPrintable(file));
+    const double recorded = ScreenRecorderTestAccess(recorder.get()).recordedDurationMs() / 1000.0;
+    const double video = streamEnd(file, QStringLiteral("v:0"));
+    const double audio = streamEnd(file, QStringLiteral("a:0"));
+    const QString facts = QStringLiteral("%1: %2 s recorded, video %3 s, sound %4 s; note \"%5\"")
+                              .arg(file)
+                              .arg(recorded)
+                              .arg(video)
+                              .arg(audio)
+                              .arg(recorder->endNote());
+    // Everything up to about when the writing stopped, the sound of the same span.
+    QVERIFY2(video >= 2.5 && video <= recorded + 0.2 && qAbs(video - audio) <= 0.25, qPrintable(facts));
+    // The picture keeps its rate: one frame per tick of 1/15 s, not stretched over the lost end.
+    const int frames = streamEntry(file, QStringLiteral("v:0"), QStringLiteral("nb_frames")).toInt();
+    QVERIFY2(qAbs(frames / 15.0 - video) <= 0.15, qPrintable(facts + QStringLiteral(", %1 frames").arg(frames)));
+    QProcess decode;
+    decode.start(QStringLiteral("ffmpeg"), {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-i"), file,
+                                            QStringLiteral("-f"), QStringLiteral("null"), QStringLiteral("-")});
+    QVERIFY(decode.waitForFinished(60000));
+    QVERIFY2(decode.readAllStandardError().trimmed().isEmpty(), qPrintable(facts));
+    const QVector<float> samples = decodeAudio(file);
+    QVERIFY2(toneLevel(samples, kSystemTone) > kPresent, qPrintable(describeLevels(samples)));
+    if (note.isEmpty())
+        QVERIFY2(recorder->endNote().isEmpty() || recorder->endNote().contains(QStringLiteral("磁盘空间已满")), qPrintable(facts));
+    else
+        QVERIFY2(recorder->endNote().contains(note), qPrintable(facts));
+    recorder.reset();
+    QFile::remove(file);
 }
 
 SKARBO_TEST_MAIN(RecordingSoundTest)

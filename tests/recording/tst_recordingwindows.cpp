@@ -13,7 +13,11 @@
 #include "recording/RecordingHotkeyHintWindow.h"
 #include "recording/RecordingStatusOverlay.h"
 
+#include <QApplication>
 #include <QLabel>
+#include <QMessageBox>
+#include <QProgressDialog>
+#include <QTimer>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
@@ -44,6 +48,7 @@ private slots:
     void savedRecordingTakesTheUmaskMode();
     void offeredNames();
     void finishedDialogShowsThePathAsWritten();
+    void processingDialogGoneWhileItWaits();
 };
 
 void RecordingWindowsTest::countdownFinishesOnceOrIsCancelled()
@@ -371,6 +376,35 @@ void RecordingWindowsTest::finishedDialogShowsThePathAsWritten()
     const auto *label = dialog.findChild<QLabel *>(QStringLiteral("savedPathLabel"));
     QVERIFY(label);
     QCOMPARE(skarbo::test::shownText(label), path);
+}
+
+// The processing dialog handles pending events while it takes a new value: a failure that
+// arrives while the recording's error is still waiting finds the dialog closed when setValue
+// returns, and carries on without it.
+void RecordingWindowsTest::processingDialogGoneWhileItWaits()
+{
+    auto *recorder = new ScreenRecorder;
+    QPointer<RecorderControlWindow> bar = new RecorderControlWindow(recorder, nullptr);
+    emit recorder->audioVideoMixingProgress(0, QStringLiteral("正在处理音视频..."));
+    emit recorder->audioVideoMixingProgress(40, QStringLiteral("处理中: 2/5秒"));
+    QTimer::singleShot(0, recorder, [recorder] { emit recorder->recordingError(QStringLiteral("视频处理失败")); });
+    int boxes = 0;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&boxes] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            ++boxes;
+            box->accept();
+        }
+    });
+    closer.start(20);
+    emit recorder->audioVideoMixingProgress(-1, QStringLiteral("视频处理失败"));
+    closer.stop();
+    QCOMPARE(boxes, 1);
+    QVERIFY(bar);
+    QTRY_VERIFY(QApplication::topLevelWidgets().count() == 0
+                || !std::any_of(QApplication::topLevelWidgets().cbegin(), QApplication::topLevelWidgets().cend(),
+                                [](QWidget *w) { return qobject_cast<QProgressDialog *>(w) && w->isVisible(); }));
+    delete bar;
 }
 
 SKARBO_TEST_MAIN(RecordingWindowsTest)
