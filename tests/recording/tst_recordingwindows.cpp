@@ -401,9 +401,12 @@ void RecordingWindowsTest::processingDialogGoneWhileItWaits()
     closer.stop();
     QCOMPARE(boxes, 1);
     QVERIFY(bar);
-    QTRY_VERIFY(QApplication::topLevelWidgets().count() == 0
-                || !std::any_of(QApplication::topLevelWidgets().cbegin(), QApplication::topLevelWidgets().cend(),
-                                [](QWidget *w) { return qobject_cast<QProgressDialog *>(w) && w->isVisible(); }));
+    auto processingShown = [] {
+        const QWidgetList windows = QApplication::topLevelWidgets();
+        return std::any_of(windows.cbegin(), windows.cend(),
+                           [](QWidget *w) { return qobject_cast<QProgressDialog *>(w) && w->isVisible(); });
+    };
+    QTRY_VERIFY(!processingShown());
     delete bar;
 }
 
