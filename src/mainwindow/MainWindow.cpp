@@ -166,6 +166,10 @@ MainWindow::MainWindow(QWidget *parent)
         QTimer::singleShot(0, this, &MainWindow::showAndActivate);
     }
 
+    // However the program ends (the quit entry, a logout), its recorders end with the event
+    // loop: a finish still running is cut short there and keeps what the next start needs to
+    // recover the recording, instead of leaving its ffmpeg behind.
+    connect(qApp, &QCoreApplication::aboutToQuit, this, [] { ScreenRecorder::releaseAllAtQuit(); });
     // Recordings that an earlier run left unfinished, once the program is up and idle.
     const QDateTime startedAt = QDateTime::currentDateTime();
     QTimer::singleShot(5000, this, [this, startedAt] { recoverLeftoverRecordings(startedAt); });
@@ -491,9 +495,6 @@ void MainWindow::onQuit()
         if (m_recorder)
             m_recorder->stopRecording();
     }
-    // The recorders end with the event loop: a finish still running is cut short there, and
-    // keeps what the next start needs to recover the recording.
-    ScreenRecorder::releaseAllAtQuit();
     qDebug() << "[MainWindow] 程序退出";
     // The icon goes at once, not only when the window is destroyed at the end of the shutdown.
     if (m_trayIcon)

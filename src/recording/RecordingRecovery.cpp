@@ -76,6 +76,20 @@ bool joinSegments(const QString &folder, const QStringList &segments, const QStr
     return false;
 }
 
+// Puts a file made in the temporary folder into the save folder under its final name: it appears
+// there whole or not at all.
+bool moveInto(const QString &made, const QString &target)
+{
+    if (QFile::rename(made, target))
+        return true;
+    if (QFile::copy(made, target)) {
+        QFile::remove(made);
+        return true;
+    }
+    QFile::remove(made);
+    return false;
+}
+
 // The AAC file that was encoded beside a sound file while recording.
 QString followerOf(const QString &wavPath)
 {
@@ -170,8 +184,12 @@ bool saveSoundsAlone(Context &c, const QList<PresentSound> &sounds, const QDateT
     for (const PresentSound &p : sounds) {
         if (holdsNoSound(p.path))
             continue;
-        const QString target = recoveredPath(c.saveDir, c.prefix, when, QStringLiteral(".m4a"));
-        if (QDir().mkpath(c.saveDir) && saveSoundAlone(p.path, cutsOfFile(p.sound), target)) {
+        // Made beside the sound file (a name that the next start clears away if it stays).
+        const QFileInfo wav(p.path);
+        const QString made = wav.path() + QLatin1Char('/') + wav.completeBaseName() + QStringLiteral(".recovered.m4a");
+        QString target;
+        if (QDir().mkpath(c.saveDir) && saveSoundAlone(p.path, cutsOfFile(p.sound), made)
+            && moveInto(made, target = recoveredPath(c.saveDir, c.prefix, when, QStringLiteral(".m4a")))) {
             qInfo() << "[RecordingRecovery] Kept the sound" << p.path << "as" << target;
             c.result->recovered << target;
         } else {
@@ -225,7 +243,8 @@ void recoverSegmentFolder(Context &c, const QFileInfo &entry)
         keepAll();
         return;
     }
-    const QString target = recoveredPath(c.saveDir, c.prefix, entry.lastModified(), QStringLiteral(".mp4"));
+    // Made inside the folder, which goes once the recovered file is in place.
+    const QString made = folder + QStringLiteral("/recovered.mp4");
     QList<PresentSound> usable;
     for (const PresentSound &p : std::as_const(present)) {
         if (QFileInfo(p.path).size() >= kMinMixBytes)
@@ -238,16 +257,17 @@ void recoverSegmentFolder(Context &c, const QFileInfo &entry)
         if (readable.size() > 1)
             video = joinSegments(folder, readable, joined) ? joined : QString();
         if (!video.isEmpty()) {
-            withSound = runFfmpeg(mixArguments(*description, usable, video, target)) && MediaProbe::videoDuration(target) > 0;
+            withSound = runFfmpeg(mixArguments(*description, usable, video, made)) && MediaProbe::videoDuration(made) > 0;
             if (!withSound) {
                 qWarning() << "[RecordingRecovery] Could not put the sound of" << entry.fileName() << "to its picture";
-                QFile::remove(target);
+                QFile::remove(made);
             }
         }
         QFile::remove(joined);
     }
-    if (!withSound && !joinSegments(folder, readable, target)) {
-        qWarning() << "[RecordingRecovery] Could not join the segments of" << entry.fileName() << ", kept for later";
+    const QString target = recoveredPath(c.saveDir, c.prefix, entry.lastModified(), QStringLiteral(".mp4"));
+    if ((!withSound && !joinSegments(folder, readable, made)) || !moveInto(made, target)) {
+        qWarning() << "[RecordingRecovery] Could not recover the segments of" << entry.fileName() << ", kept for later";
         keepAll();
         return;
     }
