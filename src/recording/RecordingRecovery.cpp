@@ -322,7 +322,9 @@ Result recoverLeftovers(const QString &tempDir, const QString &saveDir, const QS
                 continue;
             }
             // Sound of a recording whose picture is gone (or that never told where it belongs).
-            if (saveSoundsAlone(c, {PresentSound{Sound{name}, entry.filePath()}}, entry.lastModified()))
+            Sound loose;
+            loose.file = name;
+            if (saveSoundsAlone(c, {PresentSound{loose, entry.filePath()}}, entry.lastModified()))
                 removeSoundLeftovers(entry.filePath());
             continue;
         }
