@@ -2316,12 +2316,6 @@ Every operation was stopped and the state restored</translation>
         <translation>Interrupted recording recovered</translation>
     </message>
     <message>
-        <source>程序上次在录制中意外退出，已录制的内容已保存到：
-%1</source>
-        <translation>The program quit unexpectedly during a recording last time. What was recorded has been saved to:
-%1</translation>
-    </message>
-    <message>
         <source>设置无法保存（磁盘空间不足或没有写入权限）：原来的设置文件保持不变，本次更改只在程序退出前有效。</source>
         <translation>The settings cannot be saved (the disk is full or not writable): the previous settings file stays as it was, and this change lasts only until the program exits.</translation>
     </message>
@@ -2344,6 +2338,24 @@ Every operation was stopped and the state restored</translation>
         <translation>
 
 The disk is full. Choose another location or free some space, then try again.</translation>
+    </message>
+    <message>
+        <source>录制已停止，正在生成视频文件。
+现在退出，这段录制会在下次启动程序时恢复，保存到：
+%1
+
+是否仍要退出程序？</source>
+        <translation>The recording has stopped and its video file is being made.
+If you exit now, this recording is recovered the next time the program starts and saved to:
+%1
+
+Exit anyway?</translation>
+    </message>
+    <message>
+        <source>上次的录制在程序退出时没有完成，已录制的内容已恢复并保存到：
+%1</source>
+        <translation>The last recording was not finished when the program exited. What was recorded has been recovered and saved to:
+%1</translation>
     </message>
 </context>
 <context>

@@ -2316,12 +2316,6 @@ Se cancelaron todas las operaciones y se restauró el estado</translation>
         <translation>Grabación interrumpida recuperada</translation>
     </message>
     <message>
-        <source>程序上次在录制中意外退出，已录制的内容已保存到：
-%1</source>
-        <translation>El programa se cerró inesperadamente durante una grabación. Lo grabado se ha guardado en:
-%1</translation>
-    </message>
-    <message>
         <source>设置无法保存（磁盘空间不足或没有写入权限）：原来的设置文件保持不变，本次更改只在程序退出前有效。</source>
         <translation>No se pueden guardar los ajustes (disco lleno o sin permiso de escritura): el archivo de ajustes anterior no cambia y este cambio solo dura hasta que se cierre el programa.</translation>
     </message>
@@ -2344,6 +2338,24 @@ Se cancelaron todas las operaciones y se restauró el estado</translation>
         <translation>
 
 El disco está lleno. Elija otra ubicación o libere espacio e inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>录制已停止，正在生成视频文件。
+现在退出，这段录制会在下次启动程序时恢复，保存到：
+%1
+
+是否仍要退出程序？</source>
+        <translation>La grabación se ha detenido y se está creando su archivo de vídeo.
+Si sale ahora, esta grabación se recuperará la próxima vez que se inicie el programa y se guardará en:
+%1
+
+¿Salir de todos modos?</translation>
+    </message>
+    <message>
+        <source>上次的录制在程序退出时没有完成，已录制的内容已恢复并保存到：
+%1</source>
+        <translation>La última grabación no se había terminado cuando se cerró el programa. Lo grabado se ha recuperado y guardado en:
+%1</translation>
     </message>
 </context>
 <context>

@@ -2316,12 +2316,6 @@ Toutes les opérations ont été interrompues, l’état est rétabli</translati
         <translation>Enregistrement interrompu récupéré</translation>
     </message>
     <message>
-        <source>程序上次在录制中意外退出，已录制的内容已保存到：
-%1</source>
-        <translation>Le programme s&apos;est arrêté de façon inattendue pendant un enregistrement. Ce qui a été enregistré a été sauvegardé dans :
-%1</translation>
-    </message>
-    <message>
         <source>设置无法保存（磁盘空间不足或没有写入权限）：原来的设置文件保持不变，本次更改只在程序退出前有效。</source>
         <translation>Impossible d’enregistrer les paramètres (disque plein ou sans droit d’écriture) : l’ancien fichier de paramètres reste inchangé et cette modification ne vaut que jusqu’à la fermeture du programme.</translation>
     </message>
@@ -2344,6 +2338,24 @@ Toutes les opérations ont été interrompues, l’état est rétabli</translati
         <translation>
 
 Le disque est plein. Choisissez un autre emplacement ou libérez de l’espace, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>录制已停止，正在生成视频文件。
+现在退出，这段录制会在下次启动程序时恢复，保存到：
+%1
+
+是否仍要退出程序？</source>
+        <translation>L&apos;enregistrement est arrêté et son fichier vidéo est en cours de création.
+Si vous quittez maintenant, cet enregistrement sera récupéré au prochain démarrage du programme et enregistré dans :
+%1
+
+Quitter quand même ?</translation>
+    </message>
+    <message>
+        <source>上次的录制在程序退出时没有完成，已录制的内容已恢复并保存到：
+%1</source>
+        <translation>Le dernier enregistrement n&apos;était pas terminé à la fermeture du programme. Ce qui a été enregistré a été récupéré et enregistré dans :
+%1</translation>
     </message>
 </context>
 <context>

@@ -2316,12 +2316,6 @@ Todas as operações foram canceladas e o estado foi restaurado</translation>
         <translation>Gravação interrompida recuperada</translation>
     </message>
     <message>
-        <source>程序上次在录制中意外退出，已录制的内容已保存到：
-%1</source>
-        <translation>O programa fechou inesperadamente durante uma gravação. O que foi gravado foi salvo em:
-%1</translation>
-    </message>
-    <message>
         <source>设置无法保存（磁盘空间不足或没有写入权限）：原来的设置文件保持不变，本次更改只在程序退出前有效。</source>
         <translation>Não é possível salvar as configurações (disco cheio ou sem permissão de gravação): o arquivo de configurações anterior permanece inalterado e esta alteração vale apenas até o programa ser encerrado.</translation>
     </message>
@@ -2344,6 +2338,24 @@ Todas as operações foram canceladas e o estado foi restaurado</translation>
         <translation>
 
 O disco está cheio. Escolha outro local ou libere espaço e tente novamente.</translation>
+    </message>
+    <message>
+        <source>录制已停止，正在生成视频文件。
+现在退出，这段录制会在下次启动程序时恢复，保存到：
+%1
+
+是否仍要退出程序？</source>
+        <translation>A gravação foi interrompida e o arquivo de vídeo está sendo criado.
+Se sair agora, esta gravação será recuperada na próxima vez que o programa for iniciado e salva em:
+%1
+
+Sair mesmo assim?</translation>
+    </message>
+    <message>
+        <source>上次的录制在程序退出时没有完成，已录制的内容已恢复并保存到：
+%1</source>
+        <translation>A última gravação não foi concluída quando o programa foi fechado. O que foi gravado foi recuperado e salvo em:
+%1</translation>
     </message>
 </context>
 <context>

@@ -15,6 +15,7 @@
 #include "mainwindow/UpdateChecker.h"
 #include "platform/InstanceChannel.h"
 #include "platform/ProgramFolders.h"
+#include "recording/RecordingFiles.h"
 #include "recording/ScreenRecorder.h"
 #include "settings/RecordingSettingsWidget.h"
 #include "settings/UnifiedSettingsDialog.h"
@@ -165,6 +166,10 @@ MainWindow::MainWindow(QWidget *parent)
         QTimer::singleShot(0, this, &MainWindow::showAndActivate);
     }
 
+    // However the program ends (the quit entry, a logout), its recorders end with the event
+    // loop: a finish still running is cut short there and keeps what the next start needs to
+    // recover the recording, instead of leaving its ffmpeg behind.
+    connect(qApp, &QCoreApplication::aboutToQuit, this, [] { ScreenRecorder::releaseAllAtQuit(); });
     // Recordings that an earlier run left unfinished, once the program is up and idle.
     const QDateTime startedAt = QDateTime::currentDateTime();
     QTimer::singleShot(5000, this, [this, startedAt] { recoverLeftoverRecordings(startedAt); });
@@ -461,7 +466,24 @@ void MainWindow::onNewConnection()
 
 void MainWindow::onQuit()
 {
-    if (m_appState == Recording || m_appState == Stopping) {
+    // A recording that runs is stopped; one whose file is still being made (joined, mixed,
+    // converted) cannot be finished once the program ends: what was recorded is kept and
+    // recovered at the next start.
+    const bool recordingRuns = !ScreenRecorder::activeRecordingAreas().isEmpty();
+    const bool finishing = !recordingRuns
+                           && (m_appState == Stopping || m_appState == Mixing || ScreenRecorder::anyFinishing());
+    if (finishing) {
+        const auto answer = QMessageBox::question(
+            nullptr, tr("退出确认"),
+            tr("录制已停止，正在生成视频文件。\n现在退出，这段录制会在下次启动程序时恢复，保存到：\n%1\n\n是否仍要退出程序？")
+                .arg(QDir::toNativeSeparators(RecordingFiles::offeredFolder())),
+            QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+        if (answer != QMessageBox::Yes) {
+            qDebug() << "[MainWindow] 用户取消退出";
+            return;
+        }
+        qDebug() << "[MainWindow] 用户确认退出，录制将在下次启动时恢复";
+    } else if (m_appState == Recording || m_appState == Stopping) {
         const auto answer = QMessageBox::question(
             nullptr, tr("退出确认"), tr("当前正在录制，是否要停止录制并退出程序？\n未保存的录制将丢失！"),
             QMessageBox::Yes | QMessageBox::No, QMessageBox::No);

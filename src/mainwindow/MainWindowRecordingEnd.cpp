@@ -293,7 +293,7 @@ void MainWindow::recoverLeftoverRecordings(const QDateTime &startedAt)
             qInfo() << "[MainWindow] Recovered recordings:" << result.recovered;
             if (m_trayIcon)
                 m_trayIcon->showMessage(tr("已恢复中断的录制"),
-                                        tr("程序上次在录制中意外退出，已录制的内容已保存到：\n%1")
+                                        tr("上次的录制在程序退出时没有完成，已录制的内容已恢复并保存到：\n%1")
                                             .arg(QDir::toNativeSeparators(result.recovered.join(QLatin1Char('\n')))),
                                         QSystemTrayIcon::Information, 10000);
         });

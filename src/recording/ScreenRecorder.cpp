@@ -112,6 +112,11 @@ ScreenRecorder::~ScreenRecorder()
     leaveRunningRecorders();
     removeInputHooks();
 
+    // A finish that has not delivered its file yet (the program quits while it runs) is cut
+    // short here; what it worked from is kept for the recovery at the next start.
+    const bool finishCutShort = isFinishing();
+    const bool outputWasBeingWritten = m_mixProcess || m_gifProcess;
+
     // Finishing processes still running belong to a recorder that is going away.
     for (QProcess *p : {m_mixProcess, m_gifProcess}) {
         if (p) {
@@ -148,6 +153,10 @@ ScreenRecorder::~ScreenRecorder()
     delete m_wasapiCapture;
     m_wasapiCapture = nullptr;
 
+    if (finishCutShort) {
+        keepForRecovery(outputWasBeingWritten);
+        return;
+    }
     for (const QString &path : {m_tempVideoPath, m_audioTempPath, m_systemAudioTempPath, m_micAudioTempPath}) {
         if (!path.isEmpty() && QFile::exists(path))
             QFile::remove(path);
@@ -218,6 +227,22 @@ QList<QRect> ScreenRecorder::activeRecordingAreas()
     for (ScreenRecorder *r : std::as_const(runningRecorders()))
         areas.append(r->m_recordRect);
     return areas;
+}
+
+bool ScreenRecorder::anyFinishing()
+{
+    for (ScreenRecorder *r : std::as_const(liveRecorders())) {
+        if (r->isFinishing())
+            return true;
+    }
+    return false;
+}
+
+void ScreenRecorder::releaseAllAtQuit()
+{
+    // Deleted once the event loop has ended, when no recorder's own wait is on the stack.
+    for (ScreenRecorder *r : std::as_const(liveRecorders()))
+        r->deleteLater();
 }
 
 QStringList ScreenRecorder::liveOutputPaths()
@@ -430,6 +455,7 @@ bool ScreenRecorder::startPrepared()
     m_captureWorker->setClock(m_elapsedTimer);
     m_captureThread->start();
     m_state = RecorderState::Recording;
+    startDescribing();
     guard.ok = true;
     qInfo() << "[ScreenRecorder] Recording started:" << m_recordRect << "at" << m_effectiveFrameRate << "fps to"
             << m_outputPath;
@@ -492,6 +518,7 @@ void ScreenRecorder::pauseRecording()
     m_pauseStartMs = m_elapsedTimer.elapsed();
     m_state = RecorderState::Paused;
     pauseAudioCapture();
+    describeRecording();
     emit recordingPaused();
 }
 
@@ -511,6 +538,7 @@ void ScreenRecorder::resumeRecording()
     if (m_captureWorker)
         QMetaObject::invokeMethod(m_captureWorker, "resumeCapture", Qt::QueuedConnection);
     m_state = RecorderState::Recording;
+    describeRecording();
     emit recordingResumed();
 }
 

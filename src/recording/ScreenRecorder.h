@@ -3,6 +3,7 @@
 #include "recording/AudioCommands.h"
 #include "recording/FinishCommands.h"
 #include "recording/RecorderTypes.h"
+#include "recording/RecordingDescription.h"
 
 #include <QColor>
 #include <QElapsedTimer>
@@ -25,6 +26,7 @@ class GlobalInputHooks;
 class PipPreviewWindow;
 class QScreen;
 class QThread;
+class QTimer;
 class QWidget;
 class RecordingAnnotationWindow;
 class WASAPIAudioCapture;
@@ -86,6 +88,13 @@ public:
     // The output files of every recorder that exists now: running, finishing, or kept while
     // its file waits for the user's save answer.
     static QStringList liveOutputPaths();
+    // Whether this recorder's finish (joining, mixing, converting after the stop) still runs,
+    // and whether any recorder's does.
+    bool isFinishing() const { return m_state == RecorderState::Stopped && m_isStopping; }
+    static bool anyFinishing();
+    // At the program's end: every recorder goes once the event loop has ended. A finish cut
+    // short that way leaves what it worked from for the recovery at the next start.
+    static void releaseAllAtQuit();
     int effectiveFrameRate() const { return m_effectiveFrameRate; }
     VideoQuality videoQuality() const { return m_videoQuality; }
     QSize frameSize() const { return m_frameSize; }
@@ -238,6 +247,13 @@ private:
     void finishAudioProcess(QProcess *process, const QString &wavPath, SoundProcessStart *start, const char *label);
     qint64 placeOnRecordingClock(qint64 steadyMs) const;
 
+    // The description beside the segments that lets a recording be finished without the
+    // recorder (ScreenRecorderDescription.cpp).
+    RecordingDescription::Description currentDescription() const;
+    void startDescribing();
+    void describeRecording();
+    void keepForRecovery(bool outputWasBeingWritten);
+
     // Mixing the sound in (ScreenRecorderMix.cpp).
     bool mixAudioVideoAsync();
     bool mixDualAudioVideoAsync();
@@ -372,4 +388,7 @@ private:
     // files are placed against it.
     qint64 m_videoOriginNs = -1;
     int m_ticksWritten = 0;
+    // Refreshes the description file while recording; what it last wrote.
+    QTimer *m_descriptionTimer = nullptr;
+    QByteArray m_describedAs;
 };

@@ -24,6 +24,9 @@
 
 #include <atomic>
 
+#include <signal.h>
+#include <sys/prctl.h>
+
 namespace {
 QMutex s_detectMutex;
 std::atomic_bool s_micDetected{false};
@@ -277,6 +280,9 @@ QProcess *ScreenRecorder::startAudioProcess(const QString &source, const QString
     const QString program = findExecutable(QStringLiteral("ffmpeg"));
     const QStringList args = AudioCommands::captureArguments(source, wavPath);
     qInfo().noquote() << "[ScreenRecorder] FFmpeg" << label << "command:" << program << args.join(QLatin1Char(' '));
+    // A capture outlives nothing: when the program ends without stopping it (killed), ffmpeg is
+    // told to end too, and closes its file as a finished WAV instead of recording on.
+    process->setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
     process->start(program, args, QIODevice::ReadWrite);
     if (!process->waitForStarted(2000)) {
         qWarning() << "[ScreenRecorder] ✗ Failed to start audio capture!";

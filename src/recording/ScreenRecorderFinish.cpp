@@ -105,6 +105,7 @@ void ScreenRecorder::stopRecording()
     // rate over the recorded time.
     if (m_ticksWritten > 0 && active >= 1)
         m_actualFps = m_ticksWritten * 1000.0 / double(active);
+    describeRecording();
 
     if (m_framesSent == 0) {
         m_isStopping = false;

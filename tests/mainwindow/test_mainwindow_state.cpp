@@ -3,6 +3,7 @@
 #include "hotkeys/GlobalHotkey.h"
 #include "mainwindow/MainWindow.h"
 #include "platform/FakeKeyGrabber.h"
+#include "support/DialogAnswerer.h"
 #include "support/TestMain.h"
 
 #include <QElapsedTimer>
@@ -211,6 +212,34 @@ private slots:
         QTest::ignoreMessage(QtInfoMsg, "[MainWindow] Screenshot hotkey pressed");
         QVERIFY(m_fake->press(0x70, 0));
         QCOMPARE(window.appState(), int(MainWindow::CapturingScreenshot));
+    }
+    // The quit entry asks first while a recording runs, and while its file is still being made
+    // says what becomes of it; "No" keeps the program and the state.
+    void quitAsksAccordingToTheRecording_data()
+    {
+        QTest::addColumn<int>("state");
+        QTest::addColumn<QString>("asked");
+        QTest::newRow("recording") << int(MainWindow::Recording)
+                                   << QStringLiteral("当前正在录制，是否要停止录制并退出程序？\n未保存的录制将丢失！");
+        QTest::newRow("stopping") << int(MainWindow::Stopping) << QStringLiteral("录制已停止，正在生成视频文件。");
+        QTest::newRow("mixing") << int(MainWindow::Mixing) << QStringLiteral("录制已停止，正在生成视频文件。");
+    }
+
+    void quitAsksAccordingToTheRecording()
+    {
+        QFETCH(int, state);
+        QFETCH(QString, asked);
+        MainWindow window;
+        window.transitionToState(MainWindow::AppState(state), QStringLiteral("setup"));
+        skarbo::test::SeenDialog seen;
+        skarbo::test::DialogAnswerer::answerMessageBox(QStringLiteral("No"), &seen);
+        QVERIFY(QMetaObject::invokeMethod(&window, "onQuit"));
+        QVERIFY(seen.shown);
+        QCOMPARE(seen.title, QStringLiteral("退出确认"));
+        QVERIFY2(seen.text.startsWith(asked), qPrintable(seen.text));
+        // While the file is being made: what happens when the program quits now.
+        QCOMPARE(seen.text.contains(QStringLiteral("下次启动程序时恢复")), state != MainWindow::Recording);
+        QCOMPARE(window.appState(), state);
     }
 };
 

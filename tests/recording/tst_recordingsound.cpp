@@ -8,14 +8,16 @@
 #include "platform/PrivateTempDir.h"
 #include "platform/ScreenGrabber.h"
 #include "platform/SoundServer.h"
+#include "recording/RecordingDescription.h"
+#include "recording/RecordingRecovery.h"
 #include "recording/WASAPIAudioCapture.h"
 
 #include <QDir>
 #include <QElapsedTimer>
-#include <QTemporaryDir>
 #include <QFileInfo>
 #include <QPainter>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QThread>
 #include <QtEndian>
 
@@ -77,6 +79,8 @@ private slots:
     void soundThatCannotBeMixedLeavesTheVideo();
     void cutShortRecordingKeepsPictureAndSound_data();
     void cutShortRecordingKeepsPictureAndSound();
+    void interruptedRecordingIsRecoveredWithItsSound_data();
+    void interruptedRecordingIsRecoveredWithItsSound();
 
 private:
     std::unique_ptr<ScreenRecorder> makeRecorder(int source, const QString &name)
@@ -578,6 +582,100 @@ void RecordingSoundTest::cutShortRecordingKeepsPictureAndSound()
         QVERIFY2(recorder->endNote().contains(note), qPrintable(facts));
     recorder.reset();
     QFile::remove(file);
+}
+
+namespace {
+// Moves (or copies) a recording's segment folder and the sound files its description names
+// from the private temporary folder into `into`, as a later start would find them.
+bool takeLeftovers(const QString &segmentDir, const QString &into, bool copy)
+{
+    const std::optional<RecordingDescription::Description> d = RecordingDescription::read(segmentDir);
+    if (!d)
+        return false;
+    const QString folder = into + QLatin1Char('/') + QFileInfo(segmentDir).fileName();
+    if (copy) {
+        QDir().mkpath(folder);
+        for (const QString &name : QDir(segmentDir).entryList(QDir::Files))
+            if (!QFile::copy(segmentDir + QLatin1Char('/') + name, folder + QLatin1Char('/') + name))
+                return false;
+    } else if (!QDir().rename(segmentDir, folder)) {
+        return false;
+    }
+    for (const RecordingDescription::Sound &s : d->sounds) {
+        const QString from = QFileInfo(segmentDir).path() + QLatin1Char('/') + s.file;
+        const QString to = into + QLatin1Char('/') + s.file;
+        if (!(copy ? QFile::copy(from, to) : QFile::rename(from, to)))
+            return false;
+    }
+    return true;
+}
+} // namespace
+
+// A recording the program could not finish comes back at the next start with its sound: once
+// from what a kill in the middle of the recording leaves on disk, once from what a recorder
+// destroyed while its finish ran (the program quit) kept.
+void RecordingSoundTest::interruptedRecordingIsRecoveredWithItsSound_data()
+{
+    QTest::addColumn<int>("source");
+    QTest::newRow("system sound") << 1;
+    QTest::newRow("system sound and microphone") << 3;
+}
+
+void RecordingSoundTest::interruptedRecordingIsRecoveredWithItsSound()
+{
+    QFETCH(int, source);
+    QTemporaryDir killed;
+    QTemporaryDir quit;
+    auto recorder = makeRecorder(source, QStringLiteral("interrupted%1.mp4").arg(source));
+    QVERIFY(recorder->startRecording());
+    ScreenRecorderTestAccess access(recorder.get());
+    const QString segmentDir = access.segmentDir();
+    // Recorded until the description names every sound file, each holding 3 s of sound.
+    auto soundsReady = [&] {
+        const auto d = RecordingDescription::read(segmentDir);
+        if (!d || d->sounds.size() != (source == 3 ? 2 : 1))
+            return false;
+        for (const RecordingDescription::Sound &s : d->sounds) {
+            if (QFileInfo(PrivateTempDir::filePath(s.file)).size() < 3 * 44100 * 4)
+                return false;
+        }
+        return recorder->recordingDuration() > 3000;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(soundsReady(), 60000);
+    // What a kill leaves: the files as they are now.
+    const double killedAt = recorder->recordingDuration() / 1000.0;
+    QVERIFY(takeLeftovers(segmentDir, killed.path(), true));
+    QTest::qWait(1000);
+
+    // Quit while the finish runs: the recorder goes, its finish is cut short.
+    recorder->stopRecording();
+    QVERIFY(recorder->isFinishing());
+    const double recorded = access.recordedDurationMs() / 1000.0;
+    recorder.reset();
+    QVERIFY(QFileInfo::exists(segmentDir + QStringLiteral("/recording.json")));
+    QVERIFY(takeLeftovers(segmentDir, quit.path(), false));
+
+    for (const auto &[dir, length] : {std::pair{killed.path(), killedAt}, std::pair{quit.path(), recorded}}) {
+        const QString save = dir + QStringLiteral("/saved");
+        const RecordingRecovery::Result result =
+            RecordingRecovery::recoverLeftovers(dir, save, QStringLiteral("rec"), QDateTime::currentDateTime().addSecs(1));
+        QCOMPARE(result.recovered.size(), 1);
+        const QString file = result.recovered.first();
+        QCOMPARE(streamCodec(file, QStringLiteral("a:0")), QStringLiteral("aac"));
+        // The picture as long as what was recorded (a kill loses the last moments the encoder
+        // had not written yet), the sound beside it to its end.
+        const double video = streamEnd(file, QStringLiteral("v:0"));
+        const double audio = streamEnd(file, QStringLiteral("a:0"));
+        QVERIFY2(video > length - 0.8 && video < length + 0.5 && qAbs(video - audio) <= 0.3,
+                 qPrintable(QStringLiteral("%1 s recorded; video ends at %2 s, audio at %3 s").arg(length).arg(video).arg(audio)));
+        const QVector<float> samples = decodeAudio(file);
+        const int lastSecond = qMax(0, samples.size() - 17600);
+        QVERIFY2(toneLevel(samples, kSystemTone, 16000, lastSecond, 16000) > kPresent, qPrintable(describeLevels(samples)));
+        QVERIFY2((toneLevel(samples, kMicTone, 16000, lastSecond, 16000) > kPresent) == (source == 3),
+                 qPrintable(describeLevels(samples)));
+        // Nothing is left over but the recovered file.
+        QCOMPARE(QDir(dir).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot), QStringList{QStringLiteral("saved")});
+    }
 }
 
 SKARBO_TEST_MAIN(RecordingSoundTest)
