@@ -192,6 +192,9 @@ private:
     FinishCommands::CopyMux copyMuxOf(const QString &audioPath, qint64 audioDelayMs) const;
     void startRemux();
     void onRemuxFinished(int exitCode, QProcess::ExitStatus status);
+    // A finishing ffmpeg dies with the program: killed, the program leaves the recording for
+    // the recovery at the next start, which a finish that went on alone would duplicate.
+    static void endWithTheProgram(QProcess *process);
     void startGifConversion();
     void onGifFinished(int exitCode, QProcess::ExitStatus status);
     bool startFinishingProcess(QProcess *&slot, const QStringList &arguments,

@@ -112,8 +112,11 @@ void ScreenRecorder::keepForRecovery(bool outputWasBeingWritten)
     if (segmentsThere && !m_tempVideoPath.isEmpty() && !m_tempVideoPath.startsWith(m_segmentDir + QLatin1Char('/'))
         && QFile::exists(m_tempVideoPath))
         QFile::remove(m_tempVideoPath);
+    // A half-written output goes: in the private temporary folder, or where the finish wrote
+    // it for lack of room there.
     if (outputWasBeingWritten && !m_outputPath.isEmpty() && QFile::exists(m_outputPath)
-        && QFileInfo(m_outputPath).absolutePath() == QFileInfo(PrivateTempDir::path()).absoluteFilePath())
+        && (m_outputRelocated
+            || QFileInfo(m_outputPath).absolutePath() == QFileInfo(PrivateTempDir::path()).absoluteFilePath()))
         QFile::remove(m_outputPath);
     qWarning() << "[ScreenRecorder] The recording was not finished; kept for the recovery at the next start:"
                << m_segmentDir << m_audioTempPath << m_systemAudioTempPath << m_micAudioTempPath;

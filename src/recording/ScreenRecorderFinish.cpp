@@ -23,6 +23,9 @@
 
 #include <memory>
 
+#include <csignal>
+#include <sys/prctl.h>
+
 namespace {
 // What the finish handlers classify: the tail of ffmpeg's error output.
 constexpr int kStderrTail = 8192;
@@ -244,6 +247,7 @@ bool ScreenRecorder::mergeSegments()
     const QString output = folder + QStringLiteral("/Skarbo_merged_")
                            + JsonConfigManager::makeTimestamp(QStringLiteral("video")) + QStringLiteral(".mp4");
     QProcess ffmpeg;
+    endWithTheProgram(&ffmpeg);
     ffmpeg.start(findExecutable(QStringLiteral("ffmpeg")), RecordingCommands::concatArguments(listPath, output));
     if (!ffmpeg.waitForStarted(3000)) {
         qWarning() << "[ScreenRecorder] ✗ 错误：无法启动 FFmpeg 进行合并！";
@@ -379,6 +383,7 @@ QString ScreenRecorder::keptRecordingMessage(const QString &failure)
         // A stream copy rewrites what can be read as a whole file: a video whose writer died
         // is readable up to its last complete fragment, and then plays everywhere.
         QProcess ffmpeg;
+        endWithTheProgram(&ffmpeg);
         if (duration > 0) {
             ffmpeg.start(findExecutable(QStringLiteral("ffmpeg")), RecordingCommands::remuxArguments(m_tempVideoPath, target));
             if (ffmpeg.waitForStarted(3000) && !ffmpeg.waitForFinished(120000)) {
@@ -455,6 +460,11 @@ void ScreenRecorder::readProgress(QProcess *process)
     parseFfmpegProgress(QString::fromLocal8Bit(chunk));
 }
 
+void ScreenRecorder::endWithTheProgram(QProcess *process)
+{
+    process->setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
+}
+
 // Replaces the process held in `slot` by a new ffmpeg run with progress reporting and starts
 // it; false (and an empty slot) when it does not start within 3 s.
 bool ScreenRecorder::startFinishingProcess(QProcess *&slot, const QStringList &arguments,
@@ -469,6 +479,7 @@ bool ScreenRecorder::startFinishingProcess(QProcess *&slot, const QStringList &a
     QProcess *process = slot;
     connect(process, &QProcess::readyReadStandardError, this, [this, process] { readProgress(process); });
     connect(process, &QProcess::finished, this, onFinished);
+    endWithTheProgram(process);
     process->start(findExecutable(QStringLiteral("ffmpeg")), arguments, QIODevice::ReadWrite);
     if (process->waitForStarted(3000))
         return true;

@@ -245,6 +245,7 @@ bool ScreenRecorder::remuxVideoOnly()
     if (QFile::exists(m_outputPath))
         QFile::remove(m_outputPath);
     QProcess ffmpeg;
+    endWithTheProgram(&ffmpeg);
     ffmpeg.start(findExecutable(QStringLiteral("ffmpeg")), AudioCommands::videoOnlyRemuxArguments(m_tempVideoPath, m_outputPath));
     if (!ffmpeg.waitForStarted(3000)) {
         qWarning() << "[ScreenRecorder] Failed to start FFmpeg for remux, fallback to copy";
