@@ -2337,14 +2337,6 @@ Every operation was stopped and the state restored</translation>
         <source>设置文件</source>
         <translation>Settings files</translation>
     </message>
-    <message>
-        <source>
-
-磁盘空间已满，请换一个位置或腾出空间后再试。</source>
-        <translation>
-
-The disk is full. Choose another location or free some space, then try again.</translation>
-    </message>
 </context>
 <context>
     <name>MaskSettingsDialog</name>
@@ -2824,10 +2816,6 @@ Adaptive frame rate has adjusted automatically, but manual tuning works better</
         <translation>Save %1</translation>
     </message>
     <message>
-        <source>保存失败</source>
-        <translation>Save failed</translation>
-    </message>
-    <message>
         <source>GIF 动图 (*.gif)</source>
         <translation>GIF animation (*.gif)</translation>
     </message>
@@ -2838,24 +2826,6 @@ Adaptive frame rate has adjusted automatically, but manual tuning works better</
     <message>
         <source>MP4 视频 (*.mp4)</source>
         <translation>MP4 video (*.mp4)</translation>
-    </message>
-    <message>
-        <source>磁盘空间已满，请换一个位置或腾出空间后再试。</source>
-        <translation>The disk is full. Choose another location or free some space, then try again.</translation>
-    </message>
-    <message>
-        <source>请检查路径是否有效，是否有写入权限。</source>
-        <translation>Please check that the path is valid and writable.</translation>
-    </message>
-    <message>
-        <source>无法保存文件到：
-%1
-
-%2</source>
-        <translation>Cannot save the file to:
-%1
-
-%2</translation>
     </message>
 </context>
 <context>
@@ -2938,6 +2908,81 @@ Adaptive frame rate has adjusted automatically, but manual tuning works better</
     <message>
         <source>退出标注</source>
         <translation>Exit annotation</translation>
+    </message>
+</context>
+<context>
+    <name>RecordingSave</name>
+    <message>
+        <source>这个位置是只读的（只读的磁盘或挂载），不能写入文件。</source>
+        <translation>This location is read-only (a read-only disk or mount); files cannot be written there.</translation>
+    </message>
+    <message>
+        <source>没有在这个文件夹中写入文件的权限。</source>
+        <translation>You do not have permission to write files in this folder.</translation>
+    </message>
+    <message>
+        <source>磁盘空间已满，请换一个位置或腾出空间后再试。</source>
+        <translation>The disk is full. Choose another location or free some space, then try again.</translation>
+    </message>
+    <message>
+        <source>这个文件夹不存在。</source>
+        <translation>This folder does not exist.</translation>
+    </message>
+    <message>
+        <source>请检查路径是否有效，是否有写入权限。</source>
+        <translation>Please check that the path is valid and writable.</translation>
+    </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Save failed</translation>
+    </message>
+    <message>
+        <source>无法保存文件到：
+%1
+
+%2</source>
+        <translation>Cannot save the file to:
+%1
+
+%2</translation>
+    </message>
+    <message>
+        <source>录制没有丢失，请另选一个位置保存。</source>
+        <translation>The recording is not lost. Please choose another location to save it.</translation>
+    </message>
+    <message>
+        <source>录制没有丢失，请另选一个位置保存；取消则保存到：
+%1</source>
+        <translation>The recording is not lost. Please choose another location to save it; if you cancel, it is saved to:
+%1</translation>
+    </message>
+    <message>
+        <source>选择其他位置...</source>
+        <translation>Choose another location...</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>录制已保留</source>
+        <translation>Recording kept</translation>
+    </message>
+    <message>
+        <source>录制没有保存到所选的位置，已保存到：
+%1</source>
+        <translation>The recording was not saved to the chosen location. It was saved to:
+%1</translation>
+    </message>
+    <message>
+        <source>录制无法保存到视频文件夹或主文件夹，暂时留在：
+%1
+
+临时文件夹会在关机后清空，请尽快把它复制到其他位置。</source>
+        <translation>The recording could not be saved to the Videos folder or the home folder. For now it stays at:
+%1
+
+The temporary folder is emptied at shutdown; copy the file somewhere else soon.</translation>
     </message>
 </context>
 <context>

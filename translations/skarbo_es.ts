@@ -2337,14 +2337,6 @@ Se cancelaron todas las operaciones y se restauró el estado</translation>
         <source>设置文件</source>
         <translation>Archivos de ajustes</translation>
     </message>
-    <message>
-        <source>
-
-磁盘空间已满，请换一个位置或腾出空间后再试。</source>
-        <translation>
-
-El disco está lleno. Elija otra ubicación o libere espacio e inténtelo de nuevo.</translation>
-    </message>
 </context>
 <context>
     <name>MaskSettingsDialog</name>
@@ -2824,10 +2816,6 @@ Los FPS adaptativos ya se ajustaron, pero un ajuste manual funciona mejor</trans
         <translation>Guardar archivo de %1</translation>
     </message>
     <message>
-        <source>保存失败</source>
-        <translation>Error al guardar</translation>
-    </message>
-    <message>
         <source>GIF 动图 (*.gif)</source>
         <translation>Animación GIF (*.gif)</translation>
     </message>
@@ -2838,24 +2826,6 @@ Los FPS adaptativos ya se ajustaron, pero un ajuste manual funciona mejor</trans
     <message>
         <source>MP4 视频 (*.mp4)</source>
         <translation>Vídeo MP4 (*.mp4)</translation>
-    </message>
-    <message>
-        <source>磁盘空间已满，请换一个位置或腾出空间后再试。</source>
-        <translation>El disco está lleno. Elija otra ubicación o libere espacio e inténtelo de nuevo.</translation>
-    </message>
-    <message>
-        <source>请检查路径是否有效，是否有写入权限。</source>
-        <translation>Compruebe que la ruta sea válida y tenga permiso de escritura.</translation>
-    </message>
-    <message>
-        <source>无法保存文件到：
-%1
-
-%2</source>
-        <translation>No se puede guardar el archivo en:
-%1
-
-%2</translation>
     </message>
 </context>
 <context>
@@ -2938,6 +2908,81 @@ Los FPS adaptativos ya se ajustaron, pero un ajuste manual funciona mejor</trans
     <message>
         <source>退出标注</source>
         <translation>Salir de la anotación</translation>
+    </message>
+</context>
+<context>
+    <name>RecordingSave</name>
+    <message>
+        <source>这个位置是只读的（只读的磁盘或挂载），不能写入文件。</source>
+        <translation>Esta ubicación es de solo lectura (disco o montaje de solo lectura); no se pueden escribir archivos en ella.</translation>
+    </message>
+    <message>
+        <source>没有在这个文件夹中写入文件的权限。</source>
+        <translation>No tiene permiso para escribir archivos en esta carpeta.</translation>
+    </message>
+    <message>
+        <source>磁盘空间已满，请换一个位置或腾出空间后再试。</source>
+        <translation>El disco está lleno. Elija otra ubicación o libere espacio e inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>这个文件夹不存在。</source>
+        <translation>Esta carpeta no existe.</translation>
+    </message>
+    <message>
+        <source>请检查路径是否有效，是否有写入权限。</source>
+        <translation>Compruebe que la ruta sea válida y tenga permiso de escritura.</translation>
+    </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Error al guardar</translation>
+    </message>
+    <message>
+        <source>无法保存文件到：
+%1
+
+%2</source>
+        <translation>No se puede guardar el archivo en:
+%1
+
+%2</translation>
+    </message>
+    <message>
+        <source>录制没有丢失，请另选一个位置保存。</source>
+        <translation>La grabación no se ha perdido. Elija otra ubicación para guardarla.</translation>
+    </message>
+    <message>
+        <source>录制没有丢失，请另选一个位置保存；取消则保存到：
+%1</source>
+        <translation>La grabación no se ha perdido. Elija otra ubicación para guardarla; si cancela, se guardará en:
+%1</translation>
+    </message>
+    <message>
+        <source>选择其他位置...</source>
+        <translation>Elegir otra ubicación...</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>录制已保留</source>
+        <translation>Grabación conservada</translation>
+    </message>
+    <message>
+        <source>录制没有保存到所选的位置，已保存到：
+%1</source>
+        <translation>La grabación no se guardó en la ubicación elegida. Se guardó en:
+%1</translation>
+    </message>
+    <message>
+        <source>录制无法保存到视频文件夹或主文件夹，暂时留在：
+%1
+
+临时文件夹会在关机后清空，请尽快把它复制到其他位置。</source>
+        <translation>No se pudo guardar la grabación en la carpeta Vídeos ni en la carpeta personal. Por ahora queda en:
+%1
+
+La carpeta temporal se vacía al apagar; copie el archivo a otro lugar cuanto antes.</translation>
     </message>
 </context>
 <context>

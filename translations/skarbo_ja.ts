@@ -2337,14 +2337,6 @@ ICO アイコンは最大 256×256 ピクセルまでです。
         <source>设置文件</source>
         <translation>設定ファイル</translation>
     </message>
-    <message>
-        <source>
-
-磁盘空间已满，请换一个位置或腾出空间后再试。</source>
-        <translation>
-
-ディスクの空き容量がありません。別の場所を選ぶか、空き容量を確保してからもう一度お試しください。</translation>
-    </message>
 </context>
 <context>
     <name>MaskSettingsDialog</name>
@@ -2824,10 +2816,6 @@ Visual C++ Redistributable が不足している可能性があります
         <translation>%1 を保存</translation>
     </message>
     <message>
-        <source>保存失败</source>
-        <translation>保存に失敗しました</translation>
-    </message>
-    <message>
         <source>GIF 动图 (*.gif)</source>
         <translation>GIF アニメーション (*.gif)</translation>
     </message>
@@ -2838,24 +2826,6 @@ Visual C++ Redistributable が不足している可能性があります
     <message>
         <source>MP4 视频 (*.mp4)</source>
         <translation>MP4 動画 (*.mp4)</translation>
-    </message>
-    <message>
-        <source>磁盘空间已满，请换一个位置或腾出空间后再试。</source>
-        <translation>ディスクの空き容量がありません。別の場所を選ぶか、空き容量を確保してからもう一度お試しください。</translation>
-    </message>
-    <message>
-        <source>请检查路径是否有效，是否有写入权限。</source>
-        <translation>パスが有効か、書き込み権限があるか確認してください。</translation>
-    </message>
-    <message>
-        <source>无法保存文件到：
-%1
-
-%2</source>
-        <translation>ファイルを保存できません：
-%1
-
-%2</translation>
     </message>
 </context>
 <context>
@@ -2938,6 +2908,81 @@ Visual C++ Redistributable が不足している可能性があります
     <message>
         <source>退出标注</source>
         <translation>注釈を終了</translation>
+    </message>
+</context>
+<context>
+    <name>RecordingSave</name>
+    <message>
+        <source>这个位置是只读的（只读的磁盘或挂载），不能写入文件。</source>
+        <translation>この場所は読み取り専用です（読み取り専用のディスクまたはマウント）。ファイルを書き込めません。</translation>
+    </message>
+    <message>
+        <source>没有在这个文件夹中写入文件的权限。</source>
+        <translation>このフォルダーにファイルを書き込む権限がありません。</translation>
+    </message>
+    <message>
+        <source>磁盘空间已满，请换一个位置或腾出空间后再试。</source>
+        <translation>ディスクの空き容量がありません。別の場所を選ぶか、空き容量を確保してからもう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>这个文件夹不存在。</source>
+        <translation>このフォルダーは存在しません。</translation>
+    </message>
+    <message>
+        <source>请检查路径是否有效，是否有写入权限。</source>
+        <translation>パスが有効か、書き込み権限があるか確認してください。</translation>
+    </message>
+    <message>
+        <source>保存失败</source>
+        <translation>保存に失敗しました</translation>
+    </message>
+    <message>
+        <source>无法保存文件到：
+%1
+
+%2</source>
+        <translation>ファイルを保存できません：
+%1
+
+%2</translation>
+    </message>
+    <message>
+        <source>录制没有丢失，请另选一个位置保存。</source>
+        <translation>録画は失われていません。別の保存場所を選んでください。</translation>
+    </message>
+    <message>
+        <source>录制没有丢失，请另选一个位置保存；取消则保存到：
+%1</source>
+        <translation>録画は失われていません。別の保存場所を選んでください。キャンセルすると次の場所に保存されます：
+%1</translation>
+    </message>
+    <message>
+        <source>选择其他位置...</source>
+        <translation>別の場所を選択...</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>录制已保留</source>
+        <translation>録画を保持しました</translation>
+    </message>
+    <message>
+        <source>录制没有保存到所选的位置，已保存到：
+%1</source>
+        <translation>録画は選択した場所に保存されませんでした。次の場所に保存しました：
+%1</translation>
+    </message>
+    <message>
+        <source>录制无法保存到视频文件夹或主文件夹，暂时留在：
+%1
+
+临时文件夹会在关机后清空，请尽快把它复制到其他位置。</source>
+        <translation>録画をビデオフォルダーにもホームフォルダーにも保存できませんでした。一時的に次の場所に残っています：
+%1
+
+一時フォルダーはシャットダウン時に空になります。早めに別の場所へコピーしてください。</translation>
     </message>
 </context>
 <context>
