@@ -2332,14 +2332,6 @@ Every operation was stopped and the state restored</translation>
         <translation>Settings files</translation>
     </message>
     <message>
-        <source>
-
-磁盘空间已满，请换一个位置或腾出空间后再试。</source>
-        <translation>
-
-The disk is full. Choose another location or free some space, then try again.</translation>
-    </message>
-    <message>
         <source>录制已停止，正在生成视频文件。
 现在退出，这段录制会在下次启动程序时恢复，保存到：
 %1
@@ -2836,10 +2828,6 @@ Adaptive frame rate has adjusted automatically, but manual tuning works better</
         <translation>Save %1</translation>
     </message>
     <message>
-        <source>保存失败</source>
-        <translation>Save failed</translation>
-    </message>
-    <message>
         <source>GIF 动图 (*.gif)</source>
         <translation>GIF animation (*.gif)</translation>
     </message>
@@ -2850,24 +2838,6 @@ Adaptive frame rate has adjusted automatically, but manual tuning works better</
     <message>
         <source>MP4 视频 (*.mp4)</source>
         <translation>MP4 video (*.mp4)</translation>
-    </message>
-    <message>
-        <source>磁盘空间已满，请换一个位置或腾出空间后再试。</source>
-        <translation>The disk is full. Choose another location or free some space, then try again.</translation>
-    </message>
-    <message>
-        <source>请检查路径是否有效，是否有写入权限。</source>
-        <translation>Please check that the path is valid and writable.</translation>
-    </message>
-    <message>
-        <source>无法保存文件到：
-%1
-
-%2</source>
-        <translation>Cannot save the file to:
-%1
-
-%2</translation>
     </message>
 </context>
 <context>
@@ -2950,6 +2920,85 @@ Adaptive frame rate has adjusted automatically, but manual tuning works better</
     <message>
         <source>退出标注</source>
         <translation>Exit annotation</translation>
+    </message>
+</context>
+<context>
+    <name>RecordingSave</name>
+    <message>
+        <source>这个位置是只读的（只读的磁盘或挂载），不能写入文件。</source>
+        <translation>This location is read-only (a read-only disk or mount); files cannot be written there.</translation>
+    </message>
+    <message>
+        <source>没有在这个文件夹中写入文件的权限。</source>
+        <translation>You do not have permission to write files in this folder.</translation>
+    </message>
+    <message>
+        <source>磁盘空间已满，请换一个位置或腾出空间后再试。</source>
+        <translation>The disk is full. Choose another location or free some space, then try again.</translation>
+    </message>
+    <message>
+        <source>这个文件夹不存在。</source>
+        <translation>This folder does not exist.</translation>
+    </message>
+    <message>
+        <source>请检查路径是否有效，是否有写入权限。</source>
+        <translation>Please check that the path is valid and writable.</translation>
+    </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Save failed</translation>
+    </message>
+    <message>
+        <source>无法保存文件到：
+%1
+
+%2</source>
+        <translation>Cannot save the file to:
+%1
+
+%2</translation>
+    </message>
+    <message>
+        <source>录制没有丢失，请另选一个位置保存。</source>
+        <translation>The recording is not lost. Please choose another location to save it.</translation>
+    </message>
+    <message>
+        <source>录制没有丢失，请另选一个位置保存；取消则保存到：
+%1</source>
+        <translation>The recording is not lost. Please choose another location to save it; if you cancel, it is saved to:
+%1</translation>
+    </message>
+    <message>
+        <source>选择其他位置...</source>
+        <translation>Choose another location...</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>录制已保留</source>
+        <translation>Recording kept</translation>
+    </message>
+    <message>
+        <source>录制没有保存到所选的位置，已保存到：
+%1</source>
+        <translation>The recording was not saved to the chosen location. It was saved to:
+%1</translation>
+    </message>
+    <message>
+        <source>录制无法保存到视频文件夹或主文件夹，暂时留在：
+%1
+
+临时文件夹会在关机后清空，请尽快把它复制到其他位置。</source>
+        <translation>The recording could not be saved to the Videos folder or the home folder. For now it stays at:
+%1
+
+The temporary folder is emptied at shutdown; copy the file somewhere else soon.</translation>
+    </message>
+    <message>
+        <source>录制提前结束</source>
+        <translation>Recording ended early</translation>
     </message>
 </context>
 <context>
@@ -3780,14 +3829,6 @@ There was nothing recorded that could be kept.</translation>
     <message>
         <source>
 
-录制的视频无法读取，没有可以保留的内容。</source>
-        <translation>
-
-The recorded video cannot be read; nothing could be kept.</translation>
-    </message>
-    <message>
-        <source>
-
 已录制的视频（%1 秒）保存在：
 %2</source>
         <translation>
@@ -3808,6 +3849,48 @@ The recorded video (%1 s) is kept in:
 %1</source>
         <translation>The disk is full.
 %1</translation>
+    </message>
+    <message>
+        <source>已保存 %1 秒，共录制 %2 秒。</source>
+        <translation>%1 s saved of the %2 s recorded.</translation>
+    </message>
+    <message>
+        <source>共录制 %1 秒。</source>
+        <translation>%1 s were recorded.</translation>
+    </message>
+    <message>
+        <source>磁盘空间已满，视频无法继续写入，录制提前结束。</source>
+        <translation>The disk is full: the video could not be written any further, so the recording ended early.</translation>
+    </message>
+    <message>
+        <source>视频编码器（ffmpeg）意外退出，录制提前结束。</source>
+        <translation>The video encoder (ffmpeg) quit unexpectedly, so the recording ended early.</translation>
+    </message>
+    <message>
+        <source>视频编码器（ffmpeg）停止时没有响应，录制的结尾没有保存。</source>
+        <translation>The video encoder (ffmpeg) did not respond when it was stopped, so the end of the recording was not saved.</translation>
+    </message>
+    <message>
+        <source>磁盘空间已满，录制的结尾没有写入。</source>
+        <translation>The disk is full, so the end of the recording could not be written.</translation>
+    </message>
+    <message>
+        <source>视频编码器（ffmpeg）出错，录制的结尾没有保存。</source>
+        <translation>The video encoder (ffmpeg) failed, so the end of the recording was not saved.</translation>
+    </message>
+    <message>
+        <source>
+
+录制的视频暂时无法读取，已保留在：
+%1</source>
+        <translation>
+
+The recorded video cannot be read for now; it is kept in:
+%1</translation>
+    </message>
+    <message>
+        <source>音视频混合失败</source>
+        <translation>Mixing the audio and video failed</translation>
     </message>
 </context>
 <context>

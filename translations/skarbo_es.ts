@@ -2332,14 +2332,6 @@ Se cancelaron todas las operaciones y se restauró el estado</translation>
         <translation>Archivos de ajustes</translation>
     </message>
     <message>
-        <source>
-
-磁盘空间已满，请换一个位置或腾出空间后再试。</source>
-        <translation>
-
-El disco está lleno. Elija otra ubicación o libere espacio e inténtelo de nuevo.</translation>
-    </message>
-    <message>
         <source>录制已停止，正在生成视频文件。
 现在退出，这段录制会在下次启动程序时恢复，保存到：
 %1
@@ -2836,10 +2828,6 @@ Los FPS adaptativos ya se ajustaron, pero un ajuste manual funciona mejor</trans
         <translation>Guardar archivo de %1</translation>
     </message>
     <message>
-        <source>保存失败</source>
-        <translation>Error al guardar</translation>
-    </message>
-    <message>
         <source>GIF 动图 (*.gif)</source>
         <translation>Animación GIF (*.gif)</translation>
     </message>
@@ -2850,24 +2838,6 @@ Los FPS adaptativos ya se ajustaron, pero un ajuste manual funciona mejor</trans
     <message>
         <source>MP4 视频 (*.mp4)</source>
         <translation>Vídeo MP4 (*.mp4)</translation>
-    </message>
-    <message>
-        <source>磁盘空间已满，请换一个位置或腾出空间后再试。</source>
-        <translation>El disco está lleno. Elija otra ubicación o libere espacio e inténtelo de nuevo.</translation>
-    </message>
-    <message>
-        <source>请检查路径是否有效，是否有写入权限。</source>
-        <translation>Compruebe que la ruta sea válida y tenga permiso de escritura.</translation>
-    </message>
-    <message>
-        <source>无法保存文件到：
-%1
-
-%2</source>
-        <translation>No se puede guardar el archivo en:
-%1
-
-%2</translation>
     </message>
 </context>
 <context>
@@ -2950,6 +2920,85 @@ Los FPS adaptativos ya se ajustaron, pero un ajuste manual funciona mejor</trans
     <message>
         <source>退出标注</source>
         <translation>Salir de la anotación</translation>
+    </message>
+</context>
+<context>
+    <name>RecordingSave</name>
+    <message>
+        <source>这个位置是只读的（只读的磁盘或挂载），不能写入文件。</source>
+        <translation>Esta ubicación es de solo lectura (disco o montaje de solo lectura); no se pueden escribir archivos en ella.</translation>
+    </message>
+    <message>
+        <source>没有在这个文件夹中写入文件的权限。</source>
+        <translation>No tiene permiso para escribir archivos en esta carpeta.</translation>
+    </message>
+    <message>
+        <source>磁盘空间已满，请换一个位置或腾出空间后再试。</source>
+        <translation>El disco está lleno. Elija otra ubicación o libere espacio e inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>这个文件夹不存在。</source>
+        <translation>Esta carpeta no existe.</translation>
+    </message>
+    <message>
+        <source>请检查路径是否有效，是否有写入权限。</source>
+        <translation>Compruebe que la ruta sea válida y tenga permiso de escritura.</translation>
+    </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Error al guardar</translation>
+    </message>
+    <message>
+        <source>无法保存文件到：
+%1
+
+%2</source>
+        <translation>No se puede guardar el archivo en:
+%1
+
+%2</translation>
+    </message>
+    <message>
+        <source>录制没有丢失，请另选一个位置保存。</source>
+        <translation>La grabación no se ha perdido. Elija otra ubicación para guardarla.</translation>
+    </message>
+    <message>
+        <source>录制没有丢失，请另选一个位置保存；取消则保存到：
+%1</source>
+        <translation>La grabación no se ha perdido. Elija otra ubicación para guardarla; si cancela, se guardará en:
+%1</translation>
+    </message>
+    <message>
+        <source>选择其他位置...</source>
+        <translation>Elegir otra ubicación...</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>录制已保留</source>
+        <translation>Grabación conservada</translation>
+    </message>
+    <message>
+        <source>录制没有保存到所选的位置，已保存到：
+%1</source>
+        <translation>La grabación no se guardó en la ubicación elegida. Se guardó en:
+%1</translation>
+    </message>
+    <message>
+        <source>录制无法保存到视频文件夹或主文件夹，暂时留在：
+%1
+
+临时文件夹会在关机后清空，请尽快把它复制到其他位置。</source>
+        <translation>No se pudo guardar la grabación en la carpeta Vídeos ni en la carpeta personal. Por ahora queda en:
+%1
+
+La carpeta temporal se vacía al apagar; copie el archivo a otro lugar cuanto antes.</translation>
+    </message>
+    <message>
+        <source>录制提前结束</source>
+        <translation>La grabación terminó antes</translation>
     </message>
 </context>
 <context>
@@ -3780,14 +3829,6 @@ No hay nada grabado que se pueda conservar.</translation>
     <message>
         <source>
 
-录制的视频无法读取，没有可以保留的内容。</source>
-        <translation>
-
-El vídeo grabado no se puede leer; no se pudo conservar nada.</translation>
-    </message>
-    <message>
-        <source>
-
 已录制的视频（%1 秒）保存在：
 %2</source>
         <translation>
@@ -3808,6 +3849,48 @@ El vídeo grabado (%1 s) se conserva en:
 %1</source>
         <translation>El disco está lleno.
 %1</translation>
+    </message>
+    <message>
+        <source>已保存 %1 秒，共录制 %2 秒。</source>
+        <translation>Se guardaron %1 s de los %2 s grabados.</translation>
+    </message>
+    <message>
+        <source>共录制 %1 秒。</source>
+        <translation>Se grabaron %1 s.</translation>
+    </message>
+    <message>
+        <source>磁盘空间已满，视频无法继续写入，录制提前结束。</source>
+        <translation>El disco está lleno: el vídeo no se pudo seguir escribiendo, así que la grabación terminó antes.</translation>
+    </message>
+    <message>
+        <source>视频编码器（ffmpeg）意外退出，录制提前结束。</source>
+        <translation>El codificador de vídeo (ffmpeg) se cerró inesperadamente, así que la grabación terminó antes.</translation>
+    </message>
+    <message>
+        <source>视频编码器（ffmpeg）停止时没有响应，录制的结尾没有保存。</source>
+        <translation>El codificador de vídeo (ffmpeg) no respondió al detenerse, así que el final de la grabación no se guardó.</translation>
+    </message>
+    <message>
+        <source>磁盘空间已满，录制的结尾没有写入。</source>
+        <translation>El disco está lleno, así que el final de la grabación no se pudo escribir.</translation>
+    </message>
+    <message>
+        <source>视频编码器（ffmpeg）出错，录制的结尾没有保存。</source>
+        <translation>El codificador de vídeo (ffmpeg) falló, así que el final de la grabación no se guardó.</translation>
+    </message>
+    <message>
+        <source>
+
+录制的视频暂时无法读取，已保留在：
+%1</source>
+        <translation>
+
+El vídeo grabado no se puede leer por ahora; se conserva en:
+%1</translation>
+    </message>
+    <message>
+        <source>音视频混合失败</source>
+        <translation>No se pudo mezclar el audio y el vídeo</translation>
     </message>
 </context>
 <context>

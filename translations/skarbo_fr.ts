@@ -2332,14 +2332,6 @@ Toutes les opérations ont été interrompues, l’état est rétabli</translati
         <translation>Fichiers de paramètres</translation>
     </message>
     <message>
-        <source>
-
-磁盘空间已满，请换一个位置或腾出空间后再试。</source>
-        <translation>
-
-Le disque est plein. Choisissez un autre emplacement ou libérez de l’espace, puis réessayez.</translation>
-    </message>
-    <message>
         <source>录制已停止，正在生成视频文件。
 现在退出，这段录制会在下次启动程序时恢复，保存到：
 %1
@@ -2836,10 +2828,6 @@ La fréquence adaptative s’est ajustée, mais un réglage manuel est plus effi
         <translation>Enregistrer le fichier %1</translation>
     </message>
     <message>
-        <source>保存失败</source>
-        <translation>Échec de la sauvegarde</translation>
-    </message>
-    <message>
         <source>GIF 动图 (*.gif)</source>
         <translation>Animation GIF (*.gif)</translation>
     </message>
@@ -2850,24 +2838,6 @@ La fréquence adaptative s’est ajustée, mais un réglage manuel est plus effi
     <message>
         <source>MP4 视频 (*.mp4)</source>
         <translation>Vidéo MP4 (*.mp4)</translation>
-    </message>
-    <message>
-        <source>磁盘空间已满，请换一个位置或腾出空间后再试。</source>
-        <translation>Le disque est plein. Choisissez un autre emplacement ou libérez de l’espace, puis réessayez.</translation>
-    </message>
-    <message>
-        <source>请检查路径是否有效，是否有写入权限。</source>
-        <translation>Vérifiez que le chemin est valide et accessible en écriture.</translation>
-    </message>
-    <message>
-        <source>无法保存文件到：
-%1
-
-%2</source>
-        <translation>Impossible d’enregistrer le fichier dans :
-%1
-
-%2</translation>
     </message>
 </context>
 <context>
@@ -2950,6 +2920,85 @@ La fréquence adaptative s’est ajustée, mais un réglage manuel est plus effi
     <message>
         <source>退出标注</source>
         <translation>Quitter l’annotation</translation>
+    </message>
+</context>
+<context>
+    <name>RecordingSave</name>
+    <message>
+        <source>这个位置是只读的（只读的磁盘或挂载），不能写入文件。</source>
+        <translation>Cet emplacement est en lecture seule (disque ou montage en lecture seule) ; impossible d’y écrire des fichiers.</translation>
+    </message>
+    <message>
+        <source>没有在这个文件夹中写入文件的权限。</source>
+        <translation>Vous n’avez pas l’autorisation d’écrire des fichiers dans ce dossier.</translation>
+    </message>
+    <message>
+        <source>磁盘空间已满，请换一个位置或腾出空间后再试。</source>
+        <translation>Le disque est plein. Choisissez un autre emplacement ou libérez de l’espace, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>这个文件夹不存在。</source>
+        <translation>Ce dossier n’existe pas.</translation>
+    </message>
+    <message>
+        <source>请检查路径是否有效，是否有写入权限。</source>
+        <translation>Vérifiez que le chemin est valide et accessible en écriture.</translation>
+    </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Échec de la sauvegarde</translation>
+    </message>
+    <message>
+        <source>无法保存文件到：
+%1
+
+%2</source>
+        <translation>Impossible d’enregistrer le fichier dans :
+%1
+
+%2</translation>
+    </message>
+    <message>
+        <source>录制没有丢失，请另选一个位置保存。</source>
+        <translation>L’enregistrement n’est pas perdu. Choisissez un autre emplacement pour l’enregistrer.</translation>
+    </message>
+    <message>
+        <source>录制没有丢失，请另选一个位置保存；取消则保存到：
+%1</source>
+        <translation>L’enregistrement n’est pas perdu. Choisissez un autre emplacement pour l’enregistrer ; si vous annulez, il sera enregistré dans :
+%1</translation>
+    </message>
+    <message>
+        <source>选择其他位置...</source>
+        <translation>Choisir un autre emplacement...</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>录制已保留</source>
+        <translation>Enregistrement conservé</translation>
+    </message>
+    <message>
+        <source>录制没有保存到所选的位置，已保存到：
+%1</source>
+        <translation>L’enregistrement n’a pas été enregistré à l’emplacement choisi. Il a été enregistré dans :
+%1</translation>
+    </message>
+    <message>
+        <source>录制无法保存到视频文件夹或主文件夹，暂时留在：
+%1
+
+临时文件夹会在关机后清空，请尽快把它复制到其他位置。</source>
+        <translation>L’enregistrement n’a pu être enregistré ni dans le dossier Vidéos ni dans le dossier personnel. Il reste pour l’instant ici :
+%1
+
+Le dossier temporaire est vidé à l’arrêt ; copiez le fichier ailleurs rapidement.</translation>
+    </message>
+    <message>
+        <source>录制提前结束</source>
+        <translation>Enregistrement arrêté plus tôt</translation>
     </message>
 </context>
 <context>
@@ -3780,14 +3829,6 @@ Aucun contenu enregistré n&apos;a pu être conservé.</translation>
     <message>
         <source>
 
-录制的视频无法读取，没有可以保留的内容。</source>
-        <translation>
-
-La vidéo enregistrée est illisible ; rien n&apos;a pu être conservé.</translation>
-    </message>
-    <message>
-        <source>
-
 已录制的视频（%1 秒）保存在：
 %2</source>
         <translation>
@@ -3808,6 +3849,48 @@ La vidéo enregistrée (%1 s) est conservée dans :
 %1</source>
         <translation>Le disque est plein.
 %1</translation>
+    </message>
+    <message>
+        <source>已保存 %1 秒，共录制 %2 秒。</source>
+        <translation>%1 s enregistrées sur les %2 s filmées.</translation>
+    </message>
+    <message>
+        <source>共录制 %1 秒。</source>
+        <translation>%1 s ont été filmées.</translation>
+    </message>
+    <message>
+        <source>磁盘空间已满，视频无法继续写入，录制提前结束。</source>
+        <translation>Le disque est plein : la vidéo ne pouvait plus être écrite, l’enregistrement s’est donc arrêté plus tôt.</translation>
+    </message>
+    <message>
+        <source>视频编码器（ffmpeg）意外退出，录制提前结束。</source>
+        <translation>L’encodeur vidéo (ffmpeg) s’est arrêté de façon inattendue, l’enregistrement s’est donc arrêté plus tôt.</translation>
+    </message>
+    <message>
+        <source>视频编码器（ffmpeg）停止时没有响应，录制的结尾没有保存。</source>
+        <translation>L’encodeur vidéo (ffmpeg) n’a pas répondu à l’arrêt : la fin de l’enregistrement n’a pas été enregistrée.</translation>
+    </message>
+    <message>
+        <source>磁盘空间已满，录制的结尾没有写入。</source>
+        <translation>Le disque est plein : la fin de l’enregistrement n’a pas pu être écrite.</translation>
+    </message>
+    <message>
+        <source>视频编码器（ffmpeg）出错，录制的结尾没有保存。</source>
+        <translation>L’encodeur vidéo (ffmpeg) a échoué : la fin de l’enregistrement n’a pas été enregistrée.</translation>
+    </message>
+    <message>
+        <source>
+
+录制的视频暂时无法读取，已保留在：
+%1</source>
+        <translation>
+
+La vidéo enregistrée ne peut pas être lue pour l’instant ; elle est conservée dans :
+%1</translation>
+    </message>
+    <message>
+        <source>音视频混合失败</source>
+        <translation>Échec du mixage de l’audio et de la vidéo</translation>
     </message>
 </context>
 <context>

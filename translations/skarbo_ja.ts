@@ -2332,14 +2332,6 @@ ICO アイコンは最大 256×256 ピクセルまでです。
         <translation>設定ファイル</translation>
     </message>
     <message>
-        <source>
-
-磁盘空间已满，请换一个位置或腾出空间后再试。</source>
-        <translation>
-
-ディスクの空き容量がありません。別の場所を選ぶか、空き容量を確保してからもう一度お試しください。</translation>
-    </message>
-    <message>
         <source>录制已停止，正在生成视频文件。
 现在退出，这段录制会在下次启动程序时恢复，保存到：
 %1
@@ -2836,10 +2828,6 @@ Visual C++ Redistributable が不足している可能性があります
         <translation>%1 を保存</translation>
     </message>
     <message>
-        <source>保存失败</source>
-        <translation>保存に失敗しました</translation>
-    </message>
-    <message>
         <source>GIF 动图 (*.gif)</source>
         <translation>GIF アニメーション (*.gif)</translation>
     </message>
@@ -2850,24 +2838,6 @@ Visual C++ Redistributable が不足している可能性があります
     <message>
         <source>MP4 视频 (*.mp4)</source>
         <translation>MP4 動画 (*.mp4)</translation>
-    </message>
-    <message>
-        <source>磁盘空间已满，请换一个位置或腾出空间后再试。</source>
-        <translation>ディスクの空き容量がありません。別の場所を選ぶか、空き容量を確保してからもう一度お試しください。</translation>
-    </message>
-    <message>
-        <source>请检查路径是否有效，是否有写入权限。</source>
-        <translation>パスが有効か、書き込み権限があるか確認してください。</translation>
-    </message>
-    <message>
-        <source>无法保存文件到：
-%1
-
-%2</source>
-        <translation>ファイルを保存できません：
-%1
-
-%2</translation>
     </message>
 </context>
 <context>
@@ -2950,6 +2920,85 @@ Visual C++ Redistributable が不足している可能性があります
     <message>
         <source>退出标注</source>
         <translation>注釈を終了</translation>
+    </message>
+</context>
+<context>
+    <name>RecordingSave</name>
+    <message>
+        <source>这个位置是只读的（只读的磁盘或挂载），不能写入文件。</source>
+        <translation>この場所は読み取り専用です（読み取り専用のディスクまたはマウント）。ファイルを書き込めません。</translation>
+    </message>
+    <message>
+        <source>没有在这个文件夹中写入文件的权限。</source>
+        <translation>このフォルダーにファイルを書き込む権限がありません。</translation>
+    </message>
+    <message>
+        <source>磁盘空间已满，请换一个位置或腾出空间后再试。</source>
+        <translation>ディスクの空き容量がありません。別の場所を選ぶか、空き容量を確保してからもう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>这个文件夹不存在。</source>
+        <translation>このフォルダーは存在しません。</translation>
+    </message>
+    <message>
+        <source>请检查路径是否有效，是否有写入权限。</source>
+        <translation>パスが有効か、書き込み権限があるか確認してください。</translation>
+    </message>
+    <message>
+        <source>保存失败</source>
+        <translation>保存に失敗しました</translation>
+    </message>
+    <message>
+        <source>无法保存文件到：
+%1
+
+%2</source>
+        <translation>ファイルを保存できません：
+%1
+
+%2</translation>
+    </message>
+    <message>
+        <source>录制没有丢失，请另选一个位置保存。</source>
+        <translation>録画は失われていません。別の保存場所を選んでください。</translation>
+    </message>
+    <message>
+        <source>录制没有丢失，请另选一个位置保存；取消则保存到：
+%1</source>
+        <translation>録画は失われていません。別の保存場所を選んでください。キャンセルすると次の場所に保存されます：
+%1</translation>
+    </message>
+    <message>
+        <source>选择其他位置...</source>
+        <translation>別の場所を選択...</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>录制已保留</source>
+        <translation>録画を保持しました</translation>
+    </message>
+    <message>
+        <source>录制没有保存到所选的位置，已保存到：
+%1</source>
+        <translation>録画は選択した場所に保存されませんでした。次の場所に保存しました：
+%1</translation>
+    </message>
+    <message>
+        <source>录制无法保存到视频文件夹或主文件夹，暂时留在：
+%1
+
+临时文件夹会在关机后清空，请尽快把它复制到其他位置。</source>
+        <translation>録画をビデオフォルダーにもホームフォルダーにも保存できませんでした。一時的に次の場所に残っています：
+%1
+
+一時フォルダーはシャットダウン時に空になります。早めに別の場所へコピーしてください。</translation>
+    </message>
+    <message>
+        <source>录制提前结束</source>
+        <translation>録画が途中で終了しました</translation>
     </message>
 </context>
 <context>
@@ -3780,14 +3829,6 @@ Visual C++ Redistributable が不足している可能性があります
     <message>
         <source>
 
-录制的视频无法读取，没有可以保留的内容。</source>
-        <translation>
-
-録画された動画を読み取れないため、保存できる内容はありません。</translation>
-    </message>
-    <message>
-        <source>
-
 已录制的视频（%1 秒）保存在：
 %2</source>
         <translation>
@@ -3808,6 +3849,48 @@ Visual C++ Redistributable が不足している可能性があります
 %1</source>
         <translation>ディスクの空き容量がありません。
 %1</translation>
+    </message>
+    <message>
+        <source>已保存 %1 秒，共录制 %2 秒。</source>
+        <translation>録画した %2 秒のうち %1 秒を保存しました。</translation>
+    </message>
+    <message>
+        <source>共录制 %1 秒。</source>
+        <translation>録画時間は %1 秒です。</translation>
+    </message>
+    <message>
+        <source>磁盘空间已满，视频无法继续写入，录制提前结束。</source>
+        <translation>ディスクの空き容量がなくなり、ビデオを書き込めなくなったため、録画は途中で終了しました。</translation>
+    </message>
+    <message>
+        <source>视频编码器（ffmpeg）意外退出，录制提前结束。</source>
+        <translation>ビデオエンコーダー（ffmpeg）が予期せず終了したため、録画は途中で終了しました。</translation>
+    </message>
+    <message>
+        <source>视频编码器（ffmpeg）停止时没有响应，录制的结尾没有保存。</source>
+        <translation>停止時にビデオエンコーダー（ffmpeg）が応答しなかったため、録画の最後は保存されませんでした。</translation>
+    </message>
+    <message>
+        <source>磁盘空间已满，录制的结尾没有写入。</source>
+        <translation>ディスクの空き容量がないため、録画の最後を書き込めませんでした。</translation>
+    </message>
+    <message>
+        <source>视频编码器（ffmpeg）出错，录制的结尾没有保存。</source>
+        <translation>ビデオエンコーダー（ffmpeg）でエラーが発生したため、録画の最後は保存されませんでした。</translation>
+    </message>
+    <message>
+        <source>
+
+录制的视频暂时无法读取，已保留在：
+%1</source>
+        <translation>
+
+録画したビデオは現在読み取れませんが、次の場所に保管されています：
+%1</translation>
+    </message>
+    <message>
+        <source>音视频混合失败</source>
+        <translation>音声とビデオの合成に失敗しました</translation>
     </message>
 </context>
 <context>

@@ -2332,14 +2332,6 @@ ICO 아이콘은 최대 256×256 픽셀까지 지원합니다.
         <translation>설정 파일</translation>
     </message>
     <message>
-        <source>
-
-磁盘空间已满，请换一个位置或腾出空间后再试。</source>
-        <translation>
-
-디스크 공간이 가득 찼습니다. 다른 위치를 선택하거나 공간을 확보한 후 다시 시도하세요.</translation>
-    </message>
-    <message>
         <source>录制已停止，正在生成视频文件。
 现在退出，这段录制会在下次启动程序时恢复，保存到：
 %1
@@ -2836,10 +2828,6 @@ Visual C++ Redistributable이 없을 수 있습니다
         <translation>%1 저장</translation>
     </message>
     <message>
-        <source>保存失败</source>
-        <translation>저장 실패</translation>
-    </message>
-    <message>
         <source>GIF 动图 (*.gif)</source>
         <translation>GIF 애니메이션 (*.gif)</translation>
     </message>
@@ -2850,24 +2838,6 @@ Visual C++ Redistributable이 없을 수 있습니다
     <message>
         <source>MP4 视频 (*.mp4)</source>
         <translation>MP4 동영상 (*.mp4)</translation>
-    </message>
-    <message>
-        <source>磁盘空间已满，请换一个位置或腾出空间后再试。</source>
-        <translation>디스크 공간이 가득 찼습니다. 다른 위치를 선택하거나 공간을 확보한 후 다시 시도하세요.</translation>
-    </message>
-    <message>
-        <source>请检查路径是否有效，是否有写入权限。</source>
-        <translation>경로가 올바른지, 쓰기 권한이 있는지 확인하세요.</translation>
-    </message>
-    <message>
-        <source>无法保存文件到：
-%1
-
-%2</source>
-        <translation>파일을 저장할 수 없습니다:
-%1
-
-%2</translation>
     </message>
 </context>
 <context>
@@ -2950,6 +2920,85 @@ Visual C++ Redistributable이 없을 수 있습니다
     <message>
         <source>退出标注</source>
         <translation>주석 종료</translation>
+    </message>
+</context>
+<context>
+    <name>RecordingSave</name>
+    <message>
+        <source>这个位置是只读的（只读的磁盘或挂载），不能写入文件。</source>
+        <translation>이 위치는 읽기 전용입니다(읽기 전용 디스크 또는 마운트). 파일을 쓸 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>没有在这个文件夹中写入文件的权限。</source>
+        <translation>이 폴더에 파일을 쓸 권한이 없습니다.</translation>
+    </message>
+    <message>
+        <source>磁盘空间已满，请换一个位置或腾出空间后再试。</source>
+        <translation>디스크 공간이 가득 찼습니다. 다른 위치를 선택하거나 공간을 확보한 후 다시 시도하세요.</translation>
+    </message>
+    <message>
+        <source>这个文件夹不存在。</source>
+        <translation>이 폴더가 존재하지 않습니다.</translation>
+    </message>
+    <message>
+        <source>请检查路径是否有效，是否有写入权限。</source>
+        <translation>경로가 올바른지, 쓰기 권한이 있는지 확인하세요.</translation>
+    </message>
+    <message>
+        <source>保存失败</source>
+        <translation>저장 실패</translation>
+    </message>
+    <message>
+        <source>无法保存文件到：
+%1
+
+%2</source>
+        <translation>파일을 저장할 수 없습니다:
+%1
+
+%2</translation>
+    </message>
+    <message>
+        <source>录制没有丢失，请另选一个位置保存。</source>
+        <translation>녹화는 손실되지 않았습니다. 저장할 다른 위치를 선택하세요.</translation>
+    </message>
+    <message>
+        <source>录制没有丢失，请另选一个位置保存；取消则保存到：
+%1</source>
+        <translation>녹화는 손실되지 않았습니다. 저장할 다른 위치를 선택하세요. 취소하면 다음 위치에 저장됩니다:
+%1</translation>
+    </message>
+    <message>
+        <source>选择其他位置...</source>
+        <translation>다른 위치 선택...</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>录制已保留</source>
+        <translation>녹화가 보존됨</translation>
+    </message>
+    <message>
+        <source>录制没有保存到所选的位置，已保存到：
+%1</source>
+        <translation>녹화가 선택한 위치에 저장되지 않았습니다. 다음 위치에 저장했습니다:
+%1</translation>
+    </message>
+    <message>
+        <source>录制无法保存到视频文件夹或主文件夹，暂时留在：
+%1
+
+临时文件夹会在关机后清空，请尽快把它复制到其他位置。</source>
+        <translation>녹화를 동영상 폴더나 홈 폴더에 저장할 수 없습니다. 당분간 다음 위치에 남아 있습니다:
+%1
+
+임시 폴더는 시스템 종료 시 비워지므로 빨리 다른 위치로 복사하세요.</translation>
+    </message>
+    <message>
+        <source>录制提前结束</source>
+        <translation>녹화가 일찍 끝났습니다</translation>
     </message>
 </context>
 <context>
@@ -3780,14 +3829,6 @@ Visual C++ Redistributable이 없을 수 있습니다
     <message>
         <source>
 
-录制的视频无法读取，没有可以保留的内容。</source>
-        <translation>
-
-녹화된 동영상을 읽을 수 없어 보존할 수 있는 내용이 없습니다.</translation>
-    </message>
-    <message>
-        <source>
-
 已录制的视频（%1 秒）保存在：
 %2</source>
         <translation>
@@ -3808,6 +3849,48 @@ Visual C++ Redistributable이 없을 수 있습니다
 %1</source>
         <translation>디스크 공간이 가득 찼습니다.
 %1</translation>
+    </message>
+    <message>
+        <source>已保存 %1 秒，共录制 %2 秒。</source>
+        <translation>녹화한 %2초 중 %1초를 저장했습니다.</translation>
+    </message>
+    <message>
+        <source>共录制 %1 秒。</source>
+        <translation>녹화 시간은 %1초입니다.</translation>
+    </message>
+    <message>
+        <source>磁盘空间已满，视频无法继续写入，录制提前结束。</source>
+        <translation>디스크 공간이 가득 차 비디오를 더 이상 쓸 수 없어 녹화가 일찍 끝났습니다.</translation>
+    </message>
+    <message>
+        <source>视频编码器（ffmpeg）意外退出，录制提前结束。</source>
+        <translation>비디오 인코더(ffmpeg)가 예기치 않게 종료되어 녹화가 일찍 끝났습니다.</translation>
+    </message>
+    <message>
+        <source>视频编码器（ffmpeg）停止时没有响应，录制的结尾没有保存。</source>
+        <translation>중지할 때 비디오 인코더(ffmpeg)가 응답하지 않아 녹화의 끝부분이 저장되지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>磁盘空间已满，录制的结尾没有写入。</source>
+        <translation>디스크 공간이 가득 차 녹화의 끝부분을 쓸 수 없었습니다.</translation>
+    </message>
+    <message>
+        <source>视频编码器（ffmpeg）出错，录制的结尾没有保存。</source>
+        <translation>비디오 인코더(ffmpeg)에 오류가 발생해 녹화의 끝부분이 저장되지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>
+
+录制的视频暂时无法读取，已保留在：
+%1</source>
+        <translation>
+
+녹화한 비디오를 지금은 읽을 수 없지만 다음 위치에 보관되어 있습니다:
+%1</translation>
+    </message>
+    <message>
+        <source>音视频混合失败</source>
+        <translation>오디오와 비디오를 합치지 못했습니다</translation>
     </message>
 </context>
 <context>

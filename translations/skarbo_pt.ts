@@ -2332,14 +2332,6 @@ Todas as operações foram canceladas e o estado foi restaurado</translation>
         <translation>Arquivos de configurações</translation>
     </message>
     <message>
-        <source>
-
-磁盘空间已满，请换一个位置或腾出空间后再试。</source>
-        <translation>
-
-O disco está cheio. Escolha outro local ou libere espaço e tente novamente.</translation>
-    </message>
-    <message>
         <source>录制已停止，正在生成视频文件。
 现在退出，这段录制会在下次启动程序时恢复，保存到：
 %1
@@ -2836,10 +2828,6 @@ O FPS adaptativo já foi ajustado, mas um ajuste manual funciona melhor</transla
         <translation>Salvar arquivo de %1</translation>
     </message>
     <message>
-        <source>保存失败</source>
-        <translation>Erro ao salvar</translation>
-    </message>
-    <message>
         <source>GIF 动图 (*.gif)</source>
         <translation>Animação GIF (*.gif)</translation>
     </message>
@@ -2850,24 +2838,6 @@ O FPS adaptativo já foi ajustado, mas um ajuste manual funciona melhor</transla
     <message>
         <source>MP4 视频 (*.mp4)</source>
         <translation>Vídeo MP4 (*.mp4)</translation>
-    </message>
-    <message>
-        <source>磁盘空间已满，请换一个位置或腾出空间后再试。</source>
-        <translation>O disco está cheio. Escolha outro local ou libere espaço e tente novamente.</translation>
-    </message>
-    <message>
-        <source>请检查路径是否有效，是否有写入权限。</source>
-        <translation>Verifique se o caminho é válido e se há permissão de gravação.</translation>
-    </message>
-    <message>
-        <source>无法保存文件到：
-%1
-
-%2</source>
-        <translation>Não é possível salvar o arquivo em:
-%1
-
-%2</translation>
     </message>
 </context>
 <context>
@@ -2950,6 +2920,85 @@ O FPS adaptativo já foi ajustado, mas um ajuste manual funciona melhor</transla
     <message>
         <source>退出标注</source>
         <translation>Sair da anotação</translation>
+    </message>
+</context>
+<context>
+    <name>RecordingSave</name>
+    <message>
+        <source>这个位置是只读的（只读的磁盘或挂载），不能写入文件。</source>
+        <translation>Este local é somente leitura (disco ou montagem somente leitura); não é possível gravar arquivos nele.</translation>
+    </message>
+    <message>
+        <source>没有在这个文件夹中写入文件的权限。</source>
+        <translation>Você não tem permissão para gravar arquivos nesta pasta.</translation>
+    </message>
+    <message>
+        <source>磁盘空间已满，请换一个位置或腾出空间后再试。</source>
+        <translation>O disco está cheio. Escolha outro local ou libere espaço e tente novamente.</translation>
+    </message>
+    <message>
+        <source>这个文件夹不存在。</source>
+        <translation>Esta pasta não existe.</translation>
+    </message>
+    <message>
+        <source>请检查路径是否有效，是否有写入权限。</source>
+        <translation>Verifique se o caminho é válido e se há permissão de gravação.</translation>
+    </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Erro ao salvar</translation>
+    </message>
+    <message>
+        <source>无法保存文件到：
+%1
+
+%2</source>
+        <translation>Não é possível salvar o arquivo em:
+%1
+
+%2</translation>
+    </message>
+    <message>
+        <source>录制没有丢失，请另选一个位置保存。</source>
+        <translation>A gravação não foi perdida. Escolha outro local para salvá-la.</translation>
+    </message>
+    <message>
+        <source>录制没有丢失，请另选一个位置保存；取消则保存到：
+%1</source>
+        <translation>A gravação não foi perdida. Escolha outro local para salvá-la; se cancelar, ela será salva em:
+%1</translation>
+    </message>
+    <message>
+        <source>选择其他位置...</source>
+        <translation>Escolher outro local...</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>录制已保留</source>
+        <translation>Gravação mantida</translation>
+    </message>
+    <message>
+        <source>录制没有保存到所选的位置，已保存到：
+%1</source>
+        <translation>A gravação não foi salva no local escolhido. Ela foi salva em:
+%1</translation>
+    </message>
+    <message>
+        <source>录制无法保存到视频文件夹或主文件夹，暂时留在：
+%1
+
+临时文件夹会在关机后清空，请尽快把它复制到其他位置。</source>
+        <translation>Não foi possível salvar a gravação na pasta Vídeos nem na pasta pessoal. Por enquanto ela fica em:
+%1
+
+A pasta temporária é esvaziada ao desligar; copie o arquivo para outro lugar o quanto antes.</translation>
+    </message>
+    <message>
+        <source>录制提前结束</source>
+        <translation>A gravação terminou antes</translation>
     </message>
 </context>
 <context>
@@ -3780,14 +3829,6 @@ Não há nada gravado que possa ser mantido.</translation>
     <message>
         <source>
 
-录制的视频无法读取，没有可以保留的内容。</source>
-        <translation>
-
-O vídeo gravado não pode ser lido; nada pôde ser mantido.</translation>
-    </message>
-    <message>
-        <source>
-
 已录制的视频（%1 秒）保存在：
 %2</source>
         <translation>
@@ -3808,6 +3849,48 @@ O vídeo gravado (%1 s) foi mantido em:
 %1</source>
         <translation>O disco está cheio.
 %1</translation>
+    </message>
+    <message>
+        <source>已保存 %1 秒，共录制 %2 秒。</source>
+        <translation>Foram salvos %1 s dos %2 s gravados.</translation>
+    </message>
+    <message>
+        <source>共录制 %1 秒。</source>
+        <translation>Foram gravados %1 s.</translation>
+    </message>
+    <message>
+        <source>磁盘空间已满，视频无法继续写入，录制提前结束。</source>
+        <translation>O disco está cheio: não foi possível continuar gravando o vídeo, então a gravação terminou antes.</translation>
+    </message>
+    <message>
+        <source>视频编码器（ffmpeg）意外退出，录制提前结束。</source>
+        <translation>O codificador de vídeo (ffmpeg) fechou inesperadamente, então a gravação terminou antes.</translation>
+    </message>
+    <message>
+        <source>视频编码器（ffmpeg）停止时没有响应，录制的结尾没有保存。</source>
+        <translation>O codificador de vídeo (ffmpeg) não respondeu ao ser parado, então o final da gravação não foi salvo.</translation>
+    </message>
+    <message>
+        <source>磁盘空间已满，录制的结尾没有写入。</source>
+        <translation>O disco está cheio, então o final da gravação não pôde ser gravado.</translation>
+    </message>
+    <message>
+        <source>视频编码器（ffmpeg）出错，录制的结尾没有保存。</source>
+        <translation>O codificador de vídeo (ffmpeg) falhou, então o final da gravação não foi salvo.</translation>
+    </message>
+    <message>
+        <source>
+
+录制的视频暂时无法读取，已保留在：
+%1</source>
+        <translation>
+
+O vídeo gravado não pode ser lido por enquanto; ele foi mantido em:
+%1</translation>
+    </message>
+    <message>
+        <source>音视频混合失败</source>
+        <translation>Falha ao mixar o áudio e o vídeo</translation>
     </message>
 </context>
 <context>

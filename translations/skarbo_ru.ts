@@ -2332,14 +2332,6 @@ ICO 图标最大支持 256×256 像素。
         <translation>Файлы настроек</translation>
     </message>
     <message>
-        <source>
-
-磁盘空间已满，请换一个位置或腾出空间后再试。</source>
-        <translation>
-
-Диск заполнен. Выберите другое место или освободите место и повторите попытку.</translation>
-    </message>
-    <message>
         <source>录制已停止，正在生成视频文件。
 现在退出，这段录制会在下次启动程序时恢复，保存到：
 %1
@@ -2836,10 +2828,6 @@ ICO 图标最大支持 256×256 像素。
         <translation>Сохранить: %1</translation>
     </message>
     <message>
-        <source>保存失败</source>
-        <translation>Ошибка сохранения</translation>
-    </message>
-    <message>
         <source>GIF 动图 (*.gif)</source>
         <translation>Анимация GIF (*.gif)</translation>
     </message>
@@ -2850,24 +2838,6 @@ ICO 图标最大支持 256×256 像素。
     <message>
         <source>MP4 视频 (*.mp4)</source>
         <translation>Видео MP4 (*.mp4)</translation>
-    </message>
-    <message>
-        <source>磁盘空间已满，请换一个位置或腾出空间后再试。</source>
-        <translation>Диск заполнен. Выберите другое место или освободите место и повторите попытку.</translation>
-    </message>
-    <message>
-        <source>请检查路径是否有效，是否有写入权限。</source>
-        <translation>Проверьте, что путь существует и доступен для записи.</translation>
-    </message>
-    <message>
-        <source>无法保存文件到：
-%1
-
-%2</source>
-        <translation>Не удалось сохранить файл в:
-%1
-
-%2</translation>
     </message>
 </context>
 <context>
@@ -2950,6 +2920,85 @@ ICO 图标最大支持 256×256 像素。
     <message>
         <source>退出标注</source>
         <translation>Выход из аннотаций</translation>
+    </message>
+</context>
+<context>
+    <name>RecordingSave</name>
+    <message>
+        <source>这个位置是只读的（只读的磁盘或挂载），不能写入文件。</source>
+        <translation>Это место доступно только для чтения (диск или точка монтирования только для чтения); записать туда файлы нельзя.</translation>
+    </message>
+    <message>
+        <source>没有在这个文件夹中写入文件的权限。</source>
+        <translation>Нет прав на запись файлов в эту папку.</translation>
+    </message>
+    <message>
+        <source>磁盘空间已满，请换一个位置或腾出空间后再试。</source>
+        <translation>Диск заполнен. Выберите другое место или освободите место и повторите попытку.</translation>
+    </message>
+    <message>
+        <source>这个文件夹不存在。</source>
+        <translation>Эта папка не существует.</translation>
+    </message>
+    <message>
+        <source>请检查路径是否有效，是否有写入权限。</source>
+        <translation>Проверьте, что путь существует и доступен для записи.</translation>
+    </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Ошибка сохранения</translation>
+    </message>
+    <message>
+        <source>无法保存文件到：
+%1
+
+%2</source>
+        <translation>Не удалось сохранить файл в:
+%1
+
+%2</translation>
+    </message>
+    <message>
+        <source>录制没有丢失，请另选一个位置保存。</source>
+        <translation>Запись не потеряна. Выберите другое место для сохранения.</translation>
+    </message>
+    <message>
+        <source>录制没有丢失，请另选一个位置保存；取消则保存到：
+%1</source>
+        <translation>Запись не потеряна. Выберите другое место для сохранения; при отмене она будет сохранена в:
+%1</translation>
+    </message>
+    <message>
+        <source>选择其他位置...</source>
+        <translation>Выбрать другое место...</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>录制已保留</source>
+        <translation>Запись сохранена</translation>
+    </message>
+    <message>
+        <source>录制没有保存到所选的位置，已保存到：
+%1</source>
+        <translation>Запись не была сохранена в выбранное место. Она сохранена в:
+%1</translation>
+    </message>
+    <message>
+        <source>录制无法保存到视频文件夹或主文件夹，暂时留在：
+%1
+
+临时文件夹会在关机后清空，请尽快把它复制到其他位置。</source>
+        <translation>Не удалось сохранить запись ни в папку «Видео», ни в домашнюю папку. Пока она находится здесь:
+%1
+
+Временная папка очищается при выключении; скопируйте файл в другое место как можно скорее.</translation>
+    </message>
+    <message>
+        <source>录制提前结束</source>
+        <translation>Запись завершилась раньше</translation>
     </message>
 </context>
 <context>
@@ -3780,14 +3829,6 @@ ICO 图标最大支持 256×256 像素。
     <message>
         <source>
 
-录制的视频无法读取，没有可以保留的内容。</source>
-        <translation>
-
-Записанное видео не читается; сохранить ничего не удалось.</translation>
-    </message>
-    <message>
-        <source>
-
 已录制的视频（%1 秒）保存在：
 %2</source>
         <translation>
@@ -3808,6 +3849,48 @@ ICO 图标最大支持 256×256 像素。
 %1</source>
         <translation>Диск заполнен.
 %1</translation>
+    </message>
+    <message>
+        <source>已保存 %1 秒，共录制 %2 秒。</source>
+        <translation>Сохранено %1 с из %2 с записи.</translation>
+    </message>
+    <message>
+        <source>共录制 %1 秒。</source>
+        <translation>Записано %1 с.</translation>
+    </message>
+    <message>
+        <source>磁盘空间已满，视频无法继续写入，录制提前结束。</source>
+        <translation>Диск заполнен: видео больше не удавалось записывать, поэтому запись завершилась раньше.</translation>
+    </message>
+    <message>
+        <source>视频编码器（ffmpeg）意外退出，录制提前结束。</source>
+        <translation>Видеокодер (ffmpeg) неожиданно завершился, поэтому запись закончилась раньше.</translation>
+    </message>
+    <message>
+        <source>视频编码器（ffmpeg）停止时没有响应，录制的结尾没有保存。</source>
+        <translation>Видеокодер (ffmpeg) не ответил при остановке, поэтому конец записи не сохранён.</translation>
+    </message>
+    <message>
+        <source>磁盘空间已满，录制的结尾没有写入。</source>
+        <translation>Диск заполнен, поэтому конец записи не удалось записать.</translation>
+    </message>
+    <message>
+        <source>视频编码器（ffmpeg）出错，录制的结尾没有保存。</source>
+        <translation>Ошибка видеокодера (ffmpeg), поэтому конец записи не сохранён.</translation>
+    </message>
+    <message>
+        <source>
+
+录制的视频暂时无法读取，已保留在：
+%1</source>
+        <translation>
+
+Записанное видео пока не читается; оно сохранено здесь:
+%1</translation>
+    </message>
+    <message>
+        <source>音视频混合失败</source>
+        <translation>Не удалось свести звук и видео</translation>
     </message>
 </context>
 <context>

@@ -253,6 +253,8 @@ private:
     void onRegionRecordingError(const QString &error, const RecordingObjects &objects);
     void onFullScreenRecordingError(const QString &error, const RecordingObjects &objects);
     void showRecordingSaveDialog(const QString &tempPath, bool fullScreen, const RecordingObjects &objects);
+    QFileDialog *newRecordingSaveDialog(const QString &tempPath, bool fullScreen, const QString &proposedPath,
+                                        const RecordingObjects &objects);
     void onRecordingSaveAnswered(QFileDialog *dialog, bool accepted, const QString &tempPath, bool fullScreen,
                                  const RecordingObjects &objects);
     void finishRecordingRoad(bool fullScreen, const QString &reason, const RecordingObjects &objects);

@@ -9,6 +9,7 @@
 #include "recording/RecordingFiles.h"
 #include "recording/RecordingRecovery.h"
 #include "recording/RecordingFinishedDialog.h"
+#include "recording/RecordingSave.h"
 #include "recording/ScreenRecorder.h"
 
 #include <QAction>
@@ -16,6 +17,7 @@
 #include <QDebug>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QScreen>
 #include <QTimer>
@@ -150,17 +152,15 @@ void MainWindow::onFullScreenRecordingStopped(const QString &filePath, const Rec
     QTimer::singleShot(100, this, [this, filePath, objects] { showRecordingSaveDialog(filePath, true, objects); });
 }
 
-void MainWindow::showRecordingSaveDialog(const QString &tempPath, bool fullScreen, const RecordingObjects &objects)
+QFileDialog *MainWindow::newRecordingSaveDialog(const QString &tempPath, bool fullScreen, const QString &proposedPath,
+                                               const RecordingObjects &objects)
 {
-    if (tempPath.isEmpty())
-        return;
     const RecordingFiles::Kind kind = RecordingFiles::kindOf(tempPath);
     const QString kindName = kind.gif ? QStringLiteral("GIF") : (fullScreen ? tr("视频") : QStringLiteral("视频"));
-    const QString folder = RecordingFiles::offeredFolder();
     auto *dialog = new QFileDialog(this);
     dialog->setWindowTitle(QStringLiteral("保存%1").arg(kindName));
-    dialog->setDirectory(folder);
-    dialog->selectFile(RecordingFiles::offeredName(kind.extension, QString()));
+    dialog->setDirectory(QFileInfo(proposedPath).absolutePath());
+    dialog->selectFile(QFileInfo(proposedPath).fileName());
     // The full-screen road shows the filter in the interface language, the region road as it stands.
     if (fullScreen)
         dialog->setNameFilter(kind.gif ? tr("GIF 动图 (*.gif)") : kind.mkv ? tr("MKV 视频 (*.mkv)") : tr("MP4 视频 (*.mp4)"));
@@ -168,7 +168,6 @@ void MainWindow::showRecordingSaveDialog(const QString &tempPath, bool fullScree
         dialog->setNameFilter(kind.filter);
     dialog->setAcceptMode(QFileDialog::AcceptSave);
     dialog->setFileMode(QFileDialog::AnyFile);
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
     // Qt's own dialog asks before it replaces an existing file.
     dialog->setOption(QFileDialog::DontUseNativeDialog, true);
     dialog->setWindowFlags(dialog->windowFlags() | Qt::WindowStaysOnTopHint);
@@ -178,6 +177,19 @@ void MainWindow::showRecordingSaveDialog(const QString &tempPath, bool fullScree
         if (QScreen *screen = screenForArea(objects.recorder->recordingArea()))
             centreOn(dialog, screen->availableGeometry());
     }
+    return dialog;
+}
+
+void MainWindow::showRecordingSaveDialog(const QString &tempPath, bool fullScreen, const RecordingObjects &objects)
+{
+    if (tempPath.isEmpty())
+        return;
+    if (objects.recorder)
+        RecordingSave::tellHowItEnded(this, objects.recorder->endNote());
+    const QString proposed = RecordingFiles::offeredFolder() + QLatin1Char('/')
+                             + RecordingFiles::offeredName(RecordingFiles::kindOf(tempPath).extension, QString());
+    QFileDialog *dialog = newRecordingSaveDialog(tempPath, fullScreen, proposed, objects);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog, &QDialog::accepted, this,
             [=] { onRecordingSaveAnswered(dialog, true, tempPath, fullScreen, objects); });
     connect(dialog, &QDialog::rejected, this,
@@ -190,28 +202,23 @@ void MainWindow::showRecordingSaveDialog(const QString &tempPath, bool fullScree
 void MainWindow::onRecordingSaveAnswered(QFileDialog *dialog, bool accepted, const QString &tempPath, bool fullScreen,
                                          const RecordingObjects &objects)
 {
-    const QStringList files = accepted ? dialog->selectedFiles() : QStringList();
-    if (files.isEmpty()) {
-        if (QFile::exists(tempPath))
-            QFile::remove(tempPath);
-        finishRecordingRoad(fullScreen,
-                            accepted ? QStringLiteral("Recording cancelled (no file selected)")
-                                     : QStringLiteral("Recording cancelled"),
-                            objects);
-        return;
-    }
-    const RecordingFiles::Kind kind = RecordingFiles::kindOf(tempPath);
-    const QString target = RecordingFiles::withExtension(files.first(), kind.extension);
-    if (RecordingFiles::moveReplacing(tempPath, target)) {
-        RecordingFiles::rememberSaveFolder(target);
-        (new RecordingFinishedDialog(target, kind.gif, fullScreen, this))->show();
-    } else {
-        QString message = QStringLiteral("无法保存文件到：\n%1").arg(target);
-        if (RecordingFiles::noRoomLeft(target))
-            message += tr("\n\n磁盘空间已满，请换一个位置或腾出空间后再试。");
-        QMessageBox::critical(this, tr("保存失败"), message);
-    }
-    finishRecordingRoad(fullScreen, QStringLiteral("Recording finished"), objects);
+    const QString chosen = accepted ? dialog->selectedFiles().value(0) : QString();
+    // Asked again after a place that could not be written: the same dialog, run modally.
+    const auto askAgain = [this, tempPath, fullScreen, objects](const QString &proposed) {
+        QPointer<QFileDialog> again = newRecordingSaveDialog(tempPath, fullScreen, proposed, objects);
+        const bool saved = again->exec() == QDialog::Accepted;
+        const QString path = saved && again ? again->selectedFiles().value(0) : QString();
+        delete again.data();
+        return path;
+    };
+    RecordingSave save(tempPath, QString(), this, askAgain);
+    const RecordingSave::Result result = save.finish(chosen);
+    if (result.outcome == RecordingSave::Outcome::Saved)
+        (new RecordingFinishedDialog(result.path, RecordingFiles::kindOf(tempPath).gif, fullScreen, this))->show();
+    const QString reason = result.outcome != RecordingSave::Outcome::Discarded ? QStringLiteral("Recording finished")
+                           : accepted ? QStringLiteral("Recording cancelled (no file selected)")
+                                      : QStringLiteral("Recording cancelled");
+    finishRecordingRoad(fullScreen, reason, objects);
 }
 
 void MainWindow::finishRecordingRoad(bool fullScreen, const QString &reason, const RecordingObjects &objects)

@@ -5,6 +5,7 @@
 #include "recording/RecordingBorderWindow.h"
 #include "recording/RecordingFiles.h"
 #include "recording/RecordingFinishedDialog.h"
+#include "recording/RecordingSave.h"
 #include "recording/ScreenRecorder.h"
 
 #include <QDebug>
@@ -15,7 +16,6 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMessageBox>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QScreen>
@@ -90,32 +90,27 @@ void RecorderControlWindow::onRecordingStopped(QString filePath)
 
     const RecordingFiles::Kind kind = RecordingFiles::kindOf(filePath);
     const QString kindName = kind.gif ? QStringLiteral("GIF") : tr("视频");
+    const QString fallbackPrefix = QStringLiteral("Skarbo_录屏");
     const QString offered =
-        RecordingFiles::offeredFolder() + QLatin1Char('/') + RecordingFiles::offeredName(kind.extension, QStringLiteral("Skarbo_录屏"));
+        RecordingFiles::offeredFolder() + QLatin1Char('/') + RecordingFiles::offeredName(kind.extension, fallbackPrefix);
     // The dialog asks before it replaces an existing file.
     const QString filter = kind.gif ? tr("GIF 动图 (*.gif)") : kind.mkv ? tr("MKV 视频 (*.mkv)") : tr("MP4 视频 (*.mp4)");
-    const QString chosen =
-        QFileDialog::getSaveFileName(isVisible() ? this : nullptr, tr("保存%1").arg(kindName), offered, filter);
-    if (chosen.isEmpty()) {
+    const auto ask = [this, kindName, filter](const QString &proposed) {
+        return QFileDialog::getSaveFileName(isVisible() ? this : nullptr, tr("保存%1").arg(kindName), proposed, filter);
+    };
+    if (m_recorder)
+        RecordingSave::tellHowItEnded(isVisible() ? this : nullptr, m_recorder->endNote());
+    const QString chosen = ask(offered);
+    if (chosen.isEmpty())
         qDebug() << "[RecorderControlWindow] User cancelled save dialog";
-        if (QFile::exists(filePath) && QFile::remove(filePath))
-            qDebug() << "[RecorderControlWindow] Temporary file deleted:" << filePath;
+    // The bar, and with it the recorder, stays until the recording is somewhere the user was told of.
+    RecordingSave save(filePath, fallbackPrefix, isVisible() ? this : nullptr, ask);
+    const RecordingSave::Result result = save.finish(chosen);
+    if (result.outcome != RecordingSave::Outcome::Saved) {
         close();
         return;
     }
-    const QString target = RecordingFiles::withExtension(chosen, kind.extension);
-    qDebug() << "[RecorderControlWindow] Final save path:" << target;
-    qDebug() << "[RecorderControlWindow] Moving file from" << filePath << "to" << target;
-    if (!RecordingFiles::moveReplacing(filePath, target)) {
-        const QString reason = RecordingFiles::noRoomLeft(target) ? tr("磁盘空间已满，请换一个位置或腾出空间后再试。")
-                                                                  : tr("请检查路径是否有效，是否有写入权限。");
-        QMessageBox::critical(this, tr("保存失败"), tr("无法保存文件到：\n%1\n\n%2").arg(target, reason), QMessageBox::Ok);
-        close();
-        return;
-    }
-    qDebug() << "[RecorderControlWindow] File saved to:" << target;
-    RecordingFiles::rememberSaveFolder(target);
-    showFinishedDialog(target, kind.gif);
+    showFinishedDialog(result.path, kind.gif);
 }
 
 void RecorderControlWindow::showFinishedDialog(const QString &savedPath, bool gif)

@@ -19,6 +19,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <unistd.h>
 
 namespace RecordingFiles {
 
@@ -87,33 +88,46 @@ QString withExtension(const QString &chosen, const QString &extension)
     return info.absolutePath() + QLatin1Char('/') + info.completeBaseName() + extension;
 }
 
-bool moveReplacing(const QString &from, const QString &to)
+bool moveReplacing(const QString &from, const QString &to, int *error)
 {
+    int failed = 0;
+    const auto fail = [&failed, error](int code) {
+        if (code != 0)
+            failed = code;
+        if (error)
+            *error = failed;
+        return false;
+    };
     if (QFileInfo(from).absoluteFilePath() == QFileInfo(to).absoluteFilePath())
-        return QFile::exists(from);
+        return QFile::exists(from) || fail(0);
     // The saved file is as private as the user's umask asks, whatever the temporary file was.
     NewFileMode::apply(from);
     // rename(2) puts the new file in place and drops the old one in one step.
     if (std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0)
         return true;
-    if (errno != EXDEV)
+    if (errno != EXDEV) {
+        failed = errno;
         qInfo() << "[RecordingFiles] Rename failed, copying instead:" << from << "->" << to;
+    }
     // Another file system: a complete copy beside the target first, then the same swap.
     QTemporaryFile partial(QFileInfo(to).absolutePath() + QStringLiteral("/.skarbo-save-XXXXXX"));
+    errno = 0;
     if (!partial.open())
-        return false;
+        return fail(errno);
     QFile source(from);
     if (!source.open(QIODevice::ReadOnly))
-        return false;
+        return fail(0);
     while (!source.atEnd()) {
         const QByteArray chunk = source.read(1 << 20);
+        errno = 0;
         if (chunk.isEmpty() || partial.write(chunk) != chunk.size())
-            return false;
+            return fail(errno);
     }
+    errno = 0;
     if (!partial.flush() || !NewFileMode::apply(partial.handle()))
-        return false;
+        return fail(errno);
     if (std::rename(QFile::encodeName(partial.fileName()).constData(), QFile::encodeName(to).constData()) != 0)
-        return false;
+        return fail(errno);
     partial.setAutoRemove(false);
     QFile::remove(from);
     return true;
@@ -150,9 +164,7 @@ QString folderWithRoom(qint64 bytes)
     const QStringList candidates{QStandardPaths::writableLocation(QStandardPaths::MoviesLocation), offeredFolder(),
                                  QDir::homePath()};
     for (const QString &folder : candidates) {
-        if (folder.isEmpty() || !QDir().mkpath(folder) || !QFileInfo(folder).isWritable())
-            continue;
-        if (hasRoomFor(folder, bytes))
+        if (!folder.isEmpty() && QDir().mkpath(folder) && canWriteIn(folder) && hasRoomFor(folder, bytes))
             return QFileInfo(folder).absoluteFilePath();
     }
     return QString();
@@ -160,10 +172,51 @@ QString folderWithRoom(qint64 bytes)
 
 QString freeRecordingName(const QString &folder, const QString &extension)
 {
-    const QString base = folder + QStringLiteral("/Skarbo_recording_") + JsonConfigManager::makeTimestamp(QStringLiteral("video"));
-    QString path = base + extension;
+    return freePath(folder, QStringLiteral("Skarbo_recording_") + JsonConfigManager::makeTimestamp(QStringLiteral("video"))
+                                + extension);
+}
+
+SaveFailure saveFailure(const QString &target, qint64 bytes, int error)
+{
+    const QFileInfo folder(QFileInfo(target).absolutePath());
+    if (error == ENOTDIR || !folder.isDir())
+        return SaveFailure::NoFolder;
+    const QStorageInfo storage(folder.absoluteFilePath());
+    if (error == EROFS || (storage.isValid() && storage.isReadOnly()))
+        return SaveFailure::ReadOnly;
+    if (error == ENOSPC || error == EDQUOT || noRoomLeft(target)
+        || (storage.isValid() && storage.isReady() && storage.bytesAvailable() < bytes))
+        return SaveFailure::DiskFull;
+    if (error == EACCES || error == EPERM || ::access(QFile::encodeName(folder.absoluteFilePath()).constData(), W_OK) != 0)
+        return SaveFailure::NoPermission;
+    return SaveFailure::Other;
+}
+
+bool canWriteIn(const QString &folder)
+{
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+        return false;
+    QTemporaryFile probe(folder + QStringLiteral("/.skarbo-probe-XXXXXX"));
+    return probe.open();
+}
+
+QString keepFolder()
+{
+    const QString videos = QStandardPaths::writableLocation(QStandardPaths::MoviesLocation);
+    if (!videos.isEmpty() && QDir().mkpath(videos) && canWriteIn(videos))
+        return videos;
+    const QString home = QDir::homePath();
+    return canWriteIn(home) ? home : QString();
+}
+
+QString freePath(const QString &folder, const QString &name)
+{
+    const QFileInfo info(name);
+    const QString suffix = info.suffix().isEmpty() ? QString() : QLatin1Char('.') + info.suffix();
+    const QString base = folder + QLatin1Char('/') + info.completeBaseName();
+    QString path = base + suffix;
     for (int i = 2; QFileInfo::exists(path); ++i)
-        path = base + QStringLiteral("_%1").arg(i) + extension;
+        path = base + QStringLiteral("_%1").arg(i) + suffix;
     return path;
 }
 

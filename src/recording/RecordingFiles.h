@@ -34,8 +34,9 @@ QString withExtension(const QString &chosen, const QString &extension);
 
 // Moves `from` to `to`. An existing file at `to` is replaced only once the new file is
 // complete beside it (an atomic rename); nothing is removed when the move fails. The moved
-// file gets the mode of a new file under the user's umask.
-bool moveReplacing(const QString &from, const QString &to);
+// file gets the mode of a new file under the user's umask. When it fails, `error` (if given)
+// gets the errno of the step that failed, 0 when none was left.
+bool moveReplacing(const QString &from, const QString &to, int *error = nullptr);
 
 // Whether the file system that holds `path` (a file or folder, existing or to be made) is
 // full: so little room is left that a recording's files no longer fit.
@@ -53,6 +54,23 @@ QString folderWithRoom(qint64 bytes);
 // A name in `folder` that no file has yet: "Skarbo_recording_<time stamp><extension>", with
 // "_2", "_3"... when taken.
 QString freeRecordingName(const QString &folder, const QString &extension);
+
+// Why a recording of `bytes` bytes could not be written to `target`, as far as can be told
+// from the move's errno and the place itself.
+enum class SaveFailure { ReadOnly, NoPermission, DiskFull, NoFolder, Other };
+SaveFailure saveFailure(const QString &target, qint64 bytes, int error);
+
+// Whether a new file can be made in `folder` now (tried, not guessed from modes: root writes
+// anywhere but on a read-only file system).
+bool canWriteIn(const QString &folder);
+
+// Where a recording goes that the user did not get saved elsewhere: the videos folder (made
+// when it is missing), else the home folder, whichever can be written; empty when neither.
+QString keepFolder();
+
+// A path in `folder` that no file has, named like the offered name: "name.mp4", else
+// "name_2.mp4", "name_3.mp4"...
+QString freePath(const QString &folder, const QString &name);
 
 // Remembers the folder of a saved recording for the next save dialog.
 void rememberSaveFolder(const QString &savedPath);

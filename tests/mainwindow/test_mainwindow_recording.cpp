@@ -15,6 +15,7 @@
 #include "support/OpenboxSession.h"
 #include "support/RealPointer.h"
 #include "support/DialogAnswerer.h"
+#include "support/TmpfsMount.h"
 #include "support/TestMain.h"
 
 #include <QApplication>
@@ -24,6 +25,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTimer>
 
 class MainWindowTestAccess
@@ -362,6 +364,63 @@ private slots:
         QCOMPARE(window.appState(), int(MainWindow::Idle));
         QCOMPARE(states, QList<int>({MainWindow::Recording, MainWindow::Stopping, MainWindow::Idle}));
         closeFinishedDialogs();
+    }
+    // The main window's own save dialog, after a place that cannot be written, does as the
+    // control window's: the box says why, the dialog comes again in the videos folder, and a
+    // cancel there keeps the recording in the videos folder, named in the message.
+    void fullScreenSaveIntoAFolderThatCannotBeWritten()
+    {
+        using skarbo::test::DialogAnswerer;
+        QTemporaryDir base;
+        skarbo::test::TmpfsMount readOnly(base.path() + QStringLiteral("/read-only"), QStringLiteral("ro,size=64m"));
+        if (!readOnly.isMounted())
+            QSKIP("mounting a read-only file system needs root");
+        struct Restore
+        {
+            QByteArray home = qgetenv("HOME");
+            ~Restore()
+            {
+                qputenv("HOME", home);
+                DialogAnswerer::cancelPending();
+            }
+        } restore;
+        const QString home = base.path() + QStringLiteral("/home");
+        QDir().mkpath(home);
+        qputenv("HOME", home.toLocal8Bit());
+        const QString videos = home + QStringLiteral("/Videos");
+
+        setConfig("recorder/recordMode", 1);
+        setConfig("recorder/showControlWindowInFullscreen", false);
+        MainWindow window;
+        QVERIFY(press(kF3));
+        QTRY_COMPARE_WITH_TIMEOUT(window.appState(), int(MainWindow::Recording), 30000);
+        QPointer<ScreenRecorder> recorder = Access::recorder(window);
+        QVERIFY(recorder);
+        QTRY_COMPARE_WITH_TIMEOUT(recorder->state(), RecorderState::Recording, 30000);
+        QVERIFY(framesMore(recorder, 12));
+        const QString temp = recorder->outputPath();
+        skarbo::test::SeenDialog failure, again, kept;
+        DialogAnswerer::answerFileDialog(readOnly.path() + QStringLiteral("/first"), nullptr, [&] {
+            DialogAnswerer::answerMessageBox(QStringLiteral("选择其他位置..."), &failure, false, [&] {
+                DialogAnswerer::answerFileDialog(QString(), &again,
+                                                 [&] { DialogAnswerer::answerMessageBox(QStringLiteral("OK"), &kept); });
+            });
+        });
+        QVERIFY(press(kF3));
+        QTRY_VERIFY_WITH_TIMEOUT(kept.shown, 60000);
+        QCOMPARE(failure.title, QStringLiteral("保存失败"));
+        QVERIFY2(failure.text.contains(readOnly.path() + QStringLiteral("/first.mp4"))
+                     && failure.text.contains(QStringLiteral("只读")),
+                 qPrintable(failure.text));
+        QCOMPARE(QFileInfo(again.proposedPath).absolutePath(), videos);
+        const QStringList inVideos = QDir(videos).entryList(QDir::Files);
+        QCOMPARE(inVideos.size(), 1);
+        const QString keptPath = videos + QLatin1Char('/') + inVideos.first();
+        QVERIFY2(kept.text.contains(keptPath), qPrintable(kept.text));
+        QVERIFY(durationOf(keptPath) > 0.6);
+        QVERIFY(!QFileInfo::exists(temp));
+        QTRY_VERIFY(!recorder);
+        QCOMPARE(window.appState(), int(MainWindow::Idle));
     }
 };
 

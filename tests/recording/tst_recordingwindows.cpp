@@ -2,6 +2,7 @@
 // the control bar's displays and tools; and the file rules of saving a recording.
 #include "RecorderTestSupport.h"
 #include "support/ShownText.h"
+#include "support/TmpfsMount.h"
 #include "support/TestMain.h"
 
 #include "config/JsonConfigManager.h"
@@ -44,6 +45,8 @@ private slots:
     void chosenNameGetsTheExtension_data();
     void chosenNameGetsTheExtension();
     void moveReplacesOnlyOnceTheNewFileIsThere();
+    void whyASaveFails_data();
+    void whyASaveFails();
     void savedRecordingTakesTheUmaskMode_data();
     void savedRecordingTakesTheUmaskMode();
     void offeredNames();
@@ -277,6 +280,44 @@ void RecordingWindowsTest::moveReplacesOnlyOnceTheNewFileIsThere()
     // The same file: nothing to do.
     QVERIFY(RecordingFiles::moveReplacing(temp, temp));
     QCOMPARE(read(temp), QByteArray("second recording"));
+}
+
+// Why a recording could not be saved, as the user is told: a small read-only file system is
+// read-only, not full; a file system without room is full; a folder that is not there is named.
+void RecordingWindowsTest::whyASaveFails_data()
+{
+    QTest::addColumn<QString>("mountOptions"); // empty: no file system of its own
+    QTest::addColumn<QString>("targetFolder"); // below the test's folder
+    QTest::addColumn<int>("failure");
+    QTest::newRow("read-only") << QStringLiteral("ro,size=1m") << QStringLiteral("mount") << int(RecordingFiles::SaveFailure::ReadOnly);
+    QTest::newRow("full") << QStringLiteral("size=1m") << QStringLiteral("mount") << int(RecordingFiles::SaveFailure::DiskFull);
+    QTest::newRow("no folder") << QString() << QStringLiteral("gone/away") << int(RecordingFiles::SaveFailure::NoFolder);
+}
+
+void RecordingWindowsTest::whyASaveFails()
+{
+    QFETCH(QString, mountOptions);
+    QFETCH(QString, targetFolder);
+    QFETCH(int, failure);
+    QTemporaryDir dir;
+    std::unique_ptr<skarbo::test::TmpfsMount> mount;
+    if (!mountOptions.isEmpty()) {
+        mount = std::make_unique<skarbo::test::TmpfsMount>(dir.path() + QStringLiteral("/mount"), mountOptions);
+        if (!mount->isMounted())
+            QSKIP("mounting a file system needs root");
+    }
+    // Larger than the room on the small file systems.
+    const QString temp = dir.path() + QStringLiteral("/Skarbo_temp.mp4");
+    QFile file(temp);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QVERIFY(file.write(QByteArray(2 << 20, 'x')) == 2 << 20);
+    file.close();
+    const QString target = dir.path() + QLatin1Char('/') + targetFolder + QStringLiteral("/saved.mp4");
+    int error = 0;
+    QVERIFY(!RecordingFiles::moveReplacing(temp, target, &error));
+    QCOMPARE(QFileInfo(temp).size(), qint64(2 << 20)); // the recording is still there
+    QVERIFY(!QFileInfo::exists(target));
+    QCOMPARE(int(RecordingFiles::saveFailure(target, QFileInfo(temp).size(), error)), failure);
 }
 
 namespace {

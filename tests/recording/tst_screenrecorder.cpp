@@ -2,6 +2,7 @@
 // the pointer, click rings and key captions in the frames.
 #include "RecorderTestSupport.h"
 #include "support/DialogAnswerer.h"
+#include "support/TmpfsMount.h"
 #include "support/TestMain.h"
 
 #include "config/JsonConfigManager.h"
@@ -96,6 +97,8 @@ private slots:
     void leftoverSoundWithoutPictureIsKept();
     void controlBarSavesThroughItsDialogs();
     void closingTheBarWhileRecordingStillOffersToSave();
+    void saveIntoAFolderThatCannotBeWritten_data();
+    void saveIntoAFolderThatCannotBeWritten();
 
 private:
     std::unique_ptr<ScreenRecorder> makeRecorder(int format, const QString &name)
@@ -863,6 +866,103 @@ void ScreenRecorderTest::closingTheBarWhileRecordingStillOffersToSave()
         if (auto *finished = qobject_cast<RecordingFinishedDialog *>(w))
             finished->close();
     QTRY_VERIFY(!bar);
+}
+
+// A save into a folder that cannot be written: the box says why and offers the save dialog again,
+// in the videos folder of the user's home. A second place that works gets the recording and the
+// finished dialog names it; a cancel after the failure (of the dialog, or of the box) keeps the
+// recording in the videos folder, and the message names the file.
+void ScreenRecorderTest::saveIntoAFolderThatCannotBeWritten_data()
+{
+    QTest::addColumn<QString>("secondName"); // chosen when asked again; empty: that dialog is cancelled
+    QTest::addColumn<bool>("closeTheBox");   // the failure box closed instead of asking again
+    QTest::newRow("another folder") << QStringLiteral("second-place") << false;
+    QTest::newRow("dialog cancelled") << QString() << false;
+    QTest::newRow("box closed") << QString() << true;
+}
+
+void ScreenRecorderTest::saveIntoAFolderThatCannotBeWritten()
+{
+    using skarbo::test::DialogAnswerer;
+    QFETCH(QString, secondName);
+    QFETCH(bool, closeTheBox);
+    QTemporaryDir base;
+    skarbo::test::TmpfsMount readOnly(base.path() + QStringLiteral("/read-only"), QStringLiteral("ro,size=64m"));
+    if (!readOnly.isMounted())
+        QSKIP("mounting a read-only file system needs root");
+    struct Restore
+    {
+        QByteArray home = qgetenv("HOME");
+        ~Restore()
+        {
+            qputenv("HOME", home);
+            DialogAnswerer::cancelPending();
+        }
+    } restore;
+    const QString home = base.path() + QStringLiteral("/home");
+    QDir().mkpath(home);
+    qputenv("HOME", home.toLocal8Bit());
+    const QString videos = home + QStringLiteral("/Videos"); // made when it is needed
+
+    auto *recorder = makeRecorder(0, QStringLiteral("unused")).release();
+    QPointer<ScreenRecorder> guarded = recorder;
+    QPointer<RecorderControlWindow> bar = new RecorderControlWindow(recorder, nullptr);
+    bar->setAttribute(Qt::WA_DeleteOnClose);
+    bar->show();
+    bar->startRecordingIfIdle();
+    QTRY_VERIFY_WITH_TIMEOUT(recorder->framesSent() >= 12, 60000);
+    const QString temp = recorder->outputPath();
+
+    const QString second = secondName.isEmpty() ? QString() : m_out + QLatin1Char('/') + secondName;
+    skarbo::test::SeenDialog failure, again, kept;
+    const auto answerKept = [&kept] { DialogAnswerer::answerMessageBox(QStringLiteral("OK"), &kept); };
+    DialogAnswerer::answerFileDialog(readOnly.path() + QStringLiteral("/first.mp4"), nullptr, [&] {
+        DialogAnswerer::answerMessageBox(closeTheBox ? QString() : QStringLiteral("选择其他位置..."), &failure, false, [&] {
+            if (closeTheBox)
+                answerKept();
+            else
+                DialogAnswerer::answerFileDialog(second, &again, [&] {
+                    if (second.isEmpty())
+                        answerKept();
+                });
+        });
+    });
+    bar->stopButton()->click();
+    QTRY_VERIFY_WITH_TIMEOUT(failure.shown, 60000);
+    QCOMPARE(failure.title, QStringLiteral("保存失败"));
+    QVERIFY2(failure.text.startsWith(QStringLiteral("无法保存文件到：\n") + readOnly.path() + QStringLiteral("/first.mp4")),
+             qPrintable(failure.text));
+    QVERIFY2(failure.text.contains(QStringLiteral("只读")), qPrintable(failure.text));
+    QVERIFY(!failure.text.contains(QStringLiteral("磁盘空间已满")));
+
+    if (!second.isEmpty()) {
+        QTRY_VERIFY_WITH_TIMEOUT(again.shown, 30000);
+        QCOMPARE(QFileInfo(again.proposedPath).absolutePath(), videos);
+        RecordingFinishedDialog *finished = nullptr;
+        QVERIFY(QTest::qWaitFor([&finished] {
+            for (QWidget *w : QApplication::topLevelWidgets())
+                if ((finished = qobject_cast<RecordingFinishedDialog *>(w)) && w->isVisible())
+                    return true;
+            return false;
+        }, 30000));
+        QCOMPARE(finished->savedPath(), second + QStringLiteral(".mp4"));
+        QVERIFY(probe(second + QStringLiteral(".mp4")).duration > 0.5);
+        QVERIFY(!QFileInfo::exists(videos) || QDir(videos).isEmpty());
+        finished->close();
+    } else {
+        QTRY_VERIFY_WITH_TIMEOUT(kept.shown, 30000);
+        QCOMPARE(again.shown, !closeTheBox);
+        const QStringList inVideos = QDir(videos).entryList(QDir::Files);
+        QCOMPARE(inVideos.size(), 1);
+        const QString keptPath = videos + QLatin1Char('/') + inVideos.first();
+        QVERIFY2(kept.text.contains(keptPath), qPrintable(kept.text));
+        QVERIFY2(inVideos.first().startsWith(QStringLiteral("Skarbo_录屏_")) && inVideos.first().endsWith(QStringLiteral(".mp4")),
+                 qPrintable(inVideos.first()));
+        QVERIFY(probe(keptPath).duration > 0.5);
+    }
+    QVERIFY(!QFileInfo::exists(temp));
+    QTRY_VERIFY(!bar);
+    QTRY_VERIFY(!guarded);
 }
 
 SKARBO_TEST_MAIN(ScreenRecorderTest)

@@ -9,6 +9,8 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <functional>
+
 namespace skarbo::test {
 
 // What a modal dialog showed before it was answered.
@@ -27,11 +29,14 @@ struct SeenDialog
 // Answers modal dialogs that a test triggers, as a user would: the next message box by the text
 // of one of its buttons (optionally ticking its check box), the next file dialog with a path
 // typed into its name field (an empty path cancels it). Each answer polls for its dialog and
-// answers it once; what the dialog showed lands in `seen`.
+// answers it once; what the dialog showed lands in `seen`. `then` runs as the dialog is answered,
+// just before the answer (which may open the next dialog in a nested loop): it can wait for the
+// dialog that the answer brings, so that dialogs are answered in turn.
 class DialogAnswerer
 {
 public:
-    static void answerMessageBox(const QString &buttonText, SeenDialog *seen = nullptr, bool tickCheckBox = false)
+    static void answerMessageBox(const QString &buttonText, SeenDialog *seen = nullptr, bool tickCheckBox = false,
+                                 std::function<void()> then = {})
     {
         poll([=](QWidget *modal) {
             auto *box = qobject_cast<QMessageBox *>(modal);
@@ -54,6 +59,8 @@ public:
                 if (b->text().remove(QLatin1Char('&')) == buttonText)
                     target = b;
             }
+            if (then)
+                then();
             if (target)
                 target->click();
             else
@@ -62,7 +69,7 @@ public:
         });
     }
 
-    static void answerFileDialog(const QString &path, SeenDialog *seen = nullptr)
+    static void answerFileDialog(const QString &path, SeenDialog *seen = nullptr, std::function<void()> then = {})
     {
         poll([=](QWidget *modal) {
             auto *dialog = qobject_cast<QFileDialog *>(modal);
@@ -74,6 +81,8 @@ public:
                 seen->proposedPath = dialog->selectedFiles().value(0);
                 seen->selectedFilter = dialog->selectedNameFilter();
             }
+            if (then)
+                then();
             if (path.isEmpty()) {
                 dialog->reject();
                 return true;

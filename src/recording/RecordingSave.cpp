@@ -1,0 +1,124 @@
+#include "recording/RecordingSave.h"
+
+#include "recording/RecordingFiles.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPushButton>
+
+RecordingSave::RecordingSave(const QString &tempPath, const QString &fallbackPrefix, QWidget *parent, AskForPath askAgain)
+    : m_tempPath(tempPath)
+    , m_extension(RecordingFiles::kindOf(tempPath).extension)
+    , m_fallbackPrefix(fallbackPrefix)
+    , m_parent(parent)
+    , m_askAgain(std::move(askAgain))
+{
+}
+
+RecordingSave::Result RecordingSave::finish(const QString &chosen)
+{
+    if (chosen.isEmpty()) {
+        qDebug() << "[RecordingSave] Save dialog cancelled, discarding" << m_tempPath;
+        if (QFile::exists(m_tempPath) && QFile::remove(m_tempPath))
+            qDebug() << "[RecordingSave] Temporary file deleted:" << m_tempPath;
+        return {Outcome::Discarded, QString()};
+    }
+    QString answer = chosen;
+    for (;;) {
+        QString target;
+        QString reason;
+        if (tryMove(answer, &target, &reason)) {
+            qDebug() << "[RecordingSave] File saved to:" << target;
+            RecordingFiles::rememberSaveFolder(target);
+            return {Outcome::Saved, target};
+        }
+        if (!askToChooseAgain(target, reason))
+            return keep();
+        // Offered again where a file can be made, not where the last attempt failed.
+        const QString folder = RecordingFiles::keepFolder();
+        answer = m_askAgain((folder.isEmpty() ? QDir::homePath() : folder) + QLatin1Char('/')
+                            + RecordingFiles::offeredName(m_extension, m_fallbackPrefix));
+        if (answer.isEmpty())
+            return keep();
+    }
+}
+
+bool RecordingSave::tryMove(const QString &chosen, QString *target, QString *reason)
+{
+    *target = RecordingFiles::withExtension(chosen, m_extension);
+    qDebug() << "[RecordingSave] Moving file from" << m_tempPath << "to" << *target;
+    int error = 0;
+    if (RecordingFiles::moveReplacing(m_tempPath, *target, &error))
+        return true;
+    qWarning() << "[RecordingSave] Could not save the recording to" << *target << ":" << qt_error_string(error);
+    switch (RecordingFiles::saveFailure(*target, QFileInfo(m_tempPath).size(), error)) {
+    case RecordingFiles::SaveFailure::ReadOnly:
+        *reason = tr("这个位置是只读的（只读的磁盘或挂载），不能写入文件。");
+        break;
+    case RecordingFiles::SaveFailure::NoPermission:
+        *reason = tr("没有在这个文件夹中写入文件的权限。");
+        break;
+    case RecordingFiles::SaveFailure::DiskFull:
+        *reason = tr("磁盘空间已满，请换一个位置或腾出空间后再试。");
+        break;
+    case RecordingFiles::SaveFailure::NoFolder:
+        *reason = tr("这个文件夹不存在。");
+        break;
+    case RecordingFiles::SaveFailure::Other:
+        *reason = tr("请检查路径是否有效，是否有写入权限。");
+        break;
+    }
+    return false;
+}
+
+bool RecordingSave::askToChooseAgain(const QString &target, const QString &reason)
+{
+    QMessageBox box(QMessageBox::Critical, tr("保存失败"), tr("无法保存文件到：\n%1\n\n%2").arg(target, reason),
+                    QMessageBox::NoButton, m_parent);
+    const QString folder = RecordingFiles::keepFolder();
+    box.setInformativeText(folder.isEmpty()
+                               ? tr("录制没有丢失，请另选一个位置保存。")
+                               : tr("录制没有丢失，请另选一个位置保存；取消则保存到：\n%1").arg(QDir::toNativeSeparators(folder)));
+    QPushButton *again = box.addButton(tr("选择其他位置..."), QMessageBox::AcceptRole);
+    QPushButton *cancel = box.addButton(tr("取消"), QMessageBox::RejectRole);
+    box.setDefaultButton(again);
+    box.setEscapeButton(cancel);
+    box.exec();
+    return box.clickedButton() == again;
+}
+
+RecordingSave::Result RecordingSave::keep()
+{
+    const QString name = RecordingFiles::offeredName(m_extension, m_fallbackPrefix);
+    QStringList folders{RecordingFiles::keepFolder()};
+    if (folders.first() != QDir::homePath())
+        folders << QDir::homePath(); // the videos folder may still fail at the move (a full disk)
+    for (const QString &folder : folders) {
+        if (folder.isEmpty())
+            continue;
+        const QString path = RecordingFiles::freePath(folder, name);
+        if (!RecordingFiles::moveReplacing(m_tempPath, path))
+            continue;
+        qInfo() << "[RecordingSave] Recording kept as" << path;
+        QMessageBox::information(m_parent, tr("录制已保留"),
+                                 tr("录制没有保存到所选的位置，已保存到：\n%1").arg(QDir::toNativeSeparators(path)));
+        return {Outcome::Kept, path};
+    }
+    qWarning() << "[RecordingSave] Recording left in the temporary folder:" << m_tempPath;
+    QMessageBox::warning(m_parent, tr("保存失败"),
+                         tr("录制无法保存到视频文件夹或主文件夹，暂时留在：\n%1\n\n临时文件夹会在关机后清空，请尽快把它复制到其他位置。")
+                             .arg(QDir::toNativeSeparators(m_tempPath)));
+    return {Outcome::LeftInTemporary, m_tempPath};
+}
+
+void RecordingSave::tellHowItEnded(QWidget *parent, const QString &note)
+{
+    if (note.isEmpty())
+        return;
+    QMessageBox box(QMessageBox::Warning, tr("录制提前结束"), note, QMessageBox::Ok, parent);
+    box.setWindowFlags(box.windowFlags() | Qt::WindowStaysOnTopHint);
+    box.exec();
+}
