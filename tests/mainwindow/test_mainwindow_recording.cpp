@@ -15,6 +15,7 @@
 #include "support/OpenboxSession.h"
 #include "support/RealPointer.h"
 #include "support/DialogAnswerer.h"
+#include "support/ScopedEnv.h"
 #include "support/TmpfsMount.h"
 #include "support/TestMain.h"
 
@@ -24,6 +25,7 @@
 #include <QLabel>
 #include <QProcess>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -375,18 +377,10 @@ private slots:
         skarbo::test::TmpfsMount readOnly(base.path() + QStringLiteral("/read-only"), QStringLiteral("ro,size=64m"));
         if (!readOnly.isMounted())
             QSKIP("mounting a read-only file system needs root");
-        struct Restore
-        {
-            QByteArray home = qgetenv("HOME");
-            ~Restore()
-            {
-                qputenv("HOME", home);
-                DialogAnswerer::cancelPending();
-            }
-        } restore;
+        const auto answerNoMore = qScopeGuard([] { DialogAnswerer::cancelPending(); });
         const QString home = base.path() + QStringLiteral("/home");
         QDir().mkpath(home);
-        qputenv("HOME", home.toLocal8Bit());
+        const skarbo::test::ScopedEnv homeEnv("HOME", home.toLocal8Bit());
         const QString videos = home + QStringLiteral("/Videos");
 
         setConfig("recorder/recordMode", 1);

@@ -2,7 +2,9 @@
 // default output (system sound) and a 1000 Hz tone into the microphone, with the real ffmpeg.
 #include "PulseTestServer.h"
 #include "RecorderTestSupport.h"
+#include "support/ScopedEnv.h"
 #include "support/TestMain.h"
+#include "support/TmpfsMount.h"
 
 #include "platform/GlobalInputHooks.h"
 #include "platform/PrivateTempDir.h"
@@ -22,6 +24,7 @@
 #include <QtEndian>
 
 #include <csignal>
+#include <optional>
 #include <unistd.h>
 
 using namespace recordertest;
@@ -502,27 +505,15 @@ void RecordingSoundTest::cutShortRecordingKeepsPictureAndSound()
     QTemporaryDir base;
     const QString small = base.path() + QStringLiteral("/small");
     const QString home = base.path() + QStringLiteral("/home");
-    QDir().mkpath(small);
     QDir().mkpath(home);
-    struct Restore
-    {
-        QString mountPoint;
-        QByteArray tmp = qgetenv("TMPDIR");
-        QByteArray home = qgetenv("HOME");
-        ~Restore()
-        {
-            qputenv("TMPDIR", tmp);
-            qputenv("HOME", home);
-            if (!mountPoint.isEmpty())
-                QProcess::execute(QStringLiteral("umount"), {QStringLiteral("-l"), mountPoint});
-        }
-    } restore{fills ? small : QString()};
-    if (fills)
-        QCOMPARE(QProcess::execute(QStringLiteral("mount"), {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
-                                                            QStringLiteral("size=24m"), QStringLiteral("tmpfs"), small}),
-                 0);
-    qputenv("TMPDIR", small.toLocal8Bit());
-    qputenv("HOME", home.toLocal8Bit()); // the videos folder is in it
+    std::optional<skarbo::test::TmpfsMount> mount;
+    if (fills) {
+        mount.emplace(small, QStringLiteral("size=24m"));
+        QVERIFY(mount->isMounted());
+    }
+    QDir().mkpath(small);
+    const skarbo::test::ScopedEnv tmp("TMPDIR", small.toLocal8Bit());
+    const skarbo::test::ScopedEnv homeEnv("HOME", home.toLocal8Bit()); // the videos folder is in it
     auto fill = [&small] {
         QFile filler(small + QStringLiteral("/filler"));
         if (!filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered))

@@ -2,6 +2,7 @@
 // the pointer, click rings and key captions in the frames.
 #include "RecorderTestSupport.h"
 #include "support/DialogAnswerer.h"
+#include "support/ScopedEnv.h"
 #include "support/TmpfsMount.h"
 #include "support/TestMain.h"
 
@@ -26,6 +27,7 @@
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QPainter>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QThread>
@@ -66,6 +68,20 @@ void answerModal(std::function<void(T *)> act)
         }
     });
     timer->start(50);
+}
+
+// The recording-finished dialog once it shows, or null after `timeoutMs`.
+RecordingFinishedDialog *waitForFinishedDialog(int timeoutMs)
+{
+    RecordingFinishedDialog *finished = nullptr;
+    QTest::qWaitFor([&finished] {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if ((finished = qobject_cast<RecordingFinishedDialog *>(w)) && w->isVisible())
+                return true;
+        finished = nullptr;
+        return false;
+    }, timeoutMs);
+    return finished;
 }
 
 // Types `path` into the next file dialog's name field and accepts it.
@@ -830,13 +846,8 @@ void ScreenRecorderTest::controlBarSavesThroughItsDialogs()
     QPointer<ScreenRecorder> guarded = recorder;
     bar->stopButton()->click();
     QVERIFY(!bar || !bar->isVisible()); // hidden at once
-    RecordingFinishedDialog *finished = nullptr;
-    QVERIFY(QTest::qWaitFor([&finished] {
-        for (QWidget *w : QApplication::topLevelWidgets())
-            if ((finished = qobject_cast<RecordingFinishedDialog *>(w)) && w->isVisible())
-                return true;
-        return false;
-    }, 60000));
+    RecordingFinishedDialog *finished = waitForFinishedDialog(60000);
+    QVERIFY(finished);
     QCOMPARE(finished->savedPath(), target + QStringLiteral(".mp4"));
     QVERIFY(probe(target + QStringLiteral(".mp4")).duration > 0.5);
     finished->findChild<QPushButton *>(QStringLiteral("folderButton"))->click();
@@ -890,18 +901,10 @@ void ScreenRecorderTest::saveIntoAFolderThatCannotBeWritten()
     skarbo::test::TmpfsMount readOnly(base.path() + QStringLiteral("/read-only"), QStringLiteral("ro,size=64m"));
     if (!readOnly.isMounted())
         QSKIP("mounting a read-only file system needs root");
-    struct Restore
-    {
-        QByteArray home = qgetenv("HOME");
-        ~Restore()
-        {
-            qputenv("HOME", home);
-            DialogAnswerer::cancelPending();
-        }
-    } restore;
+    const auto answerNoMore = qScopeGuard([] { DialogAnswerer::cancelPending(); });
     const QString home = base.path() + QStringLiteral("/home");
     QDir().mkpath(home);
-    qputenv("HOME", home.toLocal8Bit());
+    const skarbo::test::ScopedEnv homeEnv("HOME", home.toLocal8Bit());
     const QString videos = home + QStringLiteral("/Videos"); // made when it is needed
 
     auto *recorder = makeRecorder(0, QStringLiteral("unused")).release();
@@ -938,13 +941,8 @@ void ScreenRecorderTest::saveIntoAFolderThatCannotBeWritten()
     if (!second.isEmpty()) {
         QTRY_VERIFY_WITH_TIMEOUT(again.shown, 30000);
         QCOMPARE(QFileInfo(again.proposedPath).absolutePath(), videos);
-        RecordingFinishedDialog *finished = nullptr;
-        QVERIFY(QTest::qWaitFor([&finished] {
-            for (QWidget *w : QApplication::topLevelWidgets())
-                if ((finished = qobject_cast<RecordingFinishedDialog *>(w)) && w->isVisible())
-                    return true;
-            return false;
-        }, 30000));
+        RecordingFinishedDialog *finished = waitForFinishedDialog(30000);
+        QVERIFY(finished);
         QCOMPARE(finished->savedPath(), second + QStringLiteral(".mp4"));
         QVERIFY(probe(second + QStringLiteral(".mp4")).duration > 0.5);
         QVERIFY(!QFileInfo::exists(videos) || QDir(videos).isEmpty());

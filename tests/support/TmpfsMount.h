@@ -10,8 +10,9 @@ namespace skarbo::test {
 
 // A file system of the test's own: an empty tmpfs mounted at `path` with `options` (such as
 // "ro,size=64m" for a read-only folder, or "size=2m" for a disk that fills at once), unmounted
-// again when the object goes. File modes alone do not stop root, who runs the tests here and in
-// CI; mounting needs root too, so elsewhere `isMounted` is false.
+// again when the object goes (lazily: a file still open in it does not keep it mounted). File
+// modes alone do not stop root, who runs the tests here and in CI; mounting needs root too, so
+// elsewhere `isMounted` is false.
 class TmpfsMount
 {
 public:
@@ -27,7 +28,7 @@ public:
     ~TmpfsMount()
     {
         if (m_mounted)
-            QProcess::execute(QStringLiteral("umount"), {m_path});
+            QProcess::execute(QStringLiteral("umount"), {QStringLiteral("-l"), m_path});
     }
     TmpfsMount(const TmpfsMount &) = delete;
     TmpfsMount &operator=(const TmpfsMount &) = delete;
