@@ -35,7 +35,7 @@ RecordingDescription::Description ScreenRecorder::currentDescription() const
     d.micVolume = m_micVolume;
     d.stopped = m_state == RecorderState::Stopped;
     if (d.stopped)
-        d.timestampScale = AudioCommands::timestampScale(m_encoderInputFps, m_actualFps);
+        d.timestampScale = videoTimeScale();
 
     // The capture processes record through the pauses; the finish cuts them out of their files.
     AudioCommands::Cuts pauses = m_pauseIntervals;
