@@ -143,34 +143,90 @@ JsonConfigManager::JsonConfigManager(const QString &folder, std::shared_ptr<Secr
             writeJsonFile(m_configPath, m_config);
     }
 
-    // The credentials' keys open once the keyring has said which key seals them.
-    m_credentialsLoad = loadJsonFile(m_credentialsPath, m_sealedCredentials);
+    // The credentials' keys that the key file opens (or that were written in the clear) open
+    // now; those sealed with the keyring's key open when the keyring answers.
+    QJsonObject loadedCredentials;
+    m_credentialsLoad = loadJsonFile(m_credentialsPath, loadedCredentials);
     if (m_credentialsLoad != LoadResult::Loaded) {
         m_credentials = defaultCredentials();
         m_credentialsWritable = m_credentialsLoad != LoadResult::KeptAside;
         if (m_credentialsWritable)
             writeCredentialsFile();
+    } else {
+        m_sealedCredentials = loadedCredentials;
+        openWithKeyFile();
     }
-    // Keys that an earlier layout kept in "config.json" move sealed: this one time the start
-    // waits for the keyring.
-    if (migrationDue()) {
-        openCredentials();
+    // Keys that an earlier layout kept in "config.json" move sealed (with the key file until
+    // the keyring takes its key).
+    if (migrationDue())
         migrateAICredentials();
-    }
 }
 
 JsonConfigManager::~JsonConfigManager() = default;
 
+namespace {
+QString keyringLabel(const QString &folder)
+{
+    return JsonConfigManager::tr("Skarbo：加密已保存的 AI 服务密钥所用的密钥（%1）").arg(QDir::toNativeSeparators(folder));
+}
+} // namespace
+
+bool JsonConfigManager::holdsAnySecret() const
+{
+    if (!m_unopenedSecrets.isEmpty())
+        return true;
+    bool any = false;
+    mapSecrets(m_credentials, [&any](const QString &, const QString &v) {
+        any = any || !v.isEmpty();
+        return v;
+    });
+    return any;
+}
+
+// The identifier that finds the profile's item in the keyring wherever the profile's folder
+// is; made when first needed and kept in the credentials file.
+QString JsonConfigManager::profileId()
+{
+    QString id = m_credentials.value(QStringLiteral("sealingKeyId")).toString();
+    if (id.isEmpty()) {
+        id = QUuid::createUuid().toString(QUuid::WithoutBraces);
+        m_credentials.insert(QStringLiteral("sealingKeyId"), id);
+    }
+    return id;
+}
+
 void JsonConfigManager::startOpeningCredentials()
 {
-    if (m_keyAsk || m_credentialsOpen)
+    // Nothing to seal or to open: the keyring (and its password prompt) is left alone.
+    if (m_keyAsk || !holdsAnySecret())
         return;
     const QString folder = QFileInfo(m_credentialsPath).absolutePath();
-    m_keyAsk = std::make_unique<SealingKeyAsk>(m_keyring, folder, SecretProtector(folder).keyFileKey(),
-                                               tr("Skarbo：加密已保存的 AI 服务密钥所用的密钥"), m_keyringLimit, this,
-                                               [this] { openCredentials(); });
-    // A keyring that never answers: past the limit the key file serves, and the user hears why.
-    QTimer::singleShot(m_keyringLimit, this, [this] { openCredentials(); });
+    const int generation = ++m_askGeneration;
+    m_keyringAnswered = false;
+    m_keyAsk = std::make_unique<SealingKeyAsk>(
+        m_keyring, SecretKeyring::Profile{profileId(), folder}, SecretProtector(folder).keyFileKey(),
+        m_unopenedSecrets.values(), keyringLabel(folder), this,
+        [this, generation](const SealingKeyAsk::Answer &answer) { onKeyringAnswer(generation, answer); });
+    // A keyring that takes long (its password prompt waits for the user, or it does not answer
+    // at all): the user hears why the keys are not there; the answer is still taken when it comes.
+    QTimer::singleShot(m_keyringLimit, this, [this, generation] {
+        if (generation != m_askGeneration || m_keyringAnswered || m_keyringSilenceReported)
+            return;
+        qWarning() << "[JsonConfigManager] The desktop keyring has not answered yet; still waiting for it";
+        m_keyringSilenceReported = true;
+        reportProblem(Problem::KeyringRefused);
+    });
+}
+
+void JsonConfigManager::askKeyringAgain()
+{
+    if (m_keyAsk && !m_keyAsk->answered())
+        return;
+    m_keyAsk.reset();
+    m_keyringSilenceReported = false;
+    if (m_secretsState == SecretsState::Refused)
+        setSecretsState(SecretsState::Waiting);
+    startOpeningCredentials();
 }
 
 SecretProtector JsonConfigManager::sealer() const
@@ -179,66 +235,118 @@ SecretProtector JsonConfigManager::sealer() const
     return m_sealingKey.isEmpty() ? SecretProtector(folder) : SecretProtector(folder, m_sealingKey);
 }
 
-void JsonConfigManager::openCredentials()
+void JsonConfigManager::setSecretsState(SecretsState state)
 {
-    if (m_credentialsOpen)
+    if (state == m_secretsState)
         return;
-    startOpeningCredentials();
-    const SealingKeyAsk::Answer answer = m_keyAsk->wait();
-    m_credentialsOpen = true;
+    m_secretsState = state;
+    emit secretsStateChanged();
+}
+
+// At load: the keys written in the clear and those the key file opens are there at once;
+// the others wait for the keyring's key.
+void JsonConfigManager::openWithKeyFile()
+{
+    const SecretProtector protector = sealer();
+    bool plainKeyFound = false;
+    const QJsonObject opened = mapSecrets(std::exchange(m_sealedCredentials, {}), [&](const QString &place, const QString &v) {
+        plainKeyFound = plainKeyFound || (!v.isEmpty() && !SecretProtector::isSealed(v));
+        const QString plain = protector.unprotect(v, nullptr, true);
+        // Not open (yet): its sealed text goes back into the file until it opens or the user
+        // types a new key.
+        if (plain.isEmpty() && SecretProtector::isSealed(v))
+            m_unopenedSecrets.insert(place, v);
+        return plain;
+    });
+    m_credentials = mergeWithDefaults(opened, defaultCredentials());
+    // A key written in the clear (by hand, or by an older version) is sealed at once.
+    if (plainKeyFound) {
+        qWarning() << "[JsonConfigManager] Protecting keys stored in the clear:" << m_credentialsPath;
+        writeCredentialsFile();
+    } else if (QFile::permissions(m_credentialsPath) != kPrivateFile) {
+        QFile::setPermissions(m_credentialsPath, kPrivateFile);
+    }
+    m_secretsState = m_unopenedSecrets.isEmpty() ? SecretsState::Open : SecretsState::Waiting;
+}
+
+void JsonConfigManager::onKeyringAnswer(int generation, const SealingKeyAsk::Answer &answer)
+{
+    if (generation != m_askGeneration)
+        return;
+    m_keyringAnswered = true;
     switch (answer.kind) {
     case SealingKeyAsk::Answer::Key:
         m_sealingKey = answer.key;
         qDebug() << "[JsonConfigManager] The desktop keyring keeps the key of the AI service keys"
                  << (answer.storedNow ? "(stored now)" : "");
+        openWithKeyringKey();
         break;
     case SealingKeyAsk::Answer::NoKeyring:
         qDebug() << "[JsonConfigManager] No desktop keyring (" << answer.detail << "), the key file seals the AI service keys";
         break;
     case SealingKeyAsk::Answer::Refused:
-        qWarning() << "[JsonConfigManager] The desktop keyring did not give its key, the key file serves this run:"
-                   << answer.detail;
+        qWarning() << "[JsonConfigManager] The desktop keyring did not give its key:" << answer.detail;
+        break;
+    case SealingKeyAsk::Answer::NoKey:
+        qWarning() << "[JsonConfigManager] No key of the desktop keyring opens the saved AI service keys; none is made"
+                   << "while they wait sealed";
         break;
     }
 
-    // Keys sealed with the key file while the keyring keeps another key need the file.
-    bool keyFileNeeded = false;
-    if (m_credentialsLoad == LoadResult::Loaded) {
-        const SecretProtector protector = sealer();
-        bool plainKeyFound = false;
-        const QJsonObject opened = mapSecrets(std::exchange(m_sealedCredentials, {}), [&](const QString &place, const QString &v) {
-            plainKeyFound = plainKeyFound || (!v.isEmpty() && !SecretProtector::isSealed(v));
-            bool byKeyFile = false;
-            const QString plain = protector.unprotect(v, &byKeyFile);
-            keyFileNeeded = keyFileNeeded || byKeyFile;
-            // A sealed key that does not open (its key gone, damaged or unreadable) reads
-            // empty, but its sealed text goes back into the file until the user types a new one.
-            if (plain.isEmpty() && SecretProtector::isSealed(v))
-                m_unopenedSecrets.insert(place, v);
-            return plain;
-        });
-        if (!m_unopenedSecrets.isEmpty())
-            qWarning() << "[JsonConfigManager] Protected keys that cannot be opened:" << m_unopenedSecrets.keys();
-        m_credentials = mergeWithDefaults(opened, defaultCredentials());
-        // A key written in the clear (by hand, or by an older version) is sealed at once, and
-        // so is one that only the key file opens while the keyring keeps the key.
-        if (plainKeyFound || keyFileNeeded) {
-            if (plainKeyFound)
-                qWarning() << "[JsonConfigManager] Protecting keys stored in the clear:" << m_credentialsPath;
-            if (writeCredentialsFile() && keyFileNeeded)
-                keyFileNeeded = !credentialsFileHolds(m_credentials, true);
-        } else if (QFile::permissions(m_credentialsPath) != kPrivateFile) {
-            QFile::setPermissions(m_credentialsPath, kPrivateFile);
-        }
+    if (m_unopenedSecrets.isEmpty()) {
+        setSecretsState(SecretsState::Open);
+        if (answer.kind == SealingKeyAsk::Answer::Refused && !m_keyringSilenceReported)
+            reportProblem(Problem::KeyringRefused); // the key file serves, which the user may want to know
+        return;
     }
-    if (!m_sealingKey.isEmpty())
-        retireKeyFile(keyFileNeeded);
+    if (answer.kind == SealingKeyAsk::Answer::Refused) {
+        // Asked again when an action needs the keys (askKeyringAgain); the user hears of it once.
+        setSecretsState(SecretsState::Refused);
+        if (!m_keyringSilenceReported)
+            reportProblem(Problem::KeyringRefused);
+        m_keyringSilenceReported = true;
+        return;
+    }
+    // Sealed with a key that is neither in the keyring nor in the key file (gone, damaged or
+    // unreadable): they read empty, and their sealed text stays in the file.
+    for (int i = 0; i < m_unopenedSecrets.size(); ++i)
+        qWarning() << "[Secrets] A protected value cannot be opened";
+    qWarning() << "[JsonConfigManager] Protected keys that cannot be opened:" << m_unopenedSecrets.keys();
+    setSecretsState(SecretsState::Unopened);
+    reportProblem(Problem::SecretsUnopened);
+}
 
-    // One message: without the keyring's key, its sealed keys cannot open either.
-    if (answer.kind == SealingKeyAsk::Answer::Refused)
-        reportProblem(Problem::KeyringRefused);
-    else if (!m_unopenedSecrets.isEmpty())
-        reportProblem(Problem::SecretsUnopened);
+// The keyring gave its key: the keys that waited for it open, everything sealed with the key
+// file is sealed again with the keyring's key, and then the key file goes.
+void JsonConfigManager::openWithKeyringKey()
+{
+    const SecretProtector protector = sealer();
+    const QHash<QString, QString> waiting = m_unopenedSecrets;
+    m_unopenedSecrets.clear();
+    m_credentials = mapSecrets(m_credentials, [&](const QString &place, const QString &v) {
+        const auto sealed = waiting.constFind(place);
+        if (!v.isEmpty() || sealed == waiting.constEnd())
+            return v; // open already, or typed anew meanwhile
+        const QString plain = protector.unprotect(sealed.value(), nullptr, true);
+        if (plain.isEmpty())
+            m_unopenedSecrets.insert(place, sealed.value());
+        return plain;
+    });
+    // The identifier that finds the item goes into the file with the first write.
+    const bool idOnDisk = [this] {
+        QFile file(m_credentialsPath);
+        return file.open(QIODevice::ReadOnly)
+               && QJsonDocument::fromJson(file.readAll()).object().value(QStringLiteral("sealingKeyId")).toString()
+                      == m_credentials.value(QStringLiteral("sealingKeyId")).toString();
+    }();
+    bool keyFileNeeded = m_credentialsLoad == LoadResult::Loaded || m_credentialsLoad == LoadResult::Missing
+                             ? !credentialsFileHolds(m_credentials, true)
+                             : true;
+    if ((keyFileNeeded || !idOnDisk) && m_credentialsWritable) {
+        if (writeCredentialsFile())
+            keyFileNeeded = !credentialsFileHolds(m_credentials, true);
+    }
+    retireKeyFile(keyFileNeeded);
 }
 
 // The key file goes once the keyring keeps the key that seals, and nothing in the
@@ -391,7 +499,7 @@ void JsonConfigManager::setValue(const QString &key, const QVariant &value)
 
 QVariant JsonConfigManager::credentialValue(const QString &key, const QVariant &defaultValue)
 {
-    openCredentials();
+    startOpeningCredentials();
     const QStringList parts = splitKey(key);
     if (parts.isEmpty())
         return defaultValue;
@@ -401,7 +509,6 @@ QVariant JsonConfigManager::credentialValue(const QString &key, const QVariant &
 
 void JsonConfigManager::setCredentialValue(const QString &key, const QVariant &value)
 {
-    openCredentials();
     const QStringList parts = splitKey(key);
     if (parts.isEmpty())
         return;
@@ -476,13 +583,15 @@ bool JsonConfigManager::save()
 
 bool JsonConfigManager::saveCredentials()
 {
-    openCredentials();
-    return writeCredentialsFile();
+    const bool written = writeCredentialsFile();
+    // A first key to seal: the keyring is asked to keep the key that sealed it.
+    startOpeningCredentials();
+    return written;
 }
 
 QJsonObject JsonConfigManager::credentials()
 {
-    openCredentials();
+    startOpeningCredentials();
     return m_credentials;
 }
 
@@ -608,5 +717,6 @@ bool JsonConfigManager::credentialsFileHolds(const QJsonObject &expected, bool k
     if (!doc.isObject())
         return false;
     const SecretProtector protector(QFileInfo(m_credentialsPath).absolutePath(), m_sealingKey, keyringKeyOnly);
-    return mapSecrets(doc.object(), [&](const QString &, const QString &v) { return protector.unprotect(v); }) == expected;
+    return mapSecrets(doc.object(), [&](const QString &, const QString &v) { return protector.unprotect(v, nullptr, true); })
+           == expected;
 }

@@ -11,7 +11,8 @@
 #include <chrono>
 #include <memory>
 
-class SealingKeyAsk;
+#include "config/SealingKeyAsk.h"
+
 class SecretKeyring;
 class SecretProtector;
 
@@ -36,17 +37,30 @@ public:
     void setValue(const QString &key, const QVariant &value);
     bool save();
 
-    // The credentials open when the keyring has answered (see startOpeningCredentials): the
-    // first of these calls waits for it, for the rest of its time limit at most.
+    // The credentials as far as they are open: nothing here waits for the keyring. Keys sealed
+    // with the keyring's key read empty until it has answered (see secretsState).
     QVariant credentialValue(const QString &key, const QVariant &defaultValue = QVariant());
     void setCredentialValue(const QString &key, const QVariant &value);
+    // Writes the credentials, sealed with the keyring's key when it has given it, else with
+    // the key file's (which moves into the keyring once it answers).
     bool saveCredentials();
-    // Asks the keyring, off this thread, for the key that seals the credentials' keys (once
-    // per store: a locked keyring asks for its password at most once). The credentials open
-    // when it answers, when its time limit is up, or when they are first needed.
+    // Asks the keyring, off this thread, for the key that seals the credentials' keys, when
+    // there is a key to seal or to open; never for a profile without any (once per store: a
+    // locked keyring asks for its password once). Its answer is taken whenever it comes.
     void startOpeningCredentials();
-    // How long the keyring may take to answer.
+    // Asks again after the keyring refused (the user dismissed its password prompt).
+    void askKeyringAgain();
+    // How long the keyring may take to answer before the user hears that the keys wait for it.
     static constexpr std::chrono::milliseconds kKeyringLimit{15000};
+
+    // Whether the saved keys are open.
+    enum class SecretsState {
+        Open,     // every saved key opened
+        Waiting,  // keys wait for the keyring, which has not answered yet (locked, asking for its password, silent)
+        Refused,  // keys wait for the keyring, which refused (locked and not unlocked); see askKeyringAgain
+        Unopened, // some keys cannot be opened: their key is neither in the keyring nor in the key file
+    };
+    SecretsState secretsState() const { return m_secretsState; }
 
     static QString makeTimestamp(const QString &section);
     // Whether a stored file-name prefix can only name a file inside the chosen folder: no
@@ -78,6 +92,9 @@ public:
 
 signals:
     void configChanged();
+    // The saved keys' state changed: keys that waited for the keyring opened (or are known
+    // not to open). Readers of the credentials read them again.
+    void secretsStateChanged();
     // A problem was added to those takeProblems() returns.
     void problemFound();
 
@@ -88,7 +105,12 @@ private:
     bool writeCredentialsFile();
     void migrateAICredentials();
     bool migrationDue() const;
-    void openCredentials();
+    void openWithKeyFile();
+    void onKeyringAnswer(int generation, const SealingKeyAsk::Answer &answer);
+    void openWithKeyringKey();
+    bool holdsAnySecret() const;
+    QString profileId();
+    void setSecretsState(SecretsState state);
     void retireKeyFile(bool keyFileNeeded);
     SecretProtector sealer() const;
     // Whether "ai_credentials.json" reads back, keys opened, as `expected`; with
@@ -107,17 +129,20 @@ private:
     // The credentials file as read, its keys still sealed, until they are opened.
     QJsonObject m_sealedCredentials;
     LoadResult m_credentialsLoad = LoadResult::Missing;
-    bool m_credentialsOpen = false;
     std::shared_ptr<SecretKeyring> m_keyring;
     std::chrono::milliseconds m_keyringLimit;
     std::unique_ptr<SealingKeyAsk> m_keyAsk;
+    int m_askGeneration = 0;
+    bool m_keyringAnswered = false;
+    bool m_keyringSilenceReported = false;
+    SecretsState m_secretsState = SecretsState::Open;
     // The keyring's key, which seals; empty while the key file does.
     QByteArray m_sealingKey;
     // False when a file could not be read, or an unparsable one could not be kept aside: the
     // program then runs on defaults in memory and never writes over the user's file.
     bool m_configWritable = true;
     bool m_credentialsWritable = true;
-    // Sealed keys that did not open, by their place in the credentials (see mapSecrets).
+    // Sealed keys that did not open (yet), by their place in the credentials (see mapSecrets).
     QHash<QString, QString> m_unopenedSecrets;
     QList<Problem> m_problems;
     bool m_saveFailureReported = false;

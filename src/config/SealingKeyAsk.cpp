@@ -1,36 +1,48 @@
 #include "config/SealingKeyAsk.h"
 
-#include "platform/SecretKeyring.h"
 #include "platform/SecretProtector.h"
 
 #include <QMetaObject>
 #include <QObject>
 
-#include <condition_variable>
+#include <algorithm>
 #include <mutex>
 #include <thread>
 
 struct SealingKeyAsk::Shared
 {
     std::mutex mutex;
-    std::condition_variable done;
     bool answered = false;
-    Answer answer;
-    // Cleared when the ask is dropped or its time is up: nobody is told any more.
+    // Cleared when the ask is dropped: nobody is told any more.
     QObject *context = nullptr;
-    std::function<void()> notify;
+    std::function<void(const Answer &)> notify;
 };
 
 namespace {
 
 using Answer = SealingKeyAsk::Answer;
 
-Answer askKeyring(SecretKeyring &keyring, const QString &folder, const QByteArray &fileKey, const QString &label)
+Answer askKeyring(SecretKeyring &keyring, const SecretKeyring::Profile &profile, const QByteArray &fileKey,
+                  const QStringList &waitingSealed, const QString &label)
 {
     using Status = SecretKeyring::Status;
-    const SecretKeyring::Lookup found = keyring.lookup(folder);
+    SecretKeyring::KeyCheck check;
+    if (!waitingSealed.isEmpty())
+        check = [waitingSealed](const QByteArray &key) {
+            const SecretProtector protector(QString(), key, true);
+            return std::any_of(waitingSealed.cbegin(), waitingSealed.cend(),
+                               [&](const QString &v) { return !protector.unprotect(v, nullptr, true).isEmpty(); });
+        };
+    const SecretKeyring::Lookup found = keyring.lookup(profile, check);
     switch (found.status) {
     case Status::Found:
+        // Found by the folder or by what it opens (a profile of an earlier version, or one that
+        // moved): kept under the profile's identifier too, where the next start looks first.
+        if (!found.byIdentifier && !profile.id.isEmpty()) {
+            QString detail;
+            if (!keyring.store(profile, found.key, label, &detail))
+                qWarning("[SealingKeyAsk] The key could not be filed under the profile's identifier: %s", qPrintable(detail));
+        }
         return {Answer::Key, found.key, false, {}};
     case Status::Unavailable:
         return {Answer::NoKeyring, {}, false, found.detail};
@@ -40,38 +52,42 @@ Answer askKeyring(SecretKeyring &keyring, const QString &folder, const QByteArra
     case Status::NoItem:
         break;
     }
+    // Keys sealed with a key the keyring does not have: a new key would only hide that.
+    if (check && !(!fileKey.isEmpty() && check(fileKey)))
+        return {Answer::NoKey, {}, false, QStringLiteral("no key of the keyring opens the saved keys")};
     const QByteArray key = fileKey.isEmpty() ? SecretProtector::newKey() : fileKey;
     if (key.isEmpty())
         return {Answer::Refused, {}, false, QStringLiteral("no random key")};
     QString detail;
-    if (!keyring.store(folder, key, label, &detail))
+    if (!keyring.store(profile, key, label, &detail))
         return {Answer::Refused, {}, false, QStringLiteral("not stored: ") + detail};
     // The keyring keeps the key only when it reads back as written.
-    const SecretKeyring::Lookup back = keyring.lookup(folder);
-    if (back.status != Status::Found || back.key != key)
+    const SecretKeyring::Lookup back =
+        keyring.lookup(profile, [key](const QByteArray &candidate) { return candidate == key; });
+    if (back.status != Status::Found)
         return {Answer::Refused, {}, false, QStringLiteral("the stored key does not read back ") + back.detail};
     return {Answer::Key, key, true, {}};
 }
 
 } // namespace
 
-SealingKeyAsk::SealingKeyAsk(std::shared_ptr<SecretKeyring> keyring, const QString &profileFolder,
-                             const QByteArray &fileKey, const QString &label, std::chrono::milliseconds limit,
-                             QObject *context, std::function<void()> answered)
+SealingKeyAsk::SealingKeyAsk(std::shared_ptr<SecretKeyring> keyring, const SecretKeyring::Profile &profile,
+                             const QByteArray &fileKey, const QStringList &waitingSealed, const QString &label,
+                             QObject *context,
+                             std::function<void(const Answer &)> answered)
     : m_shared(std::make_shared<Shared>())
     , m_keyring(std::move(keyring))
-    , m_deadline(std::chrono::steady_clock::now() + limit)
 {
     m_shared->context = context;
     m_shared->notify = std::move(answered);
-    std::thread([shared = m_shared, keyring = m_keyring, profileFolder, fileKey, label] {
-        const Answer answer = askKeyring(*keyring, profileFolder, fileKey, label);
+    std::thread([shared = m_shared, keyring = m_keyring, profile, fileKey, waitingSealed, label] {
+        const Answer answer = askKeyring(*keyring, profile, fileKey, waitingSealed, label);
         std::lock_guard<std::mutex> lock(shared->mutex);
-        shared->answer = answer;
         shared->answered = true;
-        if (shared->context)
-            QMetaObject::invokeMethod(shared->context, shared->notify, Qt::QueuedConnection);
-        shared->done.notify_all();
+        if (shared->context) {
+            auto notify = shared->notify;
+            QMetaObject::invokeMethod(shared->context, [notify, answer] { notify(answer); }, Qt::QueuedConnection);
+        }
     }).detach();
 }
 
@@ -87,13 +103,8 @@ SealingKeyAsk::~SealingKeyAsk()
         m_keyring->cancel();
 }
 
-SealingKeyAsk::Answer SealingKeyAsk::wait()
+bool SealingKeyAsk::answered() const
 {
-    std::unique_lock<std::mutex> lock(m_shared->mutex);
-    if (m_shared->done.wait_until(lock, m_deadline, [this] { return m_shared->answered; }))
-        return m_shared->answer;
-    m_shared->context = nullptr;
-    lock.unlock();
-    m_keyring->cancel();
-    return {Answer::Refused, {}, false, QStringLiteral("no answer within the time limit")};
+    std::lock_guard<std::mutex> lock(m_shared->mutex);
+    return m_shared->answered;
 }

@@ -2,19 +2,21 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
-#include <chrono>
 #include <functional>
 #include <memory>
 
+#include "platform/SecretKeyring.h"
+
 class QObject;
-class SecretKeyring;
 
 // One question to the desktop's keyring, on a thread of its own: the key that seals the
-// saved AI service keys of a profile folder. When the keyring holds none, it is given the
-// key of the folder's key file (or a new key) and read back. The question never holds up
-// the process: it has a time limit, after which (and when the ask is dropped) the keyring
-// call in progress is cancelled; nobody ever waits for the thread itself.
+// saved AI service keys of a profile. When the keyring holds none, and nothing sealed waits
+// for one, it is given the key of the profile's key file (or a new key) and read back. The
+// question never holds anybody up: the answer comes by a call on the asker's thread whenever
+// the keyring gives it (a locked keyring waits for its password as long as the user takes);
+// dropping the ask cancels a keyring call still in progress.
 class SealingKeyAsk
 {
 public:
@@ -23,7 +25,8 @@ public:
         enum Kind {
             Key,       // the keyring keeps `key`
             NoKeyring, // no keyring on the session bus
-            Refused,   // locked, refused, broken or too slow; see the detail
+            Refused,   // locked, refused or broken; see the detail
+            NoKey,     // the keyring answers, but none of its keys opens what waits sealed
         };
         Kind kind = Refused;
         QByteArray key;
@@ -31,19 +34,18 @@ public:
         QString detail;
     };
 
-    // Starts at once. `answered` runs on `context`'s thread when the answer comes, unless the
-    // ask was dropped before.
-    SealingKeyAsk(std::shared_ptr<SecretKeyring> keyring, const QString &profileFolder, const QByteArray &fileKey,
-                  const QString &label, std::chrono::milliseconds limit, QObject *context, std::function<void()> answered);
+    // Starts at once. `waitingSealed` are the values that wait for the key sought (empty when
+    // none does): only a key that opens one of them is the profile's. `answered` runs on
+    // `context`'s thread with the answer, unless the ask was dropped before.
+    SealingKeyAsk(std::shared_ptr<SecretKeyring> keyring, const SecretKeyring::Profile &profile, const QByteArray &fileKey,
+                  const QStringList &waitingSealed, const QString &label, QObject *context,
+                  std::function<void(const Answer &)> answered);
     ~SealingKeyAsk();
 
-    // The answer, waiting for it until the time limit at most; past the limit the keyring is
-    // cancelled and the answer is Refused.
-    Answer wait();
+    bool answered() const;
 
 private:
     struct Shared;
     std::shared_ptr<Shared> m_shared;
     std::shared_ptr<SecretKeyring> m_keyring;
-    std::chrono::steady_clock::time_point m_deadline;
 };

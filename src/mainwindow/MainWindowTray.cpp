@@ -84,8 +84,9 @@ void MainWindow::reportSettingsProblems()
         if (problem == JsonConfigManager::Problem::SaveFailed)
             texts << tr("设置无法保存（磁盘空间不足或没有写入权限）：原来的设置文件保持不变，本次更改只在程序退出前有效。");
         else if (problem == JsonConfigManager::Problem::KeyringRefused)
-            texts << tr("系统密钥环没有交出加密 AI 服务密钥所用的密钥（密钥环已锁定、拒绝访问或没有响应），本次运行改用密钥文件 secret.key。"
-                        "由密钥环加密的 AI 服务密钥暂时不可用，它们仍保留在 ai_credentials.json 中，下次启动时会再次尝试。");
+            texts << tr("系统密钥环还没有交出加密 AI 服务密钥所用的密钥（密钥环已锁定、拒绝访问或没有响应）。"
+                        "由密钥环加密的 AI 服务密钥在密钥环解锁之前无法使用，解锁后即可使用，无需重新启动；"
+                        "它们仍保留在 ai_credentials.json 中。在此之前新填写的密钥由密钥文件 secret.key 加密。");
         else
             texts << tr("部分 AI 服务的密钥无法解密（加密所用的密钥既不在系统密钥环中，也不在密钥文件 secret.key 中，或已损坏、无法读取），"
                         "这些服务暂时不可用。加密的密钥仍保留在 ai_credentials.json 中；请在能访问系统密钥环的桌面会话中启动，"

@@ -6,6 +6,8 @@
 #include "platform/SecretKeyring.h"
 #include "platform/SessionBus.h"
 
+#include <QSet>
+
 
 namespace {
 
@@ -18,15 +20,22 @@ const SecretSchema *keySchema()
                                         SECRET_SCHEMA_NONE,
                                         {{"application", SECRET_SCHEMA_ATTRIBUTE_STRING},
                                          {"profile", SECRET_SCHEMA_ATTRIBUTE_STRING},
+                                         {"id", SECRET_SCHEMA_ATTRIBUTE_STRING},
                                          {nullptr, SECRET_SCHEMA_ATTRIBUTE_STRING}},
                                         0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
     return &schema;
 }
 
-GHashTable *keyAttributes(const QString &profileFolder)
+// The attributes that name a profile's item; `id` and `folder` are left out when empty (a
+// search by the program alone, or an item of a profile without an identifier yet).
+GHashTable *keyAttributes(const QString &id, const QString &folder)
 {
-    const QByteArray folder = profileFolder.toUtf8();
-    return secret_attributes_build(keySchema(), "application", "Skarbo", "profile", folder.constData(), nullptr);
+    GHashTable *attributes = secret_attributes_build(keySchema(), "application", "Skarbo", nullptr);
+    if (!folder.isEmpty())
+        g_hash_table_insert(attributes, g_strdup("profile"), g_strdup(folder.toUtf8().constData()));
+    if (!id.isEmpty())
+        g_hash_table_insert(attributes, g_strdup("id"), g_strdup(id.toUtf8().constData()));
+    return attributes;
 }
 
 QString takeMessage(GError *error)
@@ -56,30 +65,71 @@ public:
     LibsecretKeyring() : m_cancel(g_cancellable_new()) {}
     ~LibsecretKeyring() override { g_object_unref(m_cancel); }
 
-    Lookup lookup(const QString &profileFolder) override
+    Lookup lookup(const Profile &profile, const KeyCheck &check) override
     {
         Lookup answer;
         SecretService *service = openService(&answer);
         if (!service)
             return answer;
-        GError *error = nullptr;
-        GHashTable *attributes = keyAttributes(profileFolder);
-        // Locked items are found too: they are unlocked below, which may ask for the password.
-        GList *items = secret_service_search_sync(service, keySchema(), attributes, SECRET_SEARCH_ALL, m_cancel, &error);
-        g_hash_table_unref(attributes);
-        if (error) {
-            answer = {Status::Failed, {}, takeMessage(error)};
-        } else if (!items) {
-            answer = {Status::NoItem, {}, {}};
-        } else {
-            answer = readKey(service, SECRET_ITEM(items->data));
+        // By the identifier, by the folder (items of earlier versions), then, with a check,
+        // every item of the program: a profile that moved still finds its key by what it opens.
+        struct Search
+        {
+            QString id;
+            QString folder;
+            bool byIdentifier;
+        };
+        QList<Search> searches;
+        if (!profile.id.isEmpty())
+            searches.append({profile.id, QString(), true});
+        searches.append({QString(), profile.folder, false});
+        if (check)
+            searches.append({QString(), QString(), false});
+        answer = {Status::NoItem, {}, {}};
+        QSet<QString> tried;
+        for (const Search &search : std::as_const(searches)) {
+            GError *error = nullptr;
+            GHashTable *attributes = keyAttributes(search.id, search.folder);
+            // Locked items are found too: they are unlocked when read, which may ask for the password.
+            GList *items = secret_service_search_sync(service, keySchema(), attributes, SECRET_SEARCH_ALL, m_cancel, &error);
+            g_hash_table_unref(attributes);
+            if (error) {
+                answer = {Status::Failed, {}, takeMessage(error)};
+                break;
+            }
+            bool done = false;
+            for (GList *it = items; it && !done; it = it->next) {
+                SecretItem *item = SECRET_ITEM(it->data);
+                const QString path = QString::fromUtf8(g_dbus_proxy_get_object_path(G_DBUS_PROXY(item)));
+                if (tried.contains(path))
+                    continue;
+                tried.insert(path);
+                const Lookup read = readKey(service, item);
+                if (read.status == Status::Found) {
+                    // An item of the same attributes elsewhere (another collection, a copy of
+                    // the profile) whose key opens nothing here is not this profile's.
+                    if (check && !check(read.key))
+                        continue;
+                    answer = read;
+                    answer.byIdentifier = search.byIdentifier;
+                    done = true;
+                } else if (read.status == Status::Locked || g_cancellable_is_cancelled(m_cancel)) {
+                    // The user said no to the password: no second prompt for the next item.
+                    answer = read;
+                    done = true;
+                } else if (answer.status == Status::NoItem) {
+                    answer = read; // the first failure, unless a later item gives the key
+                }
+            }
+            g_list_free_full(items, g_object_unref);
+            if (done)
+                break;
         }
-        g_list_free_full(items, g_object_unref);
         g_object_unref(service);
         return answer;
     }
 
-    bool store(const QString &profileFolder, const QByteArray &key, const QString &label, QString *detail) override
+    bool store(const Profile &profile, const QByteArray &key, const QString &label, QString *detail) override
     {
         Lookup failure;
         SecretService *service = openService(&failure);
@@ -89,7 +139,7 @@ public:
             return false;
         }
         GError *error = nullptr;
-        GHashTable *attributes = keyAttributes(profileFolder);
+        GHashTable *attributes = keyAttributes(profile.id, profile.folder);
         const QByteArray text = key.toBase64();
         SecretValue *value = secret_value_new(text.constData(), text.size(), "text/plain");
         const QByteArray name = label.toUtf8();

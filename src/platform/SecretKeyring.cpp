@@ -1,5 +1,7 @@
 #include "platform/SecretKeyring.h"
 
+#include <algorithm>
+
 SecretKeyring::~SecretKeyring() = default;
 
 bool FakeSecretKeyring::waitWhileHanging(std::unique_lock<std::mutex> &lock)
@@ -8,7 +10,7 @@ bool FakeSecretKeyring::waitWhileHanging(std::unique_lock<std::mutex> &lock)
     return !m_cancelled;
 }
 
-SecretKeyring::Lookup FakeSecretKeyring::lookup(const QString &profileFolder)
+SecretKeyring::Lookup FakeSecretKeyring::lookup(const Profile &profile, const KeyCheck &check)
 {
     std::unique_lock<std::mutex> lock(m_mutex);
     ++m_lookups;
@@ -16,12 +18,30 @@ SecretKeyring::Lookup FakeSecretKeyring::lookup(const QString &profileFolder)
         return {Status::Failed, {}, QStringLiteral("cancelled")};
     if (m_answer != Status::Found)
         return {m_answer, {}, QStringLiteral("fake keyring")};
-    if (!m_items.contains(profileFolder))
-        return {Status::NoItem, {}, {}};
-    return {Status::Found, m_items.value(profileFolder), {}};
+    const QList<Item> items = m_items;
+    lock.unlock();
+    // As the real keyring searches: by identifier, by folder, then (with a check) everything.
+    const auto pick = [&](auto matches) -> const Item * {
+        for (const Item &item : items) {
+            if (matches(item) && (!check || check(item.key)))
+                return &item;
+        }
+        return nullptr;
+    };
+    if (!profile.id.isEmpty()) {
+        if (const Item *item = pick([&](const Item &i) { return i.id == profile.id; }))
+            return {Status::Found, item->key, {}, true};
+    }
+    if (const Item *item = pick([&](const Item &i) { return i.folder == profile.folder; }))
+        return {Status::Found, item->key, {}, false};
+    if (check) {
+        if (const Item *item = pick([](const Item &) { return true; }))
+            return {Status::Found, item->key, {}, false};
+    }
+    return {Status::NoItem, {}, {}};
 }
 
-bool FakeSecretKeyring::store(const QString &profileFolder, const QByteArray &key, const QString &label, QString *detail)
+bool FakeSecretKeyring::store(const Profile &profile, const QByteArray &key, const QString &label, QString *detail)
 {
     std::unique_lock<std::mutex> lock(m_mutex);
     ++m_stores;
@@ -30,8 +50,10 @@ bool FakeSecretKeyring::store(const QString &profileFolder, const QByteArray &ke
             *detail = QStringLiteral("refused by the fake keyring");
         return false;
     }
-    m_items.insert(profileFolder, key);
-    m_labels.insert(profileFolder, label);
+    m_items.erase(std::remove_if(m_items.begin(), m_items.end(),
+                                 [&](const Item &i) { return i.id == profile.id && i.folder == profile.folder; }),
+                  m_items.end());
+    m_items.append({profile.id, profile.folder, key, label});
     return true;
 }
 
@@ -63,20 +85,49 @@ void FakeSecretKeyring::setHangs(bool hangs)
 
 void FakeSecretKeyring::setItem(const QString &profileFolder, const QByteArray &key)
 {
+    addItem(QString(), profileFolder, key);
+}
+
+void FakeSecretKeyring::addItem(const QString &id, const QString &profileFolder, const QByteArray &key, const QString &label)
+{
     std::lock_guard<std::mutex> lock(m_mutex);
-    m_items.insert(profileFolder, key);
+    m_items.append({id, profileFolder, key, label});
+}
+
+const FakeSecretKeyring::Item *FakeSecretKeyring::lastOf(const QString &profileFolder) const
+{
+    for (auto it = m_items.crbegin(); it != m_items.crend(); ++it) {
+        if (it->folder == profileFolder)
+            return &*it;
+    }
+    return nullptr;
 }
 
 QByteArray FakeSecretKeyring::item(const QString &profileFolder) const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    return m_items.value(profileFolder);
+    const Item *item = lastOf(profileFolder);
+    return item ? item->key : QByteArray();
 }
 
 QString FakeSecretKeyring::label(const QString &profileFolder) const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    return m_labels.value(profileFolder);
+    const Item *item = lastOf(profileFolder);
+    return item ? item->label : QString();
+}
+
+QString FakeSecretKeyring::itemId(const QString &profileFolder) const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const Item *item = lastOf(profileFolder);
+    return item ? item->id : QString();
+}
+
+int FakeSecretKeyring::itemCount() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_items.size();
 }
 
 int FakeSecretKeyring::lookups() const

@@ -1,23 +1,24 @@
 #pragma once
 
 #include <QByteArray>
-#include <QHash>
+#include <QList>
 #include <QString>
 
 #include <condition_variable>
+#include <functional>
 #include <memory>
 #include <mutex>
 
 // The desktop's per-user secret store (the login keyring) as a home for the key that seals
-// the saved AI service keys of one profile folder: one item per folder. Every call but
-// cancel() may block for long (a locked keyring asks for its password, a keyring may not
-// answer at all): call them off the GUI thread.
+// the saved AI service keys of one profile: one item per profile. Every call but cancel() may
+// block for long (a locked keyring asks for its password, a keyring may not answer at all):
+// call them off the GUI thread.
 class SecretKeyring
 {
 public:
     enum class Status {
-        Found,       // the folder's key
-        NoItem,      // the keyring answers and holds no key of this folder
+        Found,       // the profile's key
+        NoItem,      // the keyring answers and holds no key of this profile
         Unavailable, // no keyring on the session bus (or no session bus)
         Locked,      // locked, and not unlocked when asked
         Failed,      // refused or broken; see the detail
@@ -27,14 +28,30 @@ public:
         Status status = Status::Failed;
         QByteArray key;
         QString detail;
+        // Found under the profile's identifier (not only under its folder, or by its key).
+        bool byIdentifier = false;
     };
+    // Whose key: the identifier kept inside the profile (empty for a profile that has none
+    // yet) and the profile's folder, which names the items of earlier versions.
+    struct Profile
+    {
+        QString id;
+        QString folder;
+    };
+    // Whether a key opens what the profile holds sealed. Called on the caller's thread.
+    using KeyCheck = std::function<bool(const QByteArray &key)>;
 
     virtual ~SecretKeyring();
 
-    virtual Lookup lookup(const QString &profileFolder) = 0;
-    // Saves `key` as the folder's item (replacing an earlier one) under `label`, the name a
-    // user sees in the keyring's own manager. True once the keyring confirmed the write.
-    virtual bool store(const QString &profileFolder, const QByteArray &key, const QString &label, QString *detail) = 0;
+    // The profile's key: an item of its identifier, else one of its folder, else (only with a
+    // check) any item of this program. Of the items found, the first whose key passes `check`
+    // (or the first, without a check); NoItem when none passes: an item that belongs to
+    // something else (another collection, a copy of the profile) is never taken for it.
+    virtual Lookup lookup(const Profile &profile, const KeyCheck &check) = 0;
+    // Saves `key` as the profile's item (replacing one of the same identifier and folder)
+    // under `label`, the name a user sees in the keyring's own manager. True once the keyring
+    // confirmed the write.
+    virtual bool store(const Profile &profile, const QByteArray &key, const QString &label, QString *detail) = 0;
     // From any thread: the call in progress, and every later one, gives up at once.
     virtual void cancel() = 0;
 
@@ -46,26 +63,41 @@ public:
 class FakeSecretKeyring : public SecretKeyring
 {
 public:
-    Lookup lookup(const QString &profileFolder) override;
-    bool store(const QString &profileFolder, const QByteArray &key, const QString &label, QString *detail) override;
+    Lookup lookup(const Profile &profile, const KeyCheck &check) override;
+    bool store(const Profile &profile, const QByteArray &key, const QString &label, QString *detail) override;
     void cancel() override;
 
     // What every lookup answers instead of the items (Unavailable, Locked, Failed); Found
     // answers from the items.
     void setAnswer(Status status);
     void setRefusesStore(bool refuses);
-    // Calls wait until cancel().
+    // Calls wait until released (setHangs(false)) or cancel().
     void setHangs(bool hangs);
 
+    // An item as an earlier version stored it: under the folder alone.
     void setItem(const QString &profileFolder, const QByteArray &key);
+    // Any item, such as one of another program's profile with the same attributes.
+    void addItem(const QString &id, const QString &profileFolder, const QByteArray &key, const QString &label = {});
+    // The key of the last item stored under the folder; empty when none.
     QByteArray item(const QString &profileFolder) const;
     QString label(const QString &profileFolder) const;
+    // The identifier of the last item stored under the folder.
+    QString itemId(const QString &profileFolder) const;
+    int itemCount() const;
     int lookups() const;
     int stores() const;
     bool cancelled() const;
 
 private:
+    struct Item
+    {
+        QString id;
+        QString folder;
+        QByteArray key;
+        QString label;
+    };
     bool waitWhileHanging(std::unique_lock<std::mutex> &lock);
+    const Item *lastOf(const QString &profileFolder) const;
 
     mutable std::mutex m_mutex;
     std::condition_variable m_wake;
@@ -73,8 +105,7 @@ private:
     bool m_refusesStore = false;
     bool m_hangs = false;
     bool m_cancelled = false;
-    QHash<QString, QByteArray> m_items;
-    QHash<QString, QString> m_labels;
+    QList<Item> m_items;
     int m_lookups = 0;
     int m_stores = 0;
 };

@@ -141,7 +141,7 @@ QString SecretProtector::protect(const QString &plain) const
     return kPrefix + QString::fromLatin1((nonce + cipher + tag).toBase64());
 }
 
-QString SecretProtector::unprotect(const QString &stored, bool *byKeyFileOnly) const
+QString SecretProtector::unprotect(const QString &stored, bool *byKeyFileOnly, bool quiet) const
 {
     if (byKeyFileOnly)
         *byKeyFileOnly = false;
@@ -151,7 +151,8 @@ QString SecretProtector::unprotect(const QString &stored, bool *byKeyFileOnly) c
     QByteArray plain;
     if (!openSealed(m_key, blob, &plain)) {
         if (m_keyOnly || !openSealed(fileKey(false), blob, &plain)) {
-            qWarning() << "[Secrets] A protected value cannot be opened";
+            if (!quiet)
+                qWarning() << "[Secrets] A protected value cannot be opened";
             return QString();
         }
         if (byKeyFileOnly)

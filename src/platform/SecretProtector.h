@@ -22,8 +22,9 @@ public:
     QString protect(const QString &plain) const;
     // A value that is not in sealed form (an older file, or edited by hand) is returned
     // as it stands; a sealed value that does not open is returned empty. `byKeyFileOnly`
-    // tells whether only the key file's key opened it.
-    QString unprotect(const QString &stored, bool *byKeyFileOnly = nullptr) const;
+    // tells whether only the key file's key opened it. A value that does not open is logged
+    // unless `quiet` (a key being tried, not a key that should open it).
+    QString unprotect(const QString &stored, bool *byKeyFileOnly = nullptr, bool quiet = false) const;
     static bool isSealed(const QString &stored);
 
     QString keyFilePath() const { return m_keyPath; }
