@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -102,27 +103,68 @@ private slots:
             JsonConfigManager store(folder);
             store.setCredentialValue("baiduOcr/apiKey", "sk-fresh");
             QVERIFY(store.saveCredentials());
+            // Sealed with a key file at once, which moves into the keyring once it answers.
+            QTRY_VERIFY(!QFile::exists(folder + "/secret.key"));
             QVERIFY(store.takeProblems().isEmpty());
         }
         QVERIFY(SecretProtector::isSealed(
             QJsonDocument::fromJson(fileBytes(folder + "/ai_credentials.json")).object().value("baiduOcr").toObject().value("apiKey").toString()));
         QVERIFY(!QFile::exists(folder + "/secret.key"));
-        // One item, that a user recognises in the keyring's manager.
+        // One item, that a user recognises in the keyring's manager by the profile's folder.
         const QString item = keyringItem(folder);
-        QVERIFY2(item.contains(QString::fromUtf8("label = Skarbo：")), qPrintable(item));
+        QVERIFY2(item.contains(QString::fromUtf8("label = Skarbo：")) && item.contains(folder), qPrintable(item));
         QCOMPARE(item.count("label = "), 1);
         QCOMPARE(QByteArray::fromBase64(secretTool({"lookup", "application", "Skarbo", "profile", folder}).toLatin1()).size(), 32);
         // A restart opens the keys.
-        QCOMPARE(JsonConfigManager(folder).credentialValue("baiduOcr/apiKey").toString(), QString("sk-fresh"));
+        {
+            JsonConfigManager store(folder);
+            QTRY_COMPARE(store.credentialValue("baiduOcr/apiKey").toString(), QString("sk-fresh"));
+        }
 
-        // A copy of the folder opens nothing: not elsewhere without the keyring, and not here
-        // either, as another profile has its own key.
-        for (auto keyring : {noKeyring(), SecretKeyring::createSystem()}) {
+        // A copy of the folder (a profile moved, or a backup restored elsewhere) opens its keys
+        // with the keyring, by the identifier it carries; without the keyring it opens nothing.
+        {
             const QString copy = copyOfProfile(folder, freshFolder());
             QTest::ignoreMessage(QtWarningMsg, "[Secrets] A protected value cannot be opened");
-            JsonConfigManager store(copy, keyring, JsonConfigManager::kKeyringLimit);
+            JsonConfigManager store(copy, noKeyring(), JsonConfigManager::kKeyringLimit);
             QCOMPARE(store.credentialValue("baiduOcr/apiKey").toString(), QString());
+            QTRY_COMPARE(store.secretsState(), JsonConfigManager::SecretsState::Unopened);
             QCOMPARE(store.takeProblems(), QList<JsonConfigManager::Problem>{JsonConfigManager::Problem::SecretsUnopened});
+        }
+        const QString copy = copyOfProfile(folder, freshFolder());
+        JsonConfigManager moved(copy);
+        QTRY_COMPARE(moved.credentialValue("baiduOcr/apiKey").toString(), QString("sk-fresh"));
+        QVERIFY(moved.takeProblems().isEmpty());
+    }
+
+    // Two profiles keep two items, each opening only its own keys, and an item of the same
+    // attributes that holds another key (a stale copy, another collection) is passed over.
+    void profilesKeepTheirOwnItems()
+    {
+        const QString first = freshFolder();
+        const QString second = freshFolder();
+        for (const QString &folder : {first, second}) {
+            JsonConfigManager store(folder);
+            store.setCredentialValue("baiduOcr/apiKey", "sk-" + QFileInfo(folder).fileName());
+            QVERIFY(store.saveCredentials());
+            QTRY_VERIFY(!QFile::exists(folder + "/secret.key"));
+        }
+        QCOMPARE(keyringItem(first).count("label = "), 1);
+        QCOMPARE(keyringItem(second).count("label = "), 1);
+        QVERIFY(secretTool({"lookup", "application", "Skarbo", "profile", first})
+                != secretTool({"lookup", "application", "Skarbo", "profile", second}));
+        // A junk item found by the first profile's attributes, stored last.
+        const QString id = QJsonDocument::fromJson(fileBytes(first + "/ai_credentials.json")).object().value("sealingKeyId").toString();
+        QVERIFY(!id.isEmpty());
+        QProcess junk;
+        junk.start("secret-tool", {"store", "--label=junk", "application", "Skarbo", "profile", first, "id", id, "copy", "stale"});
+        QVERIFY(junk.waitForStarted(10000));
+        junk.write(SecretProtector::newKey().toBase64());
+        junk.closeWriteChannel();
+        QVERIFY(junk.waitForFinished(20000) && junk.exitCode() == 0);
+        for (const QString &folder : {first, second}) {
+            JsonConfigManager store(folder);
+            QTRY_COMPARE(store.credentialValue("baiduOcr/apiKey").toString(), "sk-" + QFileInfo(folder).fileName());
         }
     }
 
@@ -149,7 +191,7 @@ private slots:
         // The keyring holds the very key the file held, so everything sealed with it opens.
         QCOMPARE(QByteArray::fromBase64(secretTool({"lookup", "application", "Skarbo", "profile", folder}).toLatin1()), fileKey);
         JsonConfigManager again(folder);
-        QCOMPARE(again.credentials().value("llmServices").toArray().at(0).toObject().value("apiKey").toString(), QString("sk-llm"));
+        QTRY_COMPARE(again.credentials().value("llmServices").toArray().at(0).toObject().value("apiKey").toString(), QString("sk-llm"));
         QCOMPARE(again.credentialValue("baiduTable/secretKey").toString(), QString("table-secret"));
 
         const QString copy = copyOfProfile(folder, freshFolder());
@@ -157,6 +199,7 @@ private slots:
         QTest::ignoreMessage(QtWarningMsg, "[Secrets] A protected value cannot be opened");
         JsonConfigManager elsewhere(copy, noKeyring(), JsonConfigManager::kKeyringLimit);
         QCOMPARE(elsewhere.credentialValue("baiduTable/secretKey").toString(), QString());
+        QTRY_COMPARE(elsewhere.secretsState(), JsonConfigManager::SecretsState::Unopened);
     }
 
     // A keyring daemon that has stopped answering (stopped here by SIGSTOP) holds nothing up.
@@ -171,7 +214,9 @@ private slots:
         QVERIFY(m_service->pause(true));
         {
             JsonConfigManager store(folder, SecretKeyring::createSystem(), 1s);
+            QSignalSpy reported(&store, &JsonConfigManager::problemFound);
             QCOMPARE(store.credentialValue("baiduOcr/apiKey").toString(), QString("sk-file"));
+            QTRY_COMPARE(reported.count(), 1);
             QCOMPARE(store.takeProblems(), QList<JsonConfigManager::Problem>{JsonConfigManager::Problem::KeyringRefused});
         }
         QVERIFY(m_service->pause(false));
@@ -186,6 +231,7 @@ private slots:
             JsonConfigManager store(folder);
             store.setCredentialValue("baiduOcr/apiKey", "sk-keyring");
             QVERIFY(store.saveCredentials());
+            QTRY_VERIFY(!QFile::exists(folder + "/secret.key"));
         }
         QVERIFY(!keyringItem(folder).isEmpty());
         QProcess lock;

@@ -357,8 +357,9 @@ private slots:
 
         QTest::ignoreMessage(QtWarningMsg, "[Secrets] A protected value cannot be opened");
         JsonConfigManager again(folder);
-        QCOMPARE(again.credentialValue("baiduOcr/apiKey").toString(), QString());
         QCOMPARE(again.credentialValue("baiduTable/apiKey").toString(), QString("kept"));
+        QTRY_COMPARE(again.secretsState(), JsonConfigManager::SecretsState::Unopened);
+        QCOMPARE(again.credentialValue("baiduOcr/apiKey").toString(), QString());
     }
 
     void legacyKeyIsSealedWhenMigrated()
@@ -513,6 +514,7 @@ private slots:
         {
             JsonConfigManager store(folder);
             QCOMPARE(store.credentialValue("baiduOcr/apiKey").toString(), QString());
+            QTRY_COMPARE(store.secretsState(), JsonConfigManager::SecretsState::Unopened);
             QCOMPARE(store.takeProblems(), QList<JsonConfigManager::Problem>{JsonConfigManager::Problem::SecretsUnopened});
             store.setCredentialValue("baiduTable/apiKey", "typed-again");
             QVERIFY(store.saveCredentials());
@@ -562,13 +564,15 @@ private slots:
             JsonConfigManager store(folder, keyring, JsonConfigManager::kKeyringLimit);
             store.setCredentialValue("baiduOcr/apiKey", "sk-keyring");
             QVERIFY(store.saveCredentials());
+            // Sealed with a key file at once, which moves into the keyring once it answers.
+            QTRY_VERIFY(!QFile::exists(folder + "/secret.key"));
         }
         const QByteArray keyringKey = keyring->item(folder);
         QCOMPARE(keyringKey.size(), 32);
         QVERIFY(!QFile::exists(folder + "/secret.key"));
         const QString sealed = sealedApiKey(folder, "baiduOcr");
 
-        // The key file serves this run: the keyring's keys read empty and stay sealed as they
+        // Until the keyring gives its key: the keyring's keys read empty and stay sealed as they
         // were, a key typed now is sealed with the key file, and the user hears of it once.
         const auto refusing = keyringWith(folder, keyringKey);
         if (answer < 0)
@@ -586,10 +590,14 @@ private slots:
             QVERIFY(store.saveCredentials());
             QCOMPARE(reported.count(), 1);
             // One question per start, so a locked keyring asks for its password at most once;
-            // one that never answers is not left waiting.
+            // one that does not answer is still listened to while the store lives...
             QCOMPARE(refusing->lookups(), 1);
-            QCOMPARE(refusing->cancelled(), answer < 0);
+            QVERIFY(!refusing->cancelled());
+            QCOMPARE(store.secretsState(), answer < 0 ? JsonConfigManager::SecretsState::Waiting
+                                                      : JsonConfigManager::SecretsState::Refused);
         }
+        // ...and given up when it goes.
+        QCOMPARE(refusing->cancelled(), answer < 0);
         QCOMPARE(sealedApiKey(folder, "baiduOcr"), sealed);
         QVERIFY(QFile::exists(folder + "/secret.key"));
 
@@ -600,18 +608,19 @@ private slots:
             disk.start();
             JsonConfigManager store(folder, keyringWith(folder, keyringKey), JsonConfigManager::kKeyringLimit);
             QCOMPARE(store.credentialValue("baiduTable/apiKey").toString(), QString("typed-meanwhile"));
+            QTRY_COMPARE(store.credentialValue("baiduOcr/apiKey").toString(), QString("sk-keyring"));
             disk.stop();
             QVERIFY(QFile::exists(folder + "/secret.key"));
         }
         {
             JsonConfigManager store(folder, keyringWith(folder, keyringKey), JsonConfigManager::kKeyringLimit);
-            QCOMPARE(store.credentialValue("baiduOcr/apiKey").toString(), QString("sk-keyring"));
+            QTRY_COMPARE(store.credentialValue("baiduOcr/apiKey").toString(), QString("sk-keyring"));
             QCOMPARE(store.credentialValue("baiduTable/apiKey").toString(), QString("typed-meanwhile"));
+            QTRY_VERIFY(!QFile::exists(folder + "/secret.key"));
             QVERIFY(store.takeProblems().isEmpty());
         }
-        QVERIFY(!QFile::exists(folder + "/secret.key"));
         JsonConfigManager again(folder, keyringWith(folder, keyringKey), JsonConfigManager::kKeyringLimit);
-        QCOMPARE(again.credentialValue("baiduTable/apiKey").toString(), QString("typed-meanwhile"));
+        QTRY_COMPARE(again.credentialValue("baiduTable/apiKey").toString(), QString("typed-meanwhile"));
         QCOMPARE(again.credentialValue("baiduOcr/apiKey").toString(), QString("sk-keyring"));
     }
 
@@ -634,7 +643,9 @@ private slots:
             const auto refusing = std::make_shared<FakeSecretKeyring>();
             refusing->setRefusesStore(true);
             JsonConfigManager store(folder, refusing, JsonConfigManager::kKeyringLimit);
+            QSignalSpy reported(&store, &JsonConfigManager::problemFound);
             QCOMPARE(store.credentialValue("baiduOcr/apiKey").toString(), QString("sk-file"));
+            QTRY_COMPARE(reported.count(), 1);
             QCOMPARE(store.takeProblems(), QList<JsonConfigManager::Problem>{JsonConfigManager::Problem::KeyringRefused});
         }
         QCOMPARE(fileBytes(folder + "/secret.key"), fileKey);
@@ -645,13 +656,135 @@ private slots:
         {
             JsonConfigManager store(folder, keyring, JsonConfigManager::kKeyringLimit);
             QCOMPARE(store.credentialValue("baiduOcr/apiKey").toString(), QString("sk-file"));
+            QTRY_VERIFY(!QFile::exists(folder + "/secret.key"));
             QVERIFY(store.takeProblems().isEmpty());
         }
         QCOMPARE(keyring->item(folder), fileKey);
+        // Named so that a user tells the profiles apart in the keyring's manager.
         QVERIFY(keyring->label(folder).startsWith("Skarbo"));
-        QVERIFY(!QFile::exists(folder + "/secret.key"));
-        QCOMPARE(JsonConfigManager(folder, keyring, JsonConfigManager::kKeyringLimit).credentialValue("baiduOcr/apiKey").toString(),
-                 QString("sk-file"));
+        QVERIFY2(keyring->label(folder).contains(folder), qPrintable(keyring->label(folder)));
+        JsonConfigManager again(folder, keyring, JsonConfigManager::kKeyringLimit);
+        QTRY_COMPARE(again.credentialValue("baiduOcr/apiKey").toString(), QString("sk-file"));
+    }
+
+    // A profile without any saved key never wakes the keyring (and its password prompt); the
+    // first key saved asks it to keep the key that sealed it.
+    void keyringIsAskedOnlyWhenThereIsAKey()
+    {
+        const QString folder = freshFolder();
+        const auto keyring = std::make_shared<FakeSecretKeyring>();
+        JsonConfigManager store(folder, keyring, 100ms);
+        store.startOpeningCredentials();
+        QCOMPARE(store.credentialValue("baiduOcr/apiKey").toString(), QString());
+        store.setCredentialValue("baiduOcr/enabled", true);
+        QVERIFY(store.saveCredentials());
+        QTest::qWait(300); // past the limit: no warning for a user who never saved a key
+        QCOMPARE(keyring->lookups(), 0);
+        QVERIFY(store.takeProblems().isEmpty());
+        QCOMPARE(store.secretsState(), JsonConfigManager::SecretsState::Open);
+
+        store.setCredentialValue("baiduOcr/apiKey", "sk-first");
+        QVERIFY(store.saveCredentials());
+        QTRY_VERIFY(!keyring->item(folder).isEmpty() && !QFile::exists(folder + "/secret.key"));
+        QCOMPARE(keyring->lookups(), 2); // the search, and the read-back of what was stored
+    }
+
+    // A keyring that answers late (its password typed after the limit): the keys open then, for
+    // the rest of the run, and a key typed meanwhile ends up sealed with the keyring's key.
+    void lateKeyringAnswerOpensTheKeys()
+    {
+        const QString folder = freshFolder();
+        const auto keyring = std::make_shared<FakeSecretKeyring>();
+        {
+            JsonConfigManager store(folder, keyring, JsonConfigManager::kKeyringLimit);
+            store.setCredentialValue("llmServices", QJsonArray{QJsonObject{{"id", "svc"}, {"name", "Mine"}, {"apiKey", "sk-llm"}}});
+            QVERIFY(store.saveCredentials());
+            QTRY_VERIFY(!QFile::exists(folder + "/secret.key"));
+        }
+        keyring->setHangs(true);
+        JsonConfigManager store(folder, keyring, 200ms);
+        QSignalSpy changed(&store, &JsonConfigManager::secretsStateChanged);
+        QSignalSpy reported(&store, &JsonConfigManager::problemFound);
+        // Everything but the key is there at once, and nothing waits.
+        const QJsonObject service = store.credentials().value("llmServices").toArray().at(0).toObject();
+        QCOMPARE(service.value("name").toString(), QString("Mine"));
+        QCOMPARE(service.value("apiKey").toString(), QString());
+        QCOMPARE(store.secretsState(), JsonConfigManager::SecretsState::Waiting);
+        QTRY_COMPARE(reported.count(), 1);
+        QCOMPARE(store.takeProblems(), QList<JsonConfigManager::Problem>{JsonConfigManager::Problem::KeyringRefused});
+        store.setCredentialValue("baiduOcr/apiKey", "typed-meanwhile");
+        QVERIFY(store.saveCredentials());
+        QVERIFY(QFile::exists(folder + "/secret.key"));
+
+        keyring->setHangs(false);
+        QTRY_COMPARE(store.secretsState(), JsonConfigManager::SecretsState::Open);
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(store.credentials().value("llmServices").toArray().at(0).toObject().value("apiKey").toString(), QString("sk-llm"));
+        QCOMPARE(store.credentialValue("baiduOcr/apiKey").toString(), QString("typed-meanwhile"));
+        QTRY_VERIFY(!QFile::exists(folder + "/secret.key"));
+        QCOMPARE(reported.count(), 1);
+        QCOMPARE(keyring->itemCount(), 1);
+        JsonConfigManager again(folder, keyring, JsonConfigManager::kKeyringLimit);
+        QTRY_COMPARE(again.credentialValue("baiduOcr/apiKey").toString(), QString("typed-meanwhile"));
+    }
+
+    // A profile moved to another folder finds its key: by the identifier it keeps, or (one of
+    // an earlier version, whose item knows only its old folder) by the key that opens its keys.
+    // A key that opens nothing here is never taken, and no new key is made while keys wait.
+    void movedProfileFindsItsKey()
+    {
+        const QString old = freshFolder();
+        const QByteArray key = SecretProtector::newKey();
+        {
+            JsonConfigManager store(old, std::make_shared<FakeSecretKeyring>(), JsonConfigManager::kKeyringLimit);
+            store.setCredentialValue("baiduOcr/apiKey", "sk-moved");
+            QVERIFY(store.saveCredentials());
+        }
+        // As an earlier version left it: sealed with the keyring's key, the item under the folder.
+        QJsonObject onDisk = readObject(old + "/ai_credentials.json");
+        QJsonObject ocr = onDisk.value("baiduOcr").toObject();
+        ocr.insert("apiKey", SecretProtector(old, key, true).protect("sk-moved"));
+        onDisk.insert("baiduOcr", ocr);
+        onDisk.remove("sealingKeyId");
+        writeFile(old + "/ai_credentials.json", QJsonDocument(onDisk).toJson());
+        QFile::remove(old + "/secret.key");
+
+        const auto keyring = std::make_shared<FakeSecretKeyring>();
+        keyring->addItem(QString(), old, SecretProtector::newKey(), "a junk item of the same attributes");
+        keyring->setItem(old, key);
+        const QString moved = freshFolder();
+        QFile::copy(old + "/ai_credentials.json", moved + "/ai_credentials.json");
+        {
+            JsonConfigManager store(moved, keyring, JsonConfigManager::kKeyringLimit);
+            QTRY_COMPARE(store.credentialValue("baiduOcr/apiKey").toString(), QString("sk-moved"));
+            QCOMPARE(store.secretsState(), JsonConfigManager::SecretsState::Open);
+            QTRY_VERIFY(!readObject(moved + "/ai_credentials.json").value("sealingKeyId").toString().isEmpty());
+        }
+        // Filed under the identifier, with the very key: the next move finds it at once.
+        const QString id = readObject(moved + "/ai_credentials.json").value("sealingKeyId").toString();
+        QCOMPARE(keyring->itemId(moved), id);
+        QCOMPARE(keyring->item(moved), key);
+        const QString again = freshFolder();
+        QFile::copy(moved + "/ai_credentials.json", again + "/ai_credentials.json");
+        {
+            JsonConfigManager store(again, keyring, JsonConfigManager::kKeyringLimit);
+            QTRY_COMPARE(store.credentialValue("baiduOcr/apiKey").toString(), QString("sk-moved"));
+        }
+
+        // A keyring without the key: the keys stay sealed and are reported, nothing is stored.
+        const auto other = std::make_shared<FakeSecretKeyring>();
+        other->setItem(old, SecretProtector::newKey());
+        const QString lost = freshFolder();
+        QFile::copy(old + "/ai_credentials.json", lost + "/ai_credentials.json");
+        QTest::ignoreMessage(QtWarningMsg, "[Secrets] A protected value cannot be opened");
+        JsonConfigManager store(lost, other, JsonConfigManager::kKeyringLimit);
+        store.startOpeningCredentials();
+        QTRY_COMPARE(store.secretsState(), JsonConfigManager::SecretsState::Unopened);
+        QCOMPARE(store.takeProblems(), QList<JsonConfigManager::Problem>{JsonConfigManager::Problem::SecretsUnopened});
+        QCOMPARE(other->stores(), 0);
+        QCOMPARE(other->itemCount(), 1);
+        QCOMPARE(readObject(lost + "/ai_credentials.json").value("baiduOcr").toObject().value("apiKey").toString(),
+                 ocr.value("apiKey").toString());
     }
 
     void oldCredentialsMigrate_data()
