@@ -14,10 +14,12 @@ namespace {
 constexpr int kKeySize = 32;
 const char *const kSecretsName = "org.freedesktop.secrets";
 
+// Items are matched by their attributes alone, not by the schema's name: a keyring that is
+// locked (its daemon started without the login password) finds its items only so.
 const SecretSchema *keySchema()
 {
     static const SecretSchema schema = {"org.skarbo.SealingKey",
-                                        SECRET_SCHEMA_NONE,
+                                        SECRET_SCHEMA_DONT_MATCH_NAME,
                                         {{"application", SECRET_SCHEMA_ATTRIBUTE_STRING},
                                          {"profile", SECRET_SCHEMA_ATTRIBUTE_STRING},
                                          {"id", SECRET_SCHEMA_ATTRIBUTE_STRING},
