@@ -223,6 +223,37 @@ private slots:
         QVERIFY(QFile::exists(folder + "/secret.key"));
     }
 
+    // A login that does not unlock the keyring (its daemon started locked): the item is found
+    // and the keyring asked for its password, never taken for empty; no key is made meanwhile,
+    // and once the keyring opens the keys do.
+    void keyringLockedSinceItsStartIsAskedForItsPassword()
+    {
+        const QString folder = freshFolder();
+        {
+            JsonConfigManager store(folder);
+            store.setCredentialValue("baiduOcr/apiKey", "sk-locked-away");
+            QVERIFY(store.saveCredentials());
+            QTRY_VERIFY(!QFile::exists(folder + "/secret.key"));
+        }
+        QVERIFY(m_service->restart(false));
+        {
+            // No password prompt can show here: the keyring refuses, or keeps waiting for it.
+            JsonConfigManager store(folder, SecretKeyring::createSystem(), 1s);
+            QSignalSpy reported(&store, &JsonConfigManager::problemFound);
+            store.startOpeningCredentials();
+            QTRY_COMPARE_WITH_TIMEOUT(reported.count(), 1, 10000);
+            QCOMPARE(store.takeProblems(), QList<JsonConfigManager::Problem>{JsonConfigManager::Problem::KeyringRefused});
+            QVERIFY(store.secretsState() == JsonConfigManager::SecretsState::Refused
+                    || store.secretsState() == JsonConfigManager::SecretsState::Waiting);
+            QCOMPARE(store.credentialValue("baiduOcr/apiKey").toString(), QString());
+            QVERIFY(!QFile::exists(folder + "/secret.key"));
+        }
+        QVERIFY(m_service->restart(true));
+        QCOMPARE(keyringItem(folder).count("label = "), 1);
+        JsonConfigManager store(folder);
+        QTRY_COMPARE(store.credentialValue("baiduOcr/apiKey").toString(), QString("sk-locked-away"));
+    }
+
     // Last: the login keyring stays locked (unlocking it would need a password prompt).
     void lockedKeyringLeavesTheKeyFileToServe()
     {

@@ -29,30 +29,21 @@ public:
     {
         if (!m_bus.ready() || !m_home.isValid())
             return;
-        const QString home = m_home.path();
-        for (const char *sub : {"data", "config", "runtime"})
-            QDir().mkpath(home + QLatin1Char('/') + QLatin1String(sub));
-        QFile::setPermissions(home + QStringLiteral("/runtime"),
-                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("HOME"), home);
-        env.insert(QStringLiteral("XDG_DATA_HOME"), home + QStringLiteral("/data"));
-        env.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/config"));
-        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home + QStringLiteral("/runtime"));
-        m_daemon.setProcessEnvironment(env);
-        PrivateSessionBus::endWithParent(m_daemon);
-        m_daemon.start(QStringLiteral("gnome-keyring-daemon"),
-                       {QStringLiteral("--foreground"), QStringLiteral("--unlock"), QStringLiteral("--components=secrets")});
-        if (!m_daemon.waitForStarted(10000))
-            return;
-        // The password, then the end of input: the daemon reads up to it before it starts.
-        m_daemon.write("test-password");
-        m_daemon.waitForBytesWritten(5000);
-        m_daemon.closeWriteChannel();
-        QElapsedTimer timer;
-        timer.start();
-        while (!(m_ready = nameOwned()) && timer.elapsed() < 20000 && m_daemon.state() == QProcess::Running)
+        start(true);
+    }
+
+    // The daemon started again, as at a new login: with its login keyring unlocked, or locked
+    // (as when the login does not unlock it); false when it did not come up.
+    bool restart(bool unlocked)
+    {
+        ::kill(pid_t(m_daemon.processId()), SIGCONT);
+        PrivateSessionBus::stop(m_daemon);
+        QElapsedTimer gone;
+        gone.start();
+        while (nameOwned() && gone.elapsed() < 10000)
             QThread::msleep(50);
+        start(unlocked);
+        return m_ready;
     }
 
     ~PrivateSecretService()
@@ -75,6 +66,39 @@ public:
     }
 
 private:
+    void start(bool unlocked)
+    {
+        m_ready = false;
+        const QString home = m_home.path();
+        for (const char *sub : {"data", "config", "runtime"})
+            QDir().mkpath(home + QLatin1Char('/') + QLatin1String(sub));
+        QFile::setPermissions(home + QStringLiteral("/runtime"),
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("HOME"), home);
+        env.insert(QStringLiteral("XDG_DATA_HOME"), home + QStringLiteral("/data"));
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/config"));
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home + QStringLiteral("/runtime"));
+        m_daemon.setProcessEnvironment(env);
+        PrivateSessionBus::endWithParent(m_daemon);
+        QStringList arguments{QStringLiteral("--foreground"), QStringLiteral("--components=secrets")};
+        if (unlocked)
+            arguments.insert(1, QStringLiteral("--unlock"));
+        m_daemon.start(QStringLiteral("gnome-keyring-daemon"), arguments);
+        if (!m_daemon.waitForStarted(10000))
+            return;
+        // The password, then the end of input: the daemon reads up to it before it starts.
+        if (unlocked) {
+            m_daemon.write("test-password");
+            m_daemon.waitForBytesWritten(5000);
+        }
+        m_daemon.closeWriteChannel();
+        QElapsedTimer timer;
+        timer.start();
+        while (!(m_ready = nameOwned()) && timer.elapsed() < 20000 && m_daemon.state() == QProcess::Running)
+            QThread::msleep(50);
+    }
+
     static bool nameOwned()
     {
         QProcess ask;
