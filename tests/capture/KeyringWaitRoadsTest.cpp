@@ -3,12 +3,14 @@
 // and is stopped (SIGSTOP) as a keyring is that does not answer. The process-wide store reads
 // the profile, as in the program; the services are a local HTTP server on 127.0.0.1.
 #include "support/LocalHttpServer.h"
+#include "support/MessageBoxAnswerer.h"
 #include "support/PrivateSecretService.h"
 #include "support/RecognitionFixtures.h"
 #include "support/TestMain.h"
 
 #include "ai/KeyringWait.h"
 #include "ai/TranslationResultWindow.h"
+#include "ai/TranslatorService.h"
 #include "capture/ScreenshotTool.h"
 #include "config/JsonConfigManager.h"
 #include "history/HistoryDatabase.h"
@@ -18,6 +20,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QSystemTrayIcon>
 #include <QTimer>
@@ -149,12 +152,28 @@ private slots:
     // Cancel: the action ends there, with no window and no request.
     void cancelEndsTheAction()
     {
+        MessageBoxAnswerer boxes;
         ScreenshotToolTestAccess::direct(*m_tool, kTranslate, textCapture(QStringLiteral("Guten Morgen")), kRect);
         QVERIFY(KeyringWait::shown());
         QVERIFY(QTest::qWaitForWindowExposed(KeyringWait::shown()));
         KeyringWait::shown()->findChild<QPushButton *>(QStringLiteral("cancelKeyringWait"))->click();
         QTRY_VERIFY(!KeyringWait::shown());
         QVERIFY(translationWindows().isEmpty());
+        QVERIFY(m_server.requests.isEmpty());
+        QCOMPARE(boxes.seen, QStringList());
+    }
+
+    // A text step that reaches the chat service while its key is locked away says so, not
+    // that no translation service is configured.
+    void chatServiceSaysTheKeysAreLocked()
+    {
+        TranslatorService *translator = TranslatorService::instance();
+        translator->disconnectResultSignals();
+        QSignalSpy failed(translator, &TranslatorService::translationError);
+        translator->translate(QStringLiteral("Guten Morgen"), QStringLiteral("English"));
+        QCOMPARE(failed.count(), 1);
+        QCOMPARE(failed.first().first().toString(),
+                 QString::fromUtf8("AI 服务的密钥还无法打开：系统密钥环已锁定。解锁密钥环后再试。"));
         QVERIFY(m_server.requests.isEmpty());
     }
 
@@ -164,6 +183,7 @@ private slots:
     // keyring answers.
     void translationGoesOnWithTheKeysOnceTheKeyringAnswers()
     {
+        MessageBoxAnswerer boxes;
         ScreenshotToolTestAccess::direct(*m_tool, kTranslate, textCapture(QStringLiteral("Guten Morgen")), kRect);
         QVERIFY(KeyringWait::shown());
         QVERIFY(QTest::qWaitForWindowExposed(KeyringWait::shown()));
@@ -194,6 +214,7 @@ private slots:
             if (request.path().endsWith("/v1/chat/completions"))
                 QCOMPARE(request.header("Authorization"), QByteArray("Bearer sk-llm"));
         }
+        QCOMPARE(boxes.seen, QStringList());
     }
 };
 
