@@ -8,6 +8,7 @@
 #include "support/RecognitionFixtures.h"
 #include "support/TestMain.h"
 
+#include "ai/AIServiceSettingsDialog.h"
 #include "ai/KeyringWait.h"
 #include "ai/TranslationResultWindow.h"
 #include "ai/TranslatorService.h"
@@ -19,6 +20,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -72,6 +74,17 @@ class TestKeyringWaitRoads : public QObject
         if (request.path().endsWith("/v1/chat/completions"))
             return HttpScriptedReply::stream({chatDelta(QStringLiteral("Good morning"))});
         return HttpScriptedReply::json(404, "{}");
+    }
+
+    std::unique_ptr<AIServiceSettingsDialog> m_openSettings;
+
+    static QLineEdit *keyField(QWidget *dialog, const char *placeholder)
+    {
+        for (QLineEdit *edit : dialog->findChildren<QLineEdit *>()) {
+            if (edit->placeholderText() == QString::fromUtf8(placeholder))
+                return edit;
+        }
+        return nullptr;
     }
 
     QList<TranslationResultWindow *> translationWindows() { return visibleWindows<TranslationResultWindow>(); }
@@ -177,6 +190,40 @@ private slots:
         QVERIFY(m_server.requests.isEmpty());
     }
 
+    // The AI service settings open at once while the keys wait. A save then keeps the saved
+    // keys (an untouched empty key field is not a key removed, nor an error); a dialog still
+    // open when the keyring answers shows the keys (checked in the next case).
+    void settingsKeepTheKeysThatWait()
+    {
+        const QString path = JsonConfigManager::instance()->credentialsPath();
+        auto sealedKeys = [path] {
+            QFile file(path);
+            file.open(QIODevice::ReadOnly);
+            const QJsonObject stored = QJsonDocument::fromJson(file.readAll()).object();
+            return QStringList{stored.value(QStringLiteral("llmServices")).toArray().at(0).toObject().value(QStringLiteral("apiKey")).toString(),
+                               stored.value(QStringLiteral("baiduOcr")).toObject().value(QStringLiteral("secretKey")).toString()};
+        };
+        const QStringList before = sealedKeys();
+        QVERIFY(!before.at(0).isEmpty() && !before.at(1).isEmpty());
+
+        MessageBoxAnswerer boxes;
+        AIServiceSettingsDialog saved;
+        saved.show();
+        QCOMPARE(keyField(&saved, "请输入 API Key")->text(), QString());
+        QPushButton *save = nullptr;
+        for (QPushButton *b : saved.findChildren<QPushButton *>())
+            save = b->text() == QString::fromUtf8("保存") ? b : save;
+        save->click();
+        QCOMPARE(saved.result(), int(QDialog::Accepted));
+        QCOMPARE(boxes.seen, QStringList());
+        QCOMPARE(sealedKeys(), before);
+
+        m_openSettings = std::make_unique<AIServiceSettingsDialog>();
+        m_openSettings->show();
+        QCOMPARE(keyField(m_openSettings.get(), "请输入百度 Secret Key")->text(), QString());
+        QCOMPARE(JsonConfigManager::instance()->secretsState(), JsonConfigManager::SecretsState::Waiting);
+    }
+
     // Before, the translation went without keys ("没有配置可用的翻译服务", or the GUI froze while
     // the keyring was waited for). Now the wait window shows at once, everything else keeps
     // running, and the translation goes through the user's services with their keys once the
@@ -215,6 +262,11 @@ private slots:
                 QCOMPARE(request.header("Authorization"), QByteArray("Bearer sk-llm"));
         }
         QCOMPARE(boxes.seen, QStringList());
+
+        // The settings dialog left open meanwhile shows the keys now.
+        QCOMPARE(keyField(m_openSettings.get(), "请输入 API Key")->text(), QStringLiteral("sk-llm"));
+        QCOMPARE(keyField(m_openSettings.get(), "请输入百度 Secret Key")->text(), QStringLiteral("baidu-secret"));
+        m_openSettings.reset();
     }
 };
 
