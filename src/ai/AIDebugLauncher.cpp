@@ -3,6 +3,7 @@
 #include "ai/AIDialogWindow.h"
 #include "ai/AIServiceSettingsDialog.h"
 #include "ai/AIServiceSettingsWidget.h"
+#include "ai/KeyringWait.h"
 #include "ai/SkarboAIService.h"
 #include "ai/TranslationResultWindow.h"
 #include "ai/TranslatorService.h"
@@ -71,6 +72,10 @@ bool parseRequest(const QString &value, QString *action, QRect *area)
 // Streams a translation (or an analysis) of `text` into the window through the configured source.
 void streamInto(TranslationResultWindow *window, const QString &text, const QString &target, bool analysis)
 {
+    AIServiceConfig::instance()->reload();
+    if (AIServiceConfig::instance()->useCustomService() && !TranslatorService::hasAvailableService()
+        && KeyringWait::deferUntilOpen(window, window, [window, text, target, analysis] { streamInto(window, text, target, analysis); }))
+        return;
     window->startStreamingTranslation(text);
     if (AIServiceConfig::instance()->useCustomService()) {
         TranslatorService *translator = TranslatorService::instance();

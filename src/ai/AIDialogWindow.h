@@ -100,6 +100,7 @@ private:
     void savePromptToHistory(const QString &text);
     void showScreenshotPreview();
     void sendMessage(const QString &question);
+    static QString currentKey(const LLMServiceConfig &service);
     void callCustomVisionApi(const QString &question, const QString &image, const QString &history,
                              const LLMServiceConfig &service);
     // False when the line was an error event, which ends the request.

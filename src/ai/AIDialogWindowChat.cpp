@@ -3,6 +3,7 @@
 #include "ai/AIDialogWindow.h"
 
 #include "ai/ConversationView.h"
+#include "ai/KeyringWait.h"
 #include "ai/SkarboAIService.h"
 #include "ui/theme/ThemeManager.h"
 
@@ -173,8 +174,31 @@ void AIDialogWindow::onSendClicked()
         QMessageBox::information(this, tr("提示"), tr("正在处理中，请稍候..."));
         return;
     }
+    // A service of the user's whose saved key still waits for the desktop keyring: the
+    // question goes once the key opens; a cancel leaves it in the input.
+    const int index = m_modelSelector->currentIndex();
+    if (index >= 0 && index < m_models.size() && !m_models[index].isSkarboAI && currentKey(m_models[index].config).isEmpty()
+        && KeyringWait::deferUntilOpen(this, this, [this, question] {
+               sendMessage(question);
+               m_inputEdit->clear();
+           }))
+        return;
     sendMessage(question);
     m_inputEdit->clear();
+}
+
+// The service's key as the configuration holds it now: a saved key opens later than the model
+// list was made when the desktop keyring answers late.
+QString AIDialogWindow::currentKey(const LLMServiceConfig &service)
+{
+    if (!service.apiKey.isEmpty())
+        return service.apiKey;
+    const QList<LLMServiceConfig> services = AIServiceConfig::instance()->llmServices();
+    for (const LLMServiceConfig &stored : services) {
+        if (stored.id == service.id)
+            return stored.apiKey;
+    }
+    return QString();
 }
 
 void AIDialogWindow::sendMessage(const QString &question)
@@ -226,7 +250,13 @@ void AIDialogWindow::sendMessage(const QString &question)
             m_service->startLlmDialog(question, image, history);
         m_serviceRequestId = m_service->currentRequestId();
     } else if (entry.supportsVision) {
-        callCustomVisionApi(question, image, history, entry.config);
+        LLMServiceConfig service = entry.config;
+        service.apiKey = currentKey(service);
+        const QString locked = service.apiKey.isEmpty() ? KeyringWait::keysUnavailableText() : QString();
+        if (!locked.isEmpty())
+            onVisionDialogFailed(locked);
+        else
+            callCustomVisionApi(question, image, history, service);
     } else {
         qWarning().noquote() << "[AIDialogWindow] Unexpected: text-only custom model in AI Dialog:" << entry.displayName;
         QMessageBox::warning(this, QStringLiteral("不支持的模型"),

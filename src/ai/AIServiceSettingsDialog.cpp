@@ -1,5 +1,7 @@
 #include "ai/AIServiceSettingsDialog.h"
 
+#include "config/JsonConfigManager.h"
+
 #include "ai/FlowLayout.h"
 #include "ai/LLMServiceWidget.h"
 #include "ui/theme/ThemeManager.h"
@@ -156,6 +158,13 @@ AIServiceSettingsDialog::AIServiceSettingsDialog(QWidget *parent)
     setupUi();
     loadSettings();
     refreshLLMServiceList();
+    // Saved keys that wait for the desktop keyring fill in when it answers; what the user
+    // typed meanwhile stays.
+    connect(JsonConfigManager::instance(), &JsonConfigManager::secretsStateChanged, this, [this] {
+        AISettingsParts::fillOpenedKeys(m_serviceWidgets.values());
+        m_baiduOcr.fillOpenedKeys();
+        m_baiduTable.fillOpenedKeys();
+    });
 }
 
 AIServiceSettingsDialog::~AIServiceSettingsDialog()

@@ -2,6 +2,7 @@
 
 #include "ai/AIServiceSettingsDialog.h"
 
+#include "ai/KeyringWait.h"
 #include "ai/LLMServiceWidget.h"
 #include "config/JsonConfigManager.h"
 
@@ -56,6 +57,9 @@ void AIServiceSettingsDialog::loadSettings()
 
 void AIServiceSettingsDialog::onSave()
 {
+    // A key field left empty while the saved keys wait for the desktop keyring keeps the
+    // saved key: the store writes the waiting sealed key back for an empty one.
+    const bool keysWaiting = KeyringWait::keysWaiting();
     for (auto it = m_serviceWidgets.cbegin(); it != m_serviceWidgets.cend(); ++it) {
         if (!it.value()) {
             qWarning() << "[AIServiceSettingsDialog] Null widget found during save validation";
@@ -65,7 +69,7 @@ void AIServiceSettingsDialog::onSave()
         if (!config.enabled)
             continue;
         QString problem;
-        if (config.apiKey.isEmpty())
+        if (config.apiKey.isEmpty() && !(keysWaiting && !it.value()->apiKeyTyped()))
             problem = QStringLiteral("服务「%1」已启用但 API Key 为空！").arg(config.name);
         else if (config.baseUrl.isEmpty())
             problem = QStringLiteral("服务「%1」已启用但 Base URL 为空！").arg(config.name);
@@ -74,8 +78,9 @@ void AIServiceSettingsDialog::onSave()
             return;
         }
     }
-    auto incomplete = [](const AISettingsParts::BaiduGroup &group) {
-        return group.enable->isChecked() && (group.apiKey->text().isEmpty() || group.secretKey->text().isEmpty());
+    auto incomplete = [keysWaiting](const AISettingsParts::BaiduGroup &group) {
+        return group.enable->isChecked() && (group.apiKey->text().isEmpty() || group.secretKey->text().isEmpty())
+            && !(keysWaiting && !group.keysTyped());
     };
     if (incomplete(m_baiduOcr)) {
         QMessageBox::warning(this, tr("配置错误"), tr("百度 OCR 已启用但 API Key 或 Secret Key 为空！"));

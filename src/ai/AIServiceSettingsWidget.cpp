@@ -33,6 +33,13 @@ AIServiceSettingsWidget::AIServiceSettingsWidget(QWidget *parent)
     m_tester = new ServiceConnectionTester(this, ServiceConnectionTester::Flavour::Page);
     setupUi();
     loadSettings();
+    // Saved keys that wait for the desktop keyring fill in when it answers; what the user
+    // typed meanwhile stays.
+    connect(JsonConfigManager::instance(), &JsonConfigManager::secretsStateChanged, this, [this] {
+        AISettingsParts::fillOpenedKeys(m_rows);
+        m_baiduOcr.fillOpenedKeys();
+        m_baiduTable.fillOpenedKeys();
+    });
 }
 
 AIServiceSettingsWidget::~AIServiceSettingsWidget()

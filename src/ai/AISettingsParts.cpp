@@ -1,5 +1,6 @@
 #include "ai/AISettingsParts.h"
 
+#include "ai/LLMServiceWidget.h"
 #include "config/JsonConfigManager.h"
 #include "ui/theme/ThemeManager.h"
 
@@ -76,6 +77,22 @@ void BaiduGroup::load() const
     secretKey->setText(text("secretKey"));
     tokenUrl->setText(text("tokenUrl"));
     serviceUrl->setText(text("ocrUrl"));
+}
+
+void BaiduGroup::fillOpenedKeys() const
+{
+    JsonConfigManager *store = JsonConfigManager::instance();
+    for (QLineEdit *field : {apiKey, secretKey}) {
+        if (!field->text().isEmpty() || field->isModified())
+            continue;
+        const char *member = field == apiKey ? "/apiKey" : "/secretKey";
+        field->setText(store->credentialValue(prefix + QLatin1String(member), QString()).toString());
+    }
+}
+
+bool BaiduGroup::keysTyped() const
+{
+    return apiKey->isModified() || secretKey->isModified();
 }
 
 void BaiduGroup::store() const
@@ -178,6 +195,19 @@ ModeRadios addModeRadios(QWidget *parent, QBoxLayout *layout)
 QString newServiceId()
 {
     return QUuid::createUuid().toString(QUuid::WithoutBraces);
+}
+
+void fillOpenedKeys(const QList<LLMServiceWidget *> &rows)
+{
+    const QJsonArray stored =
+        QJsonValue::fromVariant(JsonConfigManager::instance()->credentialValue(QStringLiteral("llmServices"), QJsonArray())).toArray();
+    for (const QJsonValue &value : stored) {
+        const LLMServiceConfig service = LLMServiceConfig::fromJson(value.toObject());
+        for (LLMServiceWidget *row : rows) {
+            if (row && !service.id.isEmpty() && row->getConfig().id == service.id)
+                row->fillOpenedApiKey(service.apiKey);
+        }
+    }
 }
 
 QList<LLMServiceConfig> loadStoredServices()

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QString>
 
+class LLMServiceWidget;
 class QBoxLayout;
 class QCheckBox;
 class QGroupBox;
@@ -35,6 +36,11 @@ struct BaiduGroup
     // From and into "ai_credentials.json" (in memory), texts as typed.
     void load() const;
     void store() const;
+    // Keys that opened after load (the desktop keyring answered late) go into empty key
+    // fields that the user has not typed in.
+    void fillOpenedKeys() const;
+    // Whether the user has typed in either key field.
+    bool keysTyped() const;
 };
 
 struct BaiduGroupTexts
@@ -57,6 +63,9 @@ struct ImageOptions
     QSpinBox *offset = nullptr;
 };
 ImageOptions buildImageOptions(QWidget *parent, QRadioButton *imageMode);
+
+// Keys that opened after the rows were made go into the rows of their services (by id).
+void fillOpenedKeys(const QList<LLMServiceWidget *> &rows);
 QString offsetSpinStyle();
 
 // The translation style buttons ("直译", "意译" checked, "本地化"), added to `layout`; they

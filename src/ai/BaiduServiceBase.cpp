@@ -1,6 +1,7 @@
 #include "ai/BaiduServiceBase.h"
 
 #include "ai/BaiduRequest.h"
+#include "ai/KeyringWait.h"
 #include "ai/ReplyCancel.h"
 #include "ai/StreamLineBuffer.h"
 #include "ai/StreamReading.h"
@@ -29,7 +30,9 @@ BaiduServiceBase::~BaiduServiceBase()
 void BaiduServiceBase::recognize(const QPixmap &image)
 {
     if (m_apiKey.isEmpty() || m_secretKey.isEmpty()) {
-        emit recognitionFailed(QStringLiteral("百度 OCR 配置不完整"));
+        // Keys saved but not open (the desktop keyring is locked, or they cannot be decrypted).
+        const QString why = KeyringWait::keysUnavailableText();
+        emit recognitionFailed(why.isEmpty() ? QStringLiteral("百度 OCR 配置不完整") : why);
         return;
     }
     if (m_currentReply) {

@@ -159,6 +159,17 @@ void LLMServiceWidget::setConfig(const LLMServiceConfig &config)
     updateCapabilityHint();
 }
 
+void LLMServiceWidget::fillOpenedApiKey(const QString &key)
+{
+    if (!key.isEmpty() && m_apiKeyEdit->text().isEmpty() && !m_apiKeyEdit->isModified())
+        m_apiKeyEdit->setText(key);
+}
+
+bool LLMServiceWidget::apiKeyTyped() const
+{
+    return m_apiKeyEdit->isModified();
+}
+
 LLMServiceConfig LLMServiceWidget::getConfig() const
 {
     LLMServiceConfig config;

@@ -23,6 +23,11 @@ public:
 
     // The record as the row shows it now, with the id it was built with; nothing trimmed.
     LLMServiceConfig getConfig() const;
+    // A key that opened after the row was made (the desktop keyring answered late) goes into
+    // an empty key field that the user has not typed in.
+    void fillOpenedApiKey(const QString &key);
+    // Whether the user has typed in the key field.
+    bool apiKeyTyped() const;
     // The header's test button, which a running connection test marks busy.
     QPushButton *testButton() const { return m_testButton; }
 

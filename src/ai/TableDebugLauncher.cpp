@@ -1,6 +1,7 @@
 #include "ai/TableDebugLauncher.h"
 
 #include "ai/BaiduTableOcrService.h"
+#include "ai/KeyringWait.h"
 #include "ai/SkarboAIService.h"
 #include "config/AIServiceConfig.h"
 #include "ocr/OcrDebugLauncher.h"
@@ -14,6 +15,13 @@ namespace {
 
 void extractTable(const QRect &area)
 {
+    AIServiceConfig *config = AIServiceConfig::instance();
+    config->reload();
+    // Baidu's keys may still wait for the desktop keyring.
+    if (config->useCustomService() && config->isBaiduTableEnabled()
+        && (config->baiduTableApiKey().isEmpty() || config->baiduTableSecretKey().isEmpty())
+        && KeyringWait::deferUntilOpen(nullptr, nullptr, [area] { extractTable(area); }))
+        return;
     const QPixmap capture = grabDebugArea(area);
 
     auto *window = new TableResultWindow(capture, area);

@@ -1,6 +1,7 @@
 #include "ai/TranslatorService.h"
 
 #include "ai/CredentialRedirect.h"
+#include "ai/KeyringWait.h"
 #include "ai/ReplyCancel.h"
 #include "ai/StreamReading.h"
 
@@ -13,6 +14,8 @@
 #include <QNetworkRequest>
 #include <QUrl>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kTransferTimeoutMs = 10000;
@@ -23,6 +26,18 @@ QJsonObject messageObject(const QString &role, const QString &content)
     message.insert(QStringLiteral("role"), role);
     message.insert(QStringLiteral("content"), content);
     return message;
+}
+
+// No usable service: when an enabled one lacks only its key and the saved keys are not open,
+// that is what the user hears.
+QString noServiceText(const QString &usual)
+{
+    const QList<LLMServiceConfig> services = AIServiceConfig::instance()->llmServices();
+    const bool keyless = std::any_of(services.cbegin(), services.cend(), [](const LLMServiceConfig &service) {
+        return service.enabled && service.apiKey.isEmpty() && !service.baseUrl.isEmpty();
+    });
+    const QString why = keyless ? KeyringWait::keysUnavailableText() : QString();
+    return why.isEmpty() ? usual : why;
 }
 
 } // namespace
@@ -86,7 +101,7 @@ void TranslatorService::translate(const QString &text, const QString &targetLang
         return;
     }
     if (!hasAvailableService()) {
-        emit translationError(tr("没有可用的翻译服务，请先在系统托盘菜单中配置 AI 服务"));
+        emit translationError(noServiceText(tr("没有可用的翻译服务，请先在系统托盘菜单中配置 AI 服务")));
         return;
     }
     m_currentText = text;
@@ -104,7 +119,7 @@ void TranslatorService::analyzeContent(const QString &text)
         return;
     }
     if (!hasAvailableService()) {
-        emit translationError(tr("没有可用的AI服务，请先在系统托盘菜单中配置 AI 服务"));
+        emit translationError(noServiceText(tr("没有可用的AI服务，请先在系统托盘菜单中配置 AI 服务")));
         return;
     }
     m_currentText = text;
@@ -129,7 +144,7 @@ void TranslatorService::callTranslationAPI(const QString &prompt)
 {
     const LLMServiceConfig service = chosenService();
     if (!usable(service)) {
-        emit translationError(tr("没有可用的翻译服务"));
+        emit translationError(noServiceText(tr("没有可用的翻译服务")));
         return;
     }
     emit translationProgress(tr("正在使用 %1 翻译...").arg(service.name));
@@ -140,7 +155,7 @@ void TranslatorService::callAnalysisAPI(const QString &prompt)
 {
     const LLMServiceConfig service = chosenService();
     if (!usable(service)) {
-        emit translationError(tr("没有可用的AI服务"));
+        emit translationError(noServiceText(tr("没有可用的AI服务")));
         return;
     }
     emit translationProgress(tr("正在使用 %1 解读...").arg(service.name));

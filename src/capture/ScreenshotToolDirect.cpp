@@ -4,6 +4,7 @@
 // path ends the capture with `editWindowClosed`.
 #include "capture/ScreenshotTool.h"
 
+#include "ai/KeyringWait.h"
 #include "ai/TranslationResultWindow.h"
 #include "editor/RecognitionFlows.h"
 #include "editor/RecognitionRoutes.h"
@@ -23,6 +24,17 @@ const QString kNoTextRecognitionHint = QStringLiteral("\n请先下载 OCR 模型
 void refuse(const QString &title, const QString &text)
 {
     QMessageBox::warning(nullptr, title, text);
+}
+
+// The user's services have keys, but they are not open: the user hears why, not that no
+// service is configured.
+bool refusedForKeys(const RecognitionSettings &settings, KeyUse use)
+{
+    const QString why = KeyringWait::keysUnavailableText();
+    if (!lacksKeys(settings, use) || why.isEmpty())
+        return false;
+    refuse(KeyringWait::keysUnavailableTitle(), why);
+    return true;
 }
 
 } // namespace
@@ -53,6 +65,10 @@ void ScreenshotTool::performDirectOCR(const QPixmap &image, const QRect &rect)
     qInfo() << "[DirectOCR] Performing direct OCR";
     const RecognitionSettings settings = RecognitionSettings::current();
     const OcrRoute route = chooseOcrRoute(settings);
+    // Baidu's keys may still be locked in the desktop keyring: the action goes on once they open.
+    if (route == OcrRoute::Baidu && lacksKeys(settings, KeyUse::Ocr)
+        && KeyringWait::deferUntilOpen(nullptr, this, [this, image, rect] { performDirectOCR(image, rect); }))
+        return;
     switch (route) {
     case OcrRoute::Baidu: qInfo() << "[DirectOCR] Using Baidu OCR service (Custom AI enabled)"; break;
     case OcrRoute::Skarbo: qInfo() << "[DirectOCR] Using Skarbo AI service"; break;
@@ -74,12 +90,18 @@ void ScreenshotTool::performDirectOCR(const QPixmap &image, const QRect &rect)
 void ScreenshotTool::performDirectTable(const QPixmap &image, const QRect &rect)
 {
     qInfo() << "[DirectTable] Performing direct table extraction";
-    const TableRoute route = chooseTableRoute(RecognitionSettings::current());
+    const RecognitionSettings settings = RecognitionSettings::current();
+    if (lacksKeys(settings, KeyUse::Table)
+        && KeyringWait::deferUntilOpen(nullptr, this, [this, image, rect] { performDirectTable(image, rect); }))
+        return;
+    const TableRoute route = chooseTableRoute(settings);
     if (route == TableRoute::NoCloudService) {
         refuse(QStringLiteral("功能不可用"), QStringLiteral("表格识别功能需要启用 Skarbo AI 或自定义 AI 服务。") + kCloudServicesHint);
         return;
     }
     if (route == TableRoute::NotConfigured) {
+        if (refusedForKeys(settings, KeyUse::Table))
+            return;
         refuse(QStringLiteral("服务未配置"),
                QStringLiteral("表格识别服务未配置或未启用\n\n请先在【AI 服务配置】中选择 Skarbo AI 或配置百度表格识别服务。"));
         return;
@@ -130,6 +152,9 @@ void ScreenshotTool::runDirectTextTask(TextTask task, const QPixmap &image, cons
     const bool translate = task == TextTask::Translate;
     const RecognitionSettings settings = RecognitionSettings::current();
     const TextRoute route = chooseDirectTextRoute(settings);
+    if (route != TextRoute::NoCloudService && route != TextRoute::NoTextRecognition && lacksKeys(settings, KeyUse::Text)
+        && KeyringWait::deferUntilOpen(nullptr, this, [this, task, image, rect] { runDirectTextTask(task, image, rect); }))
+        return;
     const QString feature = translate ? QStringLiteral("翻译功能") : QStringLiteral("智能解读功能");
     switch (route) {
     case TextRoute::NoCloudService:
@@ -139,6 +164,8 @@ void ScreenshotTool::runDirectTextTask(TextTask task, const QPixmap &image, cons
         refuse(QStringLiteral("OCR 功能不可用"), feature + QStringLiteral("需要先识别截图中的文字") + kNoTextRecognitionHint);
         return;
     case TextRoute::NoTextService:
+        if (refusedForKeys(settings, KeyUse::Text))
+            return;
         if (translate)
             refuse(QStringLiteral("翻译服务不可用"),
                    QStringLiteral("没有配置可用的翻译服务！\n\n请在系统托盘菜单中打开 \"AI 服务配置\"，勾选 Skarbo AI 或配置自定义服务。"));

@@ -52,6 +52,9 @@ AIServiceConfig *AIServiceConfig::instance()
 AIServiceConfig::AIServiceConfig()
 {
     load();
+    // Saved keys that waited for the desktop keyring open later: the view takes them then.
+    JsonConfigManager *store = JsonConfigManager::instance();
+    QObject::connect(store, &JsonConfigManager::secretsStateChanged, store, [this] { load(); });
 }
 
 QString AIServiceConfig::baiduApiBase()

@@ -3,6 +3,8 @@
 #include "ai/TranslatorService.h"
 #include "config/AIServiceConfig.h"
 
+#include <algorithm>
+
 RecognitionSettings RecognitionSettings::current()
 {
     AIServiceConfig *config = AIServiceConfig::instance();
@@ -16,7 +18,29 @@ RecognitionSettings RecognitionSettings::current()
     s.baiduTableApiKey = config->baiduTableApiKey();
     s.baiduTableSecretKey = config->baiduTableSecretKey();
     s.translatorAvailable = TranslatorService::hasAvailableService();
+    s.baiduOcrKeyMissing = s.baiduOcrEnabled && (config->baiduOcrApiKey().isEmpty() || config->baiduOcrSecretKey().isEmpty());
+    s.baiduTableKeyMissing = s.baiduTableEnabled && (s.baiduTableApiKey.isEmpty() || s.baiduTableSecretKey.isEmpty());
+    if (!s.translatorAvailable) {
+        const QList<LLMServiceConfig> services = config->llmServices();
+        s.translatorKeyMissing = std::any_of(services.cbegin(), services.cend(), [](const LLMServiceConfig &service) {
+            return service.enabled && service.apiKey.isEmpty() && !service.baseUrl.isEmpty();
+        });
+    }
     return s;
+}
+
+bool lacksKeys(const RecognitionSettings &s, KeyUse use)
+{
+    if (!s.useCustomService)
+        return false;
+    switch (use) {
+    case KeyUse::Ocr: return s.baiduOcrKeyMissing;
+    case KeyUse::Table: return s.baiduTableKeyMissing;
+    case KeyUse::Text:
+        // The chat service, and Baidu OCR when it reads the text for a chat service.
+        return s.translatorKeyMissing || (s.baiduOcrKeyMissing && s.translatorAvailable);
+    }
+    return false;
 }
 
 OcrRoute chooseOcrRoute(const RecognitionSettings &s)

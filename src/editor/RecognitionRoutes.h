@@ -15,10 +15,22 @@ struct RecognitionSettings
     QString baiduTableApiKey;
     QString baiduTableSecretKey;
     bool translatorAvailable = false; // some user LLM service with key and address is enabled
+    // Keys that read empty, which may be saved keys still locked in the desktop keyring: Baidu
+    // OCR or table enabled with a key missing; no usable LLM service, but an enabled one with
+    // an address and no key.
+    bool baiduOcrKeyMissing = false;
+    bool baiduTableKeyMissing = false;
+    bool translatorKeyMissing = false;
 
     // From the AI service configuration (reloaded) and the translator's service list.
     static RecognitionSettings current();
 };
+
+// What an action does with the user's services.
+enum class KeyUse { Ocr, Table, Text };
+// Whether the user's services that the action would use lack a key; when the saved keys are
+// not open (see KeyringWait), that key is the reason, and the action waits for it or says so.
+bool lacksKeys(const RecognitionSettings &s, KeyUse use);
 
 enum class OcrRoute { Baidu, Skarbo, Local, NoService };
 enum class TableRoute { Baidu, Skarbo, NoCloudService, NotConfigured };

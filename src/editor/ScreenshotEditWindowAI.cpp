@@ -4,6 +4,7 @@
 
 #include "ai/AIDialogWindow.h"
 #include "ai/AIServiceSettingsDialog.h"
+#include "ai/KeyringWait.h"
 #include "ai/TranslationResultWindow.h"
 #include "editor/RecognitionFlows.h"
 #include "editor/RecognitionRoutes.h"
@@ -36,10 +37,16 @@ void ScreenshotEditWindow::onAIDialogClicked()
 void ScreenshotEditWindow::onAnalyzeContentClicked()
 {
     const RecognitionSettings settings = RecognitionSettings::current();
+    if (lacksKeys(settings, KeyUse::Text) && KeyringWait::deferUntilOpen(this, this, [this] { onAnalyzeContentClicked(); }))
+        return;
     bool custom = false;
     if (settings.useCustomService) {
         custom = settings.translatorAvailable;
         if (!custom && !settings.useSkarboAI) {
+            if (lacksKeys(settings, KeyUse::Text) && !KeyringWait::keysUnavailableText().isEmpty()) {
+                QMessageBox::warning(this, KeyringWait::keysUnavailableTitle(), KeyringWait::keysUnavailableText());
+                return;
+            }
             QMessageBox::warning(this, tr("AI服务不可用"),
                                  tr("没有配置可用的AI服务！\n\n请在系统托盘菜单中打开 \"AI 服务配置\"，选择 Skarbo AI 或配置自定义服务。"));
             return;

@@ -6,6 +6,7 @@
 
 #include "ai/BaiduOcrService.h"
 #include "ai/BaiduTableOcrService.h"
+#include "ai/KeyringWait.h"
 #include "ai/SkarboAIService.h"
 #include "config/AIServiceConfig.h"
 #include "config/JsonConfigManager.h"
@@ -54,6 +55,9 @@ void ScreenshotEditWindow::onOcrClicked()
     const RecognitionSettings settings = RecognitionSettings::current();
     const OcrRoute route = chooseOcrRoute(settings);
     qInfo() << "[OCR] Route:" << int(route);
+    if (route == OcrRoute::Baidu && lacksKeys(settings, KeyUse::Ocr)
+        && KeyringWait::deferUntilOpen(this, this, [this] { onOcrClicked(); }))
+        return;
     if (route == OcrRoute::NoService) {
         QMessageBox::information(this, tr("OCR 不可用"), tr("请先在 AI 服务设置中启用 OCR 服务"));
         return;
@@ -193,10 +197,17 @@ void ScreenshotEditWindow::onExtractFormulaClicked()
 void ScreenshotEditWindow::onExtractTableClicked()
 {
     const RecognitionSettings settings = RecognitionSettings::current();
+    if (lacksKeys(settings, KeyUse::Table) && KeyringWait::deferUntilOpen(this, this, [this] { onExtractTableClicked(); }))
+        return;
     const TableRoute route = chooseTableRoute(settings);
     if (route == TableRoute::NoCloudService) {
         QMessageBox::warning(this, tr("功能不可用"),
                              tr("当前未启用云服务，表格识别功能不可用。\n\n如需使用表格识别功能，请在系统托盘菜单中打开「AI 服务配置」，\n启用「Skarbo AI」或「自定义 AI 服务」。"));
+        return;
+    }
+    if (route == TableRoute::NotConfigured && lacksKeys(settings, KeyUse::Table)
+        && !KeyringWait::keysUnavailableText().isEmpty()) {
+        QMessageBox::warning(this, KeyringWait::keysUnavailableTitle(), KeyringWait::keysUnavailableText());
         return;
     }
     if (route == TableRoute::NotConfigured) {

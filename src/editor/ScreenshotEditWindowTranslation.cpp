@@ -3,6 +3,7 @@
 // translation window that outlives the editor and can translate again into other languages.
 #include "editor/ScreenshotEditWindow.h"
 
+#include "ai/KeyringWait.h"
 #include "ai/SkarboAIService.h"
 #include "ai/TranslationResultWindow.h"
 #include "config/AIServiceConfig.h"
@@ -19,7 +20,16 @@ void ScreenshotEditWindow::onTranslateClickedWithLanguage(const QString &targetL
 {
     const RecognitionSettings settings = RecognitionSettings::current();
     const TranslationRoute route = chooseTranslationRoute(settings);
+    // The user's service keys may still be locked in the desktop keyring: the translation
+    // starts once they open (the route is chosen again then).
+    if (route != TranslationRoute::NoCloudService && lacksKeys(settings, KeyUse::Text)
+        && KeyringWait::deferUntilOpen(this, this, [this, targetLanguage] { onTranslateClickedWithLanguage(targetLanguage); }))
+        return;
     if (route == TranslationRoute::NoTranslator) {
+        if (lacksKeys(settings, KeyUse::Text) && !KeyringWait::keysUnavailableText().isEmpty()) {
+            QMessageBox::warning(this, KeyringWait::keysUnavailableTitle(), KeyringWait::keysUnavailableText());
+            return;
+        }
         QMessageBox::warning(this, tr("翻译服务不可用"),
                              tr("没有配置可用的翻译服务！\n\n请在系统托盘菜单中打开 \"AI 服务配置\"，选择 Skarbo AI 或配置自定义服务。"));
         return;

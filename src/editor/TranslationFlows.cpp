@@ -1,6 +1,7 @@
 #include "editor/TranslationFlows.h"
 
 #include "ai/BaiduOcrService.h"
+#include "ai/KeyringWait.h"
 #include "ai/SkarboAIService.h"
 #include "ai/TranslationResultWindow.h"
 #include "ai/TranslatorService.h"
@@ -232,13 +233,22 @@ void retranslate(TranslationResultWindow *window, const QString &text, const QSt
         ? JsonConfigManager::instance()->value(QStringLiteral("translation/targetLanguage"), QString::fromUtf8("中文")).toString()
         : targetLanguage;
     qInfo() << "[Retranslate] User requested retranslation, targetLang:" << language;
-    if (customChosen && TranslatorService::hasAvailableService()) {
+    const RecognitionSettings settings = RecognitionSettings::current();
+    if (customChosen && settings.translatorAvailable) {
         streamThroughCustomService(window, text, TextTask::Translate, language);
         return;
     }
+    const bool keyLocked = customChosen && settings.translatorKeyMissing;
+    const QPointer<TranslationResultWindow> w = window;
+    if (keyLocked && KeyringWait::deferUntilOpen(window, window, [w, text, targetLanguage, customChosen, skarboChosen] {
+            retranslate(w, text, targetLanguage, customChosen, skarboChosen);
+        }))
+        return;
     if (!skarboChosen) {
         qInfo() << "[Retranslate] No translation service available";
-        window->appendTranslationChunk(QStringLiteral("\n❌ 翻译失败：没有配置可用的翻译服务"));
+        const QString why = keyLocked ? KeyringWait::keysUnavailableText() : QString();
+        window->appendTranslationChunk(QStringLiteral("\n❌ 翻译失败：")
+                                       + (why.isEmpty() ? QStringLiteral("没有配置可用的翻译服务") : why));
         return;
     }
     streamThroughSkarbo(window, text, TextTask::Translate, language, true);
