@@ -1882,8 +1882,43 @@ Now: %1/4</translation>
 <context>
     <name>JsonConfigManager</name>
     <message>
-        <source>Skarbo：加密已保存的 AI 服务密钥所用的密钥</source>
-        <translation>Skarbo: key that seals the saved AI service keys</translation>
+        <source>Skarbo：加密已保存的 AI 服务密钥所用的密钥（%1）</source>
+        <translation>Skarbo: the key that seals the saved AI service keys (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>KeyringWait</name>
+    <message>
+        <source>AI 服务的密钥还无法打开：系统密钥环已锁定。解锁密钥环后再试。</source>
+        <translation>The AI service keys cannot be opened yet: the system keyring is locked. Unlock the keyring and try again.</translation>
+    </message>
+    <message>
+        <source>部分 AI 服务的密钥无法解密，请在 AI 服务设置中重新填写。</source>
+        <translation>Some AI service keys cannot be decrypted. Please enter them again in the AI service settings.</translation>
+    </message>
+    <message>
+        <source>AI 服务密钥不可用</source>
+        <translation>AI service keys unavailable</translation>
+    </message>
+    <message>
+        <source>等待系统密钥环…</source>
+        <translation>Waiting for the system keyring…</translation>
+    </message>
+    <message>
+        <source>再次请求密钥环</source>
+        <translation>Ask the keyring again</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>系统密钥环没有打开（密码提示已被关闭）。已保存的 AI 服务密钥要在系统密钥环解锁后才能打开。点击「再次请求密钥环」重新显示密码提示。</source>
+        <translation>The system keyring was not opened (its password prompt was closed). The saved AI service keys open only once the keyring is unlocked. Click &quot;Ask the keyring again&quot; to show the password prompt again.</translation>
+    </message>
+    <message>
+        <source>已保存的 AI 服务密钥将在系统密钥环解锁后打开。系统密钥环的密码提示可能正显示在屏幕上。</source>
+        <translation>The saved AI service keys open once the system keyring is unlocked. The keyring&apos;s password prompt may be on the screen now.</translation>
     </message>
 </context>
 <context>
@@ -2320,10 +2355,6 @@ Every operation was stopped and the state restored</translation>
         <translation>The settings cannot be saved (the disk is full or not writable): the previous settings file stays as it was, and this change lasts only until the program exits.</translation>
     </message>
     <message>
-        <source>系统密钥环没有交出加密 AI 服务密钥所用的密钥（密钥环已锁定、拒绝访问或没有响应），本次运行改用密钥文件 secret.key。由密钥环加密的 AI 服务密钥暂时不可用，它们仍保留在 ai_credentials.json 中，下次启动时会再次尝试。</source>
-        <translation>The desktop keyring did not hand over the key that seals the AI service keys (the keyring is locked, refused access or did not answer); the key file secret.key is used for this run. AI service keys sealed by the keyring are unavailable for now; they stay in ai_credentials.json, and the next start tries again.</translation>
-    </message>
-    <message>
         <source>部分 AI 服务的密钥无法解密（加密所用的密钥既不在系统密钥环中，也不在密钥文件 secret.key 中，或已损坏、无法读取），这些服务暂时不可用。加密的密钥仍保留在 ai_credentials.json 中；请在能访问系统密钥环的桌面会话中启动，或恢复密钥文件，或在 AI 服务设置中重新填写密钥。</source>
         <translation>Some AI service keys cannot be decrypted (the key that sealed them is neither in the desktop keyring nor in the key file secret.key, or it is damaged or unreadable); these services are unavailable for now. The sealed keys stay in ai_credentials.json: start the program in a desktop session that can reach the keyring, restore the key file, or enter the keys again in the AI service settings.</translation>
     </message>
@@ -2348,6 +2379,10 @@ Exit anyway?</translation>
 %1</source>
         <translation>The last recording was not finished when the program exited. What was recorded has been recovered and saved to:
 %1</translation>
+    </message>
+    <message>
+        <source>系统密钥环还没有交出加密 AI 服务密钥所用的密钥（密钥环已锁定、拒绝访问或没有响应）。由密钥环加密的 AI 服务密钥在密钥环解锁之前无法使用，解锁后即可使用，无需重新启动；它们仍保留在 ai_credentials.json 中。在此之前新填写的密钥由密钥文件 secret.key 加密。</source>
+        <translation>The system keyring has not yet given the key that seals the AI service keys (the keyring is locked, refused access or does not respond). The AI service keys sealed by the keyring cannot be used until it is unlocked, and can be used as soon as it is, without a restart; they stay in ai_credentials.json. Keys entered until then are sealed with the key file secret.key.</translation>
     </message>
 </context>
 <context>

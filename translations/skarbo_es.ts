@@ -1882,8 +1882,43 @@ Actual: %1/4</translation>
 <context>
     <name>JsonConfigManager</name>
     <message>
-        <source>Skarbo：加密已保存的 AI 服务密钥所用的密钥</source>
-        <translation>Skarbo: clave que cifra las claves guardadas de los servicios de IA</translation>
+        <source>Skarbo：加密已保存的 AI 服务密钥所用的密钥（%1）</source>
+        <translation>Skarbo: clave que cifra las claves guardadas de los servicios de IA (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>KeyringWait</name>
+    <message>
+        <source>AI 服务的密钥还无法打开：系统密钥环已锁定。解锁密钥环后再试。</source>
+        <translation>Las claves de los servicios de IA aún no se pueden abrir: el llavero del sistema está bloqueado. Desbloquéelo y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>部分 AI 服务的密钥无法解密，请在 AI 服务设置中重新填写。</source>
+        <translation>Algunas claves de servicios de IA no se pueden descifrar. Vuelva a introducirlas en la configuración de servicios de IA.</translation>
+    </message>
+    <message>
+        <source>AI 服务密钥不可用</source>
+        <translation>Claves de servicios de IA no disponibles</translation>
+    </message>
+    <message>
+        <source>等待系统密钥环…</source>
+        <translation>Esperando el llavero del sistema…</translation>
+    </message>
+    <message>
+        <source>再次请求密钥环</source>
+        <translation>Volver a pedir al llavero</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>系统密钥环没有打开（密码提示已被关闭）。已保存的 AI 服务密钥要在系统密钥环解锁后才能打开。点击「再次请求密钥环」重新显示密码提示。</source>
+        <translation>El llavero del sistema no se abrió (se cerró su solicitud de contraseña). Las claves guardadas de los servicios de IA solo se abren cuando el llavero está desbloqueado. Pulse «Volver a pedir al llavero» para mostrar de nuevo la solicitud de contraseña.</translation>
+    </message>
+    <message>
+        <source>已保存的 AI 服务密钥将在系统密钥环解锁后打开。系统密钥环的密码提示可能正显示在屏幕上。</source>
+        <translation>Las claves guardadas de los servicios de IA se abren cuando se desbloquea el llavero del sistema. Puede que su solicitud de contraseña esté en la pantalla.</translation>
     </message>
 </context>
 <context>
@@ -2320,10 +2355,6 @@ Se cancelaron todas las operaciones y se restauró el estado</translation>
         <translation>No se pueden guardar los ajustes (disco lleno o sin permiso de escritura): el archivo de ajustes anterior no cambia y este cambio solo dura hasta que se cierre el programa.</translation>
     </message>
     <message>
-        <source>系统密钥环没有交出加密 AI 服务密钥所用的密钥（密钥环已锁定、拒绝访问或没有响应），本次运行改用密钥文件 secret.key。由密钥环加密的 AI 服务密钥暂时不可用，它们仍保留在 ai_credentials.json 中，下次启动时会再次尝试。</source>
-        <translation>El llavero del escritorio no entregó la clave que cifra las claves de los servicios de IA (el llavero está bloqueado, denegó el acceso o no respondió); en esta sesión se usa el archivo de clave secret.key. Las claves de servicios de IA cifradas con el llavero no están disponibles por ahora; siguen en ai_credentials.json y el próximo inicio lo intentará de nuevo.</translation>
-    </message>
-    <message>
         <source>部分 AI 服务的密钥无法解密（加密所用的密钥既不在系统密钥环中，也不在密钥文件 secret.key 中，或已损坏、无法读取），这些服务暂时不可用。加密的密钥仍保留在 ai_credentials.json 中；请在能访问系统密钥环的桌面会话中启动，或恢复密钥文件，或在 AI 服务设置中重新填写密钥。</source>
         <translation>Algunas claves de servicios de IA no se pueden descifrar (la clave con la que se cifraron no está ni en el llavero del escritorio ni en el archivo de clave secret.key, o está dañada o no se puede leer); estos servicios no están disponibles por ahora. Las claves cifradas siguen en ai_credentials.json: inicie el programa en una sesión de escritorio con acceso al llavero, restaure el archivo de clave o vuelva a introducir las claves en la configuración de servicios de IA.</translation>
     </message>
@@ -2348,6 +2379,10 @@ Si sale ahora, esta grabación se recuperará la próxima vez que se inicie el p
 %1</source>
         <translation>La última grabación no se había terminado cuando se cerró el programa. Lo grabado se ha recuperado y guardado en:
 %1</translation>
+    </message>
+    <message>
+        <source>系统密钥环还没有交出加密 AI 服务密钥所用的密钥（密钥环已锁定、拒绝访问或没有响应）。由密钥环加密的 AI 服务密钥在密钥环解锁之前无法使用，解锁后即可使用，无需重新启动；它们仍保留在 ai_credentials.json 中。在此之前新填写的密钥由密钥文件 secret.key 加密。</source>
+        <translation>El llavero del sistema aún no ha entregado la clave que cifra las claves de los servicios de IA (el llavero está bloqueado, denegó el acceso o no responde). Las claves cifradas por el llavero no se pueden usar hasta desbloquearlo, y se pueden usar en cuanto se desbloquea, sin reiniciar; siguen en ai_credentials.json. Las claves que se introduzcan mientras tanto se cifran con el archivo de clave secret.key.</translation>
     </message>
 </context>
 <context>

@@ -1882,8 +1882,43 @@ Actuel : %1/4</translation>
 <context>
     <name>JsonConfigManager</name>
     <message>
-        <source>Skarbo：加密已保存的 AI 服务密钥所用的密钥</source>
-        <translation>Skarbo : clé qui chiffre les clés de services d’IA enregistrées</translation>
+        <source>Skarbo：加密已保存的 AI 服务密钥所用的密钥（%1）</source>
+        <translation>Skarbo : clé qui chiffre les clés des services d’IA enregistrées (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>KeyringWait</name>
+    <message>
+        <source>AI 服务的密钥还无法打开：系统密钥环已锁定。解锁密钥环后再试。</source>
+        <translation>Les clés des services d’IA ne peuvent pas encore être ouvertes : le trousseau du système est verrouillé. Déverrouillez-le puis réessayez.</translation>
+    </message>
+    <message>
+        <source>部分 AI 服务的密钥无法解密，请在 AI 服务设置中重新填写。</source>
+        <translation>Certaines clés de services d’IA ne peuvent pas être déchiffrées. Saisissez-les à nouveau dans les paramètres des services d’IA.</translation>
+    </message>
+    <message>
+        <source>AI 服务密钥不可用</source>
+        <translation>Clés des services d’IA indisponibles</translation>
+    </message>
+    <message>
+        <source>等待系统密钥环…</source>
+        <translation>En attente du trousseau du système…</translation>
+    </message>
+    <message>
+        <source>再次请求密钥环</source>
+        <translation>Redemander au trousseau</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>系统密钥环没有打开（密码提示已被关闭）。已保存的 AI 服务密钥要在系统密钥环解锁后才能打开。点击「再次请求密钥环」重新显示密码提示。</source>
+        <translation>Le trousseau du système n’a pas été ouvert (sa demande de mot de passe a été fermée). Les clés des services d’IA enregistrées ne s’ouvrent qu’une fois le trousseau déverrouillé. Cliquez sur « Redemander au trousseau » pour afficher à nouveau la demande de mot de passe.</translation>
+    </message>
+    <message>
+        <source>已保存的 AI 服务密钥将在系统密钥环解锁后打开。系统密钥环的密码提示可能正显示在屏幕上。</source>
+        <translation>Les clés des services d’IA enregistrées s’ouvrent dès que le trousseau du système est déverrouillé. Sa demande de mot de passe est peut-être affichée à l’écran.</translation>
     </message>
 </context>
 <context>
@@ -2320,10 +2355,6 @@ Toutes les opérations ont été interrompues, l’état est rétabli</translati
         <translation>Impossible d’enregistrer les paramètres (disque plein ou sans droit d’écriture) : l’ancien fichier de paramètres reste inchangé et cette modification ne vaut que jusqu’à la fermeture du programme.</translation>
     </message>
     <message>
-        <source>系统密钥环没有交出加密 AI 服务密钥所用的密钥（密钥环已锁定、拒绝访问或没有响应），本次运行改用密钥文件 secret.key。由密钥环加密的 AI 服务密钥暂时不可用，它们仍保留在 ai_credentials.json 中，下次启动时会再次尝试。</source>
-        <translation>Le trousseau de clés du bureau n’a pas fourni la clé qui chiffre les clés des services d’IA (trousseau verrouillé, accès refusé ou aucune réponse) ; le fichier de clé secret.key est utilisé pour cette session. Les clés de services d’IA chiffrées par le trousseau sont indisponibles pour l’instant ; elles restent dans ai_credentials.json et le prochain démarrage réessaiera.</translation>
-    </message>
-    <message>
         <source>部分 AI 服务的密钥无法解密（加密所用的密钥既不在系统密钥环中，也不在密钥文件 secret.key 中，或已损坏、无法读取），这些服务暂时不可用。加密的密钥仍保留在 ai_credentials.json 中；请在能访问系统密钥环的桌面会话中启动，或恢复密钥文件，或在 AI 服务设置中重新填写密钥。</source>
         <translation>Certaines clés de services d’IA ne peuvent pas être déchiffrées (la clé qui les a chiffrées n’est ni dans le trousseau de clés du bureau ni dans le fichier de clé secret.key, ou elle est endommagée ou illisible) ; ces services sont indisponibles pour l’instant. Les clés chiffrées restent dans ai_credentials.json : démarrez le programme dans une session de bureau qui accède au trousseau, restaurez le fichier de clé ou saisissez à nouveau les clés dans la configuration des services d’IA.</translation>
     </message>
@@ -2348,6 +2379,10 @@ Quitter quand même ?</translation>
 %1</source>
         <translation>Le dernier enregistrement n&apos;était pas terminé à la fermeture du programme. Ce qui a été enregistré a été récupéré et enregistré dans :
 %1</translation>
+    </message>
+    <message>
+        <source>系统密钥环还没有交出加密 AI 服务密钥所用的密钥（密钥环已锁定、拒绝访问或没有响应）。由密钥环加密的 AI 服务密钥在密钥环解锁之前无法使用，解锁后即可使用，无需重新启动；它们仍保留在 ai_credentials.json 中。在此之前新填写的密钥由密钥文件 secret.key 加密。</source>
+        <translation>Le trousseau du système n’a pas encore fourni la clé qui chiffre les clés des services d’IA (trousseau verrouillé, accès refusé ou aucune réponse). Les clés chiffrées par le trousseau sont inutilisables tant qu’il n’est pas déverrouillé, et utilisables dès qu’il l’est, sans redémarrage ; elles restent dans ai_credentials.json. Les clés saisies d’ici là sont chiffrées avec le fichier de clé secret.key.</translation>
     </message>
 </context>
 <context>

@@ -1882,8 +1882,43 @@ ICO アイコンは最大 256×256 ピクセルまでです。
 <context>
     <name>JsonConfigManager</name>
     <message>
-        <source>Skarbo：加密已保存的 AI 服务密钥所用的密钥</source>
-        <translation>Skarbo：保存された AI サービスキーを暗号化する鍵</translation>
+        <source>Skarbo：加密已保存的 AI 服务密钥所用的密钥（%1）</source>
+        <translation>Skarbo：保存した AI サービスのキーを暗号化する鍵（%1）</translation>
+    </message>
+</context>
+<context>
+    <name>KeyringWait</name>
+    <message>
+        <source>AI 服务的密钥还无法打开：系统密钥环已锁定。解锁密钥环后再试。</source>
+        <translation>AI サービスのキーはまだ開けません：システムのキーリングがロックされています。キーリングのロックを解除してからもう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>部分 AI 服务的密钥无法解密，请在 AI 服务设置中重新填写。</source>
+        <translation>一部の AI サービスのキーを復号できません。AI サービス設定でもう一度入力してください。</translation>
+    </message>
+    <message>
+        <source>AI 服务密钥不可用</source>
+        <translation>AI サービスのキーを使用できません</translation>
+    </message>
+    <message>
+        <source>等待系统密钥环…</source>
+        <translation>システムのキーリングを待っています…</translation>
+    </message>
+    <message>
+        <source>再次请求密钥环</source>
+        <translation>もう一度キーリングに要求</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>系统密钥环没有打开（密码提示已被关闭）。已保存的 AI 服务密钥要在系统密钥环解锁后才能打开。点击「再次请求密钥环」重新显示密码提示。</source>
+        <translation>システムのキーリングは開かれませんでした（パスワードの入力画面が閉じられました）。保存した AI サービスのキーは、キーリングのロックを解除してから開けます。「もう一度キーリングに要求」をクリックすると、パスワードの入力画面がもう一度表示されます。</translation>
+    </message>
+    <message>
+        <source>已保存的 AI 服务密钥将在系统密钥环解锁后打开。系统密钥环的密码提示可能正显示在屏幕上。</source>
+        <translation>保存した AI サービスのキーは、システムのキーリングのロックを解除すると開きます。キーリングのパスワード入力画面が表示されているかもしれません。</translation>
     </message>
 </context>
 <context>
@@ -2320,10 +2355,6 @@ ICO アイコンは最大 256×256 ピクセルまでです。
         <translation>設定を保存できません（ディスクの空き容量不足または書き込み権限がありません）。元の設定ファイルはそのままで、今回の変更はプログラムの終了までしか有効になりません。</translation>
     </message>
     <message>
-        <source>系统密钥环没有交出加密 AI 服务密钥所用的密钥（密钥环已锁定、拒绝访问或没有响应），本次运行改用密钥文件 secret.key。由密钥环加密的 AI 服务密钥暂时不可用，它们仍保留在 ai_credentials.json 中，下次启动时会再次尝试。</source>
-        <translation>システムのキーリングから AI サービスキーを暗号化する鍵を取得できませんでした（キーリングがロックされている、アクセスが拒否された、または応答がありません）。今回はキーファイル secret.key を使用します。キーリングで暗号化された AI サービスキーは一時的に使用できませんが、ai_credentials.json に残っており、次回の起動時に再試行します。</translation>
-    </message>
-    <message>
         <source>部分 AI 服务的密钥无法解密（加密所用的密钥既不在系统密钥环中，也不在密钥文件 secret.key 中，或已损坏、无法读取），这些服务暂时不可用。加密的密钥仍保留在 ai_credentials.json 中；请在能访问系统密钥环的桌面会话中启动，或恢复密钥文件，或在 AI 服务设置中重新填写密钥。</source>
         <translation>一部の AI サービスのキーを復号できません（暗号化に使った鍵がシステムのキーリングにもキーファイル secret.key にもないか、破損しているか読み取れません）。これらのサービスは一時的に使用できません。暗号化されたキーは ai_credentials.json に残っています。キーリングにアクセスできるデスクトップセッションで起動するか、キーファイルを復元するか、AI サービス設定でキーを入力し直してください。</translation>
     </message>
@@ -2348,6 +2379,10 @@ ICO アイコンは最大 256×256 ピクセルまでです。
 %1</source>
         <translation>前回の録画はプログラムの終了時に完了していませんでした。録画された内容は復元され、次の場所に保存されました：
 %1</translation>
+    </message>
+    <message>
+        <source>系统密钥环还没有交出加密 AI 服务密钥所用的密钥（密钥环已锁定、拒绝访问或没有响应）。由密钥环加密的 AI 服务密钥在密钥环解锁之前无法使用，解锁后即可使用，无需重新启动；它们仍保留在 ai_credentials.json 中。在此之前新填写的密钥由密钥文件 secret.key 加密。</source>
+        <translation>システムのキーリングは、AI サービスのキーを暗号化する鍵をまだ渡していません（キーリングがロックされている、アクセスが拒否された、または応答がありません）。キーリングで暗号化された AI サービスのキーは、ロックを解除するまで使用できませんが、解除すれば再起動せずに使用できます。キーは ai_credentials.json に残っています。それまでに入力したキーは鍵ファイル secret.key で暗号化されます。</translation>
     </message>
 </context>
 <context>

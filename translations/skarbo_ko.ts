@@ -1882,8 +1882,43 @@ ICO 아이콘은 최대 256×256 픽셀까지 지원합니다.
 <context>
     <name>JsonConfigManager</name>
     <message>
-        <source>Skarbo：加密已保存的 AI 服务密钥所用的密钥</source>
-        <translation>Skarbo: 저장된 AI 서비스 키를 암호화하는 키</translation>
+        <source>Skarbo：加密已保存的 AI 服务密钥所用的密钥（%1）</source>
+        <translation>Skarbo: 저장된 AI 서비스 키를 암호화하는 키(%1)</translation>
+    </message>
+</context>
+<context>
+    <name>KeyringWait</name>
+    <message>
+        <source>AI 服务的密钥还无法打开：系统密钥环已锁定。解锁密钥环后再试。</source>
+        <translation>AI 서비스 키를 아직 열 수 없습니다: 시스템 키링이 잠겨 있습니다. 키링의 잠금을 해제한 뒤 다시 시도하세요.</translation>
+    </message>
+    <message>
+        <source>部分 AI 服务的密钥无法解密，请在 AI 服务设置中重新填写。</source>
+        <translation>일부 AI 서비스 키를 복호화할 수 없습니다. AI 서비스 설정에서 다시 입력하세요.</translation>
+    </message>
+    <message>
+        <source>AI 服务密钥不可用</source>
+        <translation>AI 서비스 키를 사용할 수 없음</translation>
+    </message>
+    <message>
+        <source>等待系统密钥环…</source>
+        <translation>시스템 키링을 기다리는 중…</translation>
+    </message>
+    <message>
+        <source>再次请求密钥环</source>
+        <translation>키링에 다시 요청</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>系统密钥环没有打开（密码提示已被关闭）。已保存的 AI 服务密钥要在系统密钥环解锁后才能打开。点击「再次请求密钥环」重新显示密码提示。</source>
+        <translation>시스템 키링이 열리지 않았습니다(암호 입력 창이 닫혔습니다). 저장된 AI 서비스 키는 키링의 잠금을 해제한 뒤에 열립니다. &quot;키링에 다시 요청&quot;을 눌러 암호 입력 창을 다시 표시하세요.</translation>
+    </message>
+    <message>
+        <source>已保存的 AI 服务密钥将在系统密钥环解锁后打开。系统密钥环的密码提示可能正显示在屏幕上。</source>
+        <translation>저장된 AI 서비스 키는 시스템 키링의 잠금을 해제하면 열립니다. 키링의 암호 입력 창이 화면에 표시되어 있을 수 있습니다.</translation>
     </message>
 </context>
 <context>
@@ -2320,10 +2355,6 @@ ICO 아이콘은 최대 256×256 픽셀까지 지원합니다.
         <translation>설정을 저장할 수 없습니다(디스크 공간 부족 또는 쓰기 권한 없음). 기존 설정 파일은 그대로 유지되며, 이번 변경은 프로그램을 종료할 때까지만 유효합니다.</translation>
     </message>
     <message>
-        <source>系统密钥环没有交出加密 AI 服务密钥所用的密钥（密钥环已锁定、拒绝访问或没有响应），本次运行改用密钥文件 secret.key。由密钥环加密的 AI 服务密钥暂时不可用，它们仍保留在 ai_credentials.json 中，下次启动时会再次尝试。</source>
-        <translation>시스템 키링에서 AI 서비스 키를 암호화하는 키를 받지 못했습니다(키링이 잠겨 있거나 접근이 거부되었거나 응답이 없습니다). 이번 실행에서는 키 파일 secret.key를 사용합니다. 키링으로 암호화된 AI 서비스 키는 당분간 사용할 수 없지만 ai_credentials.json에 그대로 남아 있으며, 다음 시작 때 다시 시도합니다.</translation>
-    </message>
-    <message>
         <source>部分 AI 服务的密钥无法解密（加密所用的密钥既不在系统密钥环中，也不在密钥文件 secret.key 中，或已损坏、无法读取），这些服务暂时不可用。加密的密钥仍保留在 ai_credentials.json 中；请在能访问系统密钥环的桌面会话中启动，或恢复密钥文件，或在 AI 服务设置中重新填写密钥。</source>
         <translation>일부 AI 서비스 키를 복호화할 수 없습니다(암호화에 사용한 키가 시스템 키링에도 키 파일 secret.key에도 없거나, 손상되었거나 읽을 수 없습니다). 이 서비스들은 당분간 사용할 수 없습니다. 암호화된 키는 ai_credentials.json에 남아 있습니다. 키링에 접근할 수 있는 데스크톱 세션에서 시작하거나, 키 파일을 복원하거나, AI 서비스 설정에서 키를 다시 입력하세요.</translation>
     </message>
@@ -2348,6 +2379,10 @@ ICO 아이콘은 최대 256×256 픽셀까지 지원합니다.
 %1</source>
         <translation>지난 녹화는 프로그램이 종료될 때 완료되지 않았습니다. 녹화된 내용을 복구하여 다음 위치에 저장했습니다:
 %1</translation>
+    </message>
+    <message>
+        <source>系统密钥环还没有交出加密 AI 服务密钥所用的密钥（密钥环已锁定、拒绝访问或没有响应）。由密钥环加密的 AI 服务密钥在密钥环解锁之前无法使用，解锁后即可使用，无需重新启动；它们仍保留在 ai_credentials.json 中。在此之前新填写的密钥由密钥文件 secret.key 加密。</source>
+        <translation>시스템 키링이 AI 서비스 키를 암호화하는 키를 아직 넘겨주지 않았습니다(키링이 잠겨 있거나 접근이 거부되었거나 응답이 없습니다). 키링으로 암호화된 AI 서비스 키는 잠금을 해제하기 전에는 사용할 수 없으며, 해제하면 다시 시작하지 않아도 바로 사용할 수 있습니다. 키는 ai_credentials.json에 그대로 남아 있습니다. 그 전에 입력한 키는 키 파일 secret.key로 암호화됩니다.</translation>
     </message>
 </context>
 <context>

@@ -1882,8 +1882,43 @@ Atual: %1/4</translation>
 <context>
     <name>JsonConfigManager</name>
     <message>
-        <source>Skarbo：加密已保存的 AI 服务密钥所用的密钥</source>
-        <translation>Skarbo: chave que cifra as chaves guardadas dos serviços de IA</translation>
+        <source>Skarbo：加密已保存的 AI 服务密钥所用的密钥（%1）</source>
+        <translation>Skarbo: chave que cifra as chaves salvas dos serviços de IA (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>KeyringWait</name>
+    <message>
+        <source>AI 服务的密钥还无法打开：系统密钥环已锁定。解锁密钥环后再试。</source>
+        <translation>As chaves dos serviços de IA ainda não podem ser abertas: o chaveiro do sistema está bloqueado. Desbloqueie-o e tente de novo.</translation>
+    </message>
+    <message>
+        <source>部分 AI 服务的密钥无法解密，请在 AI 服务设置中重新填写。</source>
+        <translation>Algumas chaves de serviços de IA não podem ser decifradas. Digite-as novamente nas configurações dos serviços de IA.</translation>
+    </message>
+    <message>
+        <source>AI 服务密钥不可用</source>
+        <translation>Chaves dos serviços de IA indisponíveis</translation>
+    </message>
+    <message>
+        <source>等待系统密钥环…</source>
+        <translation>Aguardando o chaveiro do sistema…</translation>
+    </message>
+    <message>
+        <source>再次请求密钥环</source>
+        <translation>Pedir ao chaveiro de novo</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>系统密钥环没有打开（密码提示已被关闭）。已保存的 AI 服务密钥要在系统密钥环解锁后才能打开。点击「再次请求密钥环」重新显示密码提示。</source>
+        <translation>O chaveiro do sistema não foi aberto (o pedido de senha foi fechado). As chaves salvas dos serviços de IA só abrem depois que o chaveiro for desbloqueado. Clique em &quot;Pedir ao chaveiro de novo&quot; para mostrar o pedido de senha outra vez.</translation>
+    </message>
+    <message>
+        <source>已保存的 AI 服务密钥将在系统密钥环解锁后打开。系统密钥环的密码提示可能正显示在屏幕上。</source>
+        <translation>As chaves salvas dos serviços de IA abrem assim que o chaveiro do sistema for desbloqueado. O pedido de senha do chaveiro pode estar na tela agora.</translation>
     </message>
 </context>
 <context>
@@ -2320,10 +2355,6 @@ Todas as operações foram canceladas e o estado foi restaurado</translation>
         <translation>Não é possível salvar as configurações (disco cheio ou sem permissão de gravação): o arquivo de configurações anterior permanece inalterado e esta alteração vale apenas até o programa ser encerrado.</translation>
     </message>
     <message>
-        <source>系统密钥环没有交出加密 AI 服务密钥所用的密钥（密钥环已锁定、拒绝访问或没有响应），本次运行改用密钥文件 secret.key。由密钥环加密的 AI 服务密钥暂时不可用，它们仍保留在 ai_credentials.json 中，下次启动时会再次尝试。</source>
-        <translation>O chaveiro da área de trabalho não entregou a chave que cifra as chaves dos serviços de IA (o chaveiro está bloqueado, recusou o acesso ou não respondeu); nesta execução é usado o arquivo de chave secret.key. As chaves de serviços de IA cifradas pelo chaveiro ficam indisponíveis por enquanto; continuam em ai_credentials.json e a próxima inicialização tentará de novo.</translation>
-    </message>
-    <message>
         <source>部分 AI 服务的密钥无法解密（加密所用的密钥既不在系统密钥环中，也不在密钥文件 secret.key 中，或已损坏、无法读取），这些服务暂时不可用。加密的密钥仍保留在 ai_credentials.json 中；请在能访问系统密钥环的桌面会话中启动，或恢复密钥文件，或在 AI 服务设置中重新填写密钥。</source>
         <translation>Algumas chaves de serviços de IA não podem ser decifradas (a chave que as cifrou não está no chaveiro da área de trabalho nem no arquivo de chave secret.key, ou está danificada ou ilegível); esses serviços ficam indisponíveis por enquanto. As chaves cifradas continuam em ai_credentials.json: inicie o programa numa sessão de área de trabalho com acesso ao chaveiro, restaure o arquivo de chave ou digite as chaves novamente nas configurações de serviços de IA.</translation>
     </message>
@@ -2348,6 +2379,10 @@ Sair mesmo assim?</translation>
 %1</source>
         <translation>A última gravação não foi concluída quando o programa foi fechado. O que foi gravado foi recuperado e salvo em:
 %1</translation>
+    </message>
+    <message>
+        <source>系统密钥环还没有交出加密 AI 服务密钥所用的密钥（密钥环已锁定、拒绝访问或没有响应）。由密钥环加密的 AI 服务密钥在密钥环解锁之前无法使用，解锁后即可使用，无需重新启动；它们仍保留在 ai_credentials.json 中。在此之前新填写的密钥由密钥文件 secret.key 加密。</source>
+        <translation>O chaveiro do sistema ainda não entregou a chave que cifra as chaves dos serviços de IA (o chaveiro está bloqueado, negou o acesso ou não responde). As chaves cifradas pelo chaveiro não podem ser usadas até ele ser desbloqueado, e podem ser usadas assim que for, sem reiniciar; elas continuam em ai_credentials.json. As chaves digitadas até lá são cifradas com o arquivo de chave secret.key.</translation>
     </message>
 </context>
 <context>

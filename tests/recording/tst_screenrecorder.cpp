@@ -74,7 +74,7 @@ void answerModal(std::function<void(T *)> act)
 RecordingFinishedDialog *waitForFinishedDialog(int timeoutMs)
 {
     RecordingFinishedDialog *finished = nullptr;
-    QTest::qWaitFor([&finished] {
+    (void)QTest::qWaitFor([&finished] {
         for (QWidget *w : QApplication::topLevelWidgets())
             if ((finished = qobject_cast<RecordingFinishedDialog *>(w)) && w->isVisible())
                 return true;
