@@ -183,11 +183,6 @@ void MainWindow::setupTray()
     m_autoStartAction = m_trayMenu->addAction(tr("开机自动启动"));
     m_autoStartAction->setCheckable(true);
     m_autoStartAction->setChecked(isAutoStartEnabled());
-    // An entry written by an earlier version lacks TryExec, which keeps sessions from starting
-    // a program that has been uninstalled since.
-    if (m_autoStartAction->isChecked()
-        && !AutoStartEntry::instance()->addMissingTryExec(QCoreApplication::applicationFilePath()))
-        qWarning() << "[AutoStart] ❌ Failed to update autostart entry!" << AutoStartEntry::instance()->location();
     connect(m_autoStartAction, &QAction::triggered, this, &MainWindow::onAutoStartToggled);
 
     m_themeAction = m_trayMenu->addAction(tr("🌙 深色主题"));
