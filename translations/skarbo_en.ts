@@ -2347,6 +2347,10 @@ Every operation was stopped and the state restored</translation>
         <translation>The screenshot history database cannot be written: new screenshots are still saved as images, but they do not appear in the history.</translation>
     </message>
     <message>
+        <source>历史截图数据库无法打开：缺少 Qt 的 SQLite 驱动（%1），请安装软件包 %2。新的截图仍会保存为图片，但历史记录、搜索和文字索引不可用。</source>
+        <translation>The screenshot history database cannot be opened: Qt&apos;s SQLite driver (%1) is missing. Please install the package %2. New screenshots are still saved as images, but the history, its search and the text index are unavailable.</translation>
+    </message>
+    <message>
         <source>已恢复中断的录制</source>
         <translation>Interrupted recording recovered</translation>
     </message>

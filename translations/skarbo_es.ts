@@ -2347,6 +2347,10 @@ Se cancelaron todas las operaciones y se restauró el estado</translation>
         <translation>No se puede escribir en la base de datos del historial de capturas: las nuevas capturas se siguen guardando como imágenes, pero no aparecen en el historial.</translation>
     </message>
     <message>
+        <source>历史截图数据库无法打开：缺少 Qt 的 SQLite 驱动（%1），请安装软件包 %2。新的截图仍会保存为图片，但历史记录、搜索和文字索引不可用。</source>
+        <translation>No se puede abrir la base de datos del historial de capturas: falta el controlador SQLite de Qt (%1). Instale el paquete %2. Las nuevas capturas se siguen guardando como imágenes, pero el historial, su búsqueda y el índice de texto no están disponibles.</translation>
+    </message>
+    <message>
         <source>已恢复中断的录制</source>
         <translation>Grabación interrumpida recuperada</translation>
     </message>

@@ -2347,6 +2347,10 @@ Toutes les opérations ont été interrompues, l’état est rétabli</translati
         <translation>Impossible d&apos;écrire dans la base de données de l&apos;historique des captures : les nouvelles captures sont toujours enregistrées comme images, mais n&apos;apparaissent pas dans l&apos;historique.</translation>
     </message>
     <message>
+        <source>历史截图数据库无法打开：缺少 Qt 的 SQLite 驱动（%1），请安装软件包 %2。新的截图仍会保存为图片，但历史记录、搜索和文字索引不可用。</source>
+        <translation>Impossible d&apos;ouvrir la base de données de l&apos;historique des captures : le pilote SQLite de Qt (%1) est absent. Installez le paquet %2. Les nouvelles captures sont toujours enregistrées comme images, mais l&apos;historique, sa recherche et l&apos;index de texte ne sont pas disponibles.</translation>
+    </message>
+    <message>
         <source>已恢复中断的录制</source>
         <translation>Enregistrement interrompu récupéré</translation>
     </message>

@@ -2347,6 +2347,10 @@ ICO 아이콘은 최대 256×256 픽셀까지 지원합니다.
         <translation>스크린샷 기록 데이터베이스에 쓸 수 없습니다. 새 스크린샷은 이미지로 계속 저장되지만 기록에는 표시되지 않습니다.</translation>
     </message>
     <message>
+        <source>历史截图数据库无法打开：缺少 Qt 的 SQLite 驱动（%1），请安装软件包 %2。新的截图仍会保存为图片，但历史记录、搜索和文字索引不可用。</source>
+        <translation>스크린샷 기록 데이터베이스를 열 수 없습니다. Qt의 SQLite 드라이버(%1)가 없습니다. %2 패키지를 설치하세요. 새 스크린샷은 이미지로 계속 저장되지만 기록, 검색 및 텍스트 색인은 사용할 수 없습니다.</translation>
+    </message>
+    <message>
         <source>已恢复中断的录制</source>
         <translation>중단된 녹화를 복구했습니다</translation>
     </message>

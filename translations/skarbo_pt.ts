@@ -2347,6 +2347,10 @@ Todas as operações foram canceladas e o estado foi restaurado</translation>
         <translation>Não é possível gravar no banco de dados do histórico de capturas: novas capturas continuam salvas como imagens, mas não aparecem no histórico.</translation>
     </message>
     <message>
+        <source>历史截图数据库无法打开：缺少 Qt 的 SQLite 驱动（%1），请安装软件包 %2。新的截图仍会保存为图片，但历史记录、搜索和文字索引不可用。</source>
+        <translation>Não é possível abrir o banco de dados do histórico de capturas: falta o driver SQLite do Qt (%1). Instale o pacote %2. As novas capturas continuam sendo salvas como imagens, mas o histórico, a pesquisa e o índice de texto não estão disponíveis.</translation>
+    </message>
+    <message>
         <source>已恢复中断的录制</source>
         <translation>Gravação interrompida recuperada</translation>
     </message>

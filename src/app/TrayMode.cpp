@@ -15,6 +15,7 @@
 #include "ocr/LocalTextRecognitionService.h"
 #include "ocr/OcrDebugLauncher.h"
 #include "ocr/OcrEngine.h"
+#include "platform/AutoStartEntry.h"
 #include "platform/InstanceChannel.h"
 #include "platform/UnixSignalWatcher.h"
 #include "recording/ScreenRecorder.h"
@@ -69,6 +70,13 @@ int runTray(bool autostart)
         ImageWriter::removeStaleTemporaryFiles(folder);
     });
     makePrivateFolder(QStandardPaths::writableLocation(QStandardPaths::CacheLocation));
+    // An autostart entry of an earlier version lacks TryExec, which keeps sessions from trying to
+    // start the program once it has been uninstalled.
+    (void)QtConcurrent::run([executable = QCoreApplication::applicationFilePath()] {
+        AutoStartEntry *entry = AutoStartEntry::instance();
+        if (!entry->addMissingTryExec(executable))
+            qWarning() << "[AutoStart] ❌ Failed to update autostart entry!" << entry->location();
+    });
 
     QTimer detectorCacheTimer;
     detectorCacheTimer.setInterval(30000);

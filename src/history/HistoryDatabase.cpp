@@ -256,6 +256,15 @@ bool HistoryDatabase::initialize()
 {
     QMutexLocker locker(&m_mutex);
 
+    // Without the driver no connection opens: said as such, not as a file that cannot be written.
+    if (!QSqlDatabase::isDriverAvailable(QLatin1String(kSqlDriver))) {
+        qCritical().noquote() << QStringLiteral("[HistoryDB] Qt's SQLite driver %1 is not installed (package %2); drivers found: %3")
+                                     .arg(QLatin1String(kSqlDriver), QLatin1String(kSqlDriverPackage),
+                                          QSqlDatabase::drivers().join(QStringLiteral(", ")));
+        reportProblem(Problem::DriverMissing);
+        return false;
+    }
+
     const QString folder = QFileInfo(m_dbPath).absolutePath();
     if (!QDir(folder).exists())
         QDir().mkpath(folder);
@@ -412,6 +421,9 @@ bool HistoryDatabase::isWritable()
 void HistoryDatabase::reportProblem(Problem problem)
 {
     if (m_reportedProblems.contains(problem))
+        return;
+    // Without the driver every write fails; the user has been told why.
+    if (problem == Problem::NotWritable && m_reportedProblems.contains(Problem::DriverMissing))
         return;
     m_reportedProblems.append(problem);
     m_pendingProblems.append(problem);

@@ -36,7 +36,8 @@ public:
 
     // Opens the file, creates the schema and imports legacy images on first use. A damaged file
     // is set aside (with its -wal and -shm) and a new one is filled from the image files; a file
-    // that cannot be written stays as it is. Either is reported once through problemFound().
+    // that cannot be written stays as it is. Either is reported once through problemFound(), as
+    // is a missing SQLite driver, which leaves the history closed.
     bool initialize();
 
     int insertScreenshot(const QString &filePath, qint64 dataSize, int width, int height, const QString &ocrText);
@@ -57,8 +58,12 @@ public:
     // What the user should be told about the file, once per kind and run.
     enum class Problem {
         RebuiltAfterDamage, // the damaged file is kept at damagedCopyPath(); rows came from the images
-        NotWritable         // new captures keep their image files but get no row
+        NotWritable,        // new captures keep their image files but get no row
+        DriverMissing       // Qt's SQLite driver is not installed: no file was opened
     };
+    // Qt's name of the SQLite driver, and the Debian package that installs it.
+    static constexpr const char *kSqlDriver = "QSQLITE";
+    static constexpr const char *kSqlDriverPackage = "libqt6sql6-sqlite";
     // The problems found since the last call, in the order found.
     QList<Problem> takeProblems();
     QString damagedCopyPath() const { return m_damagedCopyPath; }

@@ -77,6 +77,9 @@ void MainWindow::reportHistoryProblems()
         if (problem == HistoryDatabase::Problem::RebuiltAfterDamage)
             texts << tr("历史截图数据库已损坏，已另存为 %1，并已根据截图文件重建历史记录。")
                          .arg(QFileInfo(db->damagedCopyPath()).fileName());
+        else if (problem == HistoryDatabase::Problem::DriverMissing)
+            texts << tr("历史截图数据库无法打开：缺少 Qt 的 SQLite 驱动（%1），请安装软件包 %2。新的截图仍会保存为图片，但历史记录、搜索和文字索引不可用。")
+                         .arg(QLatin1String(HistoryDatabase::kSqlDriver), QLatin1String(HistoryDatabase::kSqlDriverPackage));
         else
             texts << tr("历史截图数据库无法写入：新的截图仍会保存为图片，但不会出现在历史记录中。");
     }

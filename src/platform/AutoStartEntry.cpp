@@ -39,6 +39,38 @@ QString escapeStringValue(const QString &value)
     return escaped;
 }
 
+// `content` with a TryExec line after the Exec line of its [Desktop Entry] group, when that
+// Exec is the one written for `executable` and the group has no TryExec; else unchanged.
+QByteArray withTryExec(const QByteArray &content, const QString &executable)
+{
+    const QByteArray exec = "Exec=" + AutoStartEntry::execLine(executable).toUtf8();
+    QList<QByteArray> lines = content.split('\n');
+    bool inEntry = false;
+    int execAt = -1;
+    for (int i = 0; i < lines.size(); ++i) {
+        const QByteArray line = lines[i].trimmed();
+        if (line.startsWith('[')) {
+            inEntry = line == "[Desktop Entry]";
+            continue;
+        }
+        if (!inEntry)
+            continue;
+        const int equals = line.indexOf('=');
+        const QByteArray key = line.left(equals).trimmed();
+        if (key == "TryExec")
+            return content;
+        if (key == "Exec") {
+            if ("Exec=" + line.mid(equals + 1).trimmed() != exec)
+                return content;
+            execAt = i;
+        }
+    }
+    if (execAt < 0)
+        return content;
+    lines.insert(execAt + 1, "TryExec=" + AutoStartEntry::tryExecValue(executable).toUtf8());
+    return lines.join('\n');
+}
+
 class XdgAutoStartEntry : public AutoStartEntry
 {
 public:
@@ -49,6 +81,21 @@ public:
     }
 
     bool isEnabled() const override { return QFileInfo::exists(location()); }
+
+    bool addMissingTryExec(const QString &executable) override
+    {
+        const QString path = location();
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return true;
+        const QByteArray content = file.readAll();
+        file.close();
+        const QByteArray updated = withTryExec(content, executable);
+        if (updated == content)
+            return true;
+        // Written where it is, so that a link the user made to the entry stays a link.
+        return AtomicFile::write(QFileInfo(path).canonicalFilePath(), updated).ok();
+    }
 
     bool setEnabled(bool enabled, const QString &executable) override
     {
@@ -85,9 +132,14 @@ QString AutoStartEntry::execLine(const QString &executable)
     return escapeStringValue(quoted) + QStringLiteral(" --autostart");
 }
 
+QString AutoStartEntry::tryExecValue(const QString &executable)
+{
+    return escapeStringValue(executable);
+}
+
 QByteArray AutoStartEntry::desktopEntry(const QString &executable)
 {
-    return QStringLiteral("[Desktop Entry]\nType=Application\nName=Skarbo\nExec=%1\n")
-        .arg(execLine(executable))
+    return QStringLiteral("[Desktop Entry]\nType=Application\nName=Skarbo\nExec=%1\nTryExec=%2\n")
+        .arg(execLine(executable), tryExecValue(executable))
         .toUtf8();
 }

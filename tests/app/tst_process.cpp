@@ -7,12 +7,15 @@
 #include <QImage>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLibraryInfo>
 #include <QLocalSocket>
 #include <QProcess>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QStandardPaths>
 
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -328,6 +331,46 @@ private slots:
         db.close();
         db = QSqlDatabase();
         QSqlDatabase::removeDatabase("after");
+    }
+
+    // Installed without Qt's SQLite driver, the program says that the driver is missing and
+    // which package brings it, once, and runs on. The program runs in a mount namespace of its
+    // own in which Qt's folder of SQL drivers is empty (a read-only tmpfs that ends with it).
+    void missingSqliteDriverIsTold()
+    {
+        if (::geteuid() != 0)
+            QSKIP("needs root for a mount namespace of its own");
+        const QByteArray drivers = QFile::encodeName(QLibraryInfo::path(QLibraryInfo::PluginsPath) + "/sqldrivers");
+        QVERIFY(QFileInfo::exists(QString::fromLocal8Bit(drivers) + "/libqsqlite.so"));
+        const QString home = QDir::cleanPath(QDir(qEnvironmentVariable("TMPDIR")).absoluteFilePath("../no-driver"));
+        const QString data = home + "/data/Skarbo Team/Skarbo";
+        QDir(home).removeRecursively();
+        for (const QString &sub : {data, home + "/cache", home + "/config", home + "/runtime"})
+            QVERIFY(QDir().mkpath(sub));
+        ::chmod(QFile::encodeName(home + "/runtime").constData(), 0700);
+
+        QProcess p;
+        p.setProcessEnvironment(profileIn(home));
+        p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        p.setChildProcessModifier([drivers] {
+            if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0
+                || ::mount("tmpfs", drivers.constData(), "tmpfs", MS_RDONLY, "size=4k") != 0)
+                ::_exit(97);
+        });
+        p.start(m_exe);
+        QVERIFY(p.waitForStarted());
+        auto log = [&] { return logTextIn(data); };
+        const QString told = QString::fromUtf8("缺少 Qt 的 SQLite 驱动（QSQLITE），请安装软件包 libqt6sql6-sqlite");
+        QTRY_VERIFY_WITH_TIMEOUT(log().contains(told) || p.state() != QProcess::Running, 30000);
+        QTest::qWait(500); // a second report would follow at once
+        QCOMPARE(p.state(), QProcess::Running);
+        QCOMPARE(int(log().count(told)), 1);
+        QVERIFY(!log().contains(QString::fromUtf8("历史截图数据库无法写入")));
+        p.terminate();
+        QVERIFY(p.waitForFinished(30000));
+        QVERIFY(!QFileInfo::exists(data + "/ScreenshotHistory/history.db"));
+        // The folder outside the program's namespace still holds the driver.
+        QVERIFY(QFileInfo::exists(QString::fromLocal8Bit(drivers) + "/libqsqlite.so"));
     }
 };
 

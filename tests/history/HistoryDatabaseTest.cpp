@@ -5,6 +5,8 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -803,6 +805,42 @@ private slots:
         QCOMPARE(db.totalCount(QString(), QString(), false, QString()), 0);
         QVERIFY(db.searchOcrText(QStringLiteral("a")).isEmpty());
         QCOMPARE(db.cleanExpiredEntries(5), 0);
+    }
+
+    // Without Qt's SQLite driver (a package installed without it) the reason is the driver, said
+    // once, and the failed writes after it add no "cannot be written". Qt keeps a driver it has
+    // loaded for the life of the process, so where this process has one the check runs in a
+    // process of its own that looks for plugins in an empty folder only.
+    void missingSqliteDriverIsNamed()
+    {
+        QTemporaryDir noPlugins;
+        const QStringList paths = QCoreApplication::libraryPaths();
+        QCoreApplication::setLibraryPaths({noPlugins.path()});
+        const auto restorePaths = qScopeGuard([&paths] { QCoreApplication::setLibraryPaths(paths); });
+        if (QSqlDatabase::isDriverAvailable(QStringLiteral("QSQLITE"))) {
+            QVERIFY2(!qEnvironmentVariableIsSet("SKARBO_TEST_WITHOUT_SQL_DRIVER"), "the driver was loaded before the test");
+            QProcess child;
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert(QStringLiteral("SKARBO_TEST_WITHOUT_SQL_DRIVER"), QStringLiteral("1"));
+            child.setProcessEnvironment(env);
+            child.setProcessChannelMode(QProcess::MergedChannels);
+            child.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(QTest::currentTestFunction())});
+            QVERIFY(child.waitForFinished(60000));
+            const QByteArray output = child.readAll();
+            QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, output.constData());
+            QVERIFY2(output.contains("Totals: 3 passed, 0 failed, 0 skipped"), output.constData());
+            return;
+        }
+        QDir(base()).removeRecursively();
+        HistoryDatabase db(dbPath(), images());
+        QSignalSpy found(&db, &HistoryDatabase::problemFound);
+        QVERIFY(!db.initialize());
+        QCOMPARE(found.size(), 1);
+        QCOMPARE(db.takeProblems(), QList<HistoryDatabase::Problem>{HistoryDatabase::Problem::DriverMissing});
+        QCOMPARE(db.insertScreenshot(images() + QStringLiteral("/a.png"), 1, 1, 1, QString()), -1);
+        QVERIFY(db.takeProblems().isEmpty());
+        QVERIFY(db.queryEntries(QString(), QString(), false, QString(), 0, -1).isEmpty());
+        QVERIFY(!QFileInfo::exists(dbPath()));
     }
 };
 

@@ -1,8 +1,10 @@
-// The XDG autostart entry: its Exec line under the Desktop Entry quoting rules, and switching.
+// The XDG autostart entry: its Exec line under the Desktop Entry quoting rules, its TryExec,
+// switching, and the TryExec added to an entry of an earlier version.
 #include "platform/AutoStartEntry.h"
 #include "support/TestMain.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QStandardPaths>
 
@@ -15,21 +17,32 @@ private slots:
     {
         QTest::addColumn<QString>("executable");
         QTest::addColumn<QString>("exec");
+        QTest::addColumn<QString>("tryExec");
         // Inside double quotes ", `, $ and \ take a backslash; the key file then doubles every
-        // backslash, and "%" becomes "%%".
-        QTest::newRow("plain") << "/usr/bin/skarbo" << "\"/usr/bin/skarbo\" --autostart";
-        QTest::newRow("spaces") << "/opt/My Apps/skarbo" << "\"/opt/My Apps/skarbo\" --autostart";
-        QTest::newRow("double quote") << "/opt/a\"b/skarbo" << "\"/opt/a\\\\\"b/skarbo\" --autostart";
-        QTest::newRow("backslash") << "/opt/a\\b/skarbo" << "\"/opt/a\\\\\\\\b/skarbo\" --autostart";
-        QTest::newRow("percent") << "/opt/100%/skarbo" << "\"/opt/100%%/skarbo\" --autostart";
-        QTest::newRow("dollar and backtick") << "/opt/$HOME`x`/skarbo" << "\"/opt/\\\\$HOME\\\\`x\\\\`/skarbo\" --autostart";
+        // backslash, and "%" becomes "%%". TryExec is a plain string: only the key file's own
+        // escape of the backslash applies, and "%" has no meaning there.
+        QTest::newRow("plain") << "/usr/bin/skarbo" << "\"/usr/bin/skarbo\" --autostart" << "/usr/bin/skarbo";
+        QTest::newRow("spaces") << "/opt/My Apps/skarbo" << "\"/opt/My Apps/skarbo\" --autostart"
+                                << "/opt/My Apps/skarbo";
+        QTest::newRow("double quote") << "/opt/a\"b/skarbo" << "\"/opt/a\\\\\"b/skarbo\" --autostart"
+                                      << "/opt/a\"b/skarbo";
+        QTest::newRow("backslash") << "/opt/a\\b/skarbo" << "\"/opt/a\\\\\\\\b/skarbo\" --autostart"
+                                   << "/opt/a\\\\b/skarbo";
+        QTest::newRow("percent") << "/opt/100%/skarbo" << "\"/opt/100%%/skarbo\" --autostart" << "/opt/100%/skarbo";
+        QTest::newRow("dollar and backtick") << "/opt/$HOME`x`/skarbo" << "\"/opt/\\\\$HOME\\\\`x\\\\`/skarbo\" --autostart"
+                                             << "/opt/$HOME`x`/skarbo";
     }
 
     void execLineQuotesAndEscapes()
     {
         QFETCH(QString, executable);
         QFETCH(QString, exec);
+        QFETCH(QString, tryExec);
         QCOMPARE(AutoStartEntry::execLine(executable), exec);
+        QCOMPARE(AutoStartEntry::tryExecValue(executable), tryExec);
+        // Both in the entry, TryExec naming the program that Exec starts.
+        QVERIFY(AutoStartEntry::desktopEntry(executable)
+                    .endsWith(QStringLiteral("\nExec=%1\nTryExec=%2\n").arg(exec, tryExec).toUtf8()));
     }
 
     void switchingWritesAndRemovesTheEntry()
@@ -48,7 +61,8 @@ private slots:
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), QByteArray("[Desktop Entry]\nType=Application\nName=Skarbo\n"
-                                            "Exec=\"/opt/My Apps/skarbo\" --autostart\n"));
+                                            "Exec=\"/opt/My Apps/skarbo\" --autostart\n"
+                                            "TryExec=/opt/My Apps/skarbo\n"));
         file.close();
         // Written in one piece: nothing else is left in the folder.
         QCOMPARE(QDir(QFileInfo(path).absolutePath()).entryList(QDir::Files | QDir::Hidden),
@@ -57,6 +71,52 @@ private slots:
         QVERIFY(entry->setEnabled(false, executable));
         QVERIFY(!entry->isEnabled());
         QVERIFY(!QFile::exists(path));
+    }
+
+    // An entry that an earlier version wrote has no TryExec: it gets one after its Exec line,
+    // and the user's own lines stay. Entries for another program, or with a TryExec of their
+    // own, are not touched; nor is a missing entry made.
+    void entryOfAnEarlierVersionGetsTryExec_data()
+    {
+        QTest::addColumn<QByteArray>("before");
+        QTest::addColumn<QByteArray>("after");
+        const QByteArray head = "[Desktop Entry]\nType=Application\nName=Skarbo\n";
+        const QByteArray exec = "Exec=\"/opt/My Apps/skarbo\" --autostart\n";
+        const QByteArray tryExec = "TryExec=/opt/My Apps/skarbo\n";
+        QTest::newRow("as written before") << head + exec << head + exec + tryExec;
+        QTest::newRow("edited by the user") << head + exec + "X-GNOME-Autostart-Delay=20\n# mine\n"
+                                            << head + exec + tryExec + "X-GNOME-Autostart-Delay=20\n# mine\n";
+        QTest::newRow("another program") << head + "Exec=\"/usr/bin/skarbo\" --autostart\n"
+                                         << head + "Exec=\"/usr/bin/skarbo\" --autostart\n";
+        QTest::newRow("has TryExec") << head + "TryExec=/usr/local/bin/skarbo\n" + exec
+                                     << head + "TryExec=/usr/local/bin/skarbo\n" + exec;
+        QTest::newRow("Exec in another group") << QByteArray("[Desktop Action x]\n") + exec
+                                               << QByteArray("[Desktop Action x]\n") + exec;
+        QTest::newRow("no entry") << QByteArray() << QByteArray();
+    }
+
+    void entryOfAnEarlierVersionGetsTryExec()
+    {
+        QFETCH(QByteArray, before);
+        QFETCH(QByteArray, after);
+        AutoStartEntry *entry = AutoStartEntry::instance();
+        const QString path = entry->location();
+        QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+        QFile::remove(path);
+        if (!before.isEmpty()) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(before);
+        }
+        QVERIFY(entry->addMissingTryExec(QStringLiteral("/opt/My Apps/skarbo")));
+        if (after.isEmpty()) {
+            QVERIFY(!QFile::exists(path));
+            return;
+        }
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), after);
+        QFile::remove(path);
     }
 };
 

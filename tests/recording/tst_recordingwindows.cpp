@@ -15,6 +15,7 @@
 #include "recording/RecordingStatusOverlay.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QMessageBox>
 #include <QProgressDialog>
@@ -123,10 +124,26 @@ void RecordingWindowsTest::hotkeyHintTextSizeAndPlace()
                              ">Alt+O</span> 圆形", ">Alt+K</span> 矩形", ">Alt+Esc</span> 穿透", ">Esc</span> 退出标注"})
         QVERIFY2(hint.hintText().contains(QString::fromUtf8(text)), text);
     QCOMPARE(hint.height(), 130);
+    // The width follows the widest "key label" line, measured in the hint's own font (13 px,
+    // bold), plus 50 px of margins. Which line is the widest depends on the fonts installed, so
+    // the expected widths are measured here rather than assumed.
+    const auto widthFor = [&hint](const QStringList &keys) {
+        QFont font = hint.font();
+        font.setPixelSize(13);
+        font.setWeight(QFont::Bold);
+        const QFontMetrics metrics(font);
+        const QStringList labels{"停止", "暂停", "直线", "箭头", "圆形", "矩形", "穿透", "退出标注"};
+        int widest = 0;
+        for (int i = 0; i < labels.size(); ++i)
+            widest = qMax(widest, metrics.horizontalAdvance(keys[i] + QLatin1Char(' ') + labels[i]));
+        return qBound(100, widest + 50, 450);
+    };
     const int defaults = hint.width();
+    QCOMPARE(defaults, widthFor({"F3", "F4", "Alt+I", "Alt+J", "Alt+O", "Alt+K", "Alt+Esc", "Esc"}));
     QVERIFY(defaults > 100 && defaults < 450);
-    hint.setHotkeys("A", "B", "C", "D", "E", "F", "G"); // the fixed "Esc" line is the widest now
-    QVERIFY(hint.width() >= 100 && hint.width() < defaults);
+    hint.setHotkeys("A", "B", "C", "D", "E", "F", "G"); // shorter keys: never wider
+    QCOMPARE(hint.width(), widthFor({"A", "B", "C", "D", "E", "F", "G", "Esc"}));
+    QVERIFY(hint.width() <= defaults);
     hint.setHotkeys(QString(60, QLatin1Char('W')), "%2", "C", "D", "E", "F", "G");
     QCOMPARE(hint.width(), 450);
     QVERIFY(hint.hintText().contains(QStringLiteral(">%2</span> 暂停"))); // filled in one pass
