@@ -11,7 +11,8 @@ struct WindowRects
 };
 
 // Builds a top-level window's rectangles from its X geometry and two CARDINAL[4] properties
-// (left, right, top, bottom; nullptr when the window has none):
+// (left, right, top, bottom; nullptr when the window has none), all in native pixels (a toolkit
+// publishes its margin already multiplied by its scale):
 // - frameExtents (_NET_FRAME_EXTENTS): the decorations a window manager draws around the
 //   client; they widen the frame;
 // - shadowExtents (_GTK_FRAME_EXTENTS): the invisible margin that a toolkit drawing its own
