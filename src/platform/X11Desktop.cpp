@@ -3,6 +3,7 @@
 // detection pools and the GUI thread share it.
 #include "platform/DesktopState.h"
 #include "platform/ScreenGrabber.h"
+#include "platform/WindowExtents.h"
 #include "platform/WindowTree.h"
 #include "platform/XcbReply.h"
 
@@ -314,6 +315,15 @@ QRect rectOf(const xcb_get_geometry_reply_t *g, const xcb_translate_coordinates_
     return QRect(t->dst_x - border, t->dst_y - border, g->width + 2 * border, g->height + 2 * border);
 }
 
+// The four CARDINALs (left, right, top, bottom) of an extents property; nullptr when absent.
+const quint32 *cardinals4(const xcb_get_property_reply_t *reply)
+{
+    if (!reply || reply->format != 32 || reply->type != XCB_ATOM_CARDINAL
+        || xcb_get_property_value_length(reply) < 16)
+        return nullptr;
+    return static_cast<const quint32 *>(xcb_get_property_value(reply));
+}
+
 class X11WindowTree : public WindowTree
 {
 public:
@@ -341,6 +351,7 @@ public:
             stack.resize(512);
 
         const xcb_atom_t frameAtom = x->atom("_NET_FRAME_EXTENTS");
+        const xcb_atom_t shadowAtom = x->atom("_GTK_FRAME_EXTENTS");
         const xcb_atom_t pidAtom = x->atom("_NET_WM_PID");
         struct Pending
         {
@@ -348,6 +359,7 @@ public:
             xcb_get_geometry_cookie_t geo;
             xcb_translate_coordinates_cookie_t pos;
             xcb_get_property_cookie_t frame;
+            xcb_get_property_cookie_t shadow;
             xcb_get_property_cookie_t pid;
             xcb_get_property_cookie_t type;
         };
@@ -361,6 +373,7 @@ public:
             p.geo = xcb_get_geometry(c, w);
             p.pos = xcb_translate_coordinates(c, w, x->root(), 0, 0);
             p.frame = xcb_get_property(c, 0, w, frameAtom, XCB_ATOM_CARDINAL, 0, 4);
+            p.shadow = xcb_get_property(c, 0, w, shadowAtom, XCB_ATOM_CARDINAL, 0, 4);
             p.pid = xcb_get_property(c, 0, w, pidAtom, XCB_ATOM_CARDINAL, 0, 1);
             p.type = xcb_get_property(c, 0, w, typeAtom, XCB_ATOM_ATOM, 0, 16);
             pending.append(p);
@@ -372,6 +385,7 @@ public:
             ReplyPtr<xcb_get_geometry_reply_t> geo(xcb_get_geometry_reply(c, p.geo, nullptr));
             ReplyPtr<xcb_translate_coordinates_reply_t> pos(xcb_translate_coordinates_reply(c, p.pos, nullptr));
             ReplyPtr<xcb_get_property_reply_t> frame(xcb_get_property_reply(c, p.frame, nullptr));
+            ReplyPtr<xcb_get_property_reply_t> shadow(xcb_get_property_reply(c, p.shadow, nullptr));
             ReplyPtr<xcb_get_property_reply_t> pid(xcb_get_property_reply(c, p.pid, nullptr));
             ReplyPtr<xcb_get_property_reply_t> type(xcb_get_property_reply(c, p.type, nullptr));
             if (!attr || !geo || !pos)
@@ -381,12 +395,13 @@ public:
             TopLevelWindow top;
             top.id = stack.at(i);
             // A managed client: its own rectangle without the border the window manager hides.
-            top.clientRect = managed ? QRect(pos->dst_x, pos->dst_y, geo->width, geo->height) : rectOf(geo.p, pos.p);
-            top.frameRect = top.clientRect;
-            if (frame && frame->format == 32 && xcb_get_property_value_length(frame.p) >= 16) {
-                const quint32 *e = static_cast<const quint32 *>(xcb_get_property_value(frame.p));
-                top.frameRect = top.clientRect.adjusted(-int(e[0]), -int(e[2]), int(e[1]), int(e[3]));
-            }
+            // The window manager's decorations widen it; a toolkit's own shadow around a window
+            // that draws its title bar itself lies inside it, unseen, and comes off.
+            const QRect geometry =
+                managed ? QRect(pos->dst_x, pos->dst_y, geo->width, geo->height) : rectOf(geo.p, pos.p);
+            const WindowRects rects = visibleWindowRects(geometry, cardinals4(frame.p), cardinals4(shadow.p));
+            top.clientRect = rects.client;
+            top.frameRect = rects.frame;
             if (pid && pid->format == 32 && xcb_get_property_value_length(pid.p) >= 4)
                 top.pid = *static_cast<const quint32 *>(xcb_get_property_value(pid.p));
             if (type && type->format == 32 && desktopAtom != XCB_ATOM_NONE) {

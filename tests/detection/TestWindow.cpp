@@ -1,7 +1,8 @@
 // A window of known geometry and colour in a process of its own, for tests under Xvfb:
-//   skarbo_test_window X Y WIDTH HEIGHT COLOR TITLE [child|fullscreen]
+//   skarbo_test_window X Y WIDTH HEIGHT COLOR TITLE [child|fullscreen|frameless]
 // With "child" a native child window of a quarter of the size sits at (10, 10) inside it; with
-// "fullscreen" the window asks the window manager for the full-screen state.
+// "fullscreen" the window asks the window manager for the full-screen state; with "frameless"
+// it asks for no decorations, as windows that draw their own title bar do.
 // Prints "GEOM x y w h" with the client area in root coordinates once the window is shown.
 #include <QApplication>
 #include <QPalette>
@@ -32,6 +33,8 @@ int main(int argc, char *argv[])
         child->setAutoFillBackground(true);
         child->setGeometry(10, 10, w / 4, h / 4);
     }
+    if (argc > 7 && QByteArray(argv[7]) == "frameless")
+        window.setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     if (argc > 7 && QByteArray(argv[7]) == "fullscreen")
         window.showFullScreen();
     else

@@ -55,8 +55,55 @@ private:
         QVERIFY(contains(windowsAt(right.rect().bottomRight() - QPoint(5, 5)), right.rect()));
     }
 
+    // A window that draws its own title bar and shadow (as GTK does under a compositing window
+    // manager) asks for no decorations, is larger than what the user sees and names the
+    // invisible margin in _GTK_FRAME_EXTENTS: left, right, top, bottom.
+    void checkShadowMargin()
+    {
+        TestWindowProcess window(QRect(300, 200, 600, 400), QStringLiteral("#ff8000"), QStringLiteral("Shadowed"),
+                                 TestWindowProcess::Frameless);
+        const QRect whole = window.rect();
+        QVERIFY(!whole.isNull());
+        QList<WindowInfo> list;
+        QTRY_VERIFY(!(list = windowsAt(whole.center())).isEmpty());
+        QCOMPARE(list.first().rect, whole);
+        const quint64 id = list.first().hwnd;
+
+        QProcess xprop;
+        xprop.start(QStringLiteral("xprop"), {QStringLiteral("-id"), QString::number(id), QStringLiteral("-f"),
+                                              QStringLiteral("_GTK_FRAME_EXTENTS"), QStringLiteral("32c"),
+                                              QStringLiteral("-set"), QStringLiteral("_GTK_FRAME_EXTENTS"),
+                                              QStringLiteral("30, 20, 25, 35")});
+        QVERIFY(xprop.waitForFinished(5000) && xprop.exitCode() == 0);
+        const QRect seen = whole.adjusted(30, 25, -20, -35);
+        QTRY_COMPARE(windowsAt(whole.center()).first().rect, seen);
+        QCOMPARE(windowsAt(whole.center()).first().hwnd, id);
+        // In the margin, on each side, lies whatever is below the window, never the window.
+        const QList<QPoint> margin{QPoint(whole.left() + 10, whole.center().y()),
+                                   QPoint(whole.right() - 10, whole.center().y()),
+                                   QPoint(whole.center().x(), whole.top() + 10),
+                                   QPoint(whole.center().x(), whole.bottom() - 10)};
+        for (const QPoint &p : margin) {
+            const QList<WindowInfo> below = windowsAt(p);
+            QVERIFY2(std::none_of(below.cbegin(), below.cend(), [id](const WindowInfo &i) { return i.hwnd == id; }),
+                     qPrintable(QStringLiteral("the window found at %1,%2").arg(p.x()).arg(p.y())));
+        }
+        // Just inside the visible window on each side: the window.
+        for (const QPoint &p : {seen.topLeft(), seen.bottomRight()})
+            QCOMPARE(windowsAt(p).first().hwnd, id);
+    }
+
 private slots:
     void withoutWindowManager() { checkTwoWindows(false); }
+
+    void shadowMarginWithoutWindowManager() { checkShadowMargin(); }
+
+    void shadowMarginWithOpenbox()
+    {
+        OpenboxSession openbox;
+        QVERIFY2(openbox.isReady(), "openbox did not start");
+        checkShadowMargin();
+    }
 
     void withOpenbox()
     {

@@ -12,7 +12,7 @@ namespace skarbo::test {
 class TestWindowProcess
 {
 public:
-    enum Extra { Plain, WithChild, FullScreen };
+    enum Extra { Plain, WithChild, FullScreen, Frameless };
 
     TestWindowProcess(const QRect &requested, const QString &color, const QString &title, Extra extra = Plain)
     {
@@ -22,6 +22,8 @@ public:
             args << QStringLiteral("child");
         else if (extra == FullScreen)
             args << QStringLiteral("fullscreen");
+        else if (extra == Frameless)
+            args << QStringLiteral("frameless");
         m_process.setProgram(QCoreApplication::applicationDirPath() + QStringLiteral("/skarbo_test_window"));
         m_process.setArguments(args);
         m_process.start();
