@@ -402,6 +402,7 @@ bool ScreenRecorder::startRecording()
         // recording starts as soon as it is ready, and a failure then comes as recordingError.
         qInfo() << "[ScreenRecorder] Start asked while preparing, starting once prepared";
         m_starting = true;
+        m_startAskedAt.start();
         QTimer::singleShot(0, this, &ScreenRecorder::startWhenPrepared);
         return true;
     }
@@ -451,7 +452,16 @@ bool ScreenRecorder::startPrepared()
 
     installInputHooks();
     waitForFirstSound();
-    m_elapsedTimer.start();
+    if (m_startAskedAt.isValid()) {
+        // The countdown ended while the encoder was still getting ready: the user has been
+        // recording since then. The clock starts at the ask, and the first frame stands for
+        // the ticks that passed before it (frames repeat, the time is kept).
+        m_elapsedTimer = m_startAskedAt;
+        qInfo() << "[ScreenRecorder] Recording time counts from the start asked" << m_elapsedTimer.elapsed()
+                << "ms ago";
+    } else {
+        m_elapsedTimer.start();
+    }
     m_captureWorker->setClock(m_elapsedTimer);
     m_captureThread->start();
     m_state = RecorderState::Recording;

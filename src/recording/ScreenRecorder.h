@@ -296,6 +296,9 @@ private:
     QString m_prepareError; // why the prepared start fails, empty when it does not
     QString m_audioStartMessage; // for the user once the recording started, about its sound
     bool m_starting = false;
+    // When a start asked during the preparation was asked: the recording's time counts from
+    // then, not from when the preparation let it begin. Invalid when the start was not deferred.
+    QElapsedTimer m_startAskedAt;
     bool m_stopWhenStarted = false;
     bool m_stopAtFirstFrame = false;
     QRect m_recordRect;

@@ -25,6 +25,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QPainter>
 #include <QScopeGuard>
@@ -103,6 +104,7 @@ private slots:
     void dyingEncoderKeepsWhatWasRecorded();
     void stoppedEncoderIsKilledAtTheStop();
     void lateCaptureStillLastsTheRecordedTime();
+    void startAskedWhilePreparingCountsFromTheAsk();
     void stopBeforeAnyFrame();
     void stopRightAfterTheStart();
     void fullDiskIsNamed();
@@ -364,6 +366,40 @@ void ScreenRecorderTest::lateCaptureStillLastsTheRecordedTime()
                             .arg(recorder->framesSent())
                             .arg(recorder->droppedFrames())
                             .arg(ticks)));
+}
+
+void ScreenRecorderTest::startAskedWhilePreparingCountsFromTheAsk()
+{
+    // The countdown runs out while the preparation still watches ffmpeg start (it handles
+    // events meanwhile, so the start arrives inside it). The user records from that moment on:
+    // the file lasts from the ask to the stop, not from when the preparation let the capture in.
+    auto recorder = makeRecorder(0, QStringLiteral("asked-early.mp4"));
+    QElapsedTimer asked;
+    bool accepted = false;
+    QTimer::singleShot(0, recorder.get(), [&] {
+        asked.start();
+        accepted = recorder->startRecording();
+    });
+    QVERIFY(recorder->prepareRecording());
+    QVERIFY(asked.isValid() && accepted);
+    // The fixture shows the fault: the preparation went on for a while after the ask.
+    const qint64 lag = asked.elapsed();
+    QVERIFY2(lag >= 250, qPrintable(QStringLiteral("the preparation ended %1 ms after the ask").arg(lag)));
+    QTRY_VERIFY_WITH_TIMEOUT(recorder->state() == RecorderState::Recording && recorder->framesSent() > 0, 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(asked.elapsed() >= 2500, 30000);
+    const double askedToStop = asked.elapsed() / 1000.0;
+    const QString file = finish(recorder.get());
+    QVERIFY(!file.isEmpty());
+    const double recorded = ScreenRecorderTestAccess(recorder.get()).recordedDurationMs() / 1000.0;
+    const double duration = probe(file).duration;
+    const QString facts = QStringLiteral("asked %1 s before the stop (preparation %2 ms after the ask), recorded %3 s, "
+                                         "the file lasts %4 s")
+                              .arg(askedToStop)
+                              .arg(lag)
+                              .arg(recorded)
+                              .arg(duration);
+    QVERIFY2(recorded >= askedToStop - 0.05 && duration >= askedToStop - 0.1, qPrintable(facts));
+    QVERIFY2(qAbs(duration - recorded) <= 0.1, qPrintable(facts));
 }
 
 void ScreenRecorderTest::stopBeforeAnyFrame()
