@@ -226,6 +226,9 @@ void OcrResultWindow::setupResultUi()
 
     m_textEdit->setContextMenuPolicy(Qt::CustomContextMenu);
     m_textBrowser->setContextMenuPolicy(Qt::CustomContextMenu);
+    // The panes take the copy key for their own selection; without one it copies it all.
+    m_textEdit->installEventFilter(this);
+    m_textBrowser->installEventFilter(this);
     connect(m_textEdit, &QWidget::customContextMenuRequested, this, &OcrResultWindow::showTextContextMenu);
     connect(m_textBrowser, &QWidget::customContextMenuRequested, this, &OcrResultWindow::showTextContextMenu);
 
@@ -540,6 +543,18 @@ void OcrResultWindow::keyPressEvent(QKeyEvent *event)
         return;
     }
     QWidget::keyPressEvent(event);
+}
+
+bool OcrResultWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress && (watched == m_textEdit || watched == m_textBrowser)) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (key->matches(QKeySequence::Copy) && !static_cast<QTextEdit *>(watched)->textCursor().hasSelection()) {
+            onCopyClicked();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 QWidget *OcrResultWindow::visibleTextWidget() const
