@@ -135,6 +135,7 @@ QPushButton *TranslationResultWindow::makeIconButton(const QString &icon, const 
 {
     auto *button = new QPushButton(icon);
     button->setToolTip(toolTip);
+    button->setAccessibleName(toolTip); // the icon is an emoji: the tooltip's words name it
     button->setMinimumSize(26, 26);
     button->setMaximumSize(26, 26);
     button->setFixedHeight(26);

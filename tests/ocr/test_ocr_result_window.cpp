@@ -5,6 +5,7 @@
 #include "config/JsonConfigManager.h"
 #include "ocr/ImageDisplayWidget.h"
 #include "ocr/OcrResultWindow.h"
+#include "support/SpokenNames.h"
 #include "support/TestMain.h"
 
 #include <QClipboard>
@@ -216,6 +217,23 @@ private slots:
             QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("Hello\nWorld"));
             QTRY_VERIFY(window.isNull()); // closed like the copy button closes it
         }
+    }
+
+    // The emoji buttons, the "H" and the text panes are read aloud by their words.
+    void everyControlHasASpokenName()
+    {
+        OcrResultWindow window(pixmapOf(300, 120), QRect(50, 50, 300, 120));
+        window.setAttribute(Qt::WA_DeleteOnClose, false);
+        window.setOcrResult(QStringLiteral("alpha"));
+        window.setOcrLines({line("alpha", QRect(10, 10, 80, 20), 300, 120)});
+        const QStringList unnamed = skarbo::test::unnamedControls(&window);
+        QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QLatin1Char('\n'))));
+        QStringList names;
+        for (QPushButton *button : window.findChildren<QPushButton *>())
+            names << skarbo::test::spokenName(button);
+        QCOMPARE(names, QStringList({QStringLiteral("显示图片区域"), QStringLiteral("复制文本到剪贴板"),
+                                     QStringLiteral("切换到HTML（保留格式）"), QStringLiteral("窗口置顶/取消置顶"),
+                                     QStringLiteral("保存图片到本地")}));
     }
 
     void nothingHandedOverWithoutTextOrPath()
