@@ -161,6 +161,9 @@ void ScreenshotToolbar::setupUI()
     m_scopeBtn->setMinimumSize(40, 24);
     m_formatBtn = makeButton(QStringLiteral("recordingFormatButton"), tr("切换录制格式：视频/GIF"));
     m_formatBtn->setMinimumSize(40, 24);
+    // These two show their state as text: a screen reader reads that text.
+    m_scopeBtn->setAccessibleName(QString());
+    m_formatBtn->setAccessibleName(QString());
     updateFormatButton();
     m_startRecordBtn = makeButton(QStringLiteral("startRecordingButton"), tr("开始录制"));
 
