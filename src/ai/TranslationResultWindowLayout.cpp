@@ -197,6 +197,7 @@ void TranslationResultWindow::setupResultUi()
     connect(m_originalEdit, &QWidget::customContextMenuRequested, this,
             [this](const QPoint &pos) { showTextContextMenu(m_originalEdit, pos); });
     originalLayout->addWidget(m_originalEdit);
+    m_originalLabel->setBuddy(m_originalEdit); // the heading names the pane for a screen reader
 
     // Result section.
     m_translatedSection = new QWidget;
@@ -243,6 +244,7 @@ void TranslationResultWindow::setupResultUi()
     connect(m_translatedEdit, &QWidget::customContextMenuRequested, this,
             [this](const QPoint &pos) { showTextContextMenu(m_translatedEdit, pos); });
     translatedLayout->addWidget(m_translatedEdit);
+    m_translatedLabel->setBuddy(m_translatedEdit);
 
     m_textSplitter->addWidget(m_originalSection);
     m_textSplitter->addWidget(m_translatedSection);
