@@ -1250,6 +1250,10 @@ Choose another time range</translation>
         <source>该按键当前不支持作为全局快捷键，请改用字母、数字、F1-F12 或常用功能键组合。</source>
         <translation>This key can&apos;t be used as a global hotkey at present. Please use letters, digits, F1-F12 or common function key combinations.</translation>
     </message>
+    <message>
+        <source>清除此快捷键</source>
+        <translation>Clear this hotkey</translation>
+    </message>
 </context>
 <context>
     <name>ImageDisplayWidget</name>
@@ -2388,6 +2392,14 @@ Exit anyway?</translation>
         <source>系统密钥环还没有交出加密 AI 服务密钥所用的密钥（密钥环已锁定、拒绝访问或没有响应）。由密钥环加密的 AI 服务密钥在密钥环解锁之前无法使用，解锁后即可使用，无需重新启动；它们仍保留在 ai_credentials.json 中。在此之前新填写的密钥由密钥文件 secret.key 加密。</source>
         <translation>The system keyring has not yet given the key that seals the AI service keys (the keyring is locked, refused access or does not respond). The AI service keys sealed by the keyring cannot be used until it is unlocked, and can be used as soon as it is, without a restart; they stay in ai_credentials.json. Keys entered until then are sealed with the key file secret.key.</translation>
     </message>
+    <message>
+        <source>区域截图</source>
+        <translation>Region screenshot</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
 </context>
 <context>
     <name>MaskSettingsDialog</name>
@@ -2584,6 +2596,18 @@ Please visit:</translation>
     <message>
         <source>Aa 显示OCR叠加</source>
         <translation>Aa Show OCR overlay</translation>
+    </message>
+    <message>
+        <source>识别结果</source>
+        <translation>Recognition result</translation>
+    </message>
+    <message>
+        <source>复制文本到剪贴板</source>
+        <translation>Copy text to the clipboard</translation>
+    </message>
+    <message>
+        <source>窗口置顶/取消置顶</source>
+        <translation>Toggle always on top</translation>
     </message>
 </context>
 <context>
@@ -2877,6 +2901,10 @@ Adaptive frame rate has adjusted automatically, but manual tuning works better</
     <message>
         <source>MP4 视频 (*.mp4)</source>
         <translation>MP4 video (*.mp4)</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
     </message>
 </context>
 <context>
@@ -3496,6 +3524,10 @@ Recommended: enable it on fast computers for a steady frame rate.</translation>
     <message>
         <source>⏳ 正在处理...</source>
         <translation>⏳ Processing...</translation>
+    </message>
+    <message>
+        <source>恢复鼠标穿透</source>
+        <translation>Restore mouse pass-through</translation>
     </message>
 </context>
 <context>
@@ -4569,6 +4601,14 @@ Save, Copy and Close are always shown.</translation>
         <source>选择水印颜色</source>
         <translation>Choose watermark color</translation>
     </message>
+    <message>
+        <source>宽度</source>
+        <translation>Width</translation>
+    </message>
+    <message>
+        <source>高度</source>
+        <translation>Height</translation>
+    </message>
 </context>
 <context>
     <name>ScreenshotTool</name>
@@ -4876,6 +4916,46 @@ Unchecked: watermark hidden</translation>
     <message>
         <source>AI对话(%1)</source>
         <translation>AI chat(%1)</translation>
+    </message>
+    <message>
+        <source>序号标注</source>
+        <translation>Number marker</translation>
+    </message>
+    <message>
+        <source>撤销</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>滚动截图</source>
+        <translation>Scrolling screenshot</translation>
+    </message>
+    <message>
+        <source>文字识别</source>
+        <translation>Text recognition</translation>
+    </message>
+    <message>
+        <source>添加/取消水印</source>
+        <translation>Add/remove watermark</translation>
+    </message>
+    <message>
+        <source>选择其他功能</source>
+        <translation>Choose another function</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>复制</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>贴图</source>
+        <translation>Pin</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
     </message>
 </context>
 <context>
@@ -5412,6 +5492,10 @@ The settings are valid and ready to use.</translation>
     <message>
         <source>表格识别失败</source>
         <translation>Table recognition failed</translation>
+    </message>
+    <message>
+        <source>复制到剪贴板</source>
+        <translation>Copy to the clipboard</translation>
     </message>
 </context>
 <context>

@@ -1250,6 +1250,10 @@ Elija otro periodo</translation>
         <source>该按键当前不支持作为全局快捷键，请改用字母、数字、F1-F12 或常用功能键组合。</source>
         <translation>Esta tecla no se admite como atajo global; use una letra, un número, F1-F12 o una combinación con teclas de función habituales.</translation>
     </message>
+    <message>
+        <source>清除此快捷键</source>
+        <translation>Borrar este atajo</translation>
+    </message>
 </context>
 <context>
     <name>ImageDisplayWidget</name>
@@ -2388,6 +2392,14 @@ Si sale ahora, esta grabación se recuperará la próxima vez que se inicie el p
         <source>系统密钥环还没有交出加密 AI 服务密钥所用的密钥（密钥环已锁定、拒绝访问或没有响应）。由密钥环加密的 AI 服务密钥在密钥环解锁之前无法使用，解锁后即可使用，无需重新启动；它们仍保留在 ai_credentials.json 中。在此之前新填写的密钥由密钥文件 secret.key 加密。</source>
         <translation>El llavero del sistema aún no ha entregado la clave que cifra las claves de los servicios de IA (el llavero está bloqueado, denegó el acceso o no responde). Las claves cifradas por el llavero no se pueden usar hasta desbloquearlo, y se pueden usar en cuanto se desbloquea, sin reiniciar; siguen en ai_credentials.json. Las claves que se introduzcan mientras tanto se cifran con el archivo de clave secret.key.</translation>
     </message>
+    <message>
+        <source>区域截图</source>
+        <translation>Captura de región</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Cerrar</translation>
+    </message>
 </context>
 <context>
     <name>MaskSettingsDialog</name>
@@ -2584,6 +2596,18 @@ Visite:</translation>
     <message>
         <source>Aa 显示OCR叠加</source>
         <translation>Aa Mostrar superposición OCR</translation>
+    </message>
+    <message>
+        <source>识别结果</source>
+        <translation>Resultado del reconocimiento</translation>
+    </message>
+    <message>
+        <source>复制文本到剪贴板</source>
+        <translation>Copiar el texto al portapapeles</translation>
+    </message>
+    <message>
+        <source>窗口置顶/取消置顶</source>
+        <translation>Siempre visible sí/no</translation>
     </message>
 </context>
 <context>
@@ -2877,6 +2901,10 @@ Los FPS adaptativos ya se ajustaron, pero un ajuste manual funciona mejor</trans
     <message>
         <source>MP4 视频 (*.mp4)</source>
         <translation>Vídeo MP4 (*.mp4)</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Cerrar</translation>
     </message>
 </context>
 <context>
@@ -3496,6 +3524,10 @@ Recomendado: actívela en equipos potentes para unos FPS estables.</translation>
     <message>
         <source>⏳ 正在处理...</source>
         <translation>⏳ Procesando...</translation>
+    </message>
+    <message>
+        <source>恢复鼠标穿透</source>
+        <translation>Restaurar el paso del ratón</translation>
     </message>
 </context>
 <context>
@@ -4569,6 +4601,14 @@ Guardar, Copiar y Cerrar se muestran siempre.</translation>
         <source>选择水印颜色</source>
         <translation>Elegir el color de la marca de agua</translation>
     </message>
+    <message>
+        <source>宽度</source>
+        <translation>Ancho</translation>
+    </message>
+    <message>
+        <source>高度</source>
+        <translation>Alto</translation>
+    </message>
 </context>
 <context>
     <name>ScreenshotTool</name>
@@ -4876,6 +4916,46 @@ Desmarcado: se oculta</translation>
     <message>
         <source>AI对话(%1)</source>
         <translation>Chat con IA(%1)</translation>
+    </message>
+    <message>
+        <source>序号标注</source>
+        <translation>Numeración</translation>
+    </message>
+    <message>
+        <source>撤销</source>
+        <translation>Deshacer</translation>
+    </message>
+    <message>
+        <source>滚动截图</source>
+        <translation>Captura con desplazamiento</translation>
+    </message>
+    <message>
+        <source>文字识别</source>
+        <translation>Reconocimiento de texto</translation>
+    </message>
+    <message>
+        <source>添加/取消水印</source>
+        <translation>Añadir/quitar marca de agua</translation>
+    </message>
+    <message>
+        <source>选择其他功能</source>
+        <translation>Elegir otra función</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>复制</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>贴图</source>
+        <translation>Fijar</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Cerrar</translation>
     </message>
 </context>
 <context>
@@ -5412,6 +5492,10 @@ La configuración es válida y se puede usar.</translation>
     <message>
         <source>表格识别失败</source>
         <translation>Error de reconocimiento de tabla</translation>
+    </message>
+    <message>
+        <source>复制到剪贴板</source>
+        <translation>Copiar al portapapeles</translation>
     </message>
 </context>
 <context>

@@ -1250,6 +1250,10 @@ Choisissez une autre période</translation>
         <source>该按键当前不支持作为全局快捷键，请改用字母、数字、F1-F12 或常用功能键组合。</source>
         <translation>Cette touche ne peut pas servir de raccourci global ; utilisez une lettre, un chiffre, F1-F12 ou une combinaison de touches de fonction courantes.</translation>
     </message>
+    <message>
+        <source>清除此快捷键</source>
+        <translation>Effacer ce raccourci</translation>
+    </message>
 </context>
 <context>
     <name>ImageDisplayWidget</name>
@@ -2388,6 +2392,14 @@ Quitter quand même ?</translation>
         <source>系统密钥环还没有交出加密 AI 服务密钥所用的密钥（密钥环已锁定、拒绝访问或没有响应）。由密钥环加密的 AI 服务密钥在密钥环解锁之前无法使用，解锁后即可使用，无需重新启动；它们仍保留在 ai_credentials.json 中。在此之前新填写的密钥由密钥文件 secret.key 加密。</source>
         <translation>Le trousseau du système n’a pas encore fourni la clé qui chiffre les clés des services d’IA (trousseau verrouillé, accès refusé ou aucune réponse). Les clés chiffrées par le trousseau sont inutilisables tant qu’il n’est pas déverrouillé, et utilisables dès qu’il l’est, sans redémarrage ; elles restent dans ai_credentials.json. Les clés saisies d’ici là sont chiffrées avec le fichier de clé secret.key.</translation>
     </message>
+    <message>
+        <source>区域截图</source>
+        <translation>Capture de zone</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Fermer</translation>
+    </message>
 </context>
 <context>
     <name>MaskSettingsDialog</name>
@@ -2584,6 +2596,18 @@ Voir :</translation>
     <message>
         <source>Aa 显示OCR叠加</source>
         <translation>Aa Afficher la superposition OCR</translation>
+    </message>
+    <message>
+        <source>识别结果</source>
+        <translation>Résultat de la reconnaissance</translation>
+    </message>
+    <message>
+        <source>复制文本到剪贴板</source>
+        <translation>Copier le texte dans le presse-papiers</translation>
+    </message>
+    <message>
+        <source>窗口置顶/取消置顶</source>
+        <translation>Garder au premier plan ou non</translation>
     </message>
 </context>
 <context>
@@ -2877,6 +2901,10 @@ La fréquence adaptative s’est ajustée, mais un réglage manuel est plus effi
     <message>
         <source>MP4 视频 (*.mp4)</source>
         <translation>Vidéo MP4 (*.mp4)</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Fermer</translation>
     </message>
 </context>
 <context>
@@ -3496,6 +3524,10 @@ Conseillé : à activer sur une machine puissante pour une fréquence stable.</t
     <message>
         <source>⏳ 正在处理...</source>
         <translation>⏳ Traitement...</translation>
+    </message>
+    <message>
+        <source>恢复鼠标穿透</source>
+        <translation>Rendre la souris traversante</translation>
     </message>
 </context>
 <context>
@@ -4569,6 +4601,14 @@ Enregistrer, Copier et Fermer restent toujours visibles.</translation>
         <source>选择水印颜色</source>
         <translation>Choisir la couleur du filigrane</translation>
     </message>
+    <message>
+        <source>宽度</source>
+        <translation>Largeur</translation>
+    </message>
+    <message>
+        <source>高度</source>
+        <translation>Hauteur</translation>
+    </message>
 </context>
 <context>
     <name>ScreenshotTool</name>
@@ -4876,6 +4916,46 @@ Décoché : filigrane masqué</translation>
     <message>
         <source>AI对话(%1)</source>
         <translation>Conversation IA(%1)</translation>
+    </message>
+    <message>
+        <source>序号标注</source>
+        <translation>Numéros</translation>
+    </message>
+    <message>
+        <source>撤销</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>滚动截图</source>
+        <translation>Capture défilante</translation>
+    </message>
+    <message>
+        <source>文字识别</source>
+        <translation>Reconnaissance de texte</translation>
+    </message>
+    <message>
+        <source>添加/取消水印</source>
+        <translation>Ajouter/retirer le filigrane</translation>
+    </message>
+    <message>
+        <source>选择其他功能</source>
+        <translation>Choisir une autre fonction</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>复制</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>贴图</source>
+        <translation>Épingler</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Fermer</translation>
     </message>
 </context>
 <context>
@@ -5412,6 +5492,10 @@ La configuration est valide et utilisable.</translation>
     <message>
         <source>表格识别失败</source>
         <translation>Échec de la reconnaissance du tableau</translation>
+    </message>
+    <message>
+        <source>复制到剪贴板</source>
+        <translation>Copier dans le presse-papiers</translation>
     </message>
 </context>
 <context>

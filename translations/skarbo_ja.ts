@@ -1250,6 +1250,10 @@ Enter で送信、Shift+Enter で改行</translation>
         <source>该按键当前不支持作为全局快捷键，请改用字母、数字、F1-F12 或常用功能键组合。</source>
         <translation>このキーは現在グローバルショートカットキーとして使用できません。英字、数字、F1-F12、またはよく使う機能キーの組み合わせを使用してください。</translation>
     </message>
+    <message>
+        <source>清除此快捷键</source>
+        <translation>このショートカットキーをクリア</translation>
+    </message>
 </context>
 <context>
     <name>ImageDisplayWidget</name>
@@ -2388,6 +2392,14 @@ ICO アイコンは最大 256×256 ピクセルまでです。
         <source>系统密钥环还没有交出加密 AI 服务密钥所用的密钥（密钥环已锁定、拒绝访问或没有响应）。由密钥环加密的 AI 服务密钥在密钥环解锁之前无法使用，解锁后即可使用，无需重新启动；它们仍保留在 ai_credentials.json 中。在此之前新填写的密钥由密钥文件 secret.key 加密。</source>
         <translation>システムのキーリングは、AI サービスのキーを暗号化する鍵をまだ渡していません（キーリングがロックされている、アクセスが拒否された、または応答がありません）。キーリングで暗号化された AI サービスのキーは、ロックを解除するまで使用できませんが、解除すれば再起動せずに使用できます。キーは ai_credentials.json に残っています。それまでに入力したキーは鍵ファイル secret.key で暗号化されます。</translation>
     </message>
+    <message>
+        <source>区域截图</source>
+        <translation>範囲スクリーンショット</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>閉じる</translation>
+    </message>
 </context>
 <context>
     <name>MaskSettingsDialog</name>
@@ -2584,6 +2596,18 @@ Visual C++ Redistributable が不足している可能性があります
     <message>
         <source>Aa 显示OCR叠加</source>
         <translation>Aa OCR オーバーレイを表示</translation>
+    </message>
+    <message>
+        <source>识别结果</source>
+        <translation>認識結果</translation>
+    </message>
+    <message>
+        <source>复制文本到剪贴板</source>
+        <translation>テキストをクリップボードにコピー</translation>
+    </message>
+    <message>
+        <source>窗口置顶/取消置顶</source>
+        <translation>ウィンドウを最前面に固定/解除</translation>
     </message>
 </context>
 <context>
@@ -2877,6 +2901,10 @@ Visual C++ Redistributable が不足している可能性があります
     <message>
         <source>MP4 视频 (*.mp4)</source>
         <translation>MP4 動画 (*.mp4)</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>閉じる</translation>
     </message>
 </context>
 <context>
@@ -3496,6 +3524,10 @@ Visual C++ Redistributable が不足している可能性があります
     <message>
         <source>⏳ 正在处理...</source>
         <translation>⏳ 処理中...</translation>
+    </message>
+    <message>
+        <source>恢复鼠标穿透</source>
+        <translation>マウスのクリック透過を戻す</translation>
     </message>
 </context>
 <context>
@@ -4569,6 +4601,14 @@ Visual C++ Redistributable が不足している可能性があります
         <source>选择水印颜色</source>
         <translation>透かしの色を選択</translation>
     </message>
+    <message>
+        <source>宽度</source>
+        <translation>幅</translation>
+    </message>
+    <message>
+        <source>高度</source>
+        <translation>高さ</translation>
+    </message>
 </context>
 <context>
     <name>ScreenshotTool</name>
@@ -4876,6 +4916,46 @@ Visual C++ Redistributable が不足している可能性があります
     <message>
         <source>AI对话(%1)</source>
         <translation>AI チャット(%1)</translation>
+    </message>
+    <message>
+        <source>序号标注</source>
+        <translation>番号注釈</translation>
+    </message>
+    <message>
+        <source>撤销</source>
+        <translation>元に戻す</translation>
+    </message>
+    <message>
+        <source>滚动截图</source>
+        <translation>スクロールスクリーンショット</translation>
+    </message>
+    <message>
+        <source>文字识别</source>
+        <translation>文字認識</translation>
+    </message>
+    <message>
+        <source>添加/取消水印</source>
+        <translation>透かしの追加/解除</translation>
+    </message>
+    <message>
+        <source>选择其他功能</source>
+        <translation>他の機能を選択</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>复制</source>
+        <translation>コピー</translation>
+    </message>
+    <message>
+        <source>贴图</source>
+        <translation>ピン留め</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>閉じる</translation>
     </message>
 </context>
 <context>
@@ -5412,6 +5492,10 @@ API の設定が正しいか確認してください。</translation>
     <message>
         <source>表格识别失败</source>
         <translation>表認識に失敗しました</translation>
+    </message>
+    <message>
+        <source>复制到剪贴板</source>
+        <translation>クリップボードにコピー</translation>
     </message>
 </context>
 <context>

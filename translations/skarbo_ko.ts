@@ -1250,6 +1250,10 @@ Enter 보내기, Shift+Enter 줄바꿈</translation>
         <source>该按键当前不支持作为全局快捷键，请改用字母、数字、F1-F12 或常用功能键组合。</source>
         <translation>이 키는 현재 전역 단축키로 사용할 수 없습니다. 문자, 숫자, F1-F12 또는 일반 기능 키 조합을 사용하세요.</translation>
     </message>
+    <message>
+        <source>清除此快捷键</source>
+        <translation>이 단축키 지우기</translation>
+    </message>
 </context>
 <context>
     <name>ImageDisplayWidget</name>
@@ -2388,6 +2392,14 @@ ICO 아이콘은 최대 256×256 픽셀까지 지원합니다.
         <source>系统密钥环还没有交出加密 AI 服务密钥所用的密钥（密钥环已锁定、拒绝访问或没有响应）。由密钥环加密的 AI 服务密钥在密钥环解锁之前无法使用，解锁后即可使用，无需重新启动；它们仍保留在 ai_credentials.json 中。在此之前新填写的密钥由密钥文件 secret.key 加密。</source>
         <translation>시스템 키링이 AI 서비스 키를 암호화하는 키를 아직 넘겨주지 않았습니다(키링이 잠겨 있거나 접근이 거부되었거나 응답이 없습니다). 키링으로 암호화된 AI 서비스 키는 잠금을 해제하기 전에는 사용할 수 없으며, 해제하면 다시 시작하지 않아도 바로 사용할 수 있습니다. 키는 ai_credentials.json에 그대로 남아 있습니다. 그 전에 입력한 키는 키 파일 secret.key로 암호화됩니다.</translation>
     </message>
+    <message>
+        <source>区域截图</source>
+        <translation>영역 스크린샷</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>닫기</translation>
+    </message>
 </context>
 <context>
     <name>MaskSettingsDialog</name>
@@ -2584,6 +2596,18 @@ Visual C++ Redistributable이 없을 수 있습니다
     <message>
         <source>Aa 显示OCR叠加</source>
         <translation>Aa OCR 오버레이 표시</translation>
+    </message>
+    <message>
+        <source>识别结果</source>
+        <translation>인식 결과</translation>
+    </message>
+    <message>
+        <source>复制文本到剪贴板</source>
+        <translation>텍스트를 클립보드에 복사</translation>
+    </message>
+    <message>
+        <source>窗口置顶/取消置顶</source>
+        <translation>창 항상 위/해제</translation>
     </message>
 </context>
 <context>
@@ -2877,6 +2901,10 @@ Visual C++ Redistributable이 없을 수 있습니다
     <message>
         <source>MP4 视频 (*.mp4)</source>
         <translation>MP4 동영상 (*.mp4)</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>닫기</translation>
     </message>
 </context>
 <context>
@@ -3496,6 +3524,10 @@ Visual C++ Redistributable이 없을 수 있습니다
     <message>
         <source>⏳ 正在处理...</source>
         <translation>⏳ 처리 중...</translation>
+    </message>
+    <message>
+        <source>恢复鼠标穿透</source>
+        <translation>마우스 통과 복원</translation>
     </message>
 </context>
 <context>
@@ -4569,6 +4601,14 @@ Visual C++ Redistributable이 없을 수 있습니다
         <source>选择水印颜色</source>
         <translation>워터마크 색상 선택</translation>
     </message>
+    <message>
+        <source>宽度</source>
+        <translation>너비</translation>
+    </message>
+    <message>
+        <source>高度</source>
+        <translation>높이</translation>
+    </message>
 </context>
 <context>
     <name>ScreenshotTool</name>
@@ -4876,6 +4916,46 @@ Visual C++ Redistributable이 없을 수 있습니다
     <message>
         <source>AI对话(%1)</source>
         <translation>AI 대화(%1)</translation>
+    </message>
+    <message>
+        <source>序号标注</source>
+        <translation>번호 주석</translation>
+    </message>
+    <message>
+        <source>撤销</source>
+        <translation>실행 취소</translation>
+    </message>
+    <message>
+        <source>滚动截图</source>
+        <translation>스크롤 스크린샷</translation>
+    </message>
+    <message>
+        <source>文字识别</source>
+        <translation>문자 인식</translation>
+    </message>
+    <message>
+        <source>添加/取消水印</source>
+        <translation>워터마크 추가/해제</translation>
+    </message>
+    <message>
+        <source>选择其他功能</source>
+        <translation>다른 기능 선택</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>저장</translation>
+    </message>
+    <message>
+        <source>复制</source>
+        <translation>복사</translation>
+    </message>
+    <message>
+        <source>贴图</source>
+        <translation>고정</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>닫기</translation>
     </message>
 </context>
 <context>
@@ -5412,6 +5492,10 @@ API 설정이 올바른지 확인하세요.</translation>
     <message>
         <source>表格识别失败</source>
         <translation>표 인식 실패</translation>
+    </message>
+    <message>
+        <source>复制到剪贴板</source>
+        <translation>클립보드에 복사</translation>
     </message>
 </context>
 <context>

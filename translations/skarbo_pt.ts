@@ -1250,6 +1250,10 @@ Escolha outro intervalo de tempo</translation>
         <source>该按键当前不支持作为全局快捷键，请改用字母、数字、F1-F12 或常用功能键组合。</source>
         <translation>Esta tecla não é suportada como atalho global; use uma letra, um número, F1-F12 ou uma combinação com as teclas modificadoras comuns.</translation>
     </message>
+    <message>
+        <source>清除此快捷键</source>
+        <translation>Limpar este atalho</translation>
+    </message>
 </context>
 <context>
     <name>ImageDisplayWidget</name>
@@ -2388,6 +2392,14 @@ Sair mesmo assim?</translation>
         <source>系统密钥环还没有交出加密 AI 服务密钥所用的密钥（密钥环已锁定、拒绝访问或没有响应）。由密钥环加密的 AI 服务密钥在密钥环解锁之前无法使用，解锁后即可使用，无需重新启动；它们仍保留在 ai_credentials.json 中。在此之前新填写的密钥由密钥文件 secret.key 加密。</source>
         <translation>O chaveiro do sistema ainda não entregou a chave que cifra as chaves dos serviços de IA (o chaveiro está bloqueado, negou o acesso ou não responde). As chaves cifradas pelo chaveiro não podem ser usadas até ele ser desbloqueado, e podem ser usadas assim que for, sem reiniciar; elas continuam em ai_credentials.json. As chaves digitadas até lá são cifradas com o arquivo de chave secret.key.</translation>
     </message>
+    <message>
+        <source>区域截图</source>
+        <translation>Captura de região</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Fechar</translation>
+    </message>
 </context>
 <context>
     <name>MaskSettingsDialog</name>
@@ -2584,6 +2596,18 @@ Acesse:</translation>
     <message>
         <source>Aa 显示OCR叠加</source>
         <translation>Aa Mostrar sobreposição OCR</translation>
+    </message>
+    <message>
+        <source>识别结果</source>
+        <translation>Resultado do reconhecimento</translation>
+    </message>
+    <message>
+        <source>复制文本到剪贴板</source>
+        <translation>Copiar o texto para a área de transferência</translation>
+    </message>
+    <message>
+        <source>窗口置顶/取消置顶</source>
+        <translation>Sempre visível sim/não</translation>
     </message>
 </context>
 <context>
@@ -2877,6 +2901,10 @@ O FPS adaptativo já foi ajustado, mas um ajuste manual funciona melhor</transla
     <message>
         <source>MP4 视频 (*.mp4)</source>
         <translation>Vídeo MP4 (*.mp4)</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Fechar</translation>
     </message>
 </context>
 <context>
@@ -3496,6 +3524,10 @@ Recomendado: ative em computadores potentes para um FPS estável.</translation>
     <message>
         <source>⏳ 正在处理...</source>
         <translation>⏳ Processando...</translation>
+    </message>
+    <message>
+        <source>恢复鼠标穿透</source>
+        <translation>Restaurar a passagem do mouse</translation>
     </message>
 </context>
 <context>
@@ -4569,6 +4601,14 @@ Salvar, Copiar e Fechar são sempre mostrados.</translation>
         <source>选择水印颜色</source>
         <translation>Escolher a cor da marca d&apos;água</translation>
     </message>
+    <message>
+        <source>宽度</source>
+        <translation>Largura</translation>
+    </message>
+    <message>
+        <source>高度</source>
+        <translation>Altura</translation>
+    </message>
 </context>
 <context>
     <name>ScreenshotTool</name>
@@ -4876,6 +4916,46 @@ Desmarcado: oculta</translation>
     <message>
         <source>AI对话(%1)</source>
         <translation>Chat IA(%1)</translation>
+    </message>
+    <message>
+        <source>序号标注</source>
+        <translation>Numeração</translation>
+    </message>
+    <message>
+        <source>撤销</source>
+        <translation>Desfazer</translation>
+    </message>
+    <message>
+        <source>滚动截图</source>
+        <translation>Captura com rolagem</translation>
+    </message>
+    <message>
+        <source>文字识别</source>
+        <translation>Reconhecimento de texto</translation>
+    </message>
+    <message>
+        <source>添加/取消水印</source>
+        <translation>Adicionar/remover marca d&apos;água</translation>
+    </message>
+    <message>
+        <source>选择其他功能</source>
+        <translation>Escolher outra função</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Salvar</translation>
+    </message>
+    <message>
+        <source>复制</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>贴图</source>
+        <translation>Fixar</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Fechar</translation>
     </message>
 </context>
 <context>
@@ -5412,6 +5492,10 @@ A configuração é válida e pode ser usada.</translation>
     <message>
         <source>表格识别失败</source>
         <translation>Erro no reconhecimento de tabela</translation>
+    </message>
+    <message>
+        <source>复制到剪贴板</source>
+        <translation>Copiar para a área de transferência</translation>
     </message>
 </context>
 <context>

@@ -1250,6 +1250,10 @@ Enter — отправить, Shift+Enter — новая строка</translati
         <source>该按键当前不支持作为全局快捷键，请改用字母、数字、F1-F12 或常用功能键组合。</source>
         <translation>Эту клавишу пока нельзя использовать как глобальную. Используйте буквы, цифры, F1-F12 или обычные сочетания функциональных клавиш.</translation>
     </message>
+    <message>
+        <source>清除此快捷键</source>
+        <translation>Очистить горячую клавишу</translation>
+    </message>
 </context>
 <context>
     <name>ImageDisplayWidget</name>
@@ -2388,6 +2392,14 @@ ICO 图标最大支持 256×256 像素。
         <source>系统密钥环还没有交出加密 AI 服务密钥所用的密钥（密钥环已锁定、拒绝访问或没有响应）。由密钥环加密的 AI 服务密钥在密钥环解锁之前无法使用，解锁后即可使用，无需重新启动；它们仍保留在 ai_credentials.json 中。在此之前新填写的密钥由密钥文件 secret.key 加密。</source>
         <translation>Системная связка ключей ещё не выдала ключ, которым зашифрованы ключи ИИ-сервисов (она заблокирована, отказала в доступе или не отвечает). Зашифрованные ею ключи нельзя использовать до её разблокировки; после разблокировки они доступны сразу, без перезапуска, и остаются в ai_credentials.json. Ключи, введённые до тех пор, шифруются файлом ключа secret.key.</translation>
     </message>
+    <message>
+        <source>区域截图</source>
+        <translation>Снимок области</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Закрыть</translation>
+    </message>
 </context>
 <context>
     <name>MaskSettingsDialog</name>
@@ -2584,6 +2596,18 @@ ICO 图标最大支持 256×256 像素。
     <message>
         <source>Aa 显示OCR叠加</source>
         <translation>Aa Показать наложение OCR</translation>
+    </message>
+    <message>
+        <source>识别结果</source>
+        <translation>Результат распознавания</translation>
+    </message>
+    <message>
+        <source>复制文本到剪贴板</source>
+        <translation>Копировать текст в буфер обмена</translation>
+    </message>
+    <message>
+        <source>窗口置顶/取消置顶</source>
+        <translation>Поверх всех окон: вкл./выкл.</translation>
     </message>
 </context>
 <context>
@@ -2877,6 +2901,10 @@ ICO 图标最大支持 256×256 像素。
     <message>
         <source>MP4 视频 (*.mp4)</source>
         <translation>Видео MP4 (*.mp4)</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Закрыть</translation>
     </message>
 </context>
 <context>
@@ -3496,6 +3524,10 @@ ICO 图标最大支持 256×256 像素。
     <message>
         <source>⏳ 正在处理...</source>
         <translation>⏳ Обработка...</translation>
+    </message>
+    <message>
+        <source>恢复鼠标穿透</source>
+        <translation>Вернуть сквозные щелчки мыши</translation>
     </message>
 </context>
 <context>
@@ -4569,6 +4601,14 @@ ICO 图标最大支持 256×256 像素。
         <source>选择水印颜色</source>
         <translation>Цвет водяного знака</translation>
     </message>
+    <message>
+        <source>宽度</source>
+        <translation>Ширина</translation>
+    </message>
+    <message>
+        <source>高度</source>
+        <translation>Высота</translation>
+    </message>
 </context>
 <context>
     <name>ScreenshotTool</name>
@@ -4876,6 +4916,46 @@ ICO 图标最大支持 256×256 像素。
     <message>
         <source>AI对话(%1)</source>
         <translation>AI-чат(%1)</translation>
+    </message>
+    <message>
+        <source>序号标注</source>
+        <translation>Номер</translation>
+    </message>
+    <message>
+        <source>撤销</source>
+        <translation>Отменить</translation>
+    </message>
+    <message>
+        <source>滚动截图</source>
+        <translation>Прокручиваемый снимок</translation>
+    </message>
+    <message>
+        <source>文字识别</source>
+        <translation>Распознавание текста</translation>
+    </message>
+    <message>
+        <source>添加/取消水印</source>
+        <translation>Добавить/убрать водяной знак</translation>
+    </message>
+    <message>
+        <source>选择其他功能</source>
+        <translation>Выбрать другую функцию</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>复制</source>
+        <translation>Копировать</translation>
+    </message>
+    <message>
+        <source>贴图</source>
+        <translation>Закрепить</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Закрыть</translation>
     </message>
 </context>
 <context>
@@ -5412,6 +5492,10 @@ Base URL: %3
     <message>
         <source>表格识别失败</source>
         <translation>Ошибка распознавания таблиц</translation>
+    </message>
+    <message>
+        <source>复制到剪贴板</source>
+        <translation>Копировать в буфер обмена</translation>
     </message>
 </context>
 <context>

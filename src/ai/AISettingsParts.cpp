@@ -133,6 +133,7 @@ ImageOptions buildImageOptions(QWidget *parent, QRadioButton *imageMode)
     options.offset->setToolTip(tr("所有译文整体向下偏移的像素数"));
     options.offset->setFixedWidth(85);
     options.offset->setStyleSheet(offsetSpinStyle());
+    offsetLabel->setBuddy(options.offset); // names the field for a screen reader
     layout->addWidget(options.eraseBackground);
     layout->addWidget(offsetLabel);
     layout->addWidget(options.offset);

@@ -135,6 +135,7 @@ QPushButton *TranslationResultWindow::makeIconButton(const QString &icon, const 
 {
     auto *button = new QPushButton(icon);
     button->setToolTip(toolTip);
+    button->setAccessibleName(toolTip); // the icon is an emoji: the tooltip's words name it
     button->setMinimumSize(26, 26);
     button->setMaximumSize(26, 26);
     button->setFixedHeight(26);
@@ -196,6 +197,7 @@ void TranslationResultWindow::setupResultUi()
     connect(m_originalEdit, &QWidget::customContextMenuRequested, this,
             [this](const QPoint &pos) { showTextContextMenu(m_originalEdit, pos); });
     originalLayout->addWidget(m_originalEdit);
+    m_originalLabel->setBuddy(m_originalEdit); // the heading names the pane for a screen reader
 
     // Result section.
     m_translatedSection = new QWidget;
@@ -242,6 +244,7 @@ void TranslationResultWindow::setupResultUi()
     connect(m_translatedEdit, &QWidget::customContextMenuRequested, this,
             [this](const QPoint &pos) { showTextContextMenu(m_translatedEdit, pos); });
     translatedLayout->addWidget(m_translatedEdit);
+    m_translatedLabel->setBuddy(m_translatedEdit);
 
     m_textSplitter->addWidget(m_originalSection);
     m_textSplitter->addWidget(m_translatedSection);

@@ -332,6 +332,10 @@ StylePopover::StylePopover(QWidget *parent)
     m_numberStyleWrap->hide();
     m_opacityWrap->hide();
 
+    // Every button here shows only a swatch, a dot or a picture: it is named by its tooltip.
+    for (QPushButton *b : findChildren<QPushButton *>())
+        b->setAccessibleName(b->toolTip());
+
     connect(m_colorGroup, &QButtonGroup::idClicked, this, [this](int id) {
         const QVector<Preset> &p = presetColors();
         m_currentColor = (id >= 2 && id <= p.size()) ? p[id - 1].color : QColor(255, 0, 0);

@@ -60,19 +60,20 @@ void RegionSelector::buildRecordingBar()
     {
         const char *icon;
         QString tip;
+        QString name; // the spoken name when the tooltip carries more than the button's words
         const char *action;
         bool annotation;
     };
     const Spec specs[] = {
-        {kStartIcon, tr("开始录制"), "start_record", false},
-        {kPauseIcon, tr("暂停录制"), "pause_record", false},
-        {":/icons/resources/icons/end_recording.svg", tr("停止录制"), "stop_record", false},
-        {":/icons/resources/icons/penetrate.svg", tr("恢复鼠标穿透（按Esc）"), "annotation_clear", true},
-        {":/icons/resources/icons/line.svg", tr("直线标注"), "annotation_line", true},
-        {":/icons/resources/icons/arrow.svg", tr("箭头标注"), "annotation_arrow", true},
-        {":/icons/resources/icons/circle.svg", tr("圆形标注"), "annotation_circle", true},
-        {":/icons/resources/icons/rect.svg", tr("矩形标注"), "annotation_rect", true},
-        {":/icons/resources/icons/undo.svg", tr("撤销标注"), "annotation_undo", true},
+        {kStartIcon, tr("开始录制"), {}, "start_record", false},
+        {kPauseIcon, tr("暂停录制"), {}, "pause_record", false},
+        {":/icons/resources/icons/end_recording.svg", tr("停止录制"), {}, "stop_record", false},
+        {":/icons/resources/icons/penetrate.svg", tr("恢复鼠标穿透（按Esc）"), tr("恢复鼠标穿透"), "annotation_clear", true},
+        {":/icons/resources/icons/line.svg", tr("直线标注"), {}, "annotation_line", true},
+        {":/icons/resources/icons/arrow.svg", tr("箭头标注"), {}, "annotation_arrow", true},
+        {":/icons/resources/icons/circle.svg", tr("圆形标注"), {}, "annotation_circle", true},
+        {":/icons/resources/icons/rect.svg", tr("矩形标注"), {}, "annotation_rect", true},
+        {":/icons/resources/icons/undo.svg", tr("撤销标注"), {}, "annotation_undo", true},
     };
     const QString buttonStyle = theme->toolbarToolButtonStyleSheet();
     for (const Spec &spec : specs) {
@@ -81,6 +82,7 @@ void RegionSelector::buildRecordingBar()
         button->setIconSize(QSize(20, 20));
         button->setMinimumSize(24, 24);
         button->setToolTip(spec.tip);
+        button->setAccessibleName(spec.name.isEmpty() ? spec.tip : spec.name);
         button->setStyleSheet(buttonStyle);
         button->setCursor(Qt::PointingHandCursor);
         button->setProperty("action", QString::fromLatin1(spec.action));
@@ -215,6 +217,7 @@ void RegionSelector::setRecordingState(int state, int elapsedSeconds)
         m_pauseButton->setEnabled(true);
         m_pauseButton->setIcon(recordingBarIcon(QLatin1String(state == 1 ? kPauseIcon : kStartIcon)));
         m_pauseButton->setToolTip(state == 1 ? tr("暂停录制") : tr("恢复录制"));
+        m_pauseButton->setAccessibleName(m_pauseButton->toolTip());
         m_stopButton->setEnabled(true);
         break;
     case 3:

@@ -78,10 +78,13 @@ void ScreenshotToolbar::setupUI()
     m_layout->setContentsMargins(4, 3, 4, 3);
     m_layout->setSpacing(2);
 
-    auto makeButton = [this](const QString &name, const QString &tip) {
+    // The spoken name is the tooltip's words without the shortcut; a screen reader reads the
+    // tooltip only as a description.
+    auto makeButton = [this](const QString &name, const QString &tip, const QString &spoken = QString()) {
         auto *button = new QPushButton(this);
         button->setObjectName(name);
         button->setToolTip(tip);
+        button->setAccessibleName(spoken.isEmpty() ? tip : spoken);
         button->setFocusPolicy(Qt::NoFocus);
         button->setMinimumSize(24, 24);
         return button;
@@ -101,7 +104,7 @@ void ScreenshotToolbar::setupUI()
     m_rectBtn = makeButton(QStringLiteral("rectButton"), tr("矩形"));
     m_mosaicBtn = makeButton(QStringLiteral("mosaicButton"), tr("马赛克"));
     m_textBtn = makeButton(QStringLiteral("textButton"), tr("文字"));
-    m_numberBtn = makeButton(QStringLiteral("numberButton"), QString());
+    m_numberBtn = makeButton(QStringLiteral("numberButton"), QString(), tr("序号标注"));
     m_polylineBtn = makeButton(QStringLiteral("polylineButton"), tr("折线"));
     updateNumberToolTooltip();
 
@@ -114,18 +117,20 @@ void ScreenshotToolbar::setupUI()
         m_toolGroup->addButton(tools[i], i + 1);
     }
 
-    m_undoBtn = makeButton(QStringLiteral("undoButton"), tr("撤销 (Ctrl+Z)"));
+    m_undoBtn = makeButton(QStringLiteral("undoButton"), tr("撤销 (Ctrl+Z)"), tr("撤销"));
     m_cropBtn = makeButton(QStringLiteral("cropButton"), tr("裁剪纯色边框"));
-    m_scrollingBtn = makeButton(QStringLiteral("scrollingCaptureButton"), tr("滚动截图 (右键: 手动滚动)"));
+    m_scrollingBtn = makeButton(QStringLiteral("scrollingCaptureButton"), tr("滚动截图 (右键: 手动滚动)"),
+                                tr("滚动截图"));
     m_scrollingBtn->setContextMenuPolicy(Qt::CustomContextMenu);
-    m_ocrBtn = makeButton(QStringLiteral("ocrButton"), QString());
+    m_ocrBtn = makeButton(QStringLiteral("ocrButton"), QString(), tr("文字识别"));
     m_qrCodeBtn = makeButton(QStringLiteral("qrCodeButton"), tr("识别二维码/条形码"));
-    m_translateBtn = makeButton(QStringLiteral("translateButton"), QString());
-    m_tableBtn = makeButton(QStringLiteral("extractTableButton"), QString());
-    m_formulaBtn = makeButton(QStringLiteral("extractFormulaButton"), QString());
-    m_analyzeBtn = makeButton(QStringLiteral("analyzeButton"), QString());
-    m_aiDialogBtn = makeButton(QStringLiteral("aiDialogButton"), QString());
-    m_watermarkBtn = makeButton(QStringLiteral("watermarkButton"), tr("添加/取消水印\n选中：显示水印\n取消：隐藏水印"));
+    m_translateBtn = makeButton(QStringLiteral("translateButton"), QString(), tr("翻译"));
+    m_tableBtn = makeButton(QStringLiteral("extractTableButton"), QString(), tr("提取表格"));
+    m_formulaBtn = makeButton(QStringLiteral("extractFormulaButton"), QString(), tr("提取LaTeX公式"));
+    m_analyzeBtn = makeButton(QStringLiteral("analyzeButton"), QString(), tr("LLM解读"));
+    m_aiDialogBtn = makeButton(QStringLiteral("aiDialogButton"), QString(), tr("AI对话"));
+    m_watermarkBtn = makeButton(QStringLiteral("watermarkButton"), tr("添加/取消水印\n选中：显示水印\n取消：隐藏水印"),
+                                tr("添加/取消水印"));
     m_watermarkBtn->setCheckable(true);
 
     m_aiMenuContainer = new QWidget(this);
@@ -143,18 +148,22 @@ void ScreenshotToolbar::setupUI()
     m_aiArrowBtn->setMinimumSize(16, 24);
     m_aiArrowBtn->setFocusPolicy(Qt::StrongFocus);
     m_aiArrowBtn->setToolTip(tr("点击下拉箭头选择其他功能"));
+    m_aiArrowBtn->setAccessibleName(tr("选择其他功能"));
     aiLayout->addWidget(m_aiMainBtn);
     aiLayout->addWidget(m_aiArrowBtn);
 
-    m_saveBtn = makeButton(QStringLiteral("saveButton"), tr("保存 (Ctrl+S)"));
-    m_copyBtn = makeButton(QStringLiteral("copyButton"), tr("复制 (Ctrl+C)"));
-    m_pinBtn = makeButton(QStringLiteral("pinButton"), QString());
-    m_closeBtn = makeButton(QStringLiteral("closeButton"), tr("关闭 (Esc)"));
+    m_saveBtn = makeButton(QStringLiteral("saveButton"), tr("保存 (Ctrl+S)"), tr("保存"));
+    m_copyBtn = makeButton(QStringLiteral("copyButton"), tr("复制 (Ctrl+C)"), tr("复制"));
+    m_pinBtn = makeButton(QStringLiteral("pinButton"), QString(), tr("贴图"));
+    m_closeBtn = makeButton(QStringLiteral("closeButton"), tr("关闭 (Esc)"), tr("关闭"));
     m_scopeBtn = makeButton(QStringLiteral("recordingScopeButton"), tr("切换录制范围：区域/全屏"));
     m_scopeBtn->setText(tr("区域"));
     m_scopeBtn->setMinimumSize(40, 24);
     m_formatBtn = makeButton(QStringLiteral("recordingFormatButton"), tr("切换录制格式：视频/GIF"));
     m_formatBtn->setMinimumSize(40, 24);
+    // These two show their state as text: a screen reader reads that text.
+    m_scopeBtn->setAccessibleName(QString());
+    m_formatBtn->setAccessibleName(QString());
     updateFormatButton();
     m_startRecordBtn = makeButton(QStringLiteral("startRecordingButton"), tr("开始录制"));
 
@@ -253,15 +262,17 @@ void ScreenshotToolbar::updateTooltipsWithHotkeys()
     m_pinBtn->setToolTip(tr("贴图 (%1)").arg(screenshotKey));
 
     QString aiTip;
+    QString aiName;
     switch (m_defaultAIFunction) {
-    case 1: aiTip = tr("LLM翻译 (%1)").arg(translateKey); break;
-    case 2: aiTip = tr("提取表格 (%1)").arg(tableKey); break;
-    case 3: aiTip = tr("提取LaTeX公式 (%1)").arg(formulaKey); break;
-    case 4: aiTip = tr("LLM解读 (%1)").arg(analyzeKey); break;
-    case 5: aiTip = tr("AI对话 (%1)").arg(aiDialogKey); break;
-    default: aiTip = tr("翻译 (%1)").arg(translateKey); break;
+    case 1: aiTip = tr("LLM翻译 (%1)").arg(translateKey); aiName = tr("LLM翻译"); break;
+    case 2: aiTip = tr("提取表格 (%1)").arg(tableKey); aiName = tr("提取表格"); break;
+    case 3: aiTip = tr("提取LaTeX公式 (%1)").arg(formulaKey); aiName = tr("提取LaTeX公式"); break;
+    case 4: aiTip = tr("LLM解读 (%1)").arg(analyzeKey); aiName = tr("LLM解读"); break;
+    case 5: aiTip = tr("AI对话 (%1)").arg(aiDialogKey); aiName = tr("AI对话"); break;
+    default: aiTip = tr("翻译 (%1)").arg(translateKey); aiName = tr("翻译"); break;
     }
     m_aiMainBtn->setToolTip(aiTip);
+    m_aiMainBtn->setAccessibleName(aiName);
 }
 
 void ScreenshotToolbar::applyButtonVisibility()
@@ -308,6 +319,7 @@ void ScreenshotToolbar::updateModeUI()
     m_modeSwitchBtn->setIcon(createColoredIcon(iconPath(recording ? "area_screenshot.svg" : "recorder.svg")));
     m_modeSwitchBtn->setIconSize(QSize(20, 20));
     m_modeSwitchBtn->setToolTip(recording ? tr("切换到截图模式") : tr("切换到录制模式"));
+    m_modeSwitchBtn->setAccessibleName(m_modeSwitchBtn->toolTip());
     m_separator->setVisible(m_recordingModeAvailable);
 
     if (recording) {

@@ -71,6 +71,7 @@ void ScreenshotToolbar::setDefaultAIFunction(int code)
     default: tip = tr("翻译"); break;
     }
     m_aiMainBtn->setToolTip(tip);
+    m_aiMainBtn->setAccessibleName(tip);
     updateAIButtonIcon();
     JsonConfigManager *config = JsonConfigManager::instance();
     config->setValue(QStringLiteral("screenshot/defaultAIFunction"), code);

@@ -223,18 +223,19 @@ void MainWindow::setupUI()
     inner->setContentsMargins(0, 0, 0, 0);
     inner->setSpacing(0);
     inner->setAlignment(Qt::AlignCenter);
-    auto makeButton = [this, inner](const char *icon, const QString &tooltip) {
+    auto makeButton = [this, inner](const char *icon, const QString &tooltip, const QString &name) {
         auto *button = new QPushButton(this);
         button->setIcon(QIcon(QString::fromLatin1(icon)));
         button->setIconSize(QSize(32, 32));
         button->setFixedSize(50, 50);
         button->setToolTip(tooltip);
+        button->setAccessibleName(name);
         inner->addWidget(button);
         return button;
     };
-    m_regionButton = makeButton(":/icons/resources/icons/area_screenshot.svg", tr("区域截图 (F1)"));
-    m_openButton = makeButton(":/icons/resources/icons/open_file.svg", tr("打开图片/视频"));
-    m_recordButton = makeButton(":/icons/resources/icons/recorder.svg", tr("录制屏幕"));
+    m_regionButton = makeButton(":/icons/resources/icons/area_screenshot.svg", tr("区域截图 (F1)"), tr("区域截图"));
+    m_openButton = makeButton(":/icons/resources/icons/open_file.svg", tr("打开图片/视频"), tr("打开图片/视频"));
+    m_recordButton = makeButton(":/icons/resources/icons/recorder.svg", tr("录制屏幕"), tr("录制屏幕"));
     connect(m_regionButton, &QPushButton::clicked, this, &MainWindow::onRegionCapture);
     connect(m_openButton, &QPushButton::clicked, this, &MainWindow::onOpenImage);
     connect(m_recordButton, &QPushButton::clicked, this, &MainWindow::onRecordScreen);
@@ -242,6 +243,7 @@ void MainWindow::setupUI()
 
     m_closeButton = new QPushButton(QStringLiteral("×"), this);
     m_closeButton->setFixedSize(50, 22);
+    m_closeButton->setAccessibleName(tr("关闭"));
     connect(m_closeButton, &QPushButton::clicked, this, &QWidget::hide);
     outer->addWidget(m_closeButton);
 

@@ -172,11 +172,13 @@ void OcrResultWindow::setupResultUi()
     m_textEdit->setReadOnly(false);
     m_textEdit->setLineWrapMode(QTextEdit::WidgetWidth);
     m_textEdit->setFont(textFont);
+    m_textEdit->setAccessibleName(tr("识别结果"));
     m_textBrowser = new QTextBrowser(m_textPanel);
     m_textBrowser->setReadOnly(true);
     m_textBrowser->setOpenLinks(false);
     m_textBrowser->setOpenExternalLinks(false);
     m_textBrowser->setFont(textFont);
+    m_textBrowser->setAccessibleName(tr("识别结果"));
     connect(m_textBrowser, &QTextBrowser::anchorClicked, this, &OcrResultWindow::onHighlightClicked);
     textLayout->addWidget(m_textBrowser);
     textLayout->addWidget(m_textEdit);
@@ -197,11 +199,13 @@ void OcrResultWindow::setupResultUi()
     buttons->setSpacing(6);
     buttons->setContentsMargins(0, 0, 0, 0);
     m_showImageButton = makeIconButton(QStringLiteral("📷"), tr("显示图片区域"), m_textPanel);
+    m_showImageButton->setAccessibleName(tr("显示图片区域"));
     m_showImageButton->setVisible(!m_imageVisible);
     connect(m_showImageButton, &QPushButton::clicked, this, &OcrResultWindow::onToggleImageClicked);
     buttons->addWidget(m_showImageButton);
     buttons->addStretch();
     m_copyButton = makeIconButton(QStringLiteral("📋"), tr("复制文本到剪贴板 (Ctrl+C)"), m_textPanel);
+    m_copyButton->setAccessibleName(tr("复制文本到剪贴板"));
     connect(m_copyButton, &QPushButton::clicked, this, &OcrResultWindow::onCopyClicked);
     buttons->addWidget(m_copyButton);
     m_viewToggleButton = new QPushButton(QStringLiteral("H"), m_textPanel);
@@ -215,17 +219,22 @@ void OcrResultWindow::setupResultUi()
     connect(m_viewToggleButton, &QPushButton::clicked, this, &OcrResultWindow::onToggleViewClicked);
     buttons->addWidget(m_viewToggleButton);
     m_pinButton = makeIconButton(QStringLiteral("📌"), tr("窗口置顶/取消置顶 (Ctrl+T)"), m_textPanel);
+    m_pinButton->setAccessibleName(tr("窗口置顶/取消置顶"));
     m_pinButton->setCheckable(true);
     m_pinButton->setChecked(isOnTop());
     connect(m_pinButton, &QPushButton::clicked, this, &OcrResultWindow::onToggleAlwaysOnTopClicked);
     buttons->addWidget(m_pinButton);
     m_saveButton = makeIconButton(QStringLiteral("💾"), tr("保存图片到本地"), m_textPanel);
+    m_saveButton->setAccessibleName(tr("保存图片到本地"));
     connect(m_saveButton, &QPushButton::clicked, this, &OcrResultWindow::onSaveImageClicked);
     buttons->addWidget(m_saveButton);
     textLayout->addLayout(buttons);
 
     m_textEdit->setContextMenuPolicy(Qt::CustomContextMenu);
     m_textBrowser->setContextMenuPolicy(Qt::CustomContextMenu);
+    // The panes take the copy key for their own selection; without one it copies it all.
+    m_textEdit->installEventFilter(this);
+    m_textBrowser->installEventFilter(this);
     connect(m_textEdit, &QWidget::customContextMenuRequested, this, &OcrResultWindow::showTextContextMenu);
     connect(m_textBrowser, &QWidget::customContextMenuRequested, this, &OcrResultWindow::showTextContextMenu);
 
@@ -420,6 +429,8 @@ void OcrResultWindow::updateViewToggleButton()
         m_viewToggleButton->setText(QStringLiteral("H"));
         m_viewToggleButton->setToolTip(tr("切换到HTML（保留格式）"));
     }
+    // The letter on the button says little; it is named by what it does.
+    m_viewToggleButton->setAccessibleName(m_viewToggleButton->toolTip());
 }
 
 // ---- actions ----------------------------------------------------------------------------
@@ -540,6 +551,18 @@ void OcrResultWindow::keyPressEvent(QKeyEvent *event)
         return;
     }
     QWidget::keyPressEvent(event);
+}
+
+bool OcrResultWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress && (watched == m_textEdit || watched == m_textBrowser)) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (key->matches(QKeySequence::Copy) && !static_cast<QTextEdit *>(watched)->textCursor().hasSelection()) {
+            onCopyClicked();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 QWidget *OcrResultWindow::visibleTextWidget() const

@@ -114,6 +114,7 @@ void TableResultWindow::setupUi()
     m_textBrowser->setContentsMargins(0, 0, 0, 0);
     m_textBrowser->document()->setDocumentMargin(0);
     m_textBrowser->setContextMenuPolicy(Qt::CustomContextMenu);
+    m_textBrowser->setAccessibleName(tr("表格提取结果"));
     connect(m_textBrowser, &QWidget::customContextMenuRequested, this, &TableResultWindow::showTextMenu);
     m_textBrowser->hide();
     textLayout->addWidget(m_textBrowser, 1);
@@ -122,10 +123,12 @@ void TableResultWindow::setupUi()
     buttons->setSpacing(6);
     buttons->setContentsMargins(0, 0, 0, 0);
     m_showImageButton = makeIconButton(QStringLiteral("📷"), tr("显示图片区域"), m_textPanel);
+    m_showImageButton->setAccessibleName(tr("显示图片区域"));
     m_showImageButton->hide();
     buttons->addWidget(m_showImageButton);
     buttons->addStretch();
     m_copyButton = makeIconButton(QStringLiteral("📋"), tr("复制到剪贴板（可完美粘贴到Excel，保留合并单元格）"), m_textPanel);
+    m_copyButton->setAccessibleName(tr("复制到剪贴板"));
     m_copyButton->setEnabled(false);
     buttons->addWidget(m_copyButton);
     textLayout->addLayout(buttons);

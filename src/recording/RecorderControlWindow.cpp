@@ -148,6 +148,7 @@ void RecorderControlWindow::setupUi()
     m_fpsLabel->hide();
     QPushButton *close = button(QStringLiteral("✕"));
     close->setFixedSize(20, 20);
+    close->setAccessibleName(tr("关闭"));
     close->setStyleSheet(QStringLiteral("QPushButton {  background-color: %1;  border: none;  border-radius: 10px;  color: "
                                         "%2;  font-size: 14px;  font-weight: bold;}QPushButton:hover {  background-color: "
                                         "%3;  color: white;}QPushButton:pressed {  background-color: %4;}")
@@ -205,6 +206,7 @@ void RecorderControlWindow::setupUi()
         b->setFixedSize(28, 24);
         b->setCheckable(true);
         b->setToolTip(spec.tip);
+        b->setAccessibleName(spec.tip);
         b->setStyleSheet(toolStyle);
         const int tool = spec.tool;
         connect(b, &QPushButton::clicked, this, [this, tool](bool checked) { onAnnotationToolClicked(checked ? tool : 0); });
@@ -217,6 +219,7 @@ void RecorderControlWindow::setupUi()
     m_undoButton->setIconSize(QSize(20, 20));
     m_undoButton->setFixedSize(24, 24);
     m_undoButton->setToolTip(tr("撤销"));
+    m_undoButton->setAccessibleName(tr("撤销"));
     m_undoButton->setStyleSheet(toolStyle);
     connect(m_undoButton, &QPushButton::clicked, this, [this] {
         if (m_recorder)
@@ -225,6 +228,7 @@ void RecorderControlWindow::setupUi()
     m_styleButton = button(QStringLiteral("🎨"));
     m_styleButton->setFixedSize(24, 24);
     m_styleButton->setToolTip(tr("样式（颜色和粗细）"));
+    m_styleButton->setAccessibleName(m_styleButton->toolTip());
     m_styleButton->setStyleSheet(toolStyle);
     connect(m_styleButton, &QPushButton::clicked, this, &RecorderControlWindow::showStylePopover);
     tools->addWidget(m_undoButton);

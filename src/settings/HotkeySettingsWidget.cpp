@@ -122,8 +122,16 @@ void HotkeySettingsWidget::setupUi()
         form->setSpacing(12);
         // A translated label too long for one row puts its key editor below it, inside the page.
         form->setRowWrapPolicy(QFormLayout::WrapLongRows);
-        for (const auto &[index, label] : group.rows)
-            form->addRow(label, createHotkeyEditor(m_rows[index]));
+        for (const auto &[index, label] : group.rows) {
+            Row &row = m_rows[index];
+            form->addRow(label, createHotkeyEditor(row));
+            // The form's label names the row's container; the field inside is what takes the
+            // focus and is read aloud.
+            const QString name = SettingsPageLayout::spokenLabel(label);
+            row.editor->setAccessibleName(name);
+            if (auto *line = row.editor->findChild<QLineEdit *>())
+                line->setAccessibleName(name);
+        }
         content->addWidget(box);
     }
 
@@ -168,6 +176,7 @@ QWidget *HotkeySettingsWidget::createHotkeyEditor(Row &row)
     row.clearButton = new QPushButton(QStringLiteral("×"), widget);
     row.clearButton->setFixedSize(22, 22);
     row.clearButton->setToolTip(tr("清除此快捷键（禁用快捷键）"));
+    row.clearButton->setAccessibleName(tr("清除此快捷键"));
     row.clearButton->setCursor(Qt::PointingHandCursor);
     row.clearButton->setStyleSheet(clearButtonStyle());
     layout->addWidget(row.clearButton);

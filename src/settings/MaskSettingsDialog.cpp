@@ -29,8 +29,10 @@ MaskSettingsDialog::MaskSettingsDialog(QWidget *parent) : QDialog(parent)
     layout->addWidget(m_enableCheck);
 
     auto *opacityRow = new QHBoxLayout;
-    opacityRow->addWidget(new QLabel(tr("遮罩不透明度"), this));
+    auto *opacityLabel = new QLabel(tr("遮罩不透明度"), this);
+    opacityRow->addWidget(opacityLabel);
     m_opacitySlider = new QSlider(Qt::Horizontal, this);
+    opacityLabel->setBuddy(m_opacitySlider); // names the slider for a screen reader
     m_opacitySlider->setRange(0, 90);
     m_opacitySlider->setSingleStep(5);
     opacityRow->addWidget(m_opacitySlider, 1);

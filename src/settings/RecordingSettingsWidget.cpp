@@ -5,6 +5,7 @@
 
 #include "config/JsonConfigManager.h"
 #include "settings/ScrollingPage.h"
+#include "settings/SettingsPageLayout.h"
 #include "ui/theme/ThemeManager.h"
 
 #include <QAudioOutput>
@@ -142,6 +143,7 @@ void RecordingSettingsWidget::setupUi()
     m_gifMaxWidthSpin->setSuffix(QStringLiteral(" px"));
     m_gifMaxWidthSpin->setSpecialValueText(tr("不限制"));
     m_gifMaxWidthSpin->setFixedWidth(120);
+    SettingsPageLayout::labelField(widthLabel, m_gifMaxWidthSpin);
     widthRow->addWidget(widthLabel);
     widthRow->addWidget(m_gifMaxWidthSpin);
     widthRow->addWidget(hint(tr("(0 = 不限制，原始尺寸)"), hintStyle));
@@ -211,8 +213,10 @@ void RecordingSettingsWidget::setupUi()
     QVBoxLayout *camera = group(tr("📹 摄像头（画中画）"));
     m_pipEnabledCheck = check(tr("启用画中画（仅全屏录制）"), camera, false);
     auto *cameraRow = new QHBoxLayout;
-    cameraRow->addWidget(new QLabel(tr("选择摄像头:")));
+    auto *cameraLabel = new QLabel(tr("选择摄像头:"));
+    cameraRow->addWidget(cameraLabel);
     m_cameraCombo = new QComboBox;
+    SettingsPageLayout::labelField(cameraLabel, m_cameraCombo);
     m_cameraCombo->setMinimumWidth(250);
     m_cameraCombo->setPlaceholderText(tr("请先检测摄像头"));
     m_cameraCombo->setEnabled(false);
@@ -242,8 +246,10 @@ void RecordingSettingsWidget::setupUi()
     auto *volumes = new QVBoxLayout(volumeBox);
     auto volumeRow = [&](const QString &text, int value, const QColor &color, QSlider **slider, QLabel **label) {
         auto *row = new QHBoxLayout;
-        row->addWidget(new QLabel(text));
+        auto *name = new QLabel(text);
+        row->addWidget(name);
         *slider = new QSlider(Qt::Horizontal);
+        SettingsPageLayout::labelField(name, *slider);
         (*slider)->setRange(0, 500);
         (*slider)->setValue(value);
         (*slider)->setTickPosition(QSlider::TicksBelow);

@@ -76,6 +76,8 @@ QHBoxLayout *row(QWidget *parent, const QString &label, QWidget *control)
     auto *layout = new QHBoxLayout;
     auto *title = new QLabel(label, parent);
     title->setMinimumWidth(100);
+    if (!qobject_cast<QLabel *>(control))
+        SettingsPageLayout::labelField(title, control);
     layout->addWidget(title);
     layout->addWidget(control);
     layout->addStretch();
@@ -171,6 +173,7 @@ void SaveSettingsWidget::setupUi()
     m_qualityLabel = new QLabel(QStringLiteral("90%"), m_qualityWidget);
     m_qualityLabel->setMinimumWidth(45);
     m_qualityLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    SettingsPageLayout::labelField(qualityTitle, m_qualitySlider);
     qualityRow->addWidget(qualityTitle);
     qualityRow->addWidget(m_qualitySlider);
     qualityRow->addWidget(m_qualityLabel);

@@ -5,6 +5,7 @@
 #include "capture/RegionSelector.h"
 #include "config/JsonConfigManager.h"
 #include "settings/ScrollingPage.h"
+#include "settings/SettingsPageLayout.h"
 
 #include <QCheckBox>
 #include <QColorDialog>
@@ -46,6 +47,18 @@ QSpinBox *spin(int min, int max, const QString &suffix, int width)
     box->setSuffix(suffix);
     box->setFixedWidth(width);
     return box;
+}
+
+// In a row of widgets, each label with words names the field that follows it.
+void labelFields(std::initializer_list<QWidget *> widgets)
+{
+    QLabel *pending = nullptr;
+    for (QWidget *w : widgets) {
+        auto *label = qobject_cast<QLabel *>(w);
+        if (pending && !label)
+            SettingsPageLayout::labelField(pending, w);
+        pending = (label && !SettingsPageLayout::spokenLabel(label->text()).isEmpty()) ? label : nullptr;
+    }
 }
 
 void selectData(QComboBox *combo, const QVariant &data)
@@ -97,6 +110,7 @@ void ScreenshotSettingsWidget::setupUi()
         return box;
     };
     auto row = [](QVBoxLayout *into, std::initializer_list<QWidget *> widgets, int leftMargin = -1) {
+        labelFields(widgets);
         auto *h = new QHBoxLayout;
         if (leftMargin >= 0)
             h->setContentsMargins(leftMargin, 0, 0, 0);
@@ -108,6 +122,7 @@ void ScreenshotSettingsWidget::setupUi()
     };
     // A row in a widget of its own, so that it can be shown and hidden.
     auto rowWidget = [](QVBoxLayout *into, std::initializer_list<QWidget *> widgets, int leftMargin) {
+        labelFields(widgets);
         auto *w = new QWidget;
         auto *h = new QHBoxLayout(w);
         h->setContentsMargins(leftMargin, 0, 0, 0);
@@ -162,6 +177,8 @@ void ScreenshotSettingsWidget::setupUi()
     m_fixedHeightSpin = spin(10, 9999, QStringLiteral(" px"), 90);
     m_fixedWidthSpin->setValue(800);
     m_fixedHeightSpin->setValue(600);
+    m_fixedWidthSpin->setAccessibleName(tr("宽度"));
+    m_fixedHeightSpin->setAccessibleName(tr("高度"));
     auto *sizeLabel = new QLabel(tr("尺寸："));
     sizeLabel->setToolTip(tr("选择预设尺寸或输入自定义尺寸"));
     m_fixedSizeRow = rowWidget(
@@ -222,7 +239,9 @@ void ScreenshotSettingsWidget::setupUi()
         "QPushButton { border: 2px solid #555; border-radius: 3px; }QPushButton:hover { border: 2px solid #888; }"));
     QHBoxLayout *sizeRow = row(watermark, {fixedLabel(tr("字号："), 70), m_watermarkFontSizeSpin});
     sizeRow->insertSpacing(2, 30);
-    sizeRow->insertWidget(3, fixedLabel(tr("颜色："), 45));
+    QLabel *colorLabel = fixedLabel(tr("颜色："), 45);
+    SettingsPageLayout::labelField(colorLabel, m_watermarkColorButton);
+    sizeRow->insertWidget(3, colorLabel);
     sizeRow->insertWidget(4, m_watermarkColorButton);
     m_watermarkPositionCombo = new QComboBox;
     m_watermarkPositionCombo->setMinimumWidth(130);
@@ -236,7 +255,9 @@ void ScreenshotSettingsWidget::setupUi()
     m_watermarkMarginSpin->setValue(20);
     QHBoxLayout *positionRow = row(watermark, {fixedLabel(tr("位置："), 70), m_watermarkPositionCombo});
     positionRow->insertSpacing(2, 30);
-    positionRow->insertWidget(3, fixedLabel(tr("边距："), 45));
+    QLabel *marginLabel = fixedLabel(tr("边距："), 45);
+    SettingsPageLayout::labelField(marginLabel, m_watermarkMarginSpin);
+    positionRow->insertWidget(3, marginLabel);
     positionRow->insertWidget(4, m_watermarkMarginSpin);
     m_watermarkTileSpacingSpin = spin(50, 500, QStringLiteral(" px"), 80);
     m_watermarkTileSpacingSpin->setValue(150);

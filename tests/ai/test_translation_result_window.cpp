@@ -4,6 +4,7 @@
 
 #include "MarkdownStructure.h"
 #include "support/MessageBoxAnswerer.h"
+#include "support/SpokenNames.h"
 #include "support/TestMain.h"
 
 #include "ai/ReplyMarkdown.h"
@@ -109,6 +110,15 @@ private slots:
         store()->setValue(QStringLiteral("window/translationOriginalVisible"), originalShown);
         TranslationResultWindow window(capture(400, imageHeight), original, translation, QRect());
         QCOMPARE(window.calculateContentSize(QSize(1920, 1080)), expected);
+    }
+
+    // The emoji buttons and the text panes are read aloud by their words.
+    void everyControlHasASpokenName()
+    {
+        TranslationResultWindow window(capture(300, 200), QStringLiteral("original"), QStringLiteral("translation"),
+                                       QRect());
+        const QStringList unnamed = skarbo::test::unnamedControls(&window);
+        QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QLatin1Char('\n'))));
     }
 
     void markdownLineBreaks_data()

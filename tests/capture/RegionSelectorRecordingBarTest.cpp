@@ -1,6 +1,7 @@
 // The recording bar of a selector that chooses a recording region: its states, its buttons'
 // requests and where it stands.
 #include "capture/RegionSelector.h"
+#include "support/SpokenNames.h"
 #include "support/TestMain.h"
 
 #include <QLabel>
@@ -54,6 +55,8 @@ void RegionSelectorRecordingBarTest::statesShowTimeAndButtons()
     Access::select(&s, QRect(100, 100, 300, 200));
     Access::showToolbar(&s);
     QVERIFY(s.recordingBar());
+    const QStringList unnamed = skarbo::test::unnamedControls(s.recordingBar());
+    QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QLatin1Char('\n'))));
     QLabel *status = Access::status(&s);
     QCOMPARE(status->text(), QStringLiteral("⚪ 准备录制"));
     QVERIFY(!button(s, "pause_record")->isVisibleTo(s.recordingBar()));
@@ -66,6 +69,7 @@ void RegionSelectorRecordingBarTest::statesShowTimeAndButtons()
     s.setRecordingState(2, 3726);
     QCOMPARE(status->text(), QStringLiteral("⏸️ 已暂停 01:02:06"));
     QCOMPARE(button(s, "pause_record")->toolTip(), QStringLiteral("恢复录制"));
+    QCOMPARE(skarbo::test::spokenName(button(s, "pause_record")), QStringLiteral("恢复录制"));
     s.setRecordingState(7, 0); // unknown state: nothing changes
     QCOMPARE(status->text(), QStringLiteral("⏸️ 已暂停 01:02:06"));
 

@@ -4,6 +4,7 @@
 #include "config/JsonConfigManager.h"
 #include "editor/ScreenshotToolbar.h"
 #include "annotation/StylePopover.h"
+#include "support/SpokenNames.h"
 
 #include <QButtonGroup>
 #include <QGuiApplication>
@@ -97,6 +98,7 @@ private slots:
     void popoverPlacement();
     void aiFunctions();
     void aiMenu();
+    void everyButtonHasASpokenName();
 };
 
 void TestScreenshotToolbar::buttonSets_data()
@@ -638,6 +640,24 @@ void TestScreenshotToolbar::aiMenu()
     QCOMPARE(analyze.count(), 1);
     QCOMPARE(translate.count(), 1);
     QCOMPARE(bar.defaultAIFunction(), 2);
+}
+
+// A screen reader names each button by its words, not by its icon, its "▼" or its tooltip.
+void TestScreenshotToolbar::everyButtonHasASpokenName()
+{
+    ScreenshotToolbar bar;
+    bar.setRecordingModeAvailable(true);
+    QStringList unnamed = skarbo::test::unnamedControls(&bar);
+    QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QLatin1Char('\n'))));
+    // The tooltip's words without the shortcut.
+    QCOMPARE(skarbo::test::spokenName(button(bar, "copyButton")), QStringLiteral("复制"));
+    QCOMPARE(skarbo::test::spokenName(button(bar, "ocrButton")), QStringLiteral("文字识别"));
+    QCOMPARE(skarbo::test::spokenName(bar.findChild<QPushButton *>(QStringLiteral("AIMenuButton"))),
+             QStringLiteral("选择其他功能"));
+
+    StylePopover popover;
+    unnamed = skarbo::test::unnamedControls(&popover);
+    QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QLatin1Char('\n'))));
 }
 
 SKARBO_TEST_MAIN(TestScreenshotToolbar)

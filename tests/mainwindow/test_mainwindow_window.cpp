@@ -3,6 +3,7 @@
 #include "mainwindow/MainWindow.h"
 #include "platform/FakeKeyGrabber.h"
 #include "platform/InstanceChannel.h"
+#include "support/SpokenNames.h"
 #include "support/TestMain.h"
 
 #include <QLocalSocket>
@@ -82,6 +83,19 @@ private slots:
         // A click without moving still works: the close button hides the window.
         QTest::mouseClick(close, Qt::LeftButton);
         QVERIFY(!window.isVisible());
+    }
+
+    // Its three icon buttons and its "×" are read aloud by their words.
+    void everyButtonHasASpokenName()
+    {
+        MainWindow window;
+        const QStringList unnamed = skarbo::test::unnamedControls(&window);
+        QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QLatin1Char('\n'))));
+        QStringList names;
+        for (QPushButton *button : window.findChildren<QPushButton *>())
+            names << skarbo::test::spokenName(button);
+        QCOMPARE(names, QStringList({QStringLiteral("区域截图"), QStringLiteral("打开图片/视频"),
+                                     QStringLiteral("录制屏幕"), QStringLiteral("关闭")}));
     }
 
     void documentCandidatesClimbSixFoldersThenTheCurrentOne()

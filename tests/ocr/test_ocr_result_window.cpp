@@ -5,15 +5,19 @@
 #include "config/JsonConfigManager.h"
 #include "ocr/ImageDisplayWidget.h"
 #include "ocr/OcrResultWindow.h"
+#include "support/SpokenNames.h"
 #include "support/TestMain.h"
 
 #include <QClipboard>
 #include <QPointer>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QSplitter>
 #include <QTextBrowser>
 #include <QTextEdit>
 #include <QtTest>
+
+#include <algorithm>
 
 namespace {
 
@@ -172,6 +176,64 @@ private slots:
         QCOMPARE(closed.count(), 1);
         QCOMPARE(closed.first().at(0).toString(), QStringLiteral("/tmp/capture.png"));
         QCOMPARE(closed.first().at(1).toString(), QStringLiteral("Hello\nWorld"));
+    }
+
+    // The window opens with the focus in its text pane: Ctrl+C there without a selection does
+    // what the copy button does; with a selection the pane copies just that.
+    void copyKeyInTheTextPane_data()
+    {
+        QTest::addColumn<bool>("html");
+        QTest::addColumn<bool>("select");
+        QTest::newRow("plain, nothing selected") << false << false;
+        QTest::newRow("plain, a selection") << false << true;
+        QTest::newRow("html, nothing selected") << true << false;
+        QTest::newRow("html, a selection") << true << true;
+    }
+
+    void copyKeyInTheTextPane()
+    {
+        QFETCH(bool, html);
+        QFETCH(bool, select);
+        config()->setValue(QStringLiteral("window/ocrShowHtml"), html);
+        QPointer<OcrResultWindow> window = new OcrResultWindow(pixmapOf(300, 120), QRect(50, 50, 300, 120));
+        window->setOcrResult(QStringLiteral("Hello\nWorld"));
+        if (html)
+            window->setOcrLines({line("Hello", QRect(10, 10, 80, 20), 300, 120),
+                                 line("World", QRect(10, 40, 80, 20), 300, 120)});
+        QTextEdit *pane = html ? window->textBrowser() : window->textEdit();
+        QVERIFY(pane->isVisibleTo(window));
+        if (select)
+            pane->setTextCursor(pane->document()->find(QStringLiteral("World")));
+        QApplication::clipboard()->setText(QStringLiteral("before"));
+
+        QTest::keyClick(pane, Qt::Key_C, Qt::ControlModifier);
+        if (select) {
+            QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("World"));
+            const QList<QPushButton *> buttons = window->findChildren<QPushButton *>();
+            QVERIFY(std::all_of(buttons.begin(), buttons.end(), [](QPushButton *b) { return b->isEnabled(); }));
+            window->setAttribute(Qt::WA_DeleteOnClose, false);
+            delete window;
+        } else {
+            QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("Hello\nWorld"));
+            QTRY_VERIFY(window.isNull()); // closed like the copy button closes it
+        }
+    }
+
+    // The emoji buttons, the "H" and the text panes are read aloud by their words.
+    void everyControlHasASpokenName()
+    {
+        OcrResultWindow window(pixmapOf(300, 120), QRect(50, 50, 300, 120));
+        window.setAttribute(Qt::WA_DeleteOnClose, false);
+        window.setOcrResult(QStringLiteral("alpha"));
+        window.setOcrLines({line("alpha", QRect(10, 10, 80, 20), 300, 120)});
+        const QStringList unnamed = skarbo::test::unnamedControls(&window);
+        QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QLatin1Char('\n'))));
+        QStringList names;
+        for (QPushButton *button : window.findChildren<QPushButton *>())
+            names << skarbo::test::spokenName(button);
+        QCOMPARE(names, QStringList({QStringLiteral("显示图片区域"), QStringLiteral("复制文本到剪贴板"),
+                                     QStringLiteral("切换到HTML（保留格式）"), QStringLiteral("窗口置顶/取消置顶"),
+                                     QStringLiteral("保存图片到本地")}));
     }
 
     void nothingHandedOverWithoutTextOrPath()

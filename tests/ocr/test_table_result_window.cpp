@@ -5,6 +5,7 @@
 #include "config/JsonConfigManager.h"
 #include "ocr/TableResultWindow.h"
 #include "support/OpenboxSession.h"
+#include "support/SpokenNames.h"
 #include "support/TestMain.h"
 #include "ui/theme/ThemeManager.h"
 
@@ -347,6 +348,15 @@ private slots:
             for (int x = 0; x < shown.width(); ++x)
                 QVERIFY2(shown.pixel(x, y) != qRgb(255, 0, 0), "the local image was loaded");
         }
+    }
+
+    void everyControlHasASpokenName()
+    {
+        TableResultWindow window(capture(), QRect(50, 50, 320, 180));
+        window.setAttribute(Qt::WA_DeleteOnClose, false);
+        window.setTableData(fixture());
+        const QStringList unnamed = skarbo::test::unnamedControls(&window);
+        QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QLatin1Char('\n'))));
     }
 
     void copyPastesAsHtmlAndText()

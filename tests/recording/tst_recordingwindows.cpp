@@ -2,6 +2,7 @@
 // the control bar's displays and tools; and the file rules of saving a recording.
 #include "RecorderTestSupport.h"
 #include "support/ShownText.h"
+#include "support/SpokenNames.h"
 #include "support/TmpfsMount.h"
 #include "support/TestMain.h"
 
@@ -43,6 +44,7 @@ private slots:
     void frameRateIndicator();
     void longStatusWidensTheBarInPlace();
     void toolButtonsAreExclusive();
+    void everyButtonHasASpokenName();
     void chosenNameGetsTheExtension_data();
     void chosenNameGetsTheExtension();
     void moveReplacesOnlyOnceTheNewFileIsThere();
@@ -228,6 +230,15 @@ void RecordingWindowsTest::longStatusWidensTheBarInPlace()
     QVERIFY(bar.width() >= 280);
     QCOMPARE(bar.geometry().right(), right);
     QCOMPARE(bar.geometry().top(), top);
+}
+
+// The bar's icon buttons, its "✕" and its "🎨" are read aloud by their words.
+void RecordingWindowsTest::everyButtonHasASpokenName()
+{
+    ScreenRecorder *recorder = new ScreenRecorder;
+    RecorderControlWindow bar(recorder, nullptr);
+    const QStringList unnamed = skarbo::test::unnamedControls(&bar);
+    QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QLatin1Char('\n'))));
 }
 
 void RecordingWindowsTest::toolButtonsAreExclusive()

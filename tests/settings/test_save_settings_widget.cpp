@@ -2,6 +2,7 @@
 #include "config/JsonConfigManager.h"
 #include "settings/MaskSettingsDialog.h"
 #include "settings/SaveSettingsWidget.h"
+#include "support/SpokenNames.h"
 #include "support/TestMain.h"
 
 #include <QCheckBox>
@@ -168,6 +169,8 @@ private slots:
             QVERIFY(a.enable()->isChecked());
             QCOMPARE(a.slider()->value(), 39);
             QCOMPARE(a.label()->text(), QString("39%"));
+            const QStringList unnamed = skarbo::test::unnamedControls(&dialog); // the slider by its label
+            QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QLatin1Char('\n'))));
             a.enable()->setChecked(false);
             a.cancel()->click();
         }

@@ -5,6 +5,7 @@
 #include "settings/UnifiedSettingsDialog.h"
 #include "support/MessageBoxAnswerer.h"
 #include "support/ShownText.h"
+#include "support/SpokenNames.h"
 #include "support/TestMain.h"
 
 #include <QCheckBox>
@@ -99,6 +100,23 @@ class TestSettingsDialog : public QObject
 
 private slots:
     void init() { storeDefaultHotkeys(); }
+
+    // Every field and icon button of every page is read aloud by its own label: a hotkey field
+    // by its row, a slider or spin box by the label beside it, not by its group's title.
+    void everyControlHasASpokenName()
+    {
+        UnifiedSettingsDialog dialog;
+        dialog.show();
+        for (int i = 0; i < UnifiedSettingsDialog::kPageCount; ++i)
+            QTRY_VERIFY(Dialog::page(dialog, i));
+        const QStringList unnamed = skarbo::test::unnamedControls(&dialog);
+        QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QLatin1Char('\n'))));
+        HotkeySettingsWidget *hotkeys = Dialog::hotkeys(dialog);
+        QCOMPARE(skarbo::test::spokenName(Hotkeys::editor(*hotkeys, 0)), QStringLiteral("截图/贴图"));
+        QCOMPARE(skarbo::test::spokenName(Hotkeys::editor(*hotkeys, 0)->findChild<QLineEdit *>()),
+                 QStringLiteral("截图/贴图"));
+        QCOMPARE(skarbo::test::spokenName(Hotkeys::editor(*hotkeys, 8)), QStringLiteral("文字识别 (OCR)"));
+    }
 
     void loadingNeverCountsAsAnEdit()
     {
