@@ -998,7 +998,13 @@ void HistoryDatabase::fillTextIndex()
 
 QString HistoryDatabase::textIndexMatch(const QString &searchText) const
 {
-    const QString match = m_textIndexReady ? textIndexQuery(searchText) : QString();
+    // One search asks for the same text several times (its first rows, its matches, its whole
+    // list): the query is made once per text.
+    if (searchText != m_textQueryText) {
+        m_textQueryText = searchText;
+        m_textQuery = textIndexQuery(searchText);
+    }
+    const QString match = m_textIndexReady ? m_textQuery : QString();
     if (match.isEmpty())
         return match;
     // The index pays where it leaves few rows to test. Text that nearly every row holds is
@@ -1020,12 +1026,14 @@ QString HistoryDatabase::textIndexQuery(const QString &text)
     if (points.size() < 3 || points.contains(0u))
         return QString();
     QStringList terms;
-    for (qsizetype i = 0; i + 3 <= points.size(); ++i) {
+    QSet<QString> seen;
+    for (qsizetype i = 0; i + 3 <= points.size() && terms.size() < kTextIndexTerms; ++i) {
         QString trigram = QString::fromUcs4(reinterpret_cast<const char32_t *>(points.constData() + i), 3);
+        if (seen.contains(trigram))
+            continue;
+        seen.insert(trigram);
         trigram.replace(QLatin1Char('"'), QStringLiteral("\"\""));
-        const QString term = QLatin1Char('"') + trigram + QLatin1Char('"');
-        if (!terms.contains(term))
-            terms.append(term);
+        terms.append(QLatin1Char('"') + trigram + QLatin1Char('"'));
     }
     return terms.join(QStringLiteral(" AND "));
 }

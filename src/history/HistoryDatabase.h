@@ -77,9 +77,12 @@ public:
     // True once every row is in the full-text index, so that searches of three characters or
     // more use it.
     bool isTextIndexReady() const { return m_textIndexReady.load(); }
-    // The full-text query that finds the rows whose text may contain `text` (every trigram of
-    // it, each quoted, so that nothing the user types acts as an operator); empty for text of
-    // fewer than three characters, which the trigram index cannot find.
+    // The full-text query that finds the rows whose text may contain `text`: its first
+    // kTextIndexTerms distinct trigrams, each quoted, so that nothing the user types acts as an
+    // operator. Empty for text of fewer than three characters, which the trigram index cannot
+    // find. The index only narrows the rows: the LIKE test on the whole text decides, so a long
+    // text needs no more terms, and thousands of them would make the index slower than reading.
+    static constexpr int kTextIndexTerms = 64;
     static QString textIndexQuery(const QString &text);
 
 signals:
@@ -124,6 +127,9 @@ private:
     void createTextIndex();
     void fillTextIndex();
     QString textIndexMatch(const QString &searchText) const;
+    // The last text textIndexMatch() was asked for and its query, under m_mutex.
+    mutable QString m_textQueryText;
+    mutable QString m_textQuery;
 
     std::atomic<bool> m_textIndexReady{false};
     std::atomic<bool> m_stopBackground{false};

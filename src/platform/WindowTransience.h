@@ -9,8 +9,9 @@ class QWindow;
 // already on the screen. GUI thread only.
 namespace WindowTransience {
 
-// Makes our shown top-level `window` a transient of `parent` (a native window id, ours or
-// another program's); with 0 it stands as the toolkit showed it again. Nothing without X.
+// Makes our top-level `window` a transient of `parent` (a native window id, ours or another
+// program's); with 0 it stands as the toolkit showed it again. The window is shown, or has its
+// native window and is shown next. Nothing without X.
 void setTransientFor(QWindow *window, quint64 parent);
 
 } // namespace WindowTransience

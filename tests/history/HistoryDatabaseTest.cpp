@@ -92,6 +92,16 @@ QList<int> ids(const QList<HistoryEntry> &entries)
     return out;
 }
 
+// Text of `length` Chinese characters, every trigram of it distinct; with `changedAt`, the
+// character there is another one.
+QString distinctTrigramText(int length, int changedAt = -1)
+{
+    QString text;
+    for (int i = 0; i < length; ++i)
+        text += QChar(0x4E00 + (i == changedAt ? 0x300 : i));
+    return text;
+}
+
 } // namespace
 
 class HistoryDatabaseTest : public QObject
@@ -451,6 +461,10 @@ private slots:
         QTest::newRow("operators") << "done OR here" << QStringList{};
         QTest::newRow("near group") << "NEAR(done here)" << QStringList{};
         QTest::newRow("non-ascii letters keep their case") << "ÄPFEL" << QStringList{"upper.png"};
+        // The index is asked for the first trigrams of a long text only; the rest still decides.
+        QTest::newRow("long text") << distinctTrigramText(150) << QStringList{"long.png"};
+        QTest::newRow("long text, its first 100 characters")
+            << distinctTrigramText(100) << QStringList{"long.png", "longer.png"};
     }
 
     void searchTreatsWildcardsLiterally()
@@ -472,6 +486,9 @@ private slots:
         raw.addRow(QStringLiteral("/s/dq.png"), QStringLiteral("say \"hi\" now"), -1, now);
         raw.addRow(QStringLiteral("/s/lower.png"), QStringLiteral("äpfel"), -2, now);
         raw.addRow(QStringLiteral("/s/upper.png"), QStringLiteral("ÄPFEL"), -3, now);
+        raw.addRow(QStringLiteral("/s/long.png"), distinctTrigramText(150), -4, now);
+        // Differs from it after its first 120 characters.
+        raw.addRow(QStringLiteral("/s/longer.png"), distinctTrigramText(160, 120), -5, now);
         // Searches of three characters or more go through the full-text index.
         QVERIFY(db->isTextIndexReady());
 
@@ -507,6 +524,12 @@ private slots:
         QTest::newRow("beyond the basic plane") << QString::fromUtf8("😀ab") << QString::fromUtf8("\"😀ab\"");
         QTest::newRow("operators stay inside quotes") << "a OR" << "\"a O\" AND \" OR\"";
         QTest::newRow("NUL") << QString(QStringLiteral("ab") + QChar(0) + QStringLiteral("c")) << "";
+        // A long text: its first 64 distinct trigrams, repeated ones not counted.
+        const QString text = QStringLiteral("abcabcabc") + distinctTrigramText(100);
+        QStringList terms{"\"abc\"", "\"bca\"", "\"cab\"", "\"bc" + text.mid(9, 1) + '"', "\"c" + text.mid(9, 2) + '"'};
+        for (int i = 0; terms.size() < 64; ++i)
+            terms << '"' + text.mid(9 + i, 3) + '"';
+        QTest::newRow("long text") << text << terms.join(" AND ");
     }
     void textIndexQueryQuotesEveryTrigram()
     {

@@ -717,6 +717,49 @@ private slots:
         QVERIFY(QFileInfo::exists(older));
     }
 
+    // The browser belongs to the main window, which is kept above other windows, and so is kept
+    // above them too. The viewer it opens comes above it, keeps the keys, and stays a normal
+    // window of its own: in the taskbar, not kept above others.
+    void viewerComesAboveTheBrowser()
+    {
+        skarbo::test::OpenboxSession openbox;
+        QVERIFY2(openbox.isReady(), "openbox did not start");
+        addEntry(QStringLiteral("shown.png"), 0, false, QString(), QSize(64, 48));
+        QWidget main(nullptr, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+        main.setGeometry(QGuiApplication::primaryScreen()->geometry().right() - 60, 300, 50, 200);
+        main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        auto *window = new HistoryBrowserWindow(m_images, &main);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        HistoryBrowserTestAccess v(window);
+        QTRY_COMPARE(v.cards().size(), 1);
+
+        HistoryCardTestAccess::preview(v.cards().first())->click();
+        auto *viewer = window->findChild<ImageViewerWindow *>();
+        QVERIFY(viewer);
+        QVERIFY(QTest::qWaitForWindowExposed(viewer));
+        const auto id = [](const QWidget *w) { return QStringLiteral("0x%1").arg(w->winId(), 0, 16); };
+        QCOMPARE(skarbo::test::windowProperty(viewer->winId(), "WM_TRANSIENT_FOR"),
+                 QStringLiteral("WM_TRANSIENT_FOR(WINDOW): window id # ") + id(window));
+        QCOMPARE(skarbo::test::windowProperty(viewer->winId(), "_NET_WM_WINDOW_TYPE"),
+                 QStringLiteral("_NET_WM_WINDOW_TYPE(ATOM) = _NET_WM_WINDOW_TYPE_NORMAL"));
+        const auto stacking = [] {
+            QProcess xprop;
+            xprop.start(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_CLIENT_LIST_STACKING")});
+            xprop.waitForFinished(5000);
+            const QString out = QString::fromLocal8Bit(xprop.readAllStandardOutput());
+            return out.mid(out.indexOf(QLatin1Char('#')) + 1).simplified().split(QStringLiteral(", "));
+        };
+        QTRY_VERIFY2(stacking().indexOf(id(viewer)) > stacking().indexOf(id(window)), qPrintable(stacking().join(' ')));
+        QTRY_VERIFY(viewer->isActiveWindow());
+        const QString state = skarbo::test::windowProperty(viewer->winId(), "_NET_WM_STATE");
+        QVERIFY2(!state.contains(QStringLiteral("_NET_WM_STATE_ABOVE"))
+                     && !state.contains(QStringLiteral("_NET_WM_STATE_SKIP_TASKBAR")),
+                 qPrintable(state));
+        delete viewer;
+    }
+
     // A file the history may not delete (it lies outside the history folder) keeps its card.
     void failedDeleteKeepsTheCard()
     {

@@ -5,6 +5,7 @@
 #include "history/HistoryDatabase.h"
 #include "history/browser/HistoryListItemWidget.h"
 #include "platform/DesktopFiles.h"
+#include "platform/WindowTransience.h"
 #include "ui/theme/ThemeManager.h"
 #include "viewer/ImageViewerWindow.h"
 
@@ -67,7 +68,15 @@ void HistoryBrowserWindow::openInImageViewer(const QString &filePath)
     }
     auto *viewer = new ImageViewerWindow(pixmap, filePath, this);
     viewer->setAttribute(Qt::WA_DeleteOnClose);
+    // The browser may be kept above other windows with the main window it belongs to. The
+    // window manager stacks the viewer above the browser once it knows the browser as the
+    // viewer's owner, told before the viewer is first shown; the viewer stays a normal window
+    // of its own, in the taskbar and not kept above others. A manager that maps a new window
+    // under an overlapping window kept above others (mutter) raises it when asked.
+    viewer->winId();
+    WindowTransience::setTransientFor(viewer->windowHandle(), window()->winId());
     viewer->showMaximized();
+    viewer->raise();
 }
 
 // The file manager shows the file selected, or the folder opens by itself.
