@@ -5,6 +5,7 @@
 //
 //   bench_history [rows]
 
+#include "BenchProfile.h"
 #include "history/HistoryDatabase.h"
 
 #include <QCoreApplication>
@@ -106,10 +107,7 @@ int main(int argc, char *argv[])
 {
     QTemporaryDir dir;
     dir.setAutoRemove(qEnvironmentVariableIsEmpty("SKARBO_BENCH_KEEP"));
-    // Never touch the real profile.
-    qputenv("XDG_DATA_HOME", dir.filePath(QStringLiteral("data")).toLocal8Bit());
-    qputenv("XDG_CONFIG_HOME", dir.filePath(QStringLiteral("config")).toLocal8Bit());
-    qputenv("XDG_CACHE_HOME", dir.filePath(QStringLiteral("cache")).toLocal8Bit());
+    usePrivateProfile(dir);
     QCoreApplication app(argc, argv);
     QTextStream out(stdout);
     const int rows = argc > 1 ? std::max(1, QByteArray(argv[1]).toInt()) : 10000;

@@ -8,6 +8,7 @@
 //
 //   bench_history_long_search [rows]
 
+#include "BenchProfile.h"
 #include "history/HistoryDatabase.h"
 
 #include <QCoreApplication>
@@ -74,10 +75,7 @@ QString timed(int runs, const std::function<qint64()> &run, qint64 *result)
 int main(int argc, char *argv[])
 {
     QTemporaryDir dir;
-    // Never touch the real profile.
-    qputenv("XDG_DATA_HOME", dir.filePath(QStringLiteral("data")).toLocal8Bit());
-    qputenv("XDG_CONFIG_HOME", dir.filePath(QStringLiteral("config")).toLocal8Bit());
-    qputenv("XDG_CACHE_HOME", dir.filePath(QStringLiteral("cache")).toLocal8Bit());
+    usePrivateProfile(dir);
     QCoreApplication app(argc, argv);
     QTextStream out(stdout);
     const int rows = argc > 1 ? std::max(1, QByteArray(argv[1]).toInt()) : 2000;

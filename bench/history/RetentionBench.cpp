@@ -6,6 +6,7 @@
 //
 //   bench_history_retention [rows]
 
+#include "BenchProfile.h"
 #include "history/HistoryDatabase.h"
 
 #include <QCoreApplication>
@@ -26,9 +27,7 @@
 int main(int argc, char *argv[])
 {
     QTemporaryDir dir;
-    qputenv("XDG_DATA_HOME", dir.filePath(QStringLiteral("data")).toLocal8Bit());
-    qputenv("XDG_CONFIG_HOME", dir.filePath(QStringLiteral("config")).toLocal8Bit());
-    qputenv("XDG_CACHE_HOME", dir.filePath(QStringLiteral("cache")).toLocal8Bit());
+    usePrivateProfile(dir);
     QCoreApplication app(argc, argv);
     QTextStream out(stdout);
     const int rows = argc > 1 ? std::max(2, QByteArray(argv[1]).toInt()) : 50000;
