@@ -8,6 +8,9 @@
 
 #include "support/TestMain.h"
 
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -27,6 +30,12 @@ QPushButton *button(const char *name)
     return window ? window->findChild<QPushButton *>(QLatin1String(name)) : nullptr;
 }
 
+QJsonObject readCredentials(const QString &folder)
+{
+    QFile file(folder + QStringLiteral("/ai_credentials.json"));
+    return file.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(file.readAll()).object() : QJsonObject();
+}
+
 } // namespace
 
 class TestKeyringWait : public QObject
@@ -44,6 +53,11 @@ class TestKeyringWait : public QObject
         store.setCredentialValue(QStringLiteral("baiduOcr/apiKey"), QStringLiteral("sk-saved"));
         store.saveCredentials();
         [&] { QTRY_COMPARE(keyring->item(folder).size(), 32); }();
+        // The keyring stores its key before the store hears of it; only then is the file sealed
+        // anew with it (and names the item). Until then it opens with the key file alone.
+        [&] {
+            QTRY_VERIFY(!readCredentials(folder).value(QStringLiteral("sealingKeyId")).toString().isEmpty());
+        }();
         return folder;
     }
 
