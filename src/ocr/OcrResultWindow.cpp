@@ -198,14 +198,13 @@ void OcrResultWindow::setupResultUi()
     auto *buttons = new QHBoxLayout;
     buttons->setSpacing(6);
     buttons->setContentsMargins(0, 0, 0, 0);
-    m_showImageButton = makeIconButton(QStringLiteral("📷"), tr("显示图片区域"), m_textPanel);
-    m_showImageButton->setAccessibleName(tr("显示图片区域"));
+    m_showImageButton = makeIconButton(QStringLiteral("📷"), tr("显示图片区域"), tr("显示图片区域"), m_textPanel);
     m_showImageButton->setVisible(!m_imageVisible);
     connect(m_showImageButton, &QPushButton::clicked, this, &OcrResultWindow::onToggleImageClicked);
     buttons->addWidget(m_showImageButton);
     buttons->addStretch();
-    m_copyButton = makeIconButton(QStringLiteral("📋"), tr("复制文本到剪贴板 (Ctrl+C)"), m_textPanel);
-    m_copyButton->setAccessibleName(tr("复制文本到剪贴板"));
+    m_copyButton =
+        makeIconButton(QStringLiteral("📋"), tr("复制文本到剪贴板 (Ctrl+C)"), tr("复制文本到剪贴板"), m_textPanel);
     connect(m_copyButton, &QPushButton::clicked, this, &OcrResultWindow::onCopyClicked);
     buttons->addWidget(m_copyButton);
     m_viewToggleButton = new QPushButton(QStringLiteral("H"), m_textPanel);
@@ -218,14 +217,13 @@ void OcrResultWindow::setupResultUi()
     m_viewToggleButton->setFont(bold);
     connect(m_viewToggleButton, &QPushButton::clicked, this, &OcrResultWindow::onToggleViewClicked);
     buttons->addWidget(m_viewToggleButton);
-    m_pinButton = makeIconButton(QStringLiteral("📌"), tr("窗口置顶/取消置顶 (Ctrl+T)"), m_textPanel);
-    m_pinButton->setAccessibleName(tr("窗口置顶/取消置顶"));
+    m_pinButton =
+        makeIconButton(QStringLiteral("📌"), tr("窗口置顶/取消置顶 (Ctrl+T)"), tr("窗口置顶/取消置顶"), m_textPanel);
     m_pinButton->setCheckable(true);
     m_pinButton->setChecked(isOnTop());
     connect(m_pinButton, &QPushButton::clicked, this, &OcrResultWindow::onToggleAlwaysOnTopClicked);
     buttons->addWidget(m_pinButton);
-    m_saveButton = makeIconButton(QStringLiteral("💾"), tr("保存图片到本地"), m_textPanel);
-    m_saveButton->setAccessibleName(tr("保存图片到本地"));
+    m_saveButton = makeIconButton(QStringLiteral("💾"), tr("保存图片到本地"), tr("保存图片到本地"), m_textPanel);
     connect(m_saveButton, &QPushButton::clicked, this, &OcrResultWindow::onSaveImageClicked);
     buttons->addWidget(m_saveButton);
     textLayout->addLayout(buttons);

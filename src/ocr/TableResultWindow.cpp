@@ -122,13 +122,12 @@ void TableResultWindow::setupUi()
     auto *buttons = new QHBoxLayout;
     buttons->setSpacing(6);
     buttons->setContentsMargins(0, 0, 0, 0);
-    m_showImageButton = makeIconButton(QStringLiteral("📷"), tr("显示图片区域"), m_textPanel);
-    m_showImageButton->setAccessibleName(tr("显示图片区域"));
+    m_showImageButton = makeIconButton(QStringLiteral("📷"), tr("显示图片区域"), tr("显示图片区域"), m_textPanel);
     m_showImageButton->hide();
     buttons->addWidget(m_showImageButton);
     buttons->addStretch();
-    m_copyButton = makeIconButton(QStringLiteral("📋"), tr("复制到剪贴板（可完美粘贴到Excel，保留合并单元格）"), m_textPanel);
-    m_copyButton->setAccessibleName(tr("复制到剪贴板"));
+    m_copyButton = makeIconButton(QStringLiteral("📋"), tr("复制到剪贴板（可完美粘贴到Excel，保留合并单元格）"),
+                                  tr("复制到剪贴板"), m_textPanel);
     m_copyButton->setEnabled(false);
     buttons->addWidget(m_copyButton);
     textLayout->addLayout(buttons);
