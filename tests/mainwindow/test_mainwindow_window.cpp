@@ -91,10 +91,7 @@ private slots:
         MainWindow window;
         const QStringList unnamed = skarbo::test::unnamedControls(&window);
         QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QLatin1Char('\n'))));
-        QStringList names;
-        for (QPushButton *button : window.findChildren<QPushButton *>())
-            names << skarbo::test::spokenName(button);
-        QCOMPARE(names, QStringList({QStringLiteral("区域截图"), QStringLiteral("打开图片/视频"),
+        QCOMPARE(skarbo::test::spokenButtonNames(&window), QStringList({QStringLiteral("区域截图"), QStringLiteral("打开图片/视频"),
                                      QStringLiteral("录制屏幕"), QStringLiteral("关闭")}));
     }
 

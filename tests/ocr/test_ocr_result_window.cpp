@@ -228,10 +228,7 @@ private slots:
         window.setOcrLines({line("alpha", QRect(10, 10, 80, 20), 300, 120)});
         const QStringList unnamed = skarbo::test::unnamedControls(&window);
         QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QLatin1Char('\n'))));
-        QStringList names;
-        for (QPushButton *button : window.findChildren<QPushButton *>())
-            names << skarbo::test::spokenName(button);
-        QCOMPARE(names, QStringList({QStringLiteral("显示图片区域"), QStringLiteral("复制文本到剪贴板"),
+        QCOMPARE(skarbo::test::spokenButtonNames(&window), QStringList({QStringLiteral("显示图片区域"), QStringLiteral("复制文本到剪贴板"),
                                      QStringLiteral("切换到HTML（保留格式）"), QStringLiteral("窗口置顶/取消置顶"),
                                      QStringLiteral("保存图片到本地")}));
     }

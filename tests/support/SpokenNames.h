@@ -8,6 +8,7 @@
 #include <QGroupBox>
 #include <QKeySequenceEdit>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QStringList>
 #include <QTextEdit>
@@ -21,6 +22,15 @@ inline QString spokenName(QWidget *widget)
 {
     QAccessibleInterface *face = QAccessible::queryAccessibleInterface(widget);
     return face ? face->text(QAccessible::Name) : QString();
+}
+
+// The spoken names of the push buttons under `root`, in the order they were made.
+inline QStringList spokenButtonNames(QWidget *root)
+{
+    QStringList names;
+    for (QPushButton *button : root->findChildren<QPushButton *>())
+        names << spokenName(button);
+    return names;
 }
 
 // A name made of symbols only ("", "×", "▼", an emoji) says nothing when read aloud.
