@@ -3,6 +3,7 @@
 // retranslation, against the real clients pointed at a local HTTP server on 127.0.0.1 and the
 // real local engine.
 
+#include "ScreenshotToolTestAccess.h"
 #include "support/LocalHttpServer.h"
 #include "support/MessageBoxAnswerer.h"
 #include "support/RecognitionFixtures.h"
@@ -37,15 +38,6 @@
 #include <QtTest>
 
 using namespace skarbo::test;
-
-class ScreenshotToolTestAccess
-{
-public:
-    static void direct(ScreenshotTool &tool, int code, const QPixmap &image, const QRect &rect)
-    {
-        tool.performDirectAction(code, image, rect);
-    }
-};
 
 namespace {
 

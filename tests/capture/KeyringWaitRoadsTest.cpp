@@ -2,6 +2,7 @@
 // the desktop keyring: a gnome-keyring-daemon of the test's own holds the key that seals them
 // and is stopped (SIGSTOP) as a keyring is that does not answer. The process-wide store reads
 // the profile, as in the program; the services are a local HTTP server on 127.0.0.1.
+#include "ScreenshotToolTestAccess.h"
 #include "support/LocalHttpServer.h"
 #include "support/MessageBoxAnswerer.h"
 #include "support/PrivateSecretService.h"
@@ -31,15 +32,6 @@
 #include <memory>
 
 using namespace skarbo::test;
-
-class ScreenshotToolTestAccess
-{
-public:
-    static void direct(ScreenshotTool &tool, int code, const QPixmap &image, const QRect &rect)
-    {
-        tool.performDirectAction(code, image, rect);
-    }
-};
 
 namespace {
 

@@ -2,6 +2,7 @@
 // opened (sealed with a keyring's key that this desktop does not have): the user hears that
 // the keys cannot be decrypted, not that no service is configured; a profile that really has
 // no service keeps its own message. No wait window: nothing will open them.
+#include "ScreenshotToolTestAccess.h"
 #include "support/MessageBoxAnswerer.h"
 #include "support/RecognitionFixtures.h"
 #include "support/TestMain.h"
@@ -22,15 +23,6 @@
 #include <QtTest>
 
 using namespace skarbo::test;
-
-class ScreenshotToolTestAccess
-{
-public:
-    static void direct(ScreenshotTool &tool, int code, const QPixmap &image, const QRect &rect)
-    {
-        tool.performDirectAction(code, image, rect);
-    }
-};
 
 namespace {
 

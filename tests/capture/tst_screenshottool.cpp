@@ -1,3 +1,4 @@
+#include "ScreenshotToolTestAccess.h"
 #include "capture/RegionSelector.h"
 #include "capture/ScreenshotTool.h"
 #include "config/JsonConfigManager.h"
@@ -21,16 +22,6 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTimer>
-
-// Reaches the controller's private dispatch, as the selector's signals do.
-class ScreenshotToolTestAccess
-{
-public:
-    static void regionSelected(ScreenshotTool &tool, const QRect &rect, int toolIndex)
-    {
-        tool.onRegionSelected(rect, toolIndex);
-    }
-};
 
 // A finished selection with its toolbar shown, as after a drag.
 class RegionSelectorTestAccess
