@@ -7,9 +7,7 @@
 #include <QStandardPaths>
 #include <QSysInfo>
 
-#include <cerrno>
 #include <sys/socket.h>
-#include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -18,23 +16,6 @@ namespace InstanceChannel {
 namespace {
 
 const char kServerFile[] = "/SkarboInstance";
-
-// A folder of the user's alone. With `make`, a missing one is made, and a folder of the user's
-// that others may enter is closed to them; another user's folder, or a link, is refused.
-bool isPrivateFolder(const QByteArray &path, bool make)
-{
-    if (make) {
-        const int slash = path.lastIndexOf('/');
-        if (slash > 0)
-            QDir().mkpath(QFile::decodeName(path.left(slash)));
-        if (::mkdir(path.constData(), 0700) != 0 && errno != EEXIST)
-            return false;
-    }
-    struct stat st {};
-    if (::lstat(path.constData(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::getuid())
-        return false;
-    return (st.st_mode & 077) == 0 || (make && ::chmod(path.constData(), 0700) == 0);
-}
 
 // The socket's path must fit into the address of a local socket.
 bool socketPathFits(const QByteArray &folder)
@@ -66,7 +47,7 @@ QString chooseFolder(const QByteArray &runtimeDir, const QByteArray &cacheFolder
 
 QString folder()
 {
-    return chooseFolder(qgetenv("XDG_RUNTIME_DIR"), cacheFolder(), &isPrivateFolder, &PrivateTempDir::path);
+    return chooseFolder(qgetenv("XDG_RUNTIME_DIR"), cacheFolder(), &PrivateTempDir::isPrivateFolder, &PrivateTempDir::path);
 }
 
 QString lockPath()

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QFile>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 
 namespace NewFileMode {
@@ -35,7 +36,8 @@ unsigned mode()
 
 bool apply(const QString &path)
 {
-    return ::chmod(QFile::encodeName(path).constData(), mode_t(mode())) == 0;
+    // Never through a link: the file it names may be anyone's, anywhere.
+    return ::fchmodat(AT_FDCWD, QFile::encodeName(path).constData(), mode_t(mode()), AT_SYMLINK_NOFOLLOW) == 0;
 }
 
 bool apply(int fd)

@@ -13,7 +13,9 @@ namespace NewFileMode {
 // be read, 0600.
 unsigned mode();
 
-// Gives the file at `path` (or the open file `fd`) that mode; false when it cannot.
+// Gives the file at `path` (or the open file `fd`) that mode; false when it cannot. A `path`
+// that is a symbolic link is left alone (false): the mode of the file it points to is not ours
+// to change.
 bool apply(const QString &path);
 bool apply(int fd);
 

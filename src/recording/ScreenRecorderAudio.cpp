@@ -5,6 +5,7 @@
 #include "recording/ScreenRecorder.h"
 
 #include "config/JsonConfigManager.h"
+#include "platform/ChildProcessLifetime.h"
 #include "platform/PrivateTempDir.h"
 #include "recording/AudioCommands.h"
 #include "recording/FollowingSoundEncoder.h"
@@ -24,8 +25,7 @@
 
 #include <atomic>
 
-#include <signal.h>
-#include <sys/prctl.h>
+#include <csignal>
 
 namespace {
 QMutex s_detectMutex;
@@ -282,7 +282,7 @@ QProcess *ScreenRecorder::startAudioProcess(const QString &source, const QString
     qInfo().noquote() << "[ScreenRecorder] FFmpeg" << label << "command:" << program << args.join(QLatin1Char(' '));
     // A capture outlives nothing: when the program ends without stopping it (killed), ffmpeg is
     // told to end too, and closes its file as a finished WAV instead of recording on.
-    process->setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
+    ChildProcessLifetime::endWithParent(*process, SIGTERM);
     process->start(program, args, QIODevice::ReadWrite);
     if (!process->waitForStarted(2000)) {
         qWarning() << "[ScreenRecorder] ✗ Failed to start audio capture!";

@@ -3,6 +3,7 @@
 #include "recording/ScreenRecorder.h"
 
 #include "config/JsonConfigManager.h"
+#include "platform/ChildProcessLifetime.h"
 #include "platform/NewFileMode.h"
 #include "platform/PrivateTempDir.h"
 #include "recording/CaptureWorker.h"
@@ -22,9 +23,6 @@
 #include <QThread>
 
 #include <memory>
-
-#include <csignal>
-#include <sys/prctl.h>
 
 namespace {
 // What the finish handlers classify: the tail of ffmpeg's error output.
@@ -462,7 +460,7 @@ void ScreenRecorder::readProgress(QProcess *process)
 
 void ScreenRecorder::endWithTheProgram(QProcess *process)
 {
-    process->setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
+    ChildProcessLifetime::endWithParent(*process);
 }
 
 // Replaces the process held in `slot` by a new ffmpeg run with progress reporting and starts
