@@ -1,5 +1,7 @@
 #include "recording/AudioCommands.h"
 
+#include "recording/RecordingCommands.h"
+
 #include <QCoreApplication>
 
 #include <cmath>
@@ -178,7 +180,7 @@ QString withCut(const Cuts &cuts, const QString &filter)
 
 QStringList singleMixArguments(const MixSettings &s, const MixInput &audio)
 {
-    QStringList args{QStringLiteral("-i"), s.videoPath};
+    QStringList args = RecordingCommands::writtenVideoInput(s.videoPath);
     args << inputArguments(audio);
     if (needsReencode(s.scale))
         args << QStringLiteral("-vf") << setptsFilter(s.scale);
@@ -207,7 +209,7 @@ QString dualMixFilter(int systemVolume, int micVolume, const Cuts &systemCuts, c
 QStringList dualMixArguments(const MixSettings &s, const MixInput &system, const MixInput &mic, int systemVolume,
                              int micVolume)
 {
-    QStringList args{QStringLiteral("-i"), s.videoPath};
+    QStringList args = RecordingCommands::writtenVideoInput(s.videoPath);
     args << inputArguments(system) << inputArguments(mic);
     if (needsReencode(s.scale))
         args << QStringLiteral("-vf") << setptsFilter(s.scale);
@@ -223,8 +225,8 @@ QStringList dualMixArguments(const MixSettings &s, const MixInput &system, const
 
 QStringList videoOnlyRemuxArguments(const QString &input, const QString &output)
 {
-    return {QStringLiteral("-y"), QStringLiteral("-i"), input, QStringLiteral("-c"), QStringLiteral("copy"),
-            QStringLiteral("-movflags"), QStringLiteral("+faststart"), output};
+    return QStringList{QStringLiteral("-y")} + RecordingCommands::writtenVideoInput(input)
+           + QStringList{QStringLiteral("-c"), QStringLiteral("copy"), QStringLiteral("-movflags"), QStringLiteral("+faststart"), output};
 }
 
 } // namespace AudioCommands

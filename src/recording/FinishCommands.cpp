@@ -1,6 +1,7 @@
 #include "recording/FinishCommands.h"
 
 #include "recording/AudioCommands.h"
+#include "recording/RecordingCommands.h"
 
 namespace FinishCommands {
 
@@ -11,7 +12,7 @@ QStringList copyMuxArguments(const CopyMux &mux)
         args << QStringLiteral("-itsscale") << QString::number(mux.scale, 'f', 6);
     if (mux.videoIsList)
         args << QStringLiteral("-f") << QStringLiteral("concat") << QStringLiteral("-safe") << QStringLiteral("0");
-    args << QStringLiteral("-i") << mux.video;
+    args << RecordingCommands::writtenVideoInput(mux.video);
     if (!mux.audio.isEmpty())
         args << AudioCommands::inputPlacement(mux.audioDelayMs) << QStringLiteral("-i") << mux.audio;
     args << QStringLiteral("-map") << QStringLiteral("0:v:0");

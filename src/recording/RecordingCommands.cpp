@@ -125,10 +125,15 @@ int segmentJoinTimeoutMs(int segmentCount)
     return std::clamp((segmentCount + 5) * 2000, 10000, 60000);
 }
 
+QStringList writtenVideoInput(const QString &path)
+{
+    return {QStringLiteral("-fflags"), QStringLiteral("+discardcorrupt"), QStringLiteral("-i"), path};
+}
+
 QStringList remuxArguments(const QString &input, const QString &output)
 {
-    return {QStringLiteral("-i"), input, QStringLiteral("-c"), QStringLiteral("copy"),
-            QStringLiteral("-movflags"), QStringLiteral("+faststart"), QStringLiteral("-y"), output};
+    return writtenVideoInput(input) + QStringList{QStringLiteral("-c"), QStringLiteral("copy"), QStringLiteral("-movflags"),
+                                                  QStringLiteral("+faststart"), QStringLiteral("-y"), output};
 }
 
 namespace {

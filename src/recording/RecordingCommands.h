@@ -47,6 +47,11 @@ QString concatListText(const QStringList &segmentPaths);
 QStringList concatArguments(const QString &listFile, const QString &output);
 int segmentJoinTimeoutMs(int segmentCount);
 
+// The input of a video the encoder wrote: a packet that its writer did not finish (cut off by a
+// kill or a full disk) is left out instead of being copied cut off, so that what is made of the
+// video decodes to its end.
+QStringList writtenVideoInput(const QString &path);
+
 // Stream copy into the output's container with the index at the front.
 QStringList remuxArguments(const QString &input, const QString &output);
 

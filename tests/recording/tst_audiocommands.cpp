@@ -112,14 +112,14 @@ void AudioCommandsTest::mixCommandLines()
 
     s.scale = timestampScale(30, 29.8);
     QCOMPARE(singleMixArguments(s, MixInput{"/t/a.wav", 30, {}}),
-             (QStringList{"-i", "/t/v.mp4", "-i", "/t/a.wav", "-c:v", "copy", "-af", "aresample=resampler=swr", "-c:a",
+             (QStringList{"-fflags", "+discardcorrupt", "-i", "/t/v.mp4", "-i", "/t/a.wav", "-c:v", "copy", "-af", "aresample=resampler=swr", "-c:a",
                           "aac", "-aac_coder", "fast", "-b:a", "192k", "-ar", "48000", "-shortest", "-threads", "0",
                           "-movflags", "+faststart", "-y", "/o/out.mp4"}));
 
     s.scale = timestampScale(30, 29.6);
     s.lowSpec = true;
     const QStringList retimed = singleMixArguments(s, MixInput{"/t/a.wav", 1234, {}});
-    QCOMPARE(retimed.mid(0, 6), (QStringList{"-i", "/t/v.mp4", "-itsoffset", "1.234", "-i", "/t/a.wav"}));
+    QCOMPARE(retimed.mid(2, 6), (QStringList{"-i", "/t/v.mp4", "-itsoffset", "1.234", "-i", "/t/a.wav"}));
     QCOMPARE(argAfter(retimed, "-vf"), QStringLiteral("setpts=PTS*1.013514"));
     QCOMPARE(argAfter(retimed, "-c:v"), QStringLiteral("libx264"));
     QCOMPARE(argAfter(retimed, "-crf"), QStringLiteral("18"));
@@ -131,7 +131,7 @@ void AudioCommandsTest::mixCommandLines()
     s.scale = 1.0;
     s.lowSpec = true; // the dual mix always lets ffmpeg choose its threads
     const QStringList dual = dualMixArguments(s, MixInput{"/t/sys.wav", 31, {}}, MixInput{"/t/mic.wav", 500, {}}, 100, 250);
-    QCOMPARE(dual.mid(0, 10), (QStringList{"-i", "/t/v.mp4", "-itsoffset", "0.031", "-i", "/t/sys.wav", "-itsoffset",
+    QCOMPARE(dual.mid(2, 10), (QStringList{"-i", "/t/v.mp4", "-itsoffset", "0.031", "-i", "/t/sys.wav", "-itsoffset",
                                            "0.500", "-i", "/t/mic.wav"}));
     QCOMPARE(argAfter(dual, "-filter_complex"),
              QStringLiteral("[1:a]aresample=async=1:first_pts=0,volume=1.00[a1];[2:a]aresample=async=1:first_pts=0,"
@@ -144,7 +144,8 @@ void AudioCommandsTest::mixCommandLines()
     QVERIFY(dualMixFilter(0, 100).startsWith("[1:a]aresample=async=1:first_pts=0,volume=0.00[a1]"));
 
     QCOMPARE(videoOnlyRemuxArguments("/t/v.mp4", "/o/out.mkv"),
-             (QStringList{"-y", "-i", "/t/v.mp4", "-c", "copy", "-movflags", "+faststart", "/o/out.mkv"}));
+             (QStringList{"-y", "-fflags", "+discardcorrupt", "-i", "/t/v.mp4", "-c", "copy", "-movflags", "+faststart",
+                          "/o/out.mkv"}));
 }
 
 void AudioCommandsTest::pauseCutsInTheFilters()

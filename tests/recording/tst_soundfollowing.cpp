@@ -198,7 +198,7 @@ void SoundFollowingTest::copyMuxCommandLines()
     mux.output = QStringLiteral("/t/out.mp4");
     mux.moovBytes = 100000;
     QCOMPARE(FinishCommands::copyMuxArguments(mux),
-             QStringList({"-nostdin", "-y", "-i", "/t/segment_000.mp4", "-map", "0:v:0", "-c", "copy", "-moov_size",
+             QStringList({"-nostdin", "-y", "-fflags", "+discardcorrupt", "-i", "/t/segment_000.mp4", "-map", "0:v:0", "-c", "copy", "-moov_size",
                           "100000", "/t/out.mp4"}));
 
     mux.video = QStringLiteral("/t/concat_list.txt");
@@ -208,8 +208,8 @@ void SoundFollowingTest::copyMuxCommandLines()
     mux.audioDelayMs = 1234;
     mux.moovBytes = 0;
     QCOMPARE(FinishCommands::copyMuxArguments(mux),
-             QStringList({"-nostdin", "-y", "-itsscale", "1.013514", "-f", "concat", "-safe", "0", "-i",
-                          "/t/concat_list.txt", "-itsoffset", "1.234", "-i", "/t/a.m4a", "-map", "0:v:0", "-map",
+             QStringList({"-nostdin", "-y", "-itsscale", "1.013514", "-f", "concat", "-safe", "0", "-fflags",
+                          "+discardcorrupt", "-i", "/t/concat_list.txt", "-itsoffset", "1.234", "-i", "/t/a.m4a", "-map", "0:v:0", "-map",
                           "1:a:0", "-c", "copy", "-shortest", "/t/out.mp4"}));
 
     mux.scale = 30 / 29.8; // within 1 %: kept
