@@ -2400,6 +2400,20 @@ Exit anyway?</translation>
         <source>关闭</source>
         <translation>Close</translation>
     </message>
+    <message>
+        <source>上次中断的录制无法保存到保存文件夹、视频文件夹或主文件夹（无法写入或空间已满），暂时留在：
+%1
+
+请腾出空间后重新启动程序，或尽快把它复制到其他位置。</source>
+        <translation>The recording interrupted last time cannot be saved to the save folder, the Videos folder or the home folder (not writable or full). For now it stays in:
+%1
+
+Free some space and start the program again, or copy it elsewhere soon.</translation>
+    </message>
+    <message>
+        <source>中断的录制无法恢复</source>
+        <translation>Interrupted recording not recovered</translation>
+    </message>
 </context>
 <context>
     <name>MaskSettingsDialog</name>

@@ -2400,6 +2400,20 @@ Si sale ahora, esta grabación se recuperará la próxima vez que se inicie el p
         <source>关闭</source>
         <translation>Cerrar</translation>
     </message>
+    <message>
+        <source>上次中断的录制无法保存到保存文件夹、视频文件夹或主文件夹（无法写入或空间已满），暂时留在：
+%1
+
+请腾出空间后重新启动程序，或尽快把它复制到其他位置。</source>
+        <translation>La grabación interrumpida la última vez no se puede guardar en la carpeta de guardado, la carpeta Vídeos ni la carpeta personal (no se puede escribir o está llena). Por ahora permanece en:
+%1
+
+Libere espacio y vuelva a iniciar el programa, o cópiela pronto a otro lugar.</translation>
+    </message>
+    <message>
+        <source>中断的录制无法恢复</source>
+        <translation>No se pudo recuperar la grabación interrumpida</translation>
+    </message>
 </context>
 <context>
     <name>MaskSettingsDialog</name>

@@ -2400,6 +2400,20 @@ Quitter quand même ?</translation>
         <source>关闭</source>
         <translation>Fermer</translation>
     </message>
+    <message>
+        <source>上次中断的录制无法保存到保存文件夹、视频文件夹或主文件夹（无法写入或空间已满），暂时留在：
+%1
+
+请腾出空间后重新启动程序，或尽快把它复制到其他位置。</source>
+        <translation>L&apos;enregistrement interrompu la dernière fois ne peut pas être enregistré dans le dossier d&apos;enregistrement, le dossier Vidéos ou le dossier personnel (non accessible en écriture ou plein). Pour l&apos;instant, il reste dans :
+%1
+
+Libérez de l&apos;espace puis relancez le programme, ou copiez-le rapidement ailleurs.</translation>
+    </message>
+    <message>
+        <source>中断的录制无法恢复</source>
+        <translation>Enregistrement interrompu non récupéré</translation>
+    </message>
 </context>
 <context>
     <name>MaskSettingsDialog</name>

@@ -2400,6 +2400,20 @@ ICO アイコンは最大 256×256 ピクセルまでです。
         <source>关闭</source>
         <translation>閉じる</translation>
     </message>
+    <message>
+        <source>上次中断的录制无法保存到保存文件夹、视频文件夹或主文件夹（无法写入或空间已满），暂时留在：
+%1
+
+请腾出空间后重新启动程序，或尽快把它复制到其他位置。</source>
+        <translation>前回中断された録画を保存フォルダー、ビデオフォルダー、ホームフォルダーのいずれにも保存できません（書き込めないか、空き容量がありません）。一時的に次の場所に残っています：
+%1
+
+空き容量を確保してからプログラムを再起動するか、早めに別の場所へコピーしてください。</translation>
+    </message>
+    <message>
+        <source>中断的录制无法恢复</source>
+        <translation>中断された録画を復元できません</translation>
+    </message>
 </context>
 <context>
     <name>MaskSettingsDialog</name>

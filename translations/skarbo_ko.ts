@@ -2400,6 +2400,20 @@ ICO 아이콘은 최대 256×256 픽셀까지 지원합니다.
         <source>关闭</source>
         <translation>닫기</translation>
     </message>
+    <message>
+        <source>上次中断的录制无法保存到保存文件夹、视频文件夹或主文件夹（无法写入或空间已满），暂时留在：
+%1
+
+请腾出空间后重新启动程序，或尽快把它复制到其他位置。</source>
+        <translation>지난번에 중단된 녹화를 저장 폴더, 동영상 폴더 또는 홈 폴더에 저장할 수 없습니다(쓸 수 없거나 공간이 가득 참). 현재 다음 위치에 남아 있습니다:
+%1
+
+공간을 확보한 후 프로그램을 다시 시작하거나 빨리 다른 위치로 복사하세요.</translation>
+    </message>
+    <message>
+        <source>中断的录制无法恢复</source>
+        <translation>중단된 녹화를 복구할 수 없음</translation>
+    </message>
 </context>
 <context>
     <name>MaskSettingsDialog</name>

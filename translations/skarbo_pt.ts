@@ -2400,6 +2400,20 @@ Sair mesmo assim?</translation>
         <source>关闭</source>
         <translation>Fechar</translation>
     </message>
+    <message>
+        <source>上次中断的录制无法保存到保存文件夹、视频文件夹或主文件夹（无法写入或空间已满），暂时留在：
+%1
+
+请腾出空间后重新启动程序，或尽快把它复制到其他位置。</source>
+        <translation>A gravação interrompida da última vez não pode ser salva na pasta de salvamento, na pasta Vídeos nem na pasta pessoal (sem permissão de escrita ou cheia). Por enquanto ela permanece em:
+%1
+
+Libere espaço e inicie o programa novamente, ou copie-a logo para outro lugar.</translation>
+    </message>
+    <message>
+        <source>中断的录制无法恢复</source>
+        <translation>Não foi possível recuperar a gravação interrompida</translation>
+    </message>
 </context>
 <context>
     <name>MaskSettingsDialog</name>

@@ -20,6 +20,7 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QTimer>
 
 void MainWindow::stopCurrentRecording()
@@ -287,21 +288,38 @@ void MainWindow::onFullScreenRecordingError(const QString &error, const Recordin
 }
 
 // What recordings of an earlier run left behind when the program ended during them goes to the
-// save folder; the user hears of it once, in the tray. Runs once the tray is up, off the GUI
-// thread.
+// save folder (else, as a save does, the videos folder, else the home folder); the user hears of
+// it once, in the tray, and of what could not be put anywhere, with where it waits. Runs once the
+// tray is up, off the GUI thread; the program's quit ends it.
 void MainWindow::recoverLeftoverRecordings(const QDateTime &startedAt)
 {
-    const QString saveDir = RecordingFiles::offeredFolder();
-    const QString prefix = JsonConfigManager::fileNamePrefix(QStringLiteral("video"), QStringLiteral("Skarbo_录屏"));
-    RecordingRecovery::recoverLeftoversAsync(
-        this, PrivateTempDir::path(), saveDir, prefix, startedAt, [this](const RecordingRecovery::Result &result) {
-            if (result.recovered.isEmpty())
-                return;
+    RecordingRecovery::Request request;
+    request.tempDirs = PrivateTempDir::ownFolders();
+    for (const QString &folder : {RecordingFiles::offeredFolder(), QStandardPaths::writableLocation(QStandardPaths::MoviesLocation),
+                                  QDir::homePath()}) {
+        if (!folder.isEmpty() && !request.saveDirs.contains(folder))
+            request.saveDirs << folder;
+    }
+    request.prefix = JsonConfigManager::fileNamePrefix(QStringLiteral("video"), QStringLiteral("Skarbo_录屏"));
+    request.before = startedAt;
+    RecordingRecovery::recoverLeftoversAsync(this, request, [this](const RecordingRecovery::Result &result) {
+        if (result.recovered.isEmpty() && result.left.isEmpty())
+            return;
+        QStringList parts;
+        if (!result.recovered.isEmpty()) {
             qInfo() << "[MainWindow] Recovered recordings:" << result.recovered;
-            if (m_trayIcon)
-                m_trayIcon->showMessage(tr("已恢复中断的录制"),
-                                        tr("上次的录制在程序退出时没有完成，已录制的内容已恢复并保存到：\n%1")
-                                            .arg(QDir::toNativeSeparators(result.recovered.join(QLatin1Char('\n')))),
-                                        QSystemTrayIcon::Information, 10000);
-        });
+            parts << tr("上次的录制在程序退出时没有完成，已录制的内容已恢复并保存到：\n%1")
+                         .arg(QDir::toNativeSeparators(result.recovered.join(QLatin1Char('\n'))));
+        }
+        if (!result.left.isEmpty()) {
+            qWarning() << "[MainWindow] Recordings left unrecovered:" << result.left;
+            parts << tr("上次中断的录制无法保存到保存文件夹、视频文件夹或主文件夹（无法写入或空间已满），暂时留在：\n%1\n\n"
+                        "请腾出空间后重新启动程序，或尽快把它复制到其他位置。")
+                         .arg(QDir::toNativeSeparators(result.left.join(QLatin1Char('\n'))));
+        }
+        if (m_trayIcon)
+            m_trayIcon->showMessage(result.recovered.isEmpty() ? tr("中断的录制无法恢复") : tr("已恢复中断的录制"),
+                                    parts.join(QStringLiteral("\n\n")),
+                                    result.left.isEmpty() ? QSystemTrayIcon::Information : QSystemTrayIcon::Warning, 10000);
+    });
 }

@@ -6,6 +6,8 @@
 #include <QJsonObject>
 #include <QSaveFile>
 
+#include <sys/stat.h>
+
 namespace RecordingDescription {
 
 namespace {
@@ -41,7 +43,9 @@ QByteArray toJson(const Description &d)
         sounds.append(QJsonObject{{QStringLiteral("file"), s.file},
                                   {QStringLiteral("role"), roleName(s.role)},
                                   {QStringLiteral("startMs"), double(s.startMs)},
-                                  {QStringLiteral("cutsMs"), cuts}});
+                                  {QStringLiteral("cutsMs"), cuts},
+                                  // A string: JSON numbers lose whole numbers above 2^53.
+                                  {QStringLiteral("inode"), QString::number(s.fileId)}});
     }
     const QJsonObject root{{QStringLiteral("version"), kVersion},
                            {QStringLiteral("videoOriginMs"), double(d.videoOriginMs)},
@@ -81,6 +85,7 @@ std::optional<Description> fromJson(const QByteArray &json)
             continue;
         s.role = roleOf(o.value(QStringLiteral("role")).toString());
         s.startMs = qint64(o.value(QStringLiteral("startMs")).toDouble());
+        s.fileId = o.value(QStringLiteral("inode")).toString().toULongLong();
         for (const QJsonValue &cut : o.value(QStringLiteral("cutsMs")).toArray()) {
             const QJsonArray pair = cut.toArray();
             if (pair.size() == 2)
@@ -113,6 +118,14 @@ std::optional<Description> read(const QString &segmentFolder)
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
     return fromJson(file.read(1024 * 1024));
+}
+
+quint64 fileIdOf(const QString &path)
+{
+    struct stat st {};
+    if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
+        return 0;
+    return quint64(st.st_ino);
 }
 
 AudioCommands::MixInput placed(const Sound &sound, qint64 videoOriginMs, const QString &path)

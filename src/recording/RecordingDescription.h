@@ -26,6 +26,7 @@ struct Sound
     Role role = Single;
     qint64 startMs = 0;       // when its first sample was heard
     AudioCommands::Cuts cuts; // stretches left out of the video whose sound this file still holds
+    quint64 fileId = 0;       // the file's inode number when it was described; 0 when unknown
 };
 
 struct Description
@@ -49,6 +50,9 @@ std::optional<Description> read(const QString &segmentFolder);
 
 // A sound file placed against the video as the finish places it: its start and its cuts measured
 // from the moment the video's first frame was due.
+// The inode number of the file at `path` (not followed when it is a link), 0 when there is none.
+quint64 fileIdOf(const QString &path);
+
 AudioCommands::MixInput placed(const Sound &sound, qint64 videoOriginMs, const QString &path);
 
 } // namespace RecordingDescription

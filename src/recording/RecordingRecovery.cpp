@@ -1,20 +1,33 @@
 #include "recording/RecordingRecovery.h"
 
+#include "platform/ChildProcessLifetime.h"
 #include "platform/NewFileMode.h"
 #include "recording/AudioCommands.h"
 #include "recording/MediaProbe.h"
 #include "recording/RecordingCommands.h"
 #include "recording/RecordingDescription.h"
+#include "recording/RecordingFiles.h"
 #include "recording/ScreenRecorder.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QFutureWatcher>
+#include <QLockFile>
+#include <QPointer>
 #include <QProcess>
 #include <QSet>
+#include <QTemporaryDir>
 #include <QtConcurrent>
+
+#include <chrono>
+#include <memory>
+#include <optional>
+
+#include <sys/stat.h>
 
 namespace RecordingRecovery {
 
@@ -24,6 +37,8 @@ namespace {
 constexpr qint64 kEmptyWavBytes = 44;
 // As at the finish: a sound file smaller than this holds no sound worth mixing in.
 constexpr qint64 kMinMixBytes = 1024;
+// How long one ffmpeg run may take: a base, and as long again as four times the media it reads.
+constexpr int kBaseTimeoutMs = 600000;
 
 using RecordingDescription::Sound;
 
@@ -32,62 +47,23 @@ QString recoveredPath(const QString &saveDir, const QString &prefix, const QDate
     const QString base = saveDir + QLatin1Char('/') + (prefix.isEmpty() ? QStringLiteral("Skarbo") : prefix)
                          + QStringLiteral("_recovered_") + when.toString(QStringLiteral("yyyyMMdd_HHmmss"));
     QString path = base + extension;
-    for (int i = 2; QFileInfo::exists(path); ++i)
+    for (int i = 2; QFileInfo::exists(path) || QFileInfo(path).isSymLink(); ++i)
         path = base + QStringLiteral("_%1").arg(i) + extension;
     return path;
 }
 
-bool runFfmpeg(const QStringList &arguments)
+// A file of the folder's own, not a link to one elsewhere.
+bool isPlainFile(const QString &path, struct stat *st = nullptr)
 {
-    QProcess ffmpeg;
-    ffmpeg.start(ScreenRecorder::findExecutable(QStringLiteral("ffmpeg")), arguments);
-    if (!ffmpeg.waitForStarted(3000))
-        return false;
-    if (!ffmpeg.waitForFinished(600000)) {
-        ffmpeg.kill();
-        ffmpeg.waitForFinished(1000);
-        return false;
-    }
-    if (ffmpeg.exitStatus() != QProcess::NormalExit || ffmpeg.exitCode() != 0) {
-        qWarning().noquote() << "[RecordingRecovery] ffmpeg failed:" << QString::fromLocal8Bit(ffmpeg.readAllStandardError()).right(2000);
-        return false;
-    }
-    return true;
+    struct stat local {};
+    struct stat *s = st ? st : &local;
+    return ::lstat(QFile::encodeName(path).constData(), s) == 0 && S_ISREG(s->st_mode);
 }
 
-// The readable segments of a segment folder, joined (or remuxed) into `target`.
-bool joinSegments(const QString &folder, const QStringList &segments, const QString &target)
+bool isPlainFolder(const QString &path)
 {
-    QStringList args;
-    if (segments.size() == 1) {
-        args = RecordingCommands::remuxArguments(segments.first(), target);
-    } else {
-        const QString list = folder + QStringLiteral("/recovery_list.txt");
-        QFile file(list);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            return false;
-        file.write(RecordingCommands::concatListText(segments).toUtf8());
-        file.close();
-        args = RecordingCommands::concatArguments(list, target);
-    }
-    if (runFfmpeg(args) && MediaProbe::videoDuration(target) > 0)
-        return true;
-    QFile::remove(target);
-    return false;
-}
-
-// Puts a file made in the temporary folder into the save folder under its final name: it appears
-// there whole or not at all.
-bool moveInto(const QString &made, const QString &target)
-{
-    if (QFile::rename(made, target))
-        return true;
-    if (QFile::copy(made, target)) {
-        QFile::remove(made);
-        return true;
-    }
-    QFile::remove(made);
-    return false;
+    struct stat st {};
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
 // The AAC file that was encoded beside a sound file while recording.
@@ -108,21 +84,10 @@ bool holdsNoSound(const QString &wavPath)
     return QFileInfo(wavPath).size() <= kEmptyWavBytes;
 }
 
-// A sound file kept on its own (its picture is lost): encoded as the recording's sound is, the
-// stretches in `cuts` (seconds of the file) left out.
-bool saveSoundAlone(const QString &wavPath, const AudioCommands::Cuts &cuts, const QString &target)
+// The names the recorder gives the sound files of a recording.
+bool isRecorderSoundName(const QString &name)
 {
-    QStringList args{QStringLiteral("-i"), wavPath, QStringLiteral("-vn")};
-    const QString cut = AudioCommands::pauseCutFilter(cuts);
-    if (!cut.isEmpty())
-        args << QStringLiteral("-af") << cut;
-    args << QStringLiteral("-c:a") << QStringLiteral("aac") << QStringLiteral("-b:a") << QStringLiteral("192k")
-         << QStringLiteral("-ar") << QStringLiteral("48000") << QStringLiteral("-movflags") << QStringLiteral("+faststart")
-         << QStringLiteral("-y") << target;
-    if (runFfmpeg(args) && QFileInfo(target).size() > 0)
-        return true;
-    QFile::remove(target);
-    return false;
+    return name.startsWith(QLatin1String("Skarbo_audio_")) && name.endsWith(QLatin1String(".wav"));
 }
 
 // A described sound file that lies beside the segment folder.
@@ -168,198 +133,467 @@ QStringList mixArguments(const RecordingDescription::Description &d, const QList
     return AudioCommands::singleMixArguments(settings, RecordingDescription::placed(one.sound, d.videoOriginMs, one.path));
 }
 
-struct Context
+// One recovery run over the user's temporary folders.
+class Recovery
 {
-    QString tempDir;
-    QString saveDir;
-    QString prefix;
-    Result *result;
-    QSet<QString> keptSounds; // sound files a recording still needs at the next start
+public:
+    Recovery(const Request &request, const std::atomic_bool *cancel, Result *result)
+        : m_request(request)
+        , m_cancel(cancel)
+        , m_result(result)
+    {
+    }
+
+    void recoverFolder(const QString &tempDir);
+
+private:
+    bool cancelled() const { return m_cancel && m_cancel->load(); }
+
+    bool runFfmpeg(const QStringList &arguments, double mediaSeconds, QByteArray *errors = nullptr);
+    bool decodesCleanly(const QStringList &input, double mediaSeconds);
+    bool isComplete(const QString &made, double expectedSeconds, const QStringList &sourcesInput);
+    bool join(const QStringList &segments, const QString &target, double seconds);
+    QString place(const QString &made, const QString &extension, const QDateTime &when);
+    bool saveSoundsAlone(const QList<PresentSound> &sounds, const QDateTime &when);
+    QList<PresentSound> soundsOf(const std::optional<RecordingDescription::Description> &description);
+    void recoverSegmentFolder(const QFileInfo &entry);
+    void recoverLooseSound(const QFileInfo &entry);
+    void recoverOutput(const QFileInfo &entry);
+    void keepForLater(const QString &path);
+    QString scratchPath(const QString &name);
+
+    const Request &m_request;
+    const std::atomic_bool *m_cancel;
+    Result *m_result;
+    QString m_tempDir;
+    std::unique_ptr<QTemporaryDir> m_scratch; // what this run makes, its own name per run
+    int m_made = 0;
+    QSet<QString> m_claimedSounds; // sound files a recording of this run took (or keeps)
 };
 
-// Keeps each sound file on its own in the save folder; false when one of them could not be.
-bool saveSoundsAlone(Context &c, const QList<PresentSound> &sounds, const QDateTime &when)
+QString Recovery::scratchPath(const QString &name)
+{
+    if (!m_scratch) {
+        m_scratch = std::make_unique<QTemporaryDir>(m_tempDir + QStringLiteral("/.recovery-XXXXXX"));
+        if (!m_scratch->isValid()) {
+            m_scratch.reset();
+            return QString();
+        }
+    }
+    return m_scratch->filePath(QStringLiteral("%1_%2").arg(++m_made).arg(name));
+}
+
+void Recovery::keepForLater(const QString &path)
+{
+    if (!cancelled() && !m_result->left.contains(path))
+        m_result->left << path;
+}
+
+bool Recovery::runFfmpeg(const QStringList &arguments, double mediaSeconds, QByteArray *errors)
+{
+    if (cancelled())
+        return false;
+    QProcess ffmpeg;
+    // A recovery never goes on without the program: a quit or a kill ends its ffmpeg too, and
+    // what it had written is removed with this run's own folder.
+    ChildProcessLifetime::endWithParent(ffmpeg);
+    ffmpeg.start(ScreenRecorder::findExecutable(QStringLiteral("ffmpeg")), QStringList{QStringLiteral("-nostdin")} + arguments);
+    if (!ffmpeg.waitForStarted(3000))
+        return false;
+    const qint64 timeoutMs = kBaseTimeoutMs + qint64(qMax(0.0, mediaSeconds) * 4000.0);
+    QElapsedTimer timer;
+    timer.start();
+    while (!ffmpeg.waitForFinished(100) && ffmpeg.state() != QProcess::NotRunning) {
+        if (cancelled() || timer.elapsed() > timeoutMs) {
+            if (!cancelled())
+                qWarning() << "[RecordingRecovery] ffmpeg did not finish in" << timeoutMs << "ms";
+            ffmpeg.kill();
+            ffmpeg.waitForFinished(3000);
+            return false;
+        }
+    }
+    const QByteArray stderrText = ffmpeg.readAllStandardError();
+    if (errors)
+        *errors = stderrText;
+    if (ffmpeg.exitStatus() != QProcess::NormalExit || ffmpeg.exitCode() != 0) {
+        qWarning().noquote() << "[RecordingRecovery] ffmpeg failed:" << QString::fromLocal8Bit(stderrText).right(2000);
+        return false;
+    }
+    return true;
+}
+
+// Whether every stream of the input decodes without an error.
+bool Recovery::decodesCleanly(const QStringList &input, double mediaSeconds)
+{
+    QByteArray errors;
+    const QStringList args = QStringList{QStringLiteral("-v"), QStringLiteral("error")} + input
+                             + QStringList{QStringLiteral("-map"), QStringLiteral("0"), QStringLiteral("-f"),
+                                           QStringLiteral("null"), QStringLiteral("-")};
+    if (!runFfmpeg(args, mediaSeconds, &errors))
+        return false;
+    if (!errors.trimmed().isEmpty()) {
+        qWarning().noquote() << "[RecordingRecovery] Decoding errors:" << QString::fromLocal8Bit(errors).left(1000);
+        return false;
+    }
+    return true;
+}
+
+// Whether a file made of the segments holds them whole: as long as they are, and readable from
+// end to end. A file that cannot be read cleanly still counts when its sources cannot either
+// (it holds all they hold).
+bool Recovery::isComplete(const QString &made, double expectedSeconds, const QStringList &sourcesInput)
+{
+    const double duration = MediaProbe::videoDuration(made);
+    if (duration <= 0 || duration < expectedSeconds * 0.98 - 1.0) {
+        qWarning() << "[RecordingRecovery]" << made << "lasts" << duration << "s of" << expectedSeconds << "s";
+        return false;
+    }
+    if (decodesCleanly({QStringLiteral("-i"), made}, duration))
+        return true;
+    if (cancelled())
+        return false;
+    return !sourcesInput.isEmpty() && !decodesCleanly(sourcesInput, expectedSeconds);
+}
+
+// The readable segments joined (or one remuxed) into `target`; what a segment's writer did not
+// finish (a packet cut off by a kill or a full disk) is left out.
+bool Recovery::join(const QStringList &segments, const QString &target, double seconds)
+{
+    QStringList args;
+    if (segments.size() == 1) {
+        args = RecordingCommands::remuxArguments(segments.first(), target);
+    } else {
+        const QString list = scratchPath(QStringLiteral("list.txt"));
+        QFile file(list);
+        if (list.isEmpty() || !file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            return false;
+        file.write(RecordingCommands::concatListText(segments).toUtf8());
+        file.close();
+        args = RecordingCommands::concatArguments(list, target);
+    }
+    if (runFfmpeg(args, seconds) && MediaProbe::videoDuration(target) > 0)
+        return true;
+    QFile::remove(target);
+    return false;
+}
+
+// Puts a file made by this run into the first save folder that can be written and has room for
+// it, under a recovered name no file has; the file appears there whole or not at all, and never
+// in the place of another. Empty when no folder takes it.
+QString Recovery::place(const QString &made, const QString &extension, const QDateTime &when)
+{
+    const qint64 bytes = QFileInfo(made).size();
+    // Renamed or copied, the file keeps its mode: it gets the one the user's umask gives.
+    NewFileMode::apply(made);
+    for (const QString &folder : m_request.saveDirs) {
+        if (folder.isEmpty() || !QDir().mkpath(folder) || !RecordingFiles::canWriteIn(folder)
+            || !RecordingFiles::hasRoomFor(folder, bytes))
+            continue;
+        const QString target = recoveredPath(QFileInfo(folder).absoluteFilePath(), m_request.prefix, when, extension);
+        // Neither rename nor copy replaces a file that is there.
+        if (QFile::rename(made, target) || QFile::copy(made, target)) {
+            QFile::remove(made);
+            return target;
+        }
+        qWarning() << "[RecordingRecovery] Could not write" << target;
+    }
+    return QString();
+}
+
+// Keeps each sound file on its own in a save folder; false when one of them could not be.
+bool Recovery::saveSoundsAlone(const QList<PresentSound> &sounds, const QDateTime &when)
 {
     bool all = true;
     for (const PresentSound &p : sounds) {
         if (holdsNoSound(p.path))
             continue;
-        // Made beside the sound file (a name that the next start clears away if it stays).
-        const QFileInfo wav(p.path);
-        const QString made = wav.path() + QLatin1Char('/') + wav.completeBaseName() + QStringLiteral(".recovered.m4a");
+        const QString made = scratchPath(QStringLiteral("sound.m4a"));
+        QStringList args{QStringLiteral("-i"), p.path, QStringLiteral("-vn")};
+        const QString cut = AudioCommands::pauseCutFilter(cutsOfFile(p.sound));
+        if (!cut.isEmpty())
+            args << QStringLiteral("-af") << cut;
+        args << QStringLiteral("-c:a") << QStringLiteral("aac") << QStringLiteral("-b:a") << QStringLiteral("192k")
+             << QStringLiteral("-ar") << QStringLiteral("48000") << QStringLiteral("-movflags")
+             << QStringLiteral("+faststart") << QStringLiteral("-y") << made;
+        // A WAV of 48 kHz stereo float: 384,000 bytes a second.
+        const double seconds = QFileInfo(p.path).size() / 384000.0;
         QString target;
-        if (QDir().mkpath(c.saveDir) && saveSoundAlone(p.path, cutsOfFile(p.sound), made)
-            && moveInto(made, target = recoveredPath(c.saveDir, c.prefix, when, QStringLiteral(".m4a")))) {
+        if (!made.isEmpty() && runFfmpeg(args, seconds) && QFileInfo(made).size() > 0
+            && !(target = place(made, QStringLiteral(".m4a"), when)).isEmpty()) {
             qInfo() << "[RecordingRecovery] Kept the sound" << p.path << "as" << target;
-            c.result->recovered << target;
+            m_result->recovered << target;
         } else {
-            qWarning() << "[RecordingRecovery] Could not keep the sound" << p.path << ", kept for later";
+            QFile::remove(made);
+            if (!cancelled())
+                qWarning() << "[RecordingRecovery] Could not keep the sound" << p.path << ", kept for later";
+            keepForLater(p.path);
             all = false;
         }
     }
     return all;
 }
 
-void recoverSegmentFolder(Context &c, const QFileInfo &entry)
+// The sound files a description names that the recorder wrote for that recording: files (not
+// links) under the recorder's names, the same file that was described where the description
+// says which, and not taken by another recording already.
+QList<PresentSound> Recovery::soundsOf(const std::optional<RecordingDescription::Description> &description)
+{
+    QList<PresentSound> present;
+    if (!description)
+        return present;
+    for (const Sound &sound : description->sounds) {
+        const QString path = m_tempDir + QLatin1Char('/') + sound.file;
+        struct stat st {};
+        if (!isRecorderSoundName(sound.file) || !isPlainFile(path, &st) || m_claimedSounds.contains(path)) {
+            qWarning() << "[RecordingRecovery] Not a sound of this recording:" << sound.file;
+            continue;
+        }
+        if (sound.fileId != 0 && quint64(st.st_ino) != sound.fileId) {
+            qWarning() << "[RecordingRecovery] Not the sound file that was recorded:" << sound.file;
+            continue;
+        }
+        m_claimedSounds.insert(path);
+        present.append({sound, path});
+    }
+    return present;
+}
+
+void Recovery::recoverSegmentFolder(const QFileInfo &entry)
 {
     const QString folder = entry.filePath();
     const std::optional<RecordingDescription::Description> description = RecordingDescription::read(folder);
-    QList<PresentSound> present;
-    if (description) {
-        for (const Sound &sound : description->sounds) {
-            const QString path = c.tempDir + QLatin1Char('/') + sound.file;
-            if (QFileInfo(path).isFile())
-                present.append({sound, path});
-        }
-    }
+    const QList<PresentSound> present = soundsOf(description);
     auto keepAll = [&] {
-        for (const PresentSound &p : std::as_const(present))
-            c.keptSounds.insert(p.path);
+        keepForLater(folder);
+        for (const PresentSound &p : present)
+            keepForLater(p.path);
     };
     auto removeAll = [&] {
         QDir(folder).removeRecursively();
-        for (const PresentSound &p : std::as_const(present))
+        for (const PresentSound &p : present)
             removeSoundLeftovers(p.path);
     };
 
     QStringList readable;
+    double seconds = 0;
     const QStringList segments = QDir(folder).entryList({QStringLiteral("segment_*.mp4")}, QDir::Files, QDir::Name);
     for (const QString &segment : segments) {
         const QString path = folder + QLatin1Char('/') + segment;
-        if (MediaProbe::videoDuration(path) > 0)
+        const double duration = MediaProbe::videoDuration(path);
+        if (duration > 0) {
             readable << path;
+            seconds += duration;
+        }
+        if (cancelled())
+            return;
     }
     if (readable.isEmpty()) {
         // No picture to put the sound to: what sound there is stays on its own.
-        if (!saveSoundsAlone(c, present, entry.lastModified())) {
+        if (!saveSoundsAlone(present, entry.lastModified())) {
             keepAll();
             return;
         }
         removeAll();
-        ++c.result->removed;
+        ++m_result->removed;
         return;
     }
-    if (!QDir().mkpath(c.saveDir)) {
-        keepAll();
-        return;
+    // The segments as one input, to tell whether a file made of them holds all they hold.
+    QStringList sourcesInput;
+    if (readable.size() == 1) {
+        sourcesInput = {QStringLiteral("-fflags"), QStringLiteral("+discardcorrupt"), QStringLiteral("-i"), readable.first()};
+    } else {
+        const QString list = scratchPath(QStringLiteral("sources.txt"));
+        QFile file(list);
+        if (!list.isEmpty() && file.open(QIODevice::WriteOnly)) {
+            file.write(RecordingCommands::concatListText(readable).toUtf8());
+            file.close();
+            sourcesInput = {QStringLiteral("-f"), QStringLiteral("concat"), QStringLiteral("-safe"), QStringLiteral("0"),
+                            QStringLiteral("-i"), list};
+        }
     }
-    // Made inside the folder, which goes once the recovered file is in place.
-    const QString made = folder + QStringLiteral("/recovered.mp4");
+
     QList<PresentSound> usable;
-    for (const PresentSound &p : std::as_const(present)) {
+    for (const PresentSound &p : present) {
         if (QFileInfo(p.path).size() >= kMinMixBytes)
             usable.append(p);
+    }
+    const QString made = scratchPath(QStringLiteral("recovered.mp4"));
+    if (made.isEmpty()) {
+        keepAll();
+        return;
     }
     bool withSound = false;
     if (description && !usable.isEmpty()) {
         QString video = readable.first();
-        const QString joined = folder + QStringLiteral("/recovery_joined.mp4");
+        const QString joined = scratchPath(QStringLiteral("joined.mp4"));
         if (readable.size() > 1)
-            video = joinSegments(folder, readable, joined) ? joined : QString();
+            video = join(readable, joined, seconds) ? joined : QString();
         if (!video.isEmpty()) {
-            withSound = runFfmpeg(mixArguments(*description, usable, video, made)) && MediaProbe::videoDuration(made) > 0;
+            const double scaled = seconds * (AudioCommands::needsReencode(description->timestampScale) ? description->timestampScale : 1.0);
+            withSound = runFfmpeg(mixArguments(*description, usable, video, made), scaled)
+                        && isComplete(made, scaled, sourcesInput);
             if (!withSound) {
-                qWarning() << "[RecordingRecovery] Could not put the sound of" << entry.fileName() << "to its picture";
+                if (!cancelled())
+                    qWarning() << "[RecordingRecovery] Could not put the sound of" << entry.fileName() << "to its picture";
                 QFile::remove(made);
             }
         }
         QFile::remove(joined);
     }
-    const QString target = recoveredPath(c.saveDir, c.prefix, entry.lastModified(), QStringLiteral(".mp4"));
-    if ((!withSound && !joinSegments(folder, readable, made)) || !moveInto(made, target)) {
-        qWarning() << "[RecordingRecovery] Could not recover the segments of" << entry.fileName() << ", kept for later";
+    if (cancelled())
+        return;
+    if (!withSound && !(join(readable, made, seconds) && isComplete(made, seconds, sourcesInput))) {
+        QFile::remove(made);
+        if (!cancelled()) {
+            qWarning() << "[RecordingRecovery] Could not recover the segments of" << entry.fileName() << ", kept for later";
+            keepAll();
+        }
+        return;
+    }
+    const QString target = place(made, QStringLiteral(".mp4"), entry.lastModified());
+    if (target.isEmpty()) {
+        QFile::remove(made);
+        qWarning() << "[RecordingRecovery] No save folder takes the recovered" << entry.fileName() << ", kept for later";
         keepAll();
         return;
     }
     qInfo() << "[RecordingRecovery] Recovered" << readable.size() << "segments of" << entry.fileName()
             << (withSound ? "with" : "without") << "sound into" << target;
-    c.result->recovered << target;
+    m_result->recovered << target;
     // Sound that could not go into the picture is not thrown away.
-    if (!withSound && !saveSoundsAlone(c, usable, entry.lastModified())) {
+    if (!withSound && !saveSoundsAlone(usable, entry.lastModified())) {
         QDir(folder).removeRecursively();
-        keepAll();
         return;
     }
     removeAll();
 }
 
-} // namespace
-
-Result recoverLeftovers(const QString &tempDir, const QString &saveDir, const QString &prefix, const QDateTime &before)
+// Sound of a recording whose picture is gone (or that never told where it belongs).
+void Recovery::recoverLooseSound(const QFileInfo &entry)
 {
-    Result result;
+    const QString path = entry.filePath();
+    if (m_claimedSounds.contains(path))
+        return;
+    if (entry.suffix().compare(QLatin1String("m4a"), Qt::CaseInsensitive) == 0) {
+        // Encoded beside a sound file while recording; it goes with that file.
+        const QString wav = entry.path() + QLatin1Char('/') + entry.completeBaseName() + QStringLiteral(".wav");
+        if (!QFileInfo::exists(wav) && QFile::remove(path))
+            ++m_result->removed;
+        return;
+    }
+    if (holdsNoSound(path)) {
+        if (QFile::remove(path))
+            ++m_result->removed;
+        QFile::remove(followerOf(path));
+        return;
+    }
+    Sound loose;
+    loose.file = entry.fileName();
+    if (saveSoundsAlone({PresentSound{loose, path}}, entry.lastModified()))
+        removeSoundLeftovers(path);
+}
+
+// A finished temporary output that waited for its save dialog, or a joined video.
+void Recovery::recoverOutput(const QFileInfo &entry)
+{
+    const QString path = entry.filePath();
+    if (entry.size() == 0 || MediaProbe::probeVideo(path) == MediaProbe::Result::Invalid) {
+        if (QFile::remove(path))
+            ++m_result->removed;
+        return;
+    }
+    const QString target = place(path, QLatin1Char('.') + entry.suffix().toLower(), entry.lastModified());
+    if (target.isEmpty()) {
+        qWarning() << "[RecordingRecovery] No save folder takes" << path << ", kept for later";
+        keepForLater(path);
+        return;
+    }
+    qInfo() << "[RecordingRecovery] Recovered" << entry.fileName() << "as" << target;
+    m_result->recovered << target;
+}
+
+void Recovery::recoverFolder(const QString &tempDir)
+{
     const QDir dir(tempDir);
     if (tempDir.isEmpty() || !dir.exists())
-        return result;
-    Context c{dir.path(), saveDir, prefix, &result, {}};
-    const QFileInfoList entries = dir.entryInfoList({QStringLiteral("Skarbo_*")}, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot,
-                                                    QDir::Name);
+        return;
+    // One recovery at a time in a folder: another instance (or a run of an earlier start whose
+    // program still lives) leaves it to that one.
+    QLockFile lock(dir.filePath(QStringLiteral(".recovery.lock")));
+    lock.setStaleLockTime(std::chrono::hours(24));
+    if (!lock.tryLock(0)) {
+        qInfo() << "[RecordingRecovery] Another recovery works in" << tempDir;
+        return;
+    }
+    m_tempDir = dir.path();
+    m_scratch.reset();
+    m_made = 0;
+    // What a recovery that was ended (a quit, a kill) had made: never finished, never placed.
+    for (const QFileInfo &stale : dir.entryInfoList({QStringLiteral(".recovery-*")}, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot)) {
+        if (isPlainFolder(stale.filePath()))
+            QDir(stale.filePath()).removeRecursively();
+    }
+    // Links are not the program's: they are left alone, and never followed.
+    const QFileInfoList entries = dir.entryInfoList({QStringLiteral("Skarbo_*")},
+                                                    QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks, QDir::Name);
     // The segment folders first: their descriptions name the sound files that belong to them.
     for (const QFileInfo &entry : entries) {
-        if (entry.lastModified() >= before)
+        if (cancelled())
+            break;
+        if (entry.lastModified() >= m_request.before)
             continue; // a recording of this run
-        if (entry.isDir() && entry.fileName().startsWith(QLatin1String("Skarbo_segments_")))
-            recoverSegmentFolder(c, entry);
+        if (entry.fileName().startsWith(QLatin1String("Skarbo_segments_")) && isPlainFolder(entry.filePath()))
+            recoverSegmentFolder(entry);
     }
     for (const QFileInfo &entry : entries) {
-        if (entry.lastModified() >= before || !entry.isFile() || !QFileInfo::exists(entry.filePath()))
+        if (cancelled())
+            break;
+        if (entry.lastModified() >= m_request.before || !isPlainFile(entry.filePath()))
             continue;
         const QString name = entry.fileName();
-        if (name.startsWith(QLatin1String("Skarbo_audio_"))) {
-            if (c.keptSounds.contains(entry.filePath()))
-                continue;
-            if (entry.suffix().compare(QLatin1String("m4a"), Qt::CaseInsensitive) == 0) {
-                // Encoded beside a sound file while recording; it goes with that file.
-                const QString wav = entry.path() + QLatin1Char('/') + entry.completeBaseName() + QStringLiteral(".wav");
-                if (!QFileInfo::exists(wav) && QFile::remove(entry.filePath()))
-                    ++result.removed;
-                continue;
-            }
-            if (holdsNoSound(entry.filePath())) {
-                if (QFile::remove(entry.filePath()))
-                    ++result.removed;
-                QFile::remove(followerOf(entry.filePath()));
-                continue;
-            }
-            // Sound of a recording whose picture is gone (or that never told where it belongs).
-            Sound loose;
-            loose.file = name;
-            if (saveSoundsAlone(c, {PresentSound{loose, entry.filePath()}}, entry.lastModified()))
-                removeSoundLeftovers(entry.filePath());
-            continue;
-        }
-        if (!name.startsWith(QLatin1String("Skarbo_temp")) && !name.startsWith(QLatin1String("Skarbo_merged_")))
-            continue;
-        if (entry.size() == 0 || MediaProbe::probeVideo(entry.filePath()) == MediaProbe::Result::Invalid) {
-            if (QFile::remove(entry.filePath()))
-                ++result.removed;
-            continue;
-        }
-        if (!QDir().mkpath(saveDir))
-            continue;
-        const QString target =
-            recoveredPath(saveDir, prefix, entry.lastModified(), QLatin1Char('.') + entry.suffix().toLower());
-        // Renamed or copied, the file keeps its mode: it gets the one the user's umask gives.
-        NewFileMode::apply(entry.filePath());
-        if (QFile::rename(entry.filePath(), target)
-            || (QFile::copy(entry.filePath(), target) && QFile::remove(entry.filePath()))) {
-            qInfo() << "[RecordingRecovery] Recovered" << name << "as" << target;
-            result.recovered << target;
-        }
+        if (name.startsWith(QLatin1String("Skarbo_audio_")))
+            recoverLooseSound(entry);
+        else if (name.startsWith(QLatin1String("Skarbo_temp")) || name.startsWith(QLatin1String("Skarbo_merged_")))
+            recoverOutput(entry);
     }
+    m_scratch.reset();
+}
+
+} // namespace
+
+Result recoverLeftovers(const Request &request, const std::atomic_bool *cancel)
+{
+    Result result;
+    Recovery recovery(request, cancel, &result);
+    for (const QString &tempDir : request.tempDirs) {
+        if (cancel && cancel->load())
+            break;
+        recovery.recoverFolder(tempDir);
+    }
+    result.cancelled = cancel && cancel->load();
+    if (result.cancelled)
+        qInfo() << "[RecordingRecovery] Ended by the quit; what is left waits for the next start";
     return result;
 }
 
-void recoverLeftoversAsync(QObject *context, const QString &tempDir, const QString &saveDir, const QString &prefix,
-                           const QDateTime &before, std::function<void(const Result &)> done)
+Result recoverLeftovers(const QString &tempDir, const QString &saveDir, const QString &prefix, const QDateTime &before)
 {
+    return recoverLeftovers(Request{{tempDir}, {saveDir}, prefix, before});
+}
+
+void recoverLeftoversAsync(QObject *context, const Request &request, std::function<void(const Result &)> done)
+{
+    auto cancel = std::make_shared<std::atomic_bool>(false);
+    const auto stop = [cancel] { cancel->store(true); };
+    // The thread pool is waited for at the end of the program: the recovery must not hold it.
+    QObject::connect(qApp, &QCoreApplication::aboutToQuit, context, stop);
+    QObject::connect(context, &QObject::destroyed, qApp, stop);
     auto *watcher = new QFutureWatcher<Result>(context);
     QObject::connect(watcher, &QFutureWatcher<Result>::finished, context, [watcher, done] {
         done(watcher->result());
         watcher->deleteLater();
     });
-    watcher->setFuture(QtConcurrent::run(
-        [tempDir, saveDir, prefix, before] { return recoverLeftovers(tempDir, saveDir, prefix, before); }));
+    watcher->setFuture(QtConcurrent::run([request, cancel] { return recoverLeftovers(request, cancel.get()); }));
 }
 
 } // namespace RecordingRecovery

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <atomic>
 #include <functional>
 
 // What recordings leave in the private temporary folder when the program ends during them (a
@@ -13,22 +14,36 @@
 // user saves recordings, under names that say they were recovered.
 namespace RecordingRecovery {
 
-struct Result
+struct Request
 {
-    QStringList recovered; // the files written into the save folder
-    int removed = 0;       // leftovers without anything playable, removed
+    QStringList tempDirs; // where runs of the program kept their temporary media
+    QStringList saveDirs; // where recovered files go: the first that can take each file
+    QString prefix;       // of the recovered files' names
+    QDateTime before;     // only what was last changed before this (nothing of this run)
 };
 
-// Looks at what in `tempDir` was last changed before `before` (so nothing of a recording of
-// this run): every leftover that ffprobe can read becomes a file "<prefix>_recovered_<time>"
-// in `saveDir` (segments are joined, in order, into one MP4); empty or unreadable leftovers are
-// removed. A leftover whose recovery fails for another reason stays for the next start.
-// Blocks while ffmpeg works: run it off the GUI thread.
+struct Result
+{
+    QStringList recovered; // the files written into a save folder
+    int removed = 0;       // leftovers without anything playable, removed
+    QStringList left;      // leftovers that could not be recovered now, kept for the next start
+    bool cancelled = false; // the program quit before the recovery ended
+};
+
+// Looks at what in each temporary folder was last changed before `before`: every leftover that
+// ffprobe can read becomes a file "<prefix>_recovered_<time>" in the first save folder that can
+// be written and has room for it (segments are joined, in order, into one MP4, with the sound
+// the recording's description names); empty or unreadable leftovers are removed. Sources are
+// removed only once the file made of them is complete, decodes and is in place; a leftover
+// whose recovery fails stays for the next start. Links are never followed to a file of the
+// folder's; a folder another recovery works on is left alone.
+// Blocks while ffmpeg works: run it off the GUI thread. Once `cancel` is set, the ffmpeg that
+// runs is ended, what it wrote is removed and the recovery returns, keeping what is left.
+Result recoverLeftovers(const Request &request, const std::atomic_bool *cancel = nullptr);
 Result recoverLeftovers(const QString &tempDir, const QString &saveDir, const QString &prefix, const QDateTime &before);
 
 // The same on the thread pool; `done` runs on `context`'s thread afterwards, unless `context`
-// is gone by then.
-void recoverLeftoversAsync(QObject *context, const QString &tempDir, const QString &saveDir, const QString &prefix,
-                           const QDateTime &before, std::function<void(const Result &)> done);
+// is gone by then. The program's quit (or `context`'s end) cancels the recovery.
+void recoverLeftoversAsync(QObject *context, const Request &request, std::function<void(const Result &)> done);
 
 } // namespace RecordingRecovery

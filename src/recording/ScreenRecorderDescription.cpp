@@ -61,6 +61,11 @@ RecordingDescription::Description ScreenRecorder::currentDescription() const
         d.sounds.append(Sound{QFileInfo(m_micAudioTempPath).fileName(), both ? Sound::Microphone : Sound::Single,
                               processStart(m_micProcessStart),
                               m_processCapturedAudio.contains(m_micAudioTempPath) ? pauses : AudioCommands::Cuts()});
+    // Which files these are: the recovery takes a name only for the file that was described.
+    // The sound files lie beside the segment folder.
+    const QString folder = QFileInfo(m_segmentDir).path();
+    for (Sound &sound : d.sounds)
+        sound.fileId = RecordingDescription::fileIdOf(folder + QLatin1Char('/') + sound.file);
     return d;
 }
 

@@ -592,13 +592,16 @@ bool takeLeftovers(const QString &segmentDir, const QString &into, bool copy)
     } else if (!QDir().rename(segmentDir, folder)) {
         return false;
     }
-    for (const RecordingDescription::Sound &s : d->sounds) {
+    RecordingDescription::Description copied = *d;
+    for (RecordingDescription::Sound &s : copied.sounds) {
         const QString from = QFileInfo(segmentDir).path() + QLatin1Char('/') + s.file;
         const QString to = into + QLatin1Char('/') + s.file;
         if (!(copy ? QFile::copy(from, to) : QFile::rename(from, to)))
             return false;
+        // A copy is another file: the description names the copies, as it named the files.
+        s.fileId = RecordingDescription::fileIdOf(to);
     }
-    return true;
+    return !copy || RecordingDescription::write(folder, copied);
 }
 } // namespace
 

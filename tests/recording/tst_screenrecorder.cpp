@@ -13,8 +13,6 @@
 #include "platform/ScreenGrabber.h"
 #include "recording/RecorderControlWindow.h"
 #include "recording/RecordingFinishedDialog.h"
-#include "recording/RecordingDescription.h"
-#include "recording/RecordingRecovery.h"
 
 #include <QApplication>
 #include <QDir>
@@ -91,6 +89,19 @@ void saveAs(const QString &path)
     skarbo::test::DialogAnswerer::answerFileDialog(path);
 }
 
+// What ffmpeg reports while it decodes every stream of a file to its end: empty for a file that
+// decodes cleanly.
+QString decodeErrors(const QString &path)
+{
+    QProcess p;
+    p.start(QStringLiteral("ffmpeg"), {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-i"), path,
+                                       QStringLiteral("-map"), QStringLiteral("0"), QStringLiteral("-f"),
+                                       QStringLiteral("null"), QStringLiteral("-")});
+    if (!p.waitForFinished(60000) || p.exitCode() != 0)
+        return QStringLiteral("ffmpeg failed: ") + QString::fromLocal8Bit(p.readAllStandardError());
+    return QString::fromLocal8Bit(p.readAllStandardError()).trimmed();
+}
+
 } // namespace
 
 class ScreenRecorderTest : public QObject
@@ -109,10 +120,6 @@ private slots:
     void stopRightAfterTheStart();
     void fullDiskIsNamed();
     void failingCachedEncoderGivesWayToX264();
-    void leftoversOfAnEarlierRunAreRecovered();
-    void leftoverSoundIsPlacedOnTheRecoveredPicture_data();
-    void leftoverSoundIsPlacedOnTheRecoveredPicture();
-    void leftoverSoundWithoutPictureIsKept();
     void controlBarSavesThroughItsDialogs();
     void closingTheBarWhileRecordingStillOffersToSave();
     void saveIntoAFolderThatCannotBeWritten_data();
@@ -487,6 +494,10 @@ void ScreenRecorderTest::fullDiskIsNamed()
     QTRY_VERIFY_WITH_TIMEOUT(!errors.isEmpty() || !stopped.isEmpty(), 60000);
     if (!errors.isEmpty())
         QVERIFY2(errors.first().at(0).toString().contains(QStringLiteral("磁盘空间已满")), qPrintable(errors.first().at(0).toString()));
+    // What is kept ends where the disk filled: at the last frame that was written whole, never
+    // in the middle of one.
+    if (!stopped.isEmpty())
+        QCOMPARE(decodeErrors(stopped.first().at(0).toString()), QString());
 }
 
 // A stop asked right after the start, before the first frame, ends once that frame came: the
@@ -532,330 +543,6 @@ void ScreenRecorderTest::failingCachedEncoderGivesWayToX264()
     const double recorded = ScreenRecorderTestAccess(recorder.get()).recordedDurationMs() / 1000.0;
     QVERIFY2(info.duration > 1.0 && qAbs(info.duration - recorded) < 0.2,
              qPrintable(QStringLiteral("%1 s for %2 s recorded").arg(info.duration).arg(recorded)));
-}
-
-void ScreenRecorderTest::leftoversOfAnEarlierRunAreRecovered()
-{
-    QTemporaryDir temp;
-    const QString save = temp.path() + QStringLiteral("/saved");
-    auto ffmpeg = [](const QStringList &args) {
-        QProcess p;
-        p.start(QStringLiteral("ffmpeg"), QStringList{QStringLiteral("-v"), QStringLiteral("error")} + args);
-        return p.waitForFinished(60000) && p.exitCode() == 0;
-    };
-    auto setOld = [](const QString &path) {
-        const timeval times[2] = {{1000000000, 0}, {1000000000, 0}};
-        QVERIFY(::utimes(QFile::encodeName(path).constData(), times) == 0);
-    };
-    // A recording cut short: a complete segment, then one whose writer died (its end missing).
-    const QString segments = temp.path() + QStringLiteral("/Skarbo_segments_20240101_101010");
-    QDir().mkpath(segments);
-    for (int i = 0; i < 2; ++i)
-        QVERIFY(ffmpeg({"-f", "lavfi", "-i", "testsrc=size=320x240:rate=15", "-t", "2", "-c:v", "libx264", "-pix_fmt", "yuv420p",
-                        "-movflags", "+frag_keyframe+empty_moov+default_base_moof", "-frag_duration", "500000", "-f", "mp4",
-                        "-y", segments + QStringLiteral("/segment_00%1.mp4").arg(i)}));
-    QFile cut(segments + QStringLiteral("/segment_001.mp4"));
-    QVERIFY(cut.resize(cut.size() * 2 / 3));
-    // Leftovers with nothing in them, a finished output that waited for its save dialog, and
-    // the folder of a recording that runs now.
-    const QString empty = temp.path() + QStringLiteral("/Skarbo_segments_20240101_111111");
-    QDir().mkpath(empty);
-    QFile(empty + QStringLiteral("/segment_000.mp4")).open(QIODevice::WriteOnly);
-    QFile wav(temp.path() + QStringLiteral("/Skarbo_audio_20240101.wav"));
-    QVERIFY(wav.open(QIODevice::WriteOnly) && wav.write(QByteArray(44, '\0')) == 44);
-    wav.close();
-    const QString finished = temp.path() + QStringLiteral("/Skarbo_temp_20240101_121212.mkv");
-    QVERIFY(ffmpeg({"-f", "lavfi", "-i", "testsrc=size=320x240:rate=15", "-t", "1", "-c:v", "libx264", "-pix_fmt", "yuv420p",
-                    "-y", finished}));
-    for (const QString &path : {segments, empty, wav.fileName(), finished})
-        setOld(path);
-    const QString running = temp.path() + QStringLiteral("/Skarbo_segments_now");
-    QDir().mkpath(running);
-
-    // The leftovers were made readable by all; the user now asks for private files.
-    QFile::setPermissions(finished, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
-                                        | QFileDevice::ReadOther);
-    const mode_t previousUmask = ::umask(077);
-    const RecordingRecovery::Result result =
-        RecordingRecovery::recoverLeftovers(temp.path(), save, QStringLiteral("Skarbo_录屏"), QDateTime::currentDateTime().addSecs(-60));
-    ::umask(previousUmask);
-    QCOMPARE(result.recovered.size(), 2);
-    QCOMPARE(result.removed, 2);
-    for (const QString &file : result.recovered) {
-        QVERIFY2(QFileInfo(file).fileName().startsWith(QStringLiteral("Skarbo_录屏_recovered_")), qPrintable(file));
-        QCOMPARE(QFileInfo(file).path(), save);
-        struct stat st {};
-        QVERIFY(::stat(QFile::encodeName(file).constData(), &st) == 0);
-        QCOMPARE(QString::number(st.st_mode & 0777, 8), QStringLiteral("600"));
-    }
-    const QString joined = result.recovered.filter(QStringLiteral(".mp4")).value(0);
-    const double duration = probe(joined).duration;
-    QVERIFY2(duration > 2.5 && duration <= 4.1, qPrintable(QString::number(duration))); // 2 s and most of the cut one
-    QCOMPARE(probe(result.recovered.filter(QStringLiteral(".mkv")).value(0)).size, QSize(320, 240));
-    QVERIFY(!QFileInfo::exists(segments) && !QFileInfo::exists(empty) && !QFileInfo::exists(wav.fileName()));
-    QVERIFY(QFileInfo::exists(running));
-}
-
-namespace {
-// A WAV file of `seconds` of silence with 0.2 s beeps. `killed`: as a capture that never
-// finished leaves it, its sizes still 0 in the header.
-struct Beep
-{
-    double at;
-    int frequency;
-};
-void writeBeepWav(const QString &path, bool floatSamples, int rate, double seconds, const QList<Beep> &beeps, bool killed)
-{
-    const int channels = 2;
-    const int bytesPerSample = floatSamples ? 4 : 2;
-    const qint64 frames = qint64(seconds * rate);
-    QByteArray data;
-    data.reserve(int(frames * channels * bytesPerSample));
-    for (qint64 i = 0; i < frames; ++i) {
-        const double t = double(i) / rate;
-        double v = 0.0;
-        for (const Beep &b : beeps) {
-            if (t >= b.at && t < b.at + 0.2)
-                v = 0.5 * std::sin(2 * M_PI * b.frequency * (t - b.at));
-        }
-        for (int c = 0; c < channels; ++c) {
-            if (floatSamples) {
-                const float f = float(v);
-                data.append(reinterpret_cast<const char *>(&f), 4);
-            } else {
-                const qint16 s = qint16(v * 32767);
-                data.append(reinterpret_cast<const char *>(&s), 2);
-            }
-        }
-    }
-    QByteArray header;
-    auto u32 = [&header](quint32 v) { header.append(reinterpret_cast<const char *>(&v), 4); };
-    auto u16 = [&header](quint16 v) { header.append(reinterpret_cast<const char *>(&v), 2); };
-    header.append("RIFF");
-    u32(killed ? 0 : quint32(36 + data.size()));
-    header.append("WAVEfmt ");
-    u32(16);
-    u16(floatSamples ? 3 : 1);
-    u16(channels);
-    u32(quint32(rate));
-    u32(quint32(rate * channels * bytesPerSample));
-    u16(quint16(channels * bytesPerSample));
-    u16(quint16(bytesPerSample * 8));
-    header.append("data");
-    u32(killed ? 0 : quint32(data.size()));
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(header + data);
-}
-
-// The time (s) at which a tone first sounds in a file's audio, in 10 ms steps; -1 if never.
-double toneOnset(const QString &path, int frequency)
-{
-    QProcess p;
-    p.start(QStringLiteral("ffmpeg"), {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-i"), path,
-                                       QStringLiteral("-map"), QStringLiteral("0:a:0"), QStringLiteral("-af"),
-                                       // From the file's time 0 on, whenever its sound starts.
-                                       QStringLiteral("aresample=async=1:first_pts=0"), QStringLiteral("-ac"),
-                                       QStringLiteral("1"), QStringLiteral("-ar"), QStringLiteral("16000"),
-                                       QStringLiteral("-f"), QStringLiteral("f32le"), QStringLiteral("-")});
-    p.waitForFinished(60000);
-    const QByteArray raw = p.readAllStandardOutput();
-    const auto *samples = reinterpret_cast<const float *>(raw.constData());
-    const int count = int(raw.size() / 4);
-    const int window = 320; // 20 ms
-    const double w = 2.0 * M_PI * frequency / 16000.0;
-    for (int from = 0; from + window <= count; from += 160) {
-        double s1 = 0, s2 = 0;
-        for (int i = from; i < from + window; ++i) {
-            const double s0 = samples[i] + 2.0 * std::cos(w) * s1 - s2;
-            s2 = s1;
-            s1 = s0;
-        }
-        const double level = 2.0 * std::sqrt(std::max(0.0, s1 * s1 + s2 * s2 - 2.0 * std::cos(w) * s1 * s2)) / window;
-        if (level > 0.1)
-            return (from + window / 2) / 16000.0;
-    }
-    return -1;
-}
-
-bool runFfmpeg(const QStringList &args)
-{
-    QProcess p;
-    p.start(QStringLiteral("ffmpeg"), QStringList{QStringLiteral("-v"), QStringLiteral("error")} + args);
-    return p.waitForFinished(60000) && p.exitCode() == 0;
-}
-
-// Segments as the encoder writes them (fragmented MP4), `count` of `seconds` each.
-void writeSegments(const QString &folder, int count, double seconds)
-{
-    QDir().mkpath(folder);
-    for (int i = 0; i < count; ++i)
-        QVERIFY(runFfmpeg({"-f", "lavfi", "-i", "testsrc=size=320x240:rate=15", "-t", QString::number(seconds), "-c:v",
-                           "libx264", "-pix_fmt", "yuv420p", "-movflags", "+frag_keyframe+empty_moov+default_base_moof",
-                           "-frag_duration", "200000", "-f", "mp4", "-y",
-                           folder + QStringLiteral("/segment_%1.mp4").arg(i, 3, 10, QLatin1Char('0'))}));
-}
-
-void makeOld(const QString &path)
-{
-    const timeval times[2] = {{1000000000, 0}, {1000000000, 0}};
-    QVERIFY(::utimes(QFile::encodeName(path).constData(), times) == 0);
-}
-
-QString soundCodec(const QString &path)
-{
-    QProcess p;
-    p.start(QStringLiteral("ffprobe"), {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-select_streams"),
-                                        QStringLiteral("a:0"), QStringLiteral("-show_entries"),
-                                        QStringLiteral("stream=codec_name"), QStringLiteral("-of"), QStringLiteral("csv=p=0"), path});
-    p.waitForFinished(20000);
-    return QString::fromLatin1(p.readAllStandardOutput().trimmed());
-}
-
-double audioDuration(const QString &path)
-{
-    QProcess p;
-    p.start(QStringLiteral("ffprobe"), {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-select_streams"),
-                                        QStringLiteral("a:0"), QStringLiteral("-show_entries"),
-                                        QStringLiteral("stream=duration"), QStringLiteral("-of"), QStringLiteral("csv=p=0"), path});
-    p.waitForFinished(20000);
-    const QByteArray out = p.readAllStandardOutput().trimmed();
-    return out.isEmpty() ? -1 : out.toDouble();
-}
-} // namespace
-
-// The sound a killed recording left beside its segments is put to the recovered picture where
-// the finish would have put it: the description tells when each file's first sample was heard
-// against the video's first frame, and which stretches (pauses) a capture process recorded
-// that the video left out.
-void ScreenRecorderTest::leftoverSoundIsPlacedOnTheRecoveredPicture_data()
-{
-    QTest::addColumn<bool>("both");
-    QTest::newRow("one file, with a pause cut out") << false;
-    QTest::newRow("system sound and microphone") << true;
-}
-
-void ScreenRecorderTest::leftoverSoundIsPlacedOnTheRecoveredPicture()
-{
-    QFETCH(bool, both);
-    using RecordingDescription::Sound;
-    QTemporaryDir temp;
-    const QString save = temp.path() + QStringLiteral("/saved");
-    const QString segments = temp.path() + QStringLiteral("/Skarbo_segments_20240101_101010");
-    writeSegments(segments, 2, 3.0); // 6 s of picture
-
-    RecordingDescription::Description d;
-    d.videoOriginMs = 67; // the first frame was due one tick after the clock started
-    d.frameRate = 15;
-    d.systemVolume = 100;
-    d.micVolume = 100;
-    // Where each beep must sound in the recovered file (s), and where a placement that ignored
-    // the description would put it.
-    struct Expect
-    {
-        int frequency;
-        double at;
-    };
-    QList<Expect> expected;
-    QStringList sounds;
-    if (!both) {
-        // Heard from 1.5 s of the recording clock on; paused from 3 s to 4 s while the capture
-        // went on. Beeps at 1.0 s and 3.0 s of the file: 2.433 s, and 4.5 s of the clock which
-        // lies 1 s after the pause, so 3.433 s of the video (4.433 s without the cut, 1.0 and
-        // 3.0 s without the start).
-        const QString wav = temp.path() + QStringLiteral("/Skarbo_audio_20240101_101010.wav");
-        writeBeepWav(wav, false, 44100, 6.0, {{1.0, 1000}, {3.0, 1500}}, true);
-        d.sounds.append(Sound{QFileInfo(wav).fileName(), Sound::Single, 1500, {{3000, 4000}}});
-        expected = {{1000, 2.433}, {1500, 3.433}};
-        sounds << wav;
-    } else {
-        // The loopback capture (float, 48 kHz, no cuts) from 0.8 s, the microphone from 2.2 s.
-        const QString system = temp.path() + QStringLiteral("/Skarbo_audio_system_20240101_101010.wav");
-        const QString mic = temp.path() + QStringLiteral("/Skarbo_audio_mic_20240101_101010.wav");
-        writeBeepWav(system, true, 48000, 5.5, {{1.0, 1000}}, true);
-        writeBeepWav(mic, false, 44100, 3.5, {{0.5, 1500}}, true);
-        d.sounds.append(Sound{QFileInfo(system).fileName(), Sound::System, 800, {}});
-        d.sounds.append(Sound{QFileInfo(mic).fileName(), Sound::Microphone, 2200, {}});
-        expected = {{1000, 1.733}, {1500, 2.633}};
-        sounds << system << mic;
-    }
-    QVERIFY(RecordingDescription::write(segments, d));
-    // The sound encoded beside the file while recording, never finished.
-    const QString follower = QFileInfo(sounds.first()).path() + QLatin1Char('/') + QFileInfo(sounds.first()).completeBaseName()
-                             + QStringLiteral(".m4a");
-    QFile(follower).open(QIODevice::WriteOnly);
-    for (const QString &path : QStringList{segments, follower} + sounds)
-        makeOld(path);
-
-    const RecordingRecovery::Result result =
-        RecordingRecovery::recoverLeftovers(temp.path(), save, QStringLiteral("Skarbo_录屏"), QDateTime::currentDateTime().addSecs(-60));
-    QCOMPARE(result.recovered.size(), 1);
-    const QString file = result.recovered.first();
-    QVERIFY(file.endsWith(QStringLiteral(".mp4")));
-    const double duration = probe(file).duration;
-    QVERIFY2(qAbs(duration - 6.0) < 0.3, qPrintable(QString::number(duration)));
-    QCOMPARE(soundCodec(file), QStringLiteral("aac"));
-    for (const Expect &e : expected) {
-        const double at = toneOnset(file, e.frequency);
-        QVERIFY2(qAbs(at - e.at) < 0.06, qPrintable(QStringLiteral("%1 Hz at %2 s, expected %3 s").arg(e.frequency).arg(at).arg(e.at)));
-    }
-    // Everything the recording left is gone once the recovered file is in place.
-    QVERIFY(!QFileInfo::exists(segments));
-    QVERIFY(!QFileInfo::exists(follower));
-    for (const QString &path : std::as_const(sounds))
-        QVERIFY2(!QFileInfo::exists(path), qPrintable(path));
-}
-
-// Sound whose picture is lost is kept on its own in the save folder; a recovery that cannot
-// write keeps every leftover for the next start.
-void ScreenRecorderTest::leftoverSoundWithoutPictureIsKept()
-{
-    QTemporaryDir temp;
-    const QString save = temp.path() + QStringLiteral("/saved");
-    // Killed during its first moment: no segment holds a frame, the sound file does.
-    const QString segments = temp.path() + QStringLiteral("/Skarbo_segments_20240101_101010");
-    QDir().mkpath(segments);
-    QFile(segments + QStringLiteral("/segment_000.mp4")).open(QIODevice::WriteOnly);
-    const QString wav = temp.path() + QStringLiteral("/Skarbo_audio_20240101_101010.wav");
-    writeBeepWav(wav, true, 48000, 3.0, {{2.0, 1000}}, true);
-    RecordingDescription::Description d;
-    d.sounds.append(RecordingDescription::Sound{QFileInfo(wav).fileName(), RecordingDescription::Sound::Single, 400,
-                                                {{1000, 1500}}});
-    QVERIFY(RecordingDescription::write(segments, d));
-    // A sound file no description names (a recording of an older version).
-    const QString loose = temp.path() + QStringLiteral("/Skarbo_audio_mic_20230101_090909.wav");
-    writeBeepWav(loose, false, 44100, 2.0, {{0.5, 1500}}, false);
-    for (const QString &path : {segments, wav, loose})
-        makeOld(path);
-
-    // The save folder cannot be made (a file stands in its place): nothing is lost.
-    QFile blocker(save);
-    QVERIFY(blocker.open(QIODevice::WriteOnly));
-    blocker.close();
-    RecordingRecovery::Result result =
-        RecordingRecovery::recoverLeftovers(temp.path(), save, QString(), QDateTime::currentDateTime().addSecs(-60));
-    QVERIFY(result.recovered.isEmpty());
-    for (const QString &path : {segments + QStringLiteral("/recording.json"), wav, loose})
-        QVERIFY2(QFileInfo::exists(path), qPrintable(path));
-
-    QVERIFY(QFile::remove(save));
-    result = RecordingRecovery::recoverLeftovers(temp.path(), save, QString(), QDateTime::currentDateTime().addSecs(-60));
-    QCOMPARE(result.recovered.size(), 2);
-    for (const QString &file : result.recovered) {
-        QVERIFY2(file.endsWith(QStringLiteral(".m4a")) && QFileInfo(file).path() == save, qPrintable(file));
-        QVERIFY2(QFileInfo(file).fileName().startsWith(QStringLiteral("Skarbo_recovered_")), qPrintable(file));
-    }
-    // The described file lost its paused half second: its beep at 2.0 s sounds at 1.5 s.
-    QString kept = result.recovered.at(0);
-    QString keptLoose = result.recovered.at(1);
-    if (toneOnset(kept, 1000) < 0)
-        std::swap(kept, keptLoose);
-    const double at = toneOnset(kept, 1000);
-    QVERIFY2(qAbs(at - 1.5) < 0.06, qPrintable(QString::number(at)));
-    QVERIFY2(qAbs(audioDuration(kept) - 2.5) < 0.1, qPrintable(QString::number(audioDuration(kept))));
-    const double looseAt = toneOnset(keptLoose, 1500);
-    QVERIFY2(qAbs(looseAt - 0.5) < 0.06, qPrintable(QString::number(looseAt)));
-    QVERIFY(!QFileInfo::exists(segments) && !QFileInfo::exists(wav) && !QFileInfo::exists(loose));
 }
 
 void ScreenRecorderTest::controlBarSavesThroughItsDialogs()
