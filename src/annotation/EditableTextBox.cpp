@@ -264,7 +264,9 @@ void EditableTextBox::mouseMoveEvent(QMouseEvent *event)
 {
     const QPoint p = event->position().toPoint();
     if (m_resizing) {
-        const QPoint offset = p - m_pressPos;
+        // Measured on the desktop, not in the box: dragging a top or left corner moves the box
+        // itself, and a point in its own coordinates would shift with it.
+        const QPoint offset = event->globalPosition().toPoint() - m_pressGlobalPos;
         QRect g = m_geometryAtPress;
         switch (m_handle) {
         case 0:

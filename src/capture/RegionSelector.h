@@ -222,14 +222,22 @@ private:
     int hitTest(const QPoint &globalPos) const;
     void updateHandleCursor(int code);
     void onPollTimer();
-    QPoint clampedCursor() const;
+    // Input handlers place every press, move and release where the event happened (its own
+    // global position), never where the pointer has got to by the time it is handled: under
+    // load, events queue up while the pointer moves on. Only the poll, which has no event,
+    // asks where the pointer is now.
+    QPoint clampedPoint(const QPoint &globalPos) const;
+    // The point a resize or move follows: raw for a move of the whole selection, else clamped.
+    QPoint resizePoint(const QPoint &globalPos) const;
     void updateDrag(const QPoint &clamped);
+    // The selection resized or moved from where the drag began to `point` (kept when too small).
+    void resizeTo(const QPoint &point);
     void applyResize(const QPoint &point);
-    void beginResizeOrJump();
+    void beginResizeOrJump(const QPoint &pressPos);
     void placeStamp(const QPoint &p);
-    void followScreen(QScreen *screen);
-    void finishSelecting();
-    void finishResizing();
+    void followScreen(QScreen *screen, const QPoint &globalPos);
+    void finishSelecting(const QPoint &releasePos);
+    void finishResizing(const QPoint &releasePos);
     void emitRegionSelected(int toolIndex);
     bool leftButtonDown() const;
 

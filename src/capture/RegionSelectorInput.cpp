@@ -27,6 +27,13 @@ bool crossScreenCapture()
 {
     return JsonConfigManager::instance()->value(QStringLiteral("screenshot/crossScreenCapture"), false).toBool();
 }
+
+// Where the event happened, in global logical pixels (the same space as the frozen screens'
+// geometries on every screen and device pixel ratio).
+QPoint eventPoint(const QMouseEvent *event)
+{
+    return event->globalPosition().toPoint();
+}
 } // namespace
 
 bool RegionSelector::leftButtonDown() const
@@ -72,9 +79,14 @@ void RegionSelector::updateHandleCursor(int code)
         setCursor(shapes[code]);
 }
 
-QPoint RegionSelector::clampedCursor() const
+QPoint RegionSelector::clampedPoint(const QPoint &globalPos) const
 {
-    return clampToBounds(QCursor::pos(), selectionBounds());
+    return clampToBounds(globalPos, selectionBounds());
+}
+
+QPoint RegionSelector::resizePoint(const QPoint &globalPos) const
+{
+    return m_activeHandle == Inside ? globalPos : clampedPoint(globalPos);
 }
 
 void RegionSelector::updateDrag(const QPoint &clamped)
@@ -84,11 +96,15 @@ void RegionSelector::updateDrag(const QPoint &clamped)
     updateOverlays();
 }
 
+void RegionSelector::resizeTo(const QPoint &point)
+{
+    if (const std::optional<QRect> adjusted = adjust(m_resizeBase, m_activeHandle, point - m_dragStartPos, m_constraint))
+        m_selection = *adjusted;
+}
+
 void RegionSelector::applyResize(const QPoint &point)
 {
-    const std::optional<QRect> adjusted = adjust(m_resizeBase, m_activeHandle, point - m_dragStartPos, m_constraint);
-    if (adjusted)
-        m_selection = *adjusted;
+    resizeTo(point);
     updateToolbarPosition();
     updateOverlays();
 }
@@ -104,10 +120,11 @@ void RegionSelector::mousePressEvent(QMouseEvent *event)
         return;
     }
 
+    const QPoint point = eventPoint(event);
     if (event->button() == Qt::RightButton) {
         const bool free = m_constraint.mode == Free;
         if (m_purpose == 0 && free && m_state == StateSelected && !m_selection.isEmpty()
-            && !m_selection.contains(QCursor::pos())) {
+            && !m_selection.contains(point)) {
             cancelSelection();
         } else if (m_state == StateSelecting || m_state == StateSelected || m_state == StateResizing) {
             cancelSelection();
@@ -124,7 +141,7 @@ void RegionSelector::mousePressEvent(QMouseEvent *event)
     }
 
     if (m_state == StateSelected && !m_selection.isEmpty()) {
-        beginResizeOrJump();
+        beginResizeOrJump(point);
         event->accept();
         return;
     }
@@ -134,17 +151,16 @@ void RegionSelector::mousePressEvent(QMouseEvent *event)
     }
 
     m_pickOffset = QPoint(0, 0);
-    const QPoint cursor = QCursor::pos();
-    if (QScreen *s = QGuiApplication::screenAt(cursor))
+    if (QScreen *s = QGuiApplication::screenAt(point))
         m_currentScreen = s;
     if (m_constraint.mode == FixedSize) {
-        placeStamp(cursor);
+        placeStamp(point);
         update();
         event->accept();
         return;
     }
-    m_pressPoint = cursor;
-    m_currentPoint = cursor;
+    m_pressPoint = point;
+    m_currentPoint = point;
     m_selection = QRect();
     m_dragging = true;
     setState(StateSelecting);
@@ -171,16 +187,15 @@ void RegionSelector::placeStamp(const QPoint &p)
     updateOverlays();
 }
 
-void RegionSelector::beginResizeOrJump()
+void RegionSelector::beginResizeOrJump(const QPoint &pressPos)
 {
-    const QPoint cursor = QCursor::pos();
-    const int code = hitTest(cursor);
+    const int code = hitTest(pressPos);
     if (code >= 1) {
         if (m_purpose == 0)
             emit closeEditWindowForResize();
         setState(StateResizing);
         m_activeHandle = code;
-        m_dragStartPos = cursor;
+        m_dragStartPos = pressPos;
         m_selectionAtDragStart = m_selection;
         m_resizeBase = m_selection;
         updateHandleCursor(code);
@@ -188,7 +203,7 @@ void RegionSelector::beginResizeOrJump()
     }
     if (m_purpose == 1 || m_constraint.mode != Free)
         return;
-    const std::optional<EdgeJump> jump = edgeJump(m_selection, cursor);
+    const std::optional<EdgeJump> jump = edgeJump(m_selection, pressPos);
     if (!jump)
         return;
     emit closeEditWindowForResize();
@@ -197,7 +212,7 @@ void RegionSelector::beginResizeOrJump()
     // A drag that goes on from the jump moves the pulled-out side with the cursor.
     m_resizeBase = jump->rect;
     setState(StateResizing);
-    m_dragStartPos = cursor;
+    m_dragStartPos = pressPos;
     m_activeHandle = jump->handle;
     updateHandleCursor(jump->handle);
     updateOverlays();
@@ -209,11 +224,14 @@ void RegionSelector::mouseMoveEvent(QMouseEvent *event)
         event->ignore();
         return;
     }
-    const QPoint cursor = QCursor::pos();
+    const QPoint point = eventPoint(event);
+    // The button as it was when this move happened: a move queued while the program was busy
+    // still belongs to the drag even when the button has been let go since.
+    const bool leftHeld = event->buttons() & Qt::LeftButton;
     switch (m_state) {
     case StateSelecting:
-        if (leftButtonDown()) {
-            updateDrag(clampedCursor());
+        if (leftHeld) {
+            updateDrag(clampedPoint(point));
         } else if (s_moveReleaseLogs < 3) {
             ++s_moveReleaseLogs;
             qDebug() << "[MouseMove] Left button released during selection, waiting for release. state:" << m_state;
@@ -222,12 +240,12 @@ void RegionSelector::mouseMoveEvent(QMouseEvent *event)
         return;
     case StateSelected:
         if (!m_selection.isEmpty())
-            updateHandleCursor(hitTest(cursor));
+            updateHandleCursor(hitTest(point));
         event->accept();
         return;
     case StateResizing:
-        if (leftButtonDown())
-            applyResize(m_activeHandle == Inside ? cursor : clampedCursor());
+        if (leftHeld)
+            applyResize(resizePoint(point));
         event->accept();
         return;
     default:
@@ -236,23 +254,23 @@ void RegionSelector::mouseMoveEvent(QMouseEvent *event)
 
     // StateIdle
     if (m_constraint.mode == FixedSize && !m_stampPlaced) {
-        m_selection = stampRect(cursor, m_constraint.fixedSize, m_currentScreen ? m_currentScreen->geometry() : QRect());
+        m_selection = stampRect(point, m_constraint.fixedSize, m_currentScreen ? m_currentScreen->geometry() : QRect());
         updateOverlays();
         update();
     }
     if (!crossScreenCapture()) {
-        QScreen *s = QGuiApplication::screenAt(cursor);
+        QScreen *s = QGuiApplication::screenAt(point);
         if (s && s != m_currentScreen)
-            followScreen(s);
+            followScreen(s, point);
     }
-    scheduleDetectionOnMove(cursor);
-    m_localCursorPos = mapFromGlobal(cursor);
+    scheduleDetectionOnMove(point);
+    m_localCursorPos = mapFromGlobal(point);
     if (m_hoverActive)
         updateHoverInfo();
     event->accept();
 }
 
-void RegionSelector::followScreen(QScreen *screen)
+void RegionSelector::followScreen(QScreen *screen, const QPoint &globalPos)
 {
     qDebug() << "[ScreenFollow] Moved to screen:" << screen->name();
     m_currentScreen = screen;
@@ -269,9 +287,8 @@ void RegionSelector::followScreen(QScreen *screen)
     if (m_backgroundPool) {
         const double ratio = screen->devicePixelRatio();
         const quint64 self = quint64(window()->winId());
-        const QPoint cursor = QCursor::pos();
-        auto future = QtConcurrent::run(m_backgroundPool, [ratio, self, cursor] {
-            WindowDetector::PrecacheAll(ratio, self, cursor, nullptr);
+        auto future = QtConcurrent::run(m_backgroundPool, [ratio, self, globalPos] {
+            WindowDetector::PrecacheAll(ratio, self, globalPos, nullptr);
         });
         Q_UNUSED(future)
         qDebug() << "[ScreenFollow] Triggered pre-cache for new screen";
@@ -294,13 +311,16 @@ void RegionSelector::onPollTimer()
         }
         return;
     }
+    // No event is at hand here: the drag follows where the pointer is now, while the button is
+    // held. The release event still places the drag's end where the button went up.
+    const QPoint pointer = QCursor::pos();
     if (m_state == StateSelecting) {
-        const QPoint clamped = clampedCursor();
+        const QPoint clamped = clampedPoint(pointer);
         if (clamped != m_currentPoint)
             updateDrag(clamped);
         return;
     }
-    const QPoint point = m_activeHandle == Inside ? QCursor::pos() : clampedCursor();
+    const QPoint point = resizePoint(pointer);
     if (point != m_dragStartPos)
         applyResize(point);
 }
@@ -364,8 +384,8 @@ void RegionSelector::mouseReleaseEvent(QMouseEvent *event)
         event->ignore();
         return;
     }
-    if (m_purpose == 0 && (m_state == StateSelected || m_state == StateMaskOnly)
-        && !m_selection.contains(QCursor::pos())) {
+    const QPoint point = eventPoint(event);
+    if (m_purpose == 0 && (m_state == StateSelected || m_state == StateMaskOnly) && !m_selection.contains(point)) {
         event->accept();
         return;
     }
@@ -378,9 +398,9 @@ void RegionSelector::mouseReleaseEvent(QMouseEvent *event)
         return;
     }
     if (m_state == StateSelecting)
-        finishSelecting();
+        finishSelecting(point);
     else if (m_state == StateResizing)
-        finishResizing();
+        finishResizing(point);
     event->accept();
 }
 
@@ -390,15 +410,17 @@ void RegionSelector::emitRegionSelected(int toolIndex)
     emit regionSelected(m_selection, toolIndex);
 }
 
-void RegionSelector::finishSelecting()
+void RegionSelector::finishSelecting(const QPoint &releasePos)
 {
     m_dragging = false;
     setState(StateSelected);
-    const QPoint cursor = QCursor::pos();
-    const bool click = (cursor - m_pressPoint).manhattanLength() <= 4 && m_hasHighlight && !m_highlightRect.isEmpty();
+    const bool click =
+        (releasePos - m_pressPoint).manhattanLength() <= 4 && m_hasHighlight && !m_highlightRect.isEmpty();
     if (click) {
         m_selection = m_highlightRect;
-    } else if (m_selection.isEmpty()) {
+    } else {
+        // The drag ends where the button went up.
+        m_currentPoint = clampedPoint(releasePos);
         m_selection = dragRect(m_pressPoint, m_currentPoint, m_constraint);
     }
     m_detectionEnabled = false;
@@ -430,8 +452,12 @@ void RegionSelector::finishSelecting()
     update();
 }
 
-void RegionSelector::finishResizing()
+void RegionSelector::finishResizing(const QPoint &releasePos)
 {
+    // The resize or move ends where the button went up.
+    const QPoint end = resizePoint(releasePos);
+    if (end != m_dragStartPos)
+        resizeTo(end);
     setState(StateSelected);
     m_activeHandle = 0;
     const bool changed = m_selection != m_selectionAtDragStart;

@@ -538,6 +538,14 @@ void StickyNoteWindow::mouseReleaseEvent(QMouseEvent *event)
     if (event->button() != Qt::LeftButton)
         return;
     const bool dragEnded = m_dragging;
+    if (dragEnded) {
+        // Moves that come closer together than the drag's rhythm are skipped (a fast pointer, or
+        // moves handled in a burst after the program was busy): the window still comes to rest
+        // where the button went up.
+        const QPoint end = nearest(event->globalPosition()) - m_dragOffset;
+        if (end != pos())
+            move(end);
+    }
     m_dragging = false;
     m_borderResizing = false;
     m_zone = -1;

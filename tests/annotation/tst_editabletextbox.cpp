@@ -167,6 +167,53 @@ private slots:
         QCOMPARE(box.size(), before.size() + QSize(40, 20));
         QTest::mouseRelease(&box, Qt::LeftButton);
     }
+
+    // Each corner follows the pointer, also the corners whose drag moves the box itself: in two
+    // steps outwards it ends as far out as the pointer went.
+    void cornerFollowsThePointer_data()
+    {
+        QTest::addColumn<int>("handle");
+        QTest::addColumn<QPoint>("outwards");
+        QTest::newRow("top-left") << 0 << QPoint(-1, -1);
+        QTest::newRow("top-right") << 1 << QPoint(1, -1);
+        QTest::newRow("bottom-right") << 2 << QPoint(1, 1);
+        QTest::newRow("bottom-left") << 3 << QPoint(-1, 1);
+    }
+
+    void cornerFollowsThePointer()
+    {
+        QFETCH(int, handle);
+        QFETCH(QPoint, outwards);
+        QWidget parent;
+        parent.resize(400, 300);
+        EditableTextBox box(QPoint(150, 120), Qt::red, 21, &parent);
+        box.show();
+        const QRect before = box.geometry();
+        const QPoint corners[] = {before.topLeft(), before.topRight(), before.bottomRight(), before.bottomLeft()};
+        // The handles sit 4 px inside the corners.
+        const int right = before.width() - 4;
+        const int bottom = before.height() - 4;
+        const QPoint grips[] = {{4, 4}, {right, 4}, {right, bottom}, {4, bottom}};
+        const QPoint press = box.mapToGlobal(grips[handle]);
+        QTest::mousePress(&box, Qt::LeftButton, Qt::NoModifier, grips[handle]);
+        for (int step : {20, 40}) {
+            const QPointF global(press + outwards * step);
+            QMouseEvent move(QEvent::MouseMove, box.mapFromGlobal(global), global, Qt::NoButton, Qt::LeftButton,
+                             Qt::NoModifier);
+            QCoreApplication::sendEvent(&box, &move);
+        }
+        QTest::mouseRelease(&box, Qt::LeftButton);
+
+        QRect expected = before;
+        const QPoint corner = corners[handle] + outwards * 40;
+        switch (handle) {
+        case 0: expected.setTopLeft(corner); break;
+        case 1: expected.setTopRight(corner); break;
+        case 2: expected.setBottomRight(corner); break;
+        default: expected.setBottomLeft(corner); break;
+        }
+        QCOMPARE(box.geometry(), expected);
+    }
 };
 
 SKARBO_TEST_MAIN(TestEditableTextBox)

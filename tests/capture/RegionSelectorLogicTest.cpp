@@ -9,6 +9,7 @@
 
 #include <QCursor>
 #include <QGuiApplication>
+#include <QMouseEvent>
 #include <QScreen>
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -65,6 +66,23 @@ void setConfig(const QString &key, const QVariant &value)
     JsonConfigManager::instance()->setValue(key, value);
 }
 
+// A left-button gesture as the window system delivers it: the press at the first point, moves
+// with the button held through the middle ones, the release at the last.
+void sendGesture(QWidget *target, const QList<QPoint> &points)
+{
+    for (int i = 0; i < points.size(); ++i) {
+        const QPointF global(points.at(i));
+        const bool first = i == 0;
+        const bool last = i == points.size() - 1;
+        const QEvent::Type type =
+            first ? QEvent::MouseButtonPress : (last ? QEvent::MouseButtonRelease : QEvent::MouseMove);
+        const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+        const Qt::MouseButtons held = last ? Qt::NoButton : Qt::MouseButtons(Qt::LeftButton);
+        QMouseEvent event(type, target->mapFromGlobal(global), global, button, held, Qt::NoModifier);
+        QCoreApplication::sendEvent(target, &event);
+    }
+}
+
 } // namespace
 
 class RegionSelectorLogicTest : public QObject
@@ -85,6 +103,7 @@ private slots:
         setConfig(QStringLiteral("settings/colorPickerFormatMode"), 1);
         setConfig(QStringLiteral("screenshot/selectionConstraint"), 0);
         setConfig(QStringLiteral("screenshot/fixedWidth"), 800);
+        setConfig(QStringLiteral("screenshot/fixedHeight"), 600);
         setConfig(QStringLiteral("settings/uiDetectionMode"), 1);
     }
 
@@ -130,6 +149,52 @@ private slots:
         QCOMPARE(pinned.count(), 1);
         QVERIFY(selector.isClosing());
         QVERIFY(selector.takeToolbar() == nullptr);
+    }
+
+    // Presses, moves and releases count where they happened, not where the pointer has got to
+    // by the time they are handled (events queue up while the program is busy): here the
+    // pointer stays far off at (700, 500) through the whole gesture.
+    void gesturesCountWhereTheyHappened_data()
+    {
+        QTest::addColumn<int>("constraint");
+        QTest::addColumn<QRect>("before");
+        QTest::addColumn<QList<QPoint>>("gesture");
+        QTest::addColumn<QRect>("after");
+        const QRect selected(100, 100, 300, 200);
+        QTest::newRow("drag") << 0 << QRect() << QList<QPoint>{{200, 150}, {300, 220}, {600, 450}, {600, 450}}
+                              << QRect(200, 150, 401, 301);
+        QTest::newRow("drag ends at the release") << 0 << QRect() << QList<QPoint>{{200, 150}, {300, 220}, {450, 330}}
+                                                  << QRect(200, 150, 251, 181);
+        QTest::newRow("corner resize") << 0 << selected << QList<QPoint>{{399, 299}, {430, 320}, {449, 349}, {449, 349}}
+                                       << QRect(100, 100, 350, 250);
+        QTest::newRow("move") << 0 << selected << QList<QPoint>{{250, 200}, {280, 230}, {300, 260}, {300, 260}}
+                              << QRect(150, 160, 300, 200);
+        QTest::newRow("edge jump") << 0 << selected << QList<QPoint>{{500, 200}, {500, 200}}
+                                   << QRect(100, 100, 401, 200);
+        QTest::newRow("fixed-size stamp") << 2 << QRect() << QList<QPoint>{{300, 300}, {300, 300}}
+                                          << QRect(250, 260, 100, 80);
+    }
+
+    void gesturesCountWhereTheyHappened()
+    {
+        QFETCH(int, constraint);
+        QFETCH(QRect, before);
+        QFETCH(QList<QPoint>, gesture);
+        QFETCH(QRect, after);
+        setConfig(QStringLiteral("screenshot/selectionConstraint"), constraint);
+        setConfig(QStringLiteral("screenshot/fixedWidth"), 100);
+        setConfig(QStringLiteral("screenshot/fixedHeight"), 80);
+        RegionSelector selector(0);
+        selector.startSelection();
+        QVERIFY(selector.isVisible());
+        if (!before.isNull())
+            RegionSelectorTestAccess::select(&selector, before);
+        QCursor::setPos(QPoint(700, 500));
+
+        sendGesture(&selector, gesture);
+        QCOMPARE(selector.state(), int(RegionSelector::StateSelected));
+        QCOMPARE(selector.selection(), after);
+        selector.stopDetection();
     }
 
     void stillPointerAsksOnce()

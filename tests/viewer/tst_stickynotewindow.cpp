@@ -114,6 +114,7 @@ private slots:
     void borderResize();
     void tinyImageHasNoBorderZones();
     void dragKeepsSize();
+    void dragEndsWhereReleased();
     void cropInPlaceAndUndo();
     void twentyOneCropsKeepTwentyUndos();
     void wholeImageConfirmOnlyLeavesCropMode();
@@ -354,6 +355,31 @@ void TestStickyNoteWindow::dragKeepsSize()
     w.resize(241, 140); // one pixel is tolerated
     w.move(120, 100);
     QCOMPARE(w.size(), QSize(241, 140));
+}
+
+// Moves that arrive in a burst (queued while the program was busy) are mostly skipped while the
+// window follows them; it still comes to rest where the button went up.
+void TestStickyNoteWindow::dragEndsWhereReleased()
+{
+    StickyNoteWindow w(quadrants(200, 100));
+    w.move(100, 100);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    const QPoint start = w.pos();
+    const QPoint grip(120, 70);
+    const QPointF pressGlobal(w.mapToGlobal(grip));
+    sendMouse(&w, QEvent::MouseButtonPress, grip, Qt::LeftButton);
+    for (const QPoint &by : {QPoint(10, 3), QPoint(50, 15), QPoint(100, 30)}) {
+        const QPointF global = pressGlobal + by;
+        QMouseEvent move(QEvent::MouseMove, w.mapFromGlobal(global), global, Qt::NoButton, Qt::LeftButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(&w, &move);
+    }
+    const QPointF releaseGlobal = pressGlobal + QPoint(100, 30);
+    QMouseEvent release(QEvent::MouseButtonRelease, w.mapFromGlobal(releaseGlobal), releaseGlobal, Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(&w, &release);
+    QTRY_COMPARE(w.pos(), start + QPoint(100, 30));
 }
 
 void TestStickyNoteWindow::cropInPlaceAndUndo()
