@@ -190,10 +190,12 @@ code-mousepad-dark-11pt-rgb    mousepad   dark  11 rgb  code-string.h
 code-featherpad-dark-12pt      featherpad dark  12 grey code-wc.c
 code-mousepad-light-9pt        mousepad   light 9  grey code-unistd.h
 code-featherpad-light-14pt-rgb featherpad light 14 rgb  code-build.sh
+code-xterm-dark-11pt           xterm      dark  11 grey code-wc.c
 term-xterm-light-11pt          xterm      light 11 grey cmd:C:help read | head -n 12
 term-xterm-dark-9pt-rgb        xterm      dark  9  rgb  cmd:C:grep --help | sed -n 1,14p
 term-xterm-dark-12pt           xterm      dark  12 grey cmd:C:ls -l /usr/include/x86_64-linux-gnu/sys | head -n 12
 term-xterm-light-8pt           xterm      light 8  grey cmd:C:date --help | sed -n 1,16p
+term-xterm-light-12pt-rgb      xterm      light 12 rgb  cmd:C:help let | sed -n 7,28p
 en-featherpad-light-11pt       featherpad light 11 grey en-notes.txt
 en-mousepad-dark-10pt-rgb      mousepad   dark  10 rgb  en-letter.txt
 en-xterm-light-13pt            xterm      light 13 grey en-howto.txt
@@ -206,4 +208,5 @@ mixed-featherpad-dark-10pt-rgb featherpad dark  10 rgb  mixed-git.txt
 mixed-xterm-light-10pt         xterm      light 10 grey cmd:zh_CN.UTF-8:ls --help | head -n 12
 mixed-xterm-dark-12pt          xterm      dark  12 grey cmd:zh_CN.UTF-8:help read | head -n 12
 mixed-xterm-light-9pt-rgb      xterm      light 9  rgb  cmd:zh_CN.UTF-8:date --help | sed -n 1,16p
+mixed-xterm-dark-10pt          xterm      dark  10 grey cmd:zh_CN.UTF-8:help let | sed -n 7,28p
 EOF
