@@ -11,7 +11,8 @@
 //           lines dropped; beside it the rate once full-width punctuation is folded to ASCII).
 //           Names made of dash-separated words (KIND-PROGRAM-THEME-...) are also summed up by
 //           their first word and by the words "light" and "dark", with the time per line.
-//           bench/ocr/screens holds such a set: captures of real programs' text.
+//           bench/ocr/screens holds such a set, captures of real programs' text (made by its
+//           make-screens.sh): bench_ocr_service --runs 3 bench/ocr/screens /tmp/screens-read
 //   Without FOLDER a set of rendered screenshots of text (one line up to about ten lines,
 //   and a 1920x1080 page of about thirty lines in two columns) is written to --render DIR
 //   (a temporary folder when not given) and measured.
