@@ -6,7 +6,13 @@
 //           reading-order text goes to OUTDIR/NAME.txt (one line per visual line), and
 //           OUTDIR/times.tsv gets "NAME<TAB>seconds of run 1<TAB>seconds of run 2 ...".
 //           OUTDIR defaults to FOLDER. A NAME.gt.txt beside an image is its expected text:
-//           the character error rate against it is reported.
+//           the character error rate against it is reported (an edit distance over the
+//           characters as they are, with runs of white space counted as one space and empty
+//           lines dropped; beside it the rate once full-width punctuation is folded to ASCII).
+//           Names made of dash-separated words (KIND-PROGRAM-THEME-...) are also summed up by
+//           their first word and by the words "light" and "dark", with the time per line.
+//           bench/ocr/screens holds such a set, captures of real programs' text (made by its
+//           make-screens.sh): bench_ocr_service --runs 3 bench/ocr/screens /tmp/screens-read
 //   Without FOLDER a set of rendered screenshots of text (one line up to about ten lines,
 //   and a 1920x1080 page of about thirty lines in two columns) is written to --render DIR
 //   (a temporary folder when not given) and measured.
@@ -160,6 +166,34 @@ bool writeText(const QString &path, const QString &text)
 
 // ---- scoring --------------------------------------------------------------------------
 
+// The text as compared: each line's white space runs as one space, no empty lines.
+QString comparable(const QString &text)
+{
+    QStringList lines;
+    for (const QString &line : text.split(QLatin1Char('\n'))) {
+        const QString simple = line.simplified();
+        if (!simple.isEmpty())
+            lines << simple;
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
+// Full-width forms, corner brackets and typographic quotes as their ASCII forms.
+QString foldedWidth(const QString &text)
+{
+    QString folded = text.normalized(QString::NormalizationForm_KC);
+    for (QChar &c : folded) {
+        switch (c.unicode()) {
+        case 0x201C: case 0x201D: c = QLatin1Char('"'); break;
+        case 0x2018: case 0x2019: c = QLatin1Char('\''); break;
+        case 0x3010: case 0x3014: c = QLatin1Char('['); break;
+        case 0x3011: case 0x3015: c = QLatin1Char(']'); break;
+        default: break;
+        }
+    }
+    return folded;
+}
+
 int editDistance(const QString &a, const QString &b)
 {
     std::vector<int> row(size_t(b.size()) + 1);
@@ -274,6 +308,26 @@ int main(int argc, char *argv[])
 
     std::vector<double> snippetMedians, snippetFirstRuns;
     long long errors = 0, characters = 0;
+    // Sums per kind (a name's first word) and per theme word, in the order first met.
+    struct Group
+    {
+        QString name;
+        int images = 0;
+        long long characters = 0, errors = 0, foldedErrors = 0, lines = 0;
+        double ms = 0.0;
+    };
+    QList<Group> groups;
+    const auto addTo = [&groups](const QString &group, const Group &figures) {
+        auto it = std::find_if(groups.begin(), groups.end(), [&](const Group &g) { return g.name == group; });
+        if (it == groups.end())
+            it = groups.insert(groups.end(), Group{group});
+        ++it->images;
+        it->characters += figures.characters;
+        it->errors += figures.errors;
+        it->foldedErrors += figures.foldedErrors;
+        it->lines += figures.lines;
+        it->ms += figures.ms;
+    };
     for (const QString &file : images) {
         const QImage image(folder + QLatin1Char('/') + file);
         if (image.isNull()) {
@@ -283,6 +337,7 @@ int main(int argc, char *argv[])
         const QString name = QFileInfo(file).completeBaseName();
         std::vector<double> seconds;
         QString text;
+        qsizetype lineCount = 0;
         tsv << name;
         for (int run = 0; run < runs; ++run) {
             QElapsedTimer timer;
@@ -290,6 +345,7 @@ int main(int argc, char *argv[])
             const QList<OcrTextLine> lines = engine->recognize(image);
             seconds.push_back(double(timer.nsecsElapsed()) / 1e9);
             text = OcrEngine::mergeLinesByPosition(lines);
+            lineCount = lines.size();
             tsv << '\t' << QString::number(seconds.back(), 'f', 4);
         }
         tsv << '\n';
@@ -299,11 +355,23 @@ int main(int argc, char *argv[])
         QString score;
         QFile truthFile(folder + QLatin1Char('/') + name + QStringLiteral(".gt.txt"));
         if (truthFile.open(QIODevice::ReadOnly)) {
-            const QString truth = QString::fromUtf8(truthFile.readAll()).trimmed();
-            const int distance = editDistance(text, truth);
+            const QString truth = comparable(QString::fromUtf8(truthFile.readAll()));
+            const QString read = comparable(text);
+            const int distance = editDistance(read, truth);
             errors += distance;
             characters += truth.size();
             score = QStringLiteral(", %1 of %2 characters wrong").arg(distance).arg(truth.size());
+            const QStringList words = name.split(QLatin1Char('-'));
+            if (words.size() > 1) {
+                const Group figures{QString(), 1, truth.size(), distance,
+                                    editDistance(foldedWidth(read), foldedWidth(truth)), lineCount, ms};
+                addTo(words.first(), figures);
+                for (const char *theme : {"light", "dark"}) {
+                    if (words.contains(QLatin1String(theme)))
+                        addTo(QLatin1String(theme), figures);
+                }
+                addTo(QStringLiteral("all"), figures);
+            }
         }
         if (name.startsWith(QLatin1String("page"))) {
             std::printf("%s %dx%d: %.0f ms median, first run %.0f ms%s\n", qPrintable(name), image.width(),
@@ -323,6 +391,16 @@ int main(int argc, char *argv[])
     if (characters > 0)
         std::printf("character error rate: %.2f %% (%lld of %lld)\n", 100.0 * double(errors) / double(characters),
                     errors, characters);
+    if (!groups.isEmpty()) {
+        std::printf("%-8s %6s %10s %8s %8s %12s %11s\n", "group", "images", "characters", "errors", "CER",
+                    "CER folded", "ms per line");
+        for (const Group &g : groups) {
+            const double chars = double(std::max(1LL, g.characters));
+            std::printf("%-8s %6d %10lld %8lld %7.2f%% %11.2f%% %11.1f\n", qPrintable(g.name), g.images,
+                        g.characters, g.errors, 100.0 * double(g.errors) / chars,
+                        100.0 * double(g.foldedErrors) / chars, g.lines > 0 ? g.ms / double(g.lines) : 0.0);
+        }
+    }
     std::printf("predictions and times.tsv in %s\n", qPrintable(outFolder));
     OcrEngine::destroyInstance();
     return 0;

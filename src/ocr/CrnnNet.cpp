@@ -1,11 +1,14 @@
 #include "ocr/CrnnNet.h"
 
+#include "ocr/LinePunctuation.h"
+
 #include <opencv2/imgproc.hpp>
 
 #include <algorithm>
 #include <condition_variable>
 #include <cstdio>
 #include <exception>
+#include <limits>
 #include <mutex>
 #include <thread>
 #include <fstream>
@@ -181,7 +184,9 @@ TextLine CrnnNet::decode(const ModelOutput &out) const
 {
     if (out.dims.size() < 3)
         throw Ort::Exception("recognition model output is not three-dimensional", kErrorFail);
-    return decodeScores(out.data, out.count, size_t(out.dims[1]), size_t(out.dims[2]));
+    TextLine line = decodeScores(out.data, out.count, size_t(out.dims[1]), size_t(out.dims[2]));
+    line.text = settleLinePunctuation(line, m_keys);
+    return line;
 }
 
 TextLine CrnnNet::getTextLine(const cv::Mat &line) const
@@ -203,19 +208,43 @@ TextLine CrnnNet::decodeScores(const float *scores, size_t count, size_t steps, 
         return line;
     const size_t keyCount = m_keys.size();
     size_t previous = 0;
+    bool running = false; // the step continues the run of the last emitted character
     for (size_t i = 0; i < steps; ++i) {
         const float *step = scores + i * classes;
-        size_t index = 0;
-        float best = step[0];
+        // The two best character classes (the blank aside), the lower class first on ties;
+        // the step's winner is the better of the first and the blank.
+        size_t first = 0, second = 0;
+        float firstScore = -std::numeric_limits<float>::infinity();
+        float secondScore = firstScore;
         for (size_t j = 1; j < classes; ++j) {
-            if (step[j] > best) {
-                best = step[j];
-                index = j;
+            const float v = step[j];
+            if (v > secondScore) {
+                if (v > firstScore) {
+                    second = first;
+                    secondScore = firstScore;
+                    first = j;
+                    firstScore = v;
+                } else {
+                    second = j;
+                    secondScore = v;
+                }
             }
         }
+        const bool blankWins = !(firstScore > step[0]);
+        const size_t index = blankWins ? 0 : first;
+        const float best = blankWins ? step[0] : firstScore;
         if (index > 0 && index < keyCount && (i == 0 || index != previous)) {
             line.text += m_keys[index];
             line.textScores.push_back(best);
+            line.keys.push_back(index);
+            line.secondChoices.push_back({second, second > 0 ? secondScore : 0.f});
+            running = true;
+        } else if (running && index > 0 && index == previous) {
+            SecondChoice &last = line.secondChoices.back();
+            if (second > 0 && secondScore > last.score)
+                last = {second, secondScore};
+        } else {
+            running = false;
         }
         previous = index;
     }

@@ -27,11 +27,14 @@ public:
     void loadKeys(const std::string &keysPath);
 
     // One result per line, in order; up to the thread count of lines (or of their stages) are
-    // run at once, the longest first.
+    // run at once, the longest first. Each line's text is decoded and then settled by its
+    // script (settleLinePunctuation); the same holds for getTextLine.
     std::vector<TextLine> getTextLines(const std::vector<cv::Mat> &lines) const;
     TextLine getTextLine(const cv::Mat &line) const;
     // The line's width once scaled to the model's input height.
     int lineWidth(const cv::Mat &line) const;
+    // Greedy decoding as the model gives it: the text with, per emitted character, its score,
+    // its class and its runner-up.
     TextLine decodeScores(const std::vector<float> &scores, size_t steps, size_t classes) const;
     // The same over values read in place (count values from scores).
     TextLine decodeScores(const float *scores, size_t count, size_t steps, size_t classes) const;

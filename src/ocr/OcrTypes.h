@@ -33,11 +33,22 @@ struct Angle
     double time = 0.0;
 };
 
-// The recognised text of one line crop, one score per character.
+// The runner-up of one emitted character: the best other character class (the blank aside)
+// over the steps that emitted it.
+struct SecondChoice
+{
+    size_t key = 0; // index into the recogniser's keys; 0 when the model has no other class
+    float score = 0.f;
+};
+
+// The recognised text of one line crop, one score per character. keys and secondChoices
+// hold, per emitted character in text order, its class and its runner-up.
 struct TextLine
 {
     std::string text;
     std::vector<float> textScores;
+    std::vector<size_t> keys;
+    std::vector<SecondChoice> secondChoices;
     double time = 0.0;
 };
 

@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
 #include <thread>
 
 using namespace ocrtest;
@@ -52,6 +53,21 @@ QString withoutSpaces(QString s)
 }
 
 const QString kEnglish = QStringLiteral("The quick brown fox jumps over the lazy dog");
+
+// The full-width punctuation, brackets and quotes of a text, sorted (blocks come in the
+// detector's order).
+QString fullWidthMarks(const QString &text)
+{
+    QString marks;
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if ((u >= 0xFF01 && u <= 0xFF5E) || (u >= 0x3001 && u <= 0x3002) || (u >= 0x3010 && u <= 0x3011) ||
+            (u >= 0x2018 && u <= 0x201D))
+            marks += c;
+    }
+    std::sort(marks.begin(), marks.end());
+    return marks;
+}
 
 } // namespace
 
@@ -133,6 +149,35 @@ private slots:
                                     .arg(ink.x()).arg(ink.y()).arg(ink.width()).arg(ink.height())));
             QCOMPARE(best->points.size(), size_t(4));
         }
+    }
+
+    // Captures of featherpad and mousepad: code and English keep their ASCII punctuation
+    // (the recogniser reads several of its commas and brackets in full width), Chinese keeps
+    // its own.
+    void realScreens_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("C header, featherpad") << QStringLiteral("code-featherpad-light-10pt");
+        QTest::newRow("C header, mousepad") << QStringLiteral("code-mousepad-light-9pt");
+        QTest::newRow("C source, dark") << QStringLiteral("code-featherpad-dark-12pt");
+        QTest::newRow("English notes") << QStringLiteral("en-featherpad-light-11pt");
+        QTest::newRow("Chinese news") << QStringLiteral("zh-featherpad-light-12pt");
+    }
+    void realScreens()
+    {
+        QFETCH(QString, name);
+        const QString base = QStringLiteral(SKARBO_SCREENS_DIR "/") + name;
+        const QImage img(base + QStringLiteral(".webp"));
+        QVERIFY2(!img.isNull(), qPrintable(base));
+        QFile truthFile(base + QStringLiteral(".gt.txt"));
+        QVERIFY(truthFile.open(QIODevice::ReadOnly));
+        const QString truth = QString::fromUtf8(truthFile.readAll());
+        const OcrResult result = recognise(*m_core, img);
+        QString read;
+        for (const TextBlock &block : result.textBlocks)
+            read += QString::fromStdString(block.text);
+        QVERIFY(!read.isEmpty());
+        QCOMPARE(fullWidthMarks(read), fullWidthMarks(truth));
     }
 
     void blocksCarryTheRunValues()

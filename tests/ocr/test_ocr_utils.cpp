@@ -341,6 +341,31 @@ private slots:
         QCOMPARE(line.textScores, std::vector<float>{0.45f});
     }
 
+    void decodingKeepsEachCharactersRunnerUp()
+    {
+        QTemporaryDir dir;
+        CrnnNet net;
+        net.loadKeys(writeFile(dir, "keys.txt", "a\nb\nc\n").toStdString());
+        // classes: blank, a, b, c, space. Steps: a (b behind it), a (c closer behind), blank
+        // (a behind it), a (the blank behind it, then b), c alone.
+        const std::vector<float> scores = {0.0f, 0.7f, 0.2f, 0.1f, 0.0f,  //
+                                           0.0f, 0.6f, 0.0f, 0.4f, 0.0f,  //
+                                           0.8f, 0.2f, 0.0f, 0.0f, 0.0f,  //
+                                           0.3f, 0.6f, 0.1f, 0.0f, 0.0f,  //
+                                           0.0f, 0.0f, 0.0f, 1.0f, 0.0f};
+        const TextLine line = net.decodeScores(scores, 5, 5);
+        QCOMPARE(QString::fromStdString(line.text), QStringLiteral("aac"));
+        QCOMPARE(line.keys, (std::vector<size_t>{1, 1, 3}));
+        QCOMPARE(line.secondChoices.size(), size_t(3));
+        // Over a character's steps the strongest runner-up counts; the blank is none.
+        QCOMPARE(line.secondChoices[0].key, size_t(3));
+        QCOMPARE(line.secondChoices[0].score, 0.4f);
+        QCOMPARE(line.secondChoices[1].key, size_t(2));
+        QCOMPARE(line.secondChoices[1].score, 0.1f);
+        QCOMPARE(line.secondChoices[2].key, size_t(1)); // ties: the lower class
+        QCOMPARE(line.secondChoices[2].score, 0.0f);
+    }
+
     void dictionary_data()
     {
         QTest::addColumn<QByteArray>("file");

@@ -1,0 +1,270 @@
+#include "ocr/LinePunctuation.h"
+
+#include <string_view>
+
+namespace {
+
+// The only code point of a UTF-8 string, or 0 when it holds none or more than one.
+char32_t singleCodePoint(const std::string &s)
+{
+    if (s.empty())
+        return 0;
+    const auto byte = [&](size_t i) { return static_cast<unsigned char>(s[i]); };
+    const unsigned char lead = byte(0);
+    size_t length = 1;
+    char32_t c = lead;
+    if (lead >= 0xF0) {
+        length = 4;
+        c = lead & 0x07;
+    } else if (lead >= 0xE0) {
+        length = 3;
+        c = lead & 0x0F;
+    } else if (lead >= 0xC0) {
+        length = 2;
+        c = lead & 0x1F;
+    } else if (lead >= 0x80) {
+        return 0;
+    }
+    if (s.size() != length)
+        return 0;
+    for (size_t i = 1; i < length; ++i) {
+        if ((byte(i) & 0xC0) != 0x80)
+            return 0;
+        c = (c << 6) | (byte(i) & 0x3F);
+    }
+    return c;
+}
+
+// The ASCII form of a full-width punctuation mark, bracket or quote; 0 when it has none.
+char asciiForm(char32_t c)
+{
+    if (c >= 0xFF01 && c <= 0xFF5E) // the full-width forms of ASCII
+        return char(c - 0xFEE0);
+    switch (c) {
+    case 0x201C: // “
+    case 0x201D: // ”
+    case 0x2033: // ″
+        return '"';
+    case 0x2018: // ‘
+    case 0x2019: // ’
+    case 0x2032: // ′
+        return '\'';
+    case 0x3010: // 【
+    case 0x3014: // 〔
+        return '[';
+    case 0x3011: // 】
+    case 0x3015: // 〕
+        return ']';
+    default:
+        return 0;
+    }
+}
+
+bool isHan(char32_t c)
+{
+    return (c >= 0x3400 && c <= 0x4DBF) || (c >= 0x4E00 && c <= 0x9FFF) || (c >= 0xF900 && c <= 0xFAFF) ||
+           (c >= 0x20000 && c <= 0x3134F);
+}
+
+// Written only within Chinese (or Japanese, Korean) text: Han, kana, hangul, bopomofo, and the
+// CJK punctuation and forms without an ASCII form (。、《》「」 …).
+bool isCjk(char32_t c)
+{
+    return isHan(c) || (c >= 0x2E80 && c <= 0x2FFF) || (c >= 0x3000 && c <= 0x31FF) ||
+           (c >= 0xAC00 && c <= 0xD7AF) || (c >= 0xFE30 && c <= 0xFE4F) || (c >= 0xFF00 && c <= 0xFFEF);
+}
+
+// Marks both kinds of text use (the middle dot, dashes, the ellipsis): they tell nothing.
+bool isNeutral(char32_t c)
+{
+    return c == 0x00B7 || c == 0x2014 || c == 0x2015 || c == 0x2026;
+}
+
+bool isAsciiAlnum(char32_t c)
+{
+    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+
+bool isAsciiSymbol(char32_t c)
+{
+    return c > 0x20 && c < 0x7F && !isAsciiAlnum(c);
+}
+
+// Brackets and quotes whose two marks belong together, whatever their width.
+enum class Pairing { None, Opens, Closes, Either };
+struct PairRole
+{
+    int kind = 0; // 1 round, 2 square, 3 curly, 4 double quote, 5 single quote (full-width only)
+    Pairing role = Pairing::None;
+};
+
+PairRole pairRole(char32_t c)
+{
+    switch (c) {
+    case '(': case 0xFF08: return {1, Pairing::Opens};
+    case ')': case 0xFF09: return {1, Pairing::Closes};
+    case '[': case 0xFF3B: case 0x3010: case 0x3014: return {2, Pairing::Opens};
+    case ']': case 0xFF3D: case 0x3011: case 0x3015: return {2, Pairing::Closes};
+    case '{': case 0xFF5B: return {3, Pairing::Opens};
+    case '}': case 0xFF5D: return {3, Pairing::Closes};
+    case 0x201C: return {4, Pairing::Opens};
+    case 0x201D: return {4, Pairing::Closes};
+    case '"': case 0xFF02: return {4, Pairing::Either};
+    case 0x2018: return {5, Pairing::Opens};
+    case 0x2019: return {5, Pairing::Closes};
+    default: return {};
+    }
+}
+
+constexpr int kPairKinds = 6;
+
+// Marks after which Latin text puts a space (the full-width form carries it in its own width).
+bool spacedAfter(char32_t c)
+{
+    return c == 0xFF0C /* ， */ || c == 0xFF1B /* ； */ || c == 0xFF01 /* ！ */ || c == 0xFF1F /* ？ */;
+}
+
+// What a space parts from a comma before it in Latin text: a word, a number, an option.
+bool beginsWord(char32_t c)
+{
+    return isAsciiAlnum(c) || (c < 0x7F && std::string_view("-#*$@&+~/<_%^=|\\`").find(char(c)) != std::string_view::npos);
+}
+
+// A runner-up below this share of the probability is no real alternative.
+constexpr float kMinSecondScore = 0.05f;
+
+// What lies on one side of a run of full-width marks.
+enum class Side {
+    None,          // the line's end
+    Latin,         // a letter or digit, or only ASCII symbols and spaces up to the line's end
+    Chinese,       // Chinese text right beside it
+    ChineseBeyond, // Chinese text beyond ASCII symbols or spaces
+};
+
+} // namespace
+
+std::string settleLinePunctuation(const TextLine &line, const std::vector<std::string> &keys)
+{
+    const size_t n = line.keys.size();
+    if (n == 0 || line.secondChoices.size() != n)
+        return line.text;
+    std::vector<std::string> tokens(n);
+    std::vector<char32_t> points(n);
+    for (size_t i = 0; i < n; ++i) {
+        if (line.keys[i] >= keys.size())
+            return line.text;
+        tokens[i] = keys[line.keys[i]];
+        points[i] = singleCodePoint(tokens[i]);
+    }
+
+    // A lone Han character between ASCII symbols and spaces whose runner-up is an ASCII symbol.
+    const auto symbolOrSpace = [&](size_t i) { return points[i] == ' ' || isAsciiSymbol(points[i]); };
+    for (size_t i = 0; i < n; ++i) {
+        if (!isHan(points[i]) || n == 1)
+            continue;
+        if ((i > 0 && !symbolOrSpace(i - 1)) || (i + 1 < n && !symbolOrSpace(i + 1)))
+            continue;
+        const SecondChoice &second = line.secondChoices[i];
+        if (second.key == 0 || second.key >= keys.size() || second.score < kMinSecondScore)
+            continue;
+        const char32_t alternative = singleCodePoint(keys[second.key]);
+        if (isAsciiSymbol(alternative)) {
+            tokens[i] = keys[second.key];
+            points[i] = alternative;
+        }
+    }
+
+    // Each run of full-width marks is judged by its neighbours on either side. A Chinese
+    // neighbour keeps the run as it is. A letter or digit, or ASCII symbols and spaces, make it
+    // ASCII, unless what lies beyond those symbols is Chinese text ("<大小>；" stays).
+    const auto sideOf = [&](size_t start, int step) {
+        bool direct = true;
+        for (size_t i = start; i < n; i += size_t(step)) { // leaves at n, or wraps past 0 to above n
+            const char32_t c = points[i];
+            if (isNeutral(c) || asciiForm(c))
+                continue;
+            if (c == ' ' || isAsciiSymbol(c)) {
+                direct = false;
+                continue;
+            }
+            if (isCjk(c))
+                return direct ? Side::Chinese : Side::ChineseBeyond;
+            return Side::Latin;
+        }
+        return direct ? Side::None : Side::Latin;
+    };
+    std::vector<char> ascii(n, 0); // the ASCII form a mark takes, 0 where it stays
+    for (size_t begin = 0; begin < n;) {
+        if (!asciiForm(points[begin])) {
+            ++begin;
+            continue;
+        }
+        size_t end = begin;
+        while (end < n && asciiForm(points[end]))
+            ++end;
+        const Side left = begin > 0 ? sideOf(begin - 1, -1) : Side::None;
+        const Side right = sideOf(end, 1);
+        const bool latin = left != Side::Chinese && right != Side::Chinese &&
+                           (left == Side::Latin || right == Side::Latin);
+        for (size_t i = begin; i < end; ++i)
+            ascii[i] = latin ? asciiForm(points[i]) : 0;
+        begin = end;
+    }
+
+    // Pairs keep one form: a full-width mark whose partner the recogniser read as ASCII is ASCII
+    // too; of two full-width marks, one that touches Chinese text keeps the other as it is.
+    std::vector<size_t> open[kPairKinds];
+    const auto settlePair = [&](size_t a, size_t b) {
+        const bool wideA = asciiForm(points[a]) != 0, wideB = asciiForm(points[b]) != 0;
+        if (wideA && !wideB)
+            ascii[a] = asciiForm(points[a]);
+        else if (wideB && !wideA)
+            ascii[b] = asciiForm(points[b]);
+        else if (wideA && wideB && (ascii[a] == 0) != (ascii[b] == 0))
+            ascii[a] = ascii[b] = 0;
+    };
+    for (size_t i = 0; i < n; ++i) {
+        const PairRole pair = pairRole(points[i]);
+        std::vector<size_t> &openers = open[pair.kind];
+        switch (pair.role) {
+        case Pairing::None:
+            break;
+        case Pairing::Opens:
+            openers.push_back(i);
+            break;
+        case Pairing::Closes:
+            if (!openers.empty()) {
+                settlePair(openers.back(), i);
+                openers.pop_back();
+            }
+            break;
+        case Pairing::Either: // an undirected quote closes an open quote, else opens one
+            if (openers.empty()) {
+                openers.push_back(i);
+            } else {
+                settlePair(openers.back(), i);
+                openers.pop_back();
+            }
+            break;
+        }
+    }
+
+    std::string text;
+    text.reserve(line.text.size() + 8);
+    for (size_t i = 0; i < n; ++i) {
+        if (!ascii[i]) {
+            text += tokens[i];
+            continue;
+        }
+        text += ascii[i];
+        // The space a full-width comma (semicolon, !, ?) carried, before a word or an opening mark.
+        if (spacedAfter(points[i]) && i + 1 < n) {
+            const char32_t next = ascii[i + 1] ? char32_t(ascii[i + 1]) : points[i + 1];
+            const bool opening = pairRole(points[i + 1]).role == Pairing::Opens;
+            const bool number = i > 0 && points[i - 1] >= '0' && points[i - 1] <= '9' && next >= '0' && next <= '9';
+            if (!number && (opening || beginsWord(next)))
+                text += ' ';
+        }
+    }
+    return text;
+}

@@ -1,0 +1,183 @@
+// Decoded lines settled by the text around their punctuation: marks read in full width inside
+// Latin text come out in ASCII, Chinese text keeps its own, lone Han characters that stand for
+// a symbol give way to the runner-up.
+
+#include "support/TestMain.h"
+
+#include "ocr/LinePunctuation.h"
+
+#include <QtTest>
+
+#include <algorithm>
+
+namespace {
+
+struct RunnerUp
+{
+    int position;   // index of the character in the line
+    QString symbol; // the runner-up class
+    float score;
+};
+using RunnerUps = QList<RunnerUp>;
+
+// A dictionary of the characters used, and the line decoded as one class per character.
+struct Decoded
+{
+    std::vector<std::string> keys{"#"};
+    TextLine line;
+
+    size_t key(char32_t c)
+    {
+        const std::string s = QString::fromUcs4(&c, 1).toStdString();
+        const auto it = std::find(keys.begin(), keys.end(), s);
+        if (it != keys.end())
+            return size_t(it - keys.begin());
+        keys.push_back(s);
+        return keys.size() - 1;
+    }
+};
+
+Decoded decoded(const QString &text, const RunnerUps &runnerUps)
+{
+    Decoded d;
+    d.line.text = text.toStdString();
+    for (const char32_t c : text.toUcs4()) {
+        d.line.keys.push_back(d.key(c));
+        d.line.textScores.push_back(0.9f);
+        // Another character of some weight, as a dictionary of thousands leaves it.
+        d.line.secondChoices.push_back({d.key(U'口'), 0.001f});
+    }
+    for (const RunnerUp &r : runnerUps)
+        d.line.secondChoices[size_t(r.position)] = {d.key(r.symbol.toUcs4().front()), r.score};
+    return d;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(RunnerUps)
+
+class TestLinePunctuation : public QObject
+{
+    Q_OBJECT
+private slots:
+    void settles_data()
+    {
+        QTest::addColumn<QString>("read");
+        QTest::addColumn<RunnerUps>("runnerUps");
+        QTest::addColumn<QString>("settled");
+
+        // Latin neighbours: the ASCII form.
+        QTest::newRow("comma in a C prototype")
+            << QStringLiteral("extern char *tempnam (const char *__dir，const char *__pfx)") << RunnerUps{}
+            << QStringLiteral("extern char *tempnam (const char *__dir, const char *__pfx)");
+        QTest::newRow("brackets of a for loop")
+            << QStringLiteral("for （;*s != '\\0';++s）") << RunnerUps{} << QStringLiteral("for (;*s != '\\0';++s)");
+        QTest::newRow("run of a bracket and a semicolon at the end")
+            << QStringLiteral("fflush (FILE *__stream）；") << RunnerUps{} << QStringLiteral("fflush (FILE *__stream);");
+        QTest::newRow("colon and quotes in English")
+            << QStringLiteral("Known issues：the “Open recent” list") << RunnerUps{}
+            << QStringLiteral("Known issues:the \"Open recent\" list");
+        QTest::newRow("corner bracket in a terminal") << QStringLiteral("[-t]【-u[0]1]]") << RunnerUps{}
+                                                      << QStringLiteral("[-t][-u[0]1]]");
+        QTest::newRow("closing quote after the ASCII one") << QStringLiteral("格式=\"date”") << RunnerUps{}
+                                                           << QStringLiteral("格式=\"date\"");
+        QTest::newRow("single quotes") << QStringLiteral("not ‘now'，‘minutes'") << RunnerUps{}
+                                       << QStringLiteral("not 'now', 'minutes'");
+        QTest::newRow("comma gets the space it stood for")
+            << QStringLiteral("reads CSV，TSV and [see #412，#418]") << RunnerUps{}
+            << QStringLiteral("reads CSV, TSV and [see #412, #418]");
+        QTest::newRow("comma already followed by a space") << QStringLiteral("if DIR is not NULL， that value")
+                                                           << RunnerUps{}
+                                                           << QStringLiteral("if DIR is not NULL, that value");
+        QTest::newRow("digits keep together") << QStringLiteral("total 1，284 items") << RunnerUps{}
+                                              << QStringLiteral("total 1,284 items");
+        QTest::newRow("nothing but symbols") << QStringLiteral("/=，%=，") << RunnerUps{}
+                                             << QStringLiteral("/=, %=,");
+        QTest::newRow("full-width letters") << QStringLiteral("ｄａｔｅ --help") << RunnerUps{}
+                                            << QStringLiteral("date --help");
+
+        // Chinese neighbours: as read.
+        QTest::newRow("comma between Chinese") << QStringLiteral("分支，以") << RunnerUps{}
+                                               << QStringLiteral("分支，以");
+        QTest::newRow("Chinese quotation") << QStringLiteral("他说：“你好”。") << RunnerUps{}
+                                           << QStringLiteral("他说：“你好”。");
+        QTest::newRow("ellipsis before the closing quote") << QStringLiteral("“好吧……”") << RunnerUps{}
+                                                           << QStringLiteral("“好吧……”");
+        QTest::newRow("bracket and semicolon after Chinese")
+            << QStringLiteral("ctime（文件状态信息最后变更的时间）；") << RunnerUps{}
+            << QStringLiteral("ctime（文件状态信息最后变更的时间）；");
+        QTest::newRow("symbols leading on to Chinese") << QStringLiteral("打印大小前将其除以<大小>；") << RunnerUps{}
+                                                       << QStringLiteral("打印大小前将其除以<大小>；");
+
+        // Where Latin and Chinese text meet.
+        QTest::newRow("colon touching Chinese") << QStringLiteral("例如：grep -i 'hello world'") << RunnerUps{}
+                                                << QStringLiteral("例如：grep -i 'hello world'");
+        QTest::newRow("comma before Chinese") << QStringLiteral("日志位于 /tmp/demo.log，出错时") << RunnerUps{}
+                                              << QStringLiteral("日志位于 /tmp/demo.log，出错时");
+        QTest::newRow("Chinese beyond symbols, an option after")
+            << QStringLiteral("-I[格式]，--iso-8601[=格式]") << RunnerUps{}
+            << QStringLiteral("-I[格式], --iso-8601[=格式]");
+        QTest::newRow("brackets around a Latin word in Chinese")
+            << QStringLiteral("界面语言（默认为 zh_CN）。") << RunnerUps{}
+            << QStringLiteral("界面语言（默认为 zh_CN）。");
+
+        // Pairs.
+        QTest::newRow("pair in Latin text") << QStringLiteral("foo（bar）") << RunnerUps{}
+                                            << QStringLiteral("foo(bar)");
+        QTest::newRow("pair after Chinese stays whole") << QStringLiteral("版本（v1.2）") << RunnerUps{}
+                                                        << QStringLiteral("版本（v1.2）");
+        QTest::newRow("pair before Chinese stays whole") << QStringLiteral("调用 f（x）时") << RunnerUps{}
+                                                         << QStringLiteral("调用 f（x）时");
+        QTest::newRow("closing bracket of an ASCII opening")
+            << QStringLiteral("[-n 字符数】 [-p 提示符］") << RunnerUps{} << QStringLiteral("[-n 字符数] [-p 提示符]");
+        QTest::newRow("opening bracket of an ASCII closing") << QStringLiteral("用法：ls【选项]") << RunnerUps{}
+                                                             << QStringLiteral("用法：ls[选项]");
+        QTest::newRow("opening quote of an ASCII closing")
+            << QStringLiteral("例如：“--block-size=M\"；参见") << RunnerUps{}
+            << QStringLiteral("例如：\"--block-size=M\"；参见");
+        QTest::newRow("closing quote of an ASCII opening") << QStringLiteral("git commit -m \"说明”写下")
+                                                           << RunnerUps{}
+                                                           << QStringLiteral("git commit -m \"说明\"写下");
+
+        // A lone Han character between symbols and spaces, and its runner-up.
+        QTest::newRow("lone Han at the end of a comment")
+            << QStringLiteral("is allocated by `malloc'.  半") << RunnerUps{{27, QStringLiteral("*"), 0.3f}}
+            << QStringLiteral("is allocated by `malloc'.  *");
+        QTest::newRow("lone Han in quotes") << QStringLiteral("`十'") << RunnerUps{{1, QStringLiteral("|"), 0.4f}}
+                                            << QStringLiteral("`|'");
+        QTest::newRow("lone Han between spaces") << QStringLiteral("char 末 __dir")
+                                                 << RunnerUps{{5, QStringLiteral("*"), 0.12f}}
+                                                 << QStringLiteral("char * __dir");
+        QTest::newRow("runner-up too weak") << QStringLiteral("char 末 __dir")
+                                            << RunnerUps{{5, QStringLiteral("*"), 0.01f}}
+                                            << QStringLiteral("char 末 __dir");
+        QTest::newRow("runner-up is no symbol") << QStringLiteral("Qt 的 API")
+                                                << RunnerUps{{3, QStringLiteral("地"), 0.3f}}
+                                                << QStringLiteral("Qt 的 API");
+        QTest::newRow("Han beside Han is not alone") << QStringLiteral("（*/=@丨中的一个）")
+                                                     << RunnerUps{{5, QStringLiteral("|"), 0.33f}}
+                                                     << QStringLiteral("（*/=@丨中的一个）");
+        QTest::newRow("Han beside letters is not alone") << QStringLiteral("[0十1]")
+                                                         << RunnerUps{{2, QStringLiteral("|"), 0.4f}}
+                                                         << QStringLiteral("[0十1]");
+        QTest::newRow("a line of one Han character") << QStringLiteral("十") << RunnerUps{{0, QStringLiteral("+"), 0.4f}}
+                                                     << QStringLiteral("十");
+    }
+    void settles()
+    {
+        QFETCH(QString, read);
+        QFETCH(RunnerUps, runnerUps);
+        const Decoded d = decoded(read, runnerUps);
+        QTEST(QString::fromStdString(settleLinePunctuation(d.line, d.keys)), "settled");
+    }
+
+    void lineWithoutClassesKeepsItsText()
+    {
+        TextLine line;
+        line.text = "a，b";
+        QCOMPARE(settleLinePunctuation(line, {"#", "a"}), std::string("a，b"));
+    }
+};
+
+SKARBO_TEST_MAIN(TestLinePunctuation)
+#include "test_line_punctuation.moc"
