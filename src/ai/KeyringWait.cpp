@@ -157,9 +157,12 @@ void KeyringWait::showState()
                                    "点击「再次请求密钥环」重新显示密码提示。")
                               : tr("已保存的 AI 服务密钥将在系统密钥环解锁后打开。系统密钥环的密码提示可能正显示在屏幕上。"));
     m_askAgain->setVisible(refused);
-    // Enter does what the user most likely wants: ask again after a refusal, else cancel.
+    // Enter does what the user most likely wants: ask again after a refusal, else cancel. The
+    // focused button takes Enter, so the focus goes with it.
     m_askAgain->setDefault(refused);
     m_cancel->setDefault(!refused);
+    if (refused)
+        m_askAgain->setFocus(Qt::OtherFocusReason);
     adjustSize();
 }
 

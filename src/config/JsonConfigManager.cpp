@@ -2,6 +2,7 @@
 
 #include "config/SealingKeyAsk.h"
 #include "platform/AtomicFile.h"
+#include "platform/RegularFile.h"
 #include "platform/SecretKeyring.h"
 #include "platform/SecretProtector.h"
 
@@ -205,7 +206,7 @@ void JsonConfigManager::startOpeningCredentials()
     m_keyringAnswered = false;
     m_keyAsk = std::make_unique<SealingKeyAsk>(
         m_keyring, SecretKeyring::Profile{profileId(), folder}, SecretProtector(folder).keyFileKey(),
-        m_unopenedSecrets.values(), keyringLabel(folder), this,
+        sealedForKeyring(), keyringLabel(folder), this,
         [this, generation](const SealingKeyAsk::Answer &answer) { onKeyringAnswer(generation, answer); });
     // A keyring that takes long (its password prompt waits for the user, or it does not answer
     // at all): the user hears why the keys are not there; the answer is still taken when it comes.
@@ -216,6 +217,26 @@ void JsonConfigManager::startOpeningCredentials()
         m_keyringSilenceReported = true;
         reportProblem(Problem::KeyringRefused);
     });
+}
+
+// What a key of the keyring must open to be this profile's: the keys that wait for it, or,
+// when none waits, every key sealed in the credentials file (with the key file's key). An
+// item that opens none of them is not the profile's, whatever it is filed under.
+QStringList JsonConfigManager::sealedForKeyring() const
+{
+    if (!m_unopenedSecrets.isEmpty())
+        return m_unopenedSecrets.values();
+    QStringList sealed;
+    bool read = false;
+    const QByteArray bytes = RegularFile::read(m_credentialsPath, &read);
+    if (read) {
+        mapSecrets(QJsonDocument::fromJson(bytes).object(), [&sealed](const QString &, const QString &v) {
+            if (SecretProtector::isSealed(v))
+                sealed.append(v);
+            return v;
+        });
+    }
+    return sealed;
 }
 
 void JsonConfigManager::askKeyringAgain()

@@ -109,6 +109,7 @@ private:
     void onKeyringAnswer(int generation, const SealingKeyAsk::Answer &answer);
     void openWithKeyringKey();
     bool holdsAnySecret() const;
+    QStringList sealedForKeyring() const;
     QString profileId();
     void setSecretsState(SecretsState state);
     void retireKeyFile(bool keyFileNeeded);

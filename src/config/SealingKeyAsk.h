@@ -12,11 +12,12 @@
 class QObject;
 
 // One question to the desktop's keyring, on a thread of its own: the key that seals the
-// saved AI service keys of a profile. When the keyring holds none, and nothing sealed waits
-// for one, it is given the key of the profile's key file (or a new key) and read back. The
-// question never holds anybody up: the answer comes by a call on the asker's thread whenever
-// the keyring gives it (a locked keyring waits for its password as long as the user takes);
-// dropping the ask cancels a keyring call still in progress.
+// saved AI service keys of a profile, taken only from an item whose key opens what is sealed.
+// When the keyring holds none, and nothing sealed waits for one, it is given the key of the
+// profile's key file (or a new key) and read back. The question never holds anybody up: the
+// answer comes by a call on the asker's thread whenever the keyring gives it (a locked keyring
+// waits for its password as long as the user takes); dropping the ask cancels a keyring call
+// still in progress.
 class SealingKeyAsk
 {
 public:
@@ -34,11 +35,12 @@ public:
         QString detail;
     };
 
-    // Starts at once. `waitingSealed` are the values that wait for the key sought (empty when
-    // none does): only a key that opens one of them is the profile's. `answered` runs on
-    // `context`'s thread with the answer, unless the ask was dropped before.
+    // Starts at once. `sealed` are the values the key sought must open (one of them at least)
+    // to be the profile's: those that wait for it, or, when none waits, all that are sealed.
+    // With none, no item of the keyring is taken: the key file's key (or a new key) goes in.
+    // `answered` runs on `context`'s thread with the answer, unless the ask was dropped before.
     SealingKeyAsk(std::shared_ptr<SecretKeyring> keyring, const SecretKeyring::Profile &profile, const QByteArray &fileKey,
-                  const QStringList &waitingSealed, const QString &label, QObject *context,
+                  const QStringList &sealed, const QString &label, QObject *context,
                   std::function<void(const Answer &)> answered);
     ~SealingKeyAsk();
 

@@ -1,7 +1,9 @@
 #include "platform/AutoStartEntry.h"
 
 #include "platform/AtomicFile.h"
+#include "platform/RegularFile.h"
 
+#include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -10,6 +12,9 @@
 #include <atomic>
 
 namespace {
+
+// Far above any entry this program writes (a few hundred bytes) or a user extends.
+constexpr qint64 kLargestEntry = 1 << 20;
 
 // An argument in double quotes; inside them ", `, $ and \ take a backslash.
 QString quoteArgument(const QString &argument)
@@ -85,11 +90,24 @@ public:
     bool addMissingTryExec(const QString &executable) override
     {
         const QString path = location();
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly))
+        const QByteArray nativePath = QFile::encodeName(path);
+        if (!RegularFile::existsAndIsNotFolder(nativePath))
             return true;
-        const QByteArray content = file.readAll();
-        file.close();
+        // Only a regular file (after links) is read, and it is opened without waiting, should
+        // something else have taken its place meanwhile: reading a FIFO or a device would hold
+        // this up for ever, and the quit with it.
+        if (!RegularFile::isRegularFile(nativePath)) {
+            qWarning() << "[AutoStart] The autostart entry is not a regular file (a FIFO, a device or a socket),"
+                          " left as it is:" << path;
+            return true;
+        }
+        bool read = false;
+        const QByteArray content = RegularFile::read(nativePath, &read, kLargestEntry);
+        if (!read) {
+            qWarning() << "[AutoStart] The autostart entry cannot be read or is too large for a desktop entry,"
+                          " left as it is:" << path;
+            return true;
+        }
         const QByteArray updated = withTryExec(content, executable);
         if (updated == content)
             return true;

@@ -89,6 +89,7 @@ public:
             searches.append({QString(), QString(), false});
         answer = {Status::NoItem, {}, {}};
         QSet<QString> tried;
+        int passedOver = 0;
         for (const Search &search : std::as_const(searches)) {
             GError *error = nullptr;
             GHashTable *attributes = keyAttributes(search.id, search.folder);
@@ -108,10 +109,13 @@ public:
                 tried.insert(path);
                 const Lookup read = readKey(service, item);
                 if (read.status == Status::Found) {
-                    // An item of the same attributes elsewhere (another collection, a copy of
-                    // the profile) whose key opens nothing here is not this profile's.
-                    if (check && !check(read.key))
+                    // An item of the same attributes whose key opens nothing of the profile's
+                    // (another collection, a copy of the profile, an item of someone else's
+                    // making) is not this profile's.
+                    if (check && !check(read.key)) {
+                        ++passedOver;
                         continue;
+                    }
                     answer = read;
                     answer.byIdentifier = search.byIdentifier;
                     done = true;
@@ -119,19 +123,23 @@ public:
                     // The user said no to the password: no second prompt for the next item.
                     answer = read;
                     done = true;
-                } else if (answer.status == Status::NoItem) {
-                    answer = read; // the first failure, unless a later item gives the key
+                } else {
+                    ++passedOver;
+                    if (answer.status == Status::NoItem)
+                        answer = read; // the first failure, unless a later item gives the key
                 }
             }
             g_list_free_full(items, g_object_unref);
             if (done)
                 break;
         }
+        answer.passedOver = passedOver;
         g_object_unref(service);
         return answer;
     }
 
-    bool store(const Profile &profile, const QByteArray &key, const QString &label, QString *detail) override
+    bool store(const Profile &profile, const QByteArray &key, const QString &label, Replace replace,
+               QString *detail) override
     {
         Lookup failure;
         SecretService *service = openService(&failure);
@@ -145,8 +153,27 @@ public:
         const QByteArray text = key.toBase64();
         SecretValue *value = secret_value_new(text.constData(), text.size(), "text/plain");
         const QByteArray name = label.toUtf8();
-        const gboolean stored = secret_service_store_sync(service, keySchema(), attributes, SECRET_COLLECTION_DEFAULT,
-                                                          name.constData(), value, m_cancel, &error);
+        bool stored = false;
+        SecretCollection *collection = nullptr;
+        if (replace == Replace::Nothing)
+            collection = secret_collection_for_alias_sync(service, SECRET_COLLECTION_DEFAULT, SECRET_COLLECTION_NONE,
+                                                          m_cancel, &error);
+        if (collection) {
+            // A new item beside those of the same attributes, which stay as they are.
+            if (unlock(service, G_DBUS_PROXY(collection), &error)) {
+                SecretItem *item = secret_item_create_sync(collection, keySchema(), attributes, name.constData(), value,
+                                                           SECRET_ITEM_CREATE_NONE, m_cancel, &error);
+                stored = item != nullptr;
+                if (item)
+                    g_object_unref(item);
+            }
+            g_object_unref(collection);
+        } else if (!error) {
+            // Replaces an item of the same attributes in the default collection (made when
+            // there is none yet, which holds nothing to replace).
+            stored = secret_service_store_sync(service, keySchema(), attributes, SECRET_COLLECTION_DEFAULT,
+                                               name.constData(), value, m_cancel, &error);
+        }
         secret_value_unref(value);
         g_hash_table_unref(attributes);
         g_object_unref(service);
@@ -218,21 +245,31 @@ private:
         return false;
     }
 
+    // Unlocks a locked item or collection, which may ask for the password; false when it stays
+    // locked (`error` set when the keyring failed).
+    bool unlock(SecretService *service, GDBusProxy *object, GError **error)
+    {
+        const bool locked = SECRET_IS_ITEM(object) ? secret_item_get_locked(SECRET_ITEM(object))
+                                                   : secret_collection_get_locked(SECRET_COLLECTION(object));
+        if (!locked)
+            return true;
+        GList *objects = g_list_append(nullptr, object);
+        GList *unlocked = nullptr;
+        secret_service_unlock_sync(service, objects, m_cancel, &unlocked, error);
+        g_list_free(objects);
+        const bool opened = unlocked != nullptr;
+        g_list_free_full(unlocked, g_object_unref);
+        return opened && !*error;
+    }
+
     // The key held by `item`, unlocking the item first when it is locked.
     Lookup readKey(SecretService *service, SecretItem *item)
     {
         GError *error = nullptr;
-        if (secret_item_get_locked(item)) {
-            GList *objects = g_list_append(nullptr, item);
-            GList *unlocked = nullptr;
-            secret_service_unlock_sync(service, objects, m_cancel, &unlocked, &error);
-            g_list_free(objects);
-            const bool opened = unlocked != nullptr;
-            g_list_free_full(unlocked, g_object_unref);
+        if (!unlock(service, G_DBUS_PROXY(item), &error)) {
             if (error)
                 return {Status::Failed, {}, takeMessage(error)};
-            if (!opened)
-                return {Status::Locked, {}, QStringLiteral("the keyring stayed locked")};
+            return {Status::Locked, {}, QStringLiteral("the keyring stayed locked")};
         }
         if (!secret_item_load_secret_sync(item, m_cancel, &error))
             return {Status::Failed, {}, takeMessage(error)};

@@ -20,28 +20,39 @@ SecretKeyring::Lookup FakeSecretKeyring::lookup(const Profile &profile, const Ke
         return {m_answer, {}, QStringLiteral("fake keyring")};
     const QList<Item> items = m_items;
     lock.unlock();
-    // As the real keyring searches: by identifier, by folder, then (with a check) everything.
+    // As the real keyring searches: by identifier, by folder, then (with a check) everything;
+    // each item is read once.
+    QList<int> tried;
+    int passedOver = 0;
     const auto pick = [&](auto matches) -> const Item * {
-        for (const Item &item : items) {
-            if (matches(item) && (!check || check(item.key)))
-                return &item;
+        for (int i = 0; i < items.size(); ++i) {
+            if (!matches(items[i]) || tried.contains(i))
+                continue;
+            tried.append(i);
+            if (!check || check(items[i].key))
+                return &items[i];
+            ++passedOver;
         }
         return nullptr;
     };
+    const auto found = [&](const Item *item, bool byIdentifier) {
+        return Lookup{Status::Found, item->key, {}, byIdentifier, passedOver};
+    };
     if (!profile.id.isEmpty()) {
         if (const Item *item = pick([&](const Item &i) { return i.id == profile.id; }))
-            return {Status::Found, item->key, {}, true};
+            return found(item, true);
     }
     if (const Item *item = pick([&](const Item &i) { return i.folder == profile.folder; }))
-        return {Status::Found, item->key, {}, false};
+        return found(item, false);
     if (check) {
         if (const Item *item = pick([](const Item &) { return true; }))
-            return {Status::Found, item->key, {}, false};
+            return found(item, false);
     }
-    return {Status::NoItem, {}, {}};
+    return {Status::NoItem, {}, {}, false, passedOver};
 }
 
-bool FakeSecretKeyring::store(const Profile &profile, const QByteArray &key, const QString &label, QString *detail)
+bool FakeSecretKeyring::store(const Profile &profile, const QByteArray &key, const QString &label, Replace replace,
+                              QString *detail)
 {
     std::unique_lock<std::mutex> lock(m_mutex);
     ++m_stores;
@@ -50,9 +61,10 @@ bool FakeSecretKeyring::store(const Profile &profile, const QByteArray &key, con
             *detail = QStringLiteral("refused by the fake keyring");
         return false;
     }
-    m_items.erase(std::remove_if(m_items.begin(), m_items.end(),
-                                 [&](const Item &i) { return i.id == profile.id && i.folder == profile.folder; }),
-                  m_items.end());
+    if (replace == Replace::Same)
+        m_items.erase(std::remove_if(m_items.begin(), m_items.end(),
+                                     [&](const Item &i) { return i.id == profile.id && i.folder == profile.folder; }),
+                      m_items.end());
     m_items.append({profile.id, profile.folder, key, label});
     return true;
 }
@@ -128,6 +140,15 @@ int FakeSecretKeyring::itemCount() const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     return m_items.size();
+}
+
+QList<QByteArray> FakeSecretKeyring::keys() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    QList<QByteArray> keys;
+    for (const Item &item : m_items)
+        keys.append(item.key);
+    return keys;
 }
 
 int FakeSecretKeyring::lookups() const

@@ -30,6 +30,9 @@ public:
         QString detail;
         // Found under the profile's identifier (not only under its folder, or by its key).
         bool byIdentifier = false;
+        // Items found on the way that were not taken: their key failed the check, or they hold
+        // no key. Something else may need them; a store then leaves them in place.
+        int passedOver = 0;
     };
     // Whose key: the identifier kept inside the profile (empty for a profile that has none
     // yet) and the profile's folder, which names the items of earlier versions.
@@ -48,10 +51,12 @@ public:
     // (or the first, without a check); NoItem when none passes: an item that belongs to
     // something else (another collection, a copy of the profile) is never taken for it.
     virtual Lookup lookup(const Profile &profile, const KeyCheck &check) = 0;
-    // Saves `key` as the profile's item (replacing one of the same identifier and folder)
-    // under `label`, the name a user sees in the keyring's own manager. True once the keyring
-    // confirmed the write.
-    virtual bool store(const Profile &profile, const QByteArray &key, const QString &label, QString *detail) = 0;
+    // Saves `key` as the profile's item under `label`, the name a user sees in the keyring's own
+    // manager: with Replace::Same, in place of an item of the same identifier and folder; with
+    // Replace::Nothing, beside it. True once the keyring confirmed the write.
+    enum class Replace { Same, Nothing };
+    virtual bool store(const Profile &profile, const QByteArray &key, const QString &label, Replace replace,
+                       QString *detail) = 0;
     // From any thread: the call in progress, and every later one, gives up at once.
     virtual void cancel() = 0;
 
@@ -64,7 +69,8 @@ class FakeSecretKeyring : public SecretKeyring
 {
 public:
     Lookup lookup(const Profile &profile, const KeyCheck &check) override;
-    bool store(const Profile &profile, const QByteArray &key, const QString &label, QString *detail) override;
+    bool store(const Profile &profile, const QByteArray &key, const QString &label, Replace replace,
+               QString *detail) override;
     void cancel() override;
 
     // What every lookup answers instead of the items (Unavailable, Locked, Failed); Found
@@ -84,6 +90,8 @@ public:
     // The identifier of the last item stored under the folder.
     QString itemId(const QString &profileFolder) const;
     int itemCount() const;
+    // The keys of all items, oldest first.
+    QList<QByteArray> keys() const;
     int lookups() const;
     int stores() const;
     bool cancelled() const;

@@ -8,6 +8,7 @@
 
 #include "support/TestMain.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -157,6 +158,35 @@ private slots:
 
         keyring->setAnswer(SecretKeyring::Status::Found);
         button("askKeyringAgain")->click();
+        QTRY_COMPARE(keySeen, QStringLiteral("sk-saved"));
+        QCOMPARE(keyring->lookups(), asked + 1);
+        QTRY_VERIFY(!KeyringWait::shown());
+    }
+
+    // The keyring refuses while the window shows: Enter then asks it again (the button that
+    // does is focused, not 取消), and the action goes on with its answer.
+    void enterAsksAgainAfterARefusal()
+    {
+        const auto keyring = std::make_shared<FakeSecretKeyring>();
+        const QString folder = profileWithKeyInKeyring(keyring);
+        keyring->setHangs(true);
+        JsonConfigManager store(folder, keyring, JsonConfigManager::kKeyringLimit);
+        QString keySeen;
+        QVERIFY(KeyringWait::deferUntilOpen(&store, nullptr, nullptr,
+                                            [&] { keySeen = store.credentialValue(QStringLiteral("baiduOcr/apiKey")).toString(); }));
+        KeyringWait *window = KeyringWait::shown();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+
+        keyring->setAnswer(SecretKeyring::Status::Locked);
+        keyring->setHangs(false);
+        QTRY_COMPARE(store.secretsState(), State::Refused);
+        QVERIFY(button("askKeyringAgain")->isVisible());
+        const int asked = keyring->lookups();
+
+        keyring->setAnswer(SecretKeyring::Status::Found);
+        QWidget *focused = QApplication::focusWidget();
+        QVERIFY(focused && window->isAncestorOf(focused));
+        QTest::keyClick(focused, Qt::Key_Return);
         QTRY_COMPARE(keySeen, QStringLiteral("sk-saved"));
         QCOMPARE(keyring->lookups(), asked + 1);
         QTRY_VERIFY(!KeyringWait::shown());

@@ -41,6 +41,18 @@ QString secretTool(const QStringList &arguments)
     return QString::fromUtf8(tool.readAllStandardOutput() + tool.readAllStandardError());
 }
 
+// Stores an item of the test's making, as another program (or a user) could.
+bool storeItem(const QString &label, const QStringList &attributes, const QByteArray &secret)
+{
+    QProcess tool;
+    tool.start("secret-tool", QStringList{"store", "--label=" + label} + attributes);
+    if (!tool.waitForStarted(10000))
+        return false;
+    tool.write(secret);
+    tool.closeWriteChannel();
+    return tool.waitForFinished(20000) && tool.exitStatus() == QProcess::NormalExit && tool.exitCode() == 0;
+}
+
 QByteArray fileBytes(const QString &path)
 {
     QFile f(path);
@@ -156,16 +168,59 @@ private slots:
         // A junk item found by the first profile's attributes, stored last.
         const QString id = QJsonDocument::fromJson(fileBytes(first + "/ai_credentials.json")).object().value("sealingKeyId").toString();
         QVERIFY(!id.isEmpty());
-        QProcess junk;
-        junk.start("secret-tool", {"store", "--label=junk", "application", "Skarbo", "profile", first, "id", id, "copy", "stale"});
-        QVERIFY(junk.waitForStarted(10000));
-        junk.write(SecretProtector::newKey().toBase64());
-        junk.closeWriteChannel();
-        QVERIFY(junk.waitForFinished(20000) && junk.exitCode() == 0);
+        QVERIFY(storeItem("junk", {"application", "Skarbo", "profile", first, "id", id, "copy", "stale"},
+                          SecretProtector::newKey().toBase64()));
         for (const QString &folder : {first, second}) {
             JsonConfigManager store(folder);
             QTRY_COMPARE(store.credentialValue("baiduOcr/apiKey").toString(), "sk-" + QFileInfo(folder).fileName());
         }
+    }
+
+    // An item under the profile's identifier that holds another key (of someone else's making)
+    // is passed over also when the key file opens every key: the keys stay sealed with their
+    // own key, which the keyring keeps in an item of the profile's, and they open once the
+    // other item is gone.
+    void foreignItemUnderTheIdentifierIsPassedOver_data()
+    {
+        QTest::addColumn<bool>("ownItem");
+        QTest::newRow("only the foreign item") << false;
+        QTest::newRow("and the profile's own") << true;
+    }
+
+    void foreignItemUnderTheIdentifierIsPassedOver()
+    {
+        QFETCH(bool, ownItem);
+        const QString folder = freshFolder();
+        const QString id = QStringLiteral("foreign-test-%1").arg(m_counter);
+        {
+            JsonConfigManager store(folder, noKeyring(), JsonConfigManager::kKeyringLimit);
+            store.setCredentialValue("sealingKeyId", id);
+            store.setCredentialValue("baiduOcr/apiKey", "sk-own");
+            QVERIFY(store.saveCredentials());
+        }
+        const QByteArray fileKey = fileBytes(folder + "/secret.key");
+        QCOMPARE(fileKey.size(), 32);
+        QVERIFY(storeItem("foreign", {"application", "Skarbo", "id", id, "maker", "foreign"}, SecretProtector::newKey().toBase64()));
+        if (ownItem)
+            QVERIFY(storeItem("own", {"application", "Skarbo", "profile", folder, "id", id}, fileKey.toBase64()));
+        {
+            JsonConfigManager store(folder);
+            QCOMPARE(store.credentialValue("baiduOcr/apiKey").toString(), QString("sk-own"));
+            QTRY_VERIFY(!QFile::exists(folder + "/secret.key"));
+            QVERIFY(store.takeProblems().isEmpty());
+        }
+        const QString sealed =
+            QJsonDocument::fromJson(fileBytes(folder + "/ai_credentials.json")).object().value("baiduOcr").toObject().value("apiKey").toString();
+        QCOMPARE(SecretProtector(folder, fileKey, true).unprotect(sealed), QString("sk-own"));
+        QCOMPARE(secretTool({"search", "--all", "application", "Skarbo", "id", id}).count("label = "), 2);
+
+        QProcess clear;
+        clear.start("secret-tool", {"clear", "application", "Skarbo", "maker", "foreign"});
+        QVERIFY(clear.waitForFinished(20000) && clear.exitCode() == 0);
+        QCOMPARE(secretTool({"search", "--all", "application", "Skarbo", "id", id}).count("label = "), 1);
+        JsonConfigManager again(folder);
+        QTRY_COMPARE(again.credentialValue("baiduOcr/apiKey").toString(), QString("sk-own"));
+        QVERIFY(again.takeProblems().isEmpty());
     }
 
     void profileSealedWithTheKeyFileMovesIntoTheKeyring()

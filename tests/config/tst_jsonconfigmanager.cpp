@@ -787,6 +787,56 @@ private slots:
                  ocr.value("apiKey").toString());
     }
 
+    // An item filed under the profile's identifier whose key opens none of the saved keys (of
+    // someone else's making, or a stale copy) is never taken, also when every key is open with
+    // the key file and nothing waits: the keys stay sealed with a key that opens them, that key
+    // goes into the keyring beside such an item, and the item stays.
+    void itemThatOpensNothingIsNeverTaken_data()
+    {
+        QTest::addColumn<bool>("ownItem");
+        QTest::newRow("only the foreign item") << false;
+        QTest::newRow("the foreign item found first") << true;
+    }
+
+    void itemThatOpensNothingIsNeverTaken()
+    {
+        QFETCH(bool, ownItem);
+        const QString folder = freshFolder();
+        const QString id = QStringLiteral("profile-id-%1").arg(m_counter);
+        {
+            const auto none = std::make_shared<FakeSecretKeyring>();
+            none->setAnswer(SecretKeyring::Status::Unavailable);
+            JsonConfigManager store(folder, none, JsonConfigManager::kKeyringLimit);
+            store.setCredentialValue("sealingKeyId", id);
+            store.setCredentialValue("baiduOcr/apiKey", "sk-own");
+            QVERIFY(store.saveCredentials());
+        }
+        const QByteArray fileKey = fileBytes(folder + "/secret.key");
+        QCOMPARE(fileKey.size(), 32);
+        const QByteArray foreignKey = SecretProtector::newKey();
+        const auto keyring = std::make_shared<FakeSecretKeyring>();
+        keyring->addItem(id, folder, foreignKey, "foreign");
+        if (ownItem)
+            keyring->addItem(id, folder, fileKey, "own");
+
+        {
+            JsonConfigManager store(folder, keyring, JsonConfigManager::kKeyringLimit);
+            QCOMPARE(store.credentialValue("baiduOcr/apiKey").toString(), QString("sk-own"));
+            QTRY_VERIFY(!QFile::exists(folder + "/secret.key"));
+            QCOMPARE(store.secretsState(), JsonConfigManager::SecretsState::Open);
+            QVERIFY(store.takeProblems().isEmpty());
+        }
+        QCOMPARE(SecretProtector(folder, fileKey, true).unprotect(sealedApiKey(folder, "baiduOcr")), QString("sk-own"));
+        QCOMPARE(keyring->keys(), (QList<QByteArray>{foreignKey, fileKey}));
+
+        // With the foreign item gone, the profile's own item opens the keys.
+        const auto withoutForeign = std::make_shared<FakeSecretKeyring>();
+        withoutForeign->addItem(id, folder, fileKey);
+        JsonConfigManager again(folder, withoutForeign, JsonConfigManager::kKeyringLimit);
+        QTRY_COMPARE(again.credentialValue("baiduOcr/apiKey").toString(), QString("sk-own"));
+        QCOMPARE(again.secretsState(), JsonConfigManager::SecretsState::Open);
+    }
+
     void oldCredentialsMigrate_data()
     {
         QTest::addColumn<QByteArray>("aiServices");

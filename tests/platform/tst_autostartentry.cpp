@@ -6,7 +6,15 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFile>
+#include <QRegularExpression>
 #include <QStandardPaths>
+
+#include <chrono>
+#include <future>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 class TestAutoStartEntry : public QObject
 {
@@ -117,6 +125,50 @@ private slots:
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), after);
         QFile::remove(path);
+    }
+
+    // A FIFO at the entry's place, or a link to one, is left alone at once: reading it would
+    // wait for a writer for ever, and the program's quit with it.
+    void entryThatIsNoRegularFileIsLeftAlone_data()
+    {
+        QTest::addColumn<bool>("throughLink");
+        QTest::newRow("FIFO") << false;
+        QTest::newRow("link to a FIFO") << true;
+    }
+
+    void entryThatIsNoRegularFileIsLeftAlone()
+    {
+        QFETCH(bool, throughLink);
+        AutoStartEntry *entry = AutoStartEntry::instance();
+        const QString path = entry->location();
+        QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+        QFile::remove(path);
+        const QString fifo = throughLink ? QFileInfo(path).absolutePath() + QStringLiteral("/elsewhere.fifo") : path;
+        QFile::remove(fifo);
+        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        if (throughLink)
+            QVERIFY(QFile::link(fifo, path));
+
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^\\[AutoStart\\] .*left as it is:"));
+        std::future<bool> done = std::async(std::launch::async, [entry] {
+            return entry->addMissingTryExec(QStringLiteral("/opt/My Apps/skarbo"));
+        });
+        const auto isDone = [&] { return done.wait_for(std::chrono::seconds(0)) == std::future_status::ready; };
+        const bool finished = QTest::qWaitFor(isDone, 10000);
+        if (!finished) {
+            // A reader stuck in open() goes on once a writer has come and gone.
+            const int writer = ::open(QFile::encodeName(fifo).constData(), O_WRONLY | O_NONBLOCK);
+            if (writer >= 0)
+                ::close(writer);
+        }
+        const bool rewriteOk = done.get();
+        QVERIFY2(finished, "the entry's reader waited on the FIFO");
+        QVERIFY(rewriteOk);
+        struct stat st {};
+        QCOMPARE(::stat(QFile::encodeName(path).constData(), &st), 0);
+        QVERIFY(S_ISFIFO(st.st_mode));
+        QFile::remove(path);
+        QFile::remove(fifo);
     }
 };
 
