@@ -78,6 +78,19 @@ struct MediaInfo
     QString format;
 };
 
+// What ffmpeg reports while it decodes every stream of a file to its end: empty for a file that
+// decodes cleanly.
+inline QString decodeErrors(const QString &path)
+{
+    QProcess p;
+    p.start(QStringLiteral("ffmpeg"), {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-i"), path,
+                                       QStringLiteral("-map"), QStringLiteral("0"), QStringLiteral("-f"),
+                                       QStringLiteral("null"), QStringLiteral("-")});
+    if (!p.waitForFinished(60000) || p.exitCode() != 0)
+        return QStringLiteral("ffmpeg failed: ") + QString::fromLocal8Bit(p.readAllStandardError());
+    return QString::fromLocal8Bit(p.readAllStandardError()).trimmed();
+}
+
 inline MediaInfo probe(const QString &path)
 {
     QProcess p;
