@@ -3672,6 +3672,33 @@ Recommended: enable it on fast computers for a steady frame rate.</translation>
     </message>
 </context>
 <context>
+    <name>SaveTarget</name>
+    <message>
+        <source>确认替换</source>
+        <translation>Confirm Replace</translation>
+    </message>
+    <message>
+        <source>“%1”已存在。
+要替换它吗？</source>
+        <translation>“%1” already exists.
+Do you want to replace it?</translation>
+    </message>
+    <message>
+        <source>所在文件夹：%1
+替换后原来的文件将无法恢复。</source>
+        <translation>Folder: %1
+The existing file cannot be recovered once it is replaced.</translation>
+    </message>
+    <message>
+        <source>替换</source>
+        <translation>Replace</translation>
+    </message>
+    <message>
+        <source>另选文件名</source>
+        <translation>Choose Another Name</translation>
+    </message>
+</context>
+<context>
     <name>ScreenRecorder</name>
     <message>
         <source>录制区域未设置</source>

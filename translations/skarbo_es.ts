@@ -3672,6 +3672,33 @@ Recomendado: actívela en equipos potentes para unos FPS estables.</translation>
     </message>
 </context>
 <context>
+    <name>SaveTarget</name>
+    <message>
+        <source>确认替换</source>
+        <translation>Confirmar reemplazo</translation>
+    </message>
+    <message>
+        <source>“%1”已存在。
+要替换它吗？</source>
+        <translation>«%1» ya existe.
+¿Desea reemplazarlo?</translation>
+    </message>
+    <message>
+        <source>所在文件夹：%1
+替换后原来的文件将无法恢复。</source>
+        <translation>Carpeta: %1
+Una vez reemplazado, el archivo original no se podrá recuperar.</translation>
+    </message>
+    <message>
+        <source>替换</source>
+        <translation>Reemplazar</translation>
+    </message>
+    <message>
+        <source>另选文件名</source>
+        <translation>Elegir otro nombre</translation>
+    </message>
+</context>
+<context>
     <name>ScreenRecorder</name>
     <message>
         <source>录制区域未设置</source>

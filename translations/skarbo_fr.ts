@@ -3672,6 +3672,33 @@ Conseillé : à activer sur une machine puissante pour une fréquence stable.</t
     </message>
 </context>
 <context>
+    <name>SaveTarget</name>
+    <message>
+        <source>确认替换</source>
+        <translation>Confirmer le remplacement</translation>
+    </message>
+    <message>
+        <source>“%1”已存在。
+要替换它吗？</source>
+        <translation>« %1 » existe déjà.
+Voulez-vous le remplacer ?</translation>
+    </message>
+    <message>
+        <source>所在文件夹：%1
+替换后原来的文件将无法恢复。</source>
+        <translation>Dossier : %1
+Une fois remplacé, le fichier d’origine ne pourra pas être récupéré.</translation>
+    </message>
+    <message>
+        <source>替换</source>
+        <translation>Remplacer</translation>
+    </message>
+    <message>
+        <source>另选文件名</source>
+        <translation>Choisir un autre nom</translation>
+    </message>
+</context>
+<context>
     <name>ScreenRecorder</name>
     <message>
         <source>录制区域未设置</source>

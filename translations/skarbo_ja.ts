@@ -3672,6 +3672,33 @@ Visual C++ Redistributable が不足している可能性があります
     </message>
 </context>
 <context>
+    <name>SaveTarget</name>
+    <message>
+        <source>确认替换</source>
+        <translation>置き換えの確認</translation>
+    </message>
+    <message>
+        <source>“%1”已存在。
+要替换它吗？</source>
+        <translation>“%1”は既に存在します。
+置き換えますか？</translation>
+    </message>
+    <message>
+        <source>所在文件夹：%1
+替换后原来的文件将无法恢复。</source>
+        <translation>フォルダー：%1
+置き換えると元のファイルは復元できません。</translation>
+    </message>
+    <message>
+        <source>替换</source>
+        <translation>置き換える</translation>
+    </message>
+    <message>
+        <source>另选文件名</source>
+        <translation>別の名前を選ぶ</translation>
+    </message>
+</context>
+<context>
     <name>ScreenRecorder</name>
     <message>
         <source>录制区域未设置</source>

@@ -3672,6 +3672,33 @@ Visual C++ Redistributable이 없을 수 있습니다
     </message>
 </context>
 <context>
+    <name>SaveTarget</name>
+    <message>
+        <source>确认替换</source>
+        <translation>바꾸기 확인</translation>
+    </message>
+    <message>
+        <source>“%1”已存在。
+要替换它吗？</source>
+        <translation>“%1”이(가) 이미 있습니다.
+바꾸시겠습니까?</translation>
+    </message>
+    <message>
+        <source>所在文件夹：%1
+替换后原来的文件将无法恢复。</source>
+        <translation>폴더: %1
+바꾸면 원래 파일은 복구할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>替换</source>
+        <translation>바꾸기</translation>
+    </message>
+    <message>
+        <source>另选文件名</source>
+        <translation>다른 이름 선택</translation>
+    </message>
+</context>
+<context>
     <name>ScreenRecorder</name>
     <message>
         <source>录制区域未设置</source>

@@ -3672,6 +3672,33 @@ Recomendado: ative em computadores potentes para um FPS estável.</translation>
     </message>
 </context>
 <context>
+    <name>SaveTarget</name>
+    <message>
+        <source>确认替换</source>
+        <translation>Confirmar substituição</translation>
+    </message>
+    <message>
+        <source>“%1”已存在。
+要替换它吗？</source>
+        <translation>“%1” já existe.
+Deseja substituí-lo?</translation>
+    </message>
+    <message>
+        <source>所在文件夹：%1
+替换后原来的文件将无法恢复。</source>
+        <translation>Pasta: %1
+Depois de substituído, o arquivo original não poderá ser recuperado.</translation>
+    </message>
+    <message>
+        <source>替换</source>
+        <translation>Substituir</translation>
+    </message>
+    <message>
+        <source>另选文件名</source>
+        <translation>Escolher outro nome</translation>
+    </message>
+</context>
+<context>
     <name>ScreenRecorder</name>
     <message>
         <source>录制区域未设置</source>

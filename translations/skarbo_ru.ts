@@ -3672,6 +3672,33 @@ ICO 图标最大支持 256×256 像素。
     </message>
 </context>
 <context>
+    <name>SaveTarget</name>
+    <message>
+        <source>确认替换</source>
+        <translation>Подтверждение замены</translation>
+    </message>
+    <message>
+        <source>“%1”已存在。
+要替换它吗？</source>
+        <translation>«%1» уже существует.
+Заменить его?</translation>
+    </message>
+    <message>
+        <source>所在文件夹：%1
+替换后原来的文件将无法恢复。</source>
+        <translation>Папка: %1
+После замены исходный файл нельзя будет восстановить.</translation>
+    </message>
+    <message>
+        <source>替换</source>
+        <translation>Заменить</translation>
+    </message>
+    <message>
+        <source>另选文件名</source>
+        <translation>Выбрать другое имя</translation>
+    </message>
+</context>
+<context>
     <name>ScreenRecorder</name>
     <message>
         <source>录制区域未设置</source>

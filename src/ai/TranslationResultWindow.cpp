@@ -18,7 +18,6 @@
 #include <QComboBox>
 #include <QDebug>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -368,22 +367,26 @@ void TranslationResultWindow::onSaveImageClicked()
     else if (format == QLatin1String("bmp"))
         selected = bmp;
     const QString filters = QStringList{png, jpeg, webp, bmp, tr("所有文件 (*.*)")}.join(QStringLiteral(";;"));
-    const QString path = QFileDialog::getSaveFileName(this, tr("保存图片"), QDir::homePath() + QLatin1Char('/') + name,
-                                                      filters, &selected);
-    if (path.isEmpty())
-        return;
-
-    QPixmap image = m_pixmap;
-    if (m_imageDisplay && m_imageDisplay->isTranslationOverlayVisible() && m_imageDisplay->hasTranslationOverlays()) {
-        image = m_imageDisplay->renderTranslatedPixmap();
+    // Rendered once a name is chosen, as the window shows it then.
+    const auto image = [this] {
+        const bool overlays = m_imageDisplay && m_imageDisplay->isTranslationOverlayVisible()
+                              && m_imageDisplay->hasTranslationOverlays();
+        if (!overlays)
+            return m_pixmap;
         qInfo() << "[TranslationResultWindow] Rendered translation overlays onto image for saving";
-    }
-    if (!writeResultImage(image, path, quality)) {
+        return m_imageDisplay->renderTranslatedPixmap();
+    };
+    const SaveTarget::Result saved = SaveTarget::saveImage(
+        this, {tr("保存图片"), QDir::homePath() + QLatin1Char('/') + name, filters, selected, format},
+        SaveTarget::namesImageFormat, resultImageWrite(image, quality));
+    if (saved.outcome == SaveTarget::Result::Cancelled)
+        return;
+    if (saved.outcome == SaveTarget::Result::Failed) {
         QMessageBox::warning(this, tr("保存失败"), tr("无法保存图片"), QMessageBox::Ok);
-        qWarning() << "[TranslationResultWindow] Failed to save image to:" << path;
+        qWarning() << "[TranslationResultWindow] Failed to save image to:" << saved.path;
         return;
     }
-    qInfo() << "[TranslationResultWindow] Image saved to:" << path;
+    qInfo() << "[TranslationResultWindow] Image saved to:" << saved.path;
 }
 
 // ---- overlays ---------------------------------------------------------------------------------------

@@ -46,44 +46,22 @@ bool writePdf(const QPixmap &pixmap, QByteArray &pdf)
     return painter.end();
 }
 
-enum class Publish { Done, NameTaken, Failed };
-
-// Moves a finished file to `target` without ever replacing an existing file.
-Publish publishWithoutReplacing(const QString &source, const QString &target)
-{
-    const QByteArray src = QFile::encodeName(source);
-    const QByteArray dst = QFile::encodeName(target);
-    if (::renameat2(AT_FDCWD, src.constData(), AT_FDCWD, dst.constData(), RENAME_NOREPLACE) == 0)
-        return Publish::Done;
-    if (errno == EEXIST)
-        return Publish::NameTaken;
-    if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP)
-        return Publish::Failed;
-
-    // File systems without that rename: a hard link fails on an existing name.
-    if (::link(src.constData(), dst.constData()) == 0) {
-        ::unlink(src.constData());
-        return Publish::Done;
-    }
-    if (errno == EEXIST)
-        return Publish::NameTaken;
-    if (errno != EPERM && errno != ENOTSUP && errno != EMLINK)
-        return Publish::Failed;
-
-    // No hard links either: claim the name exclusively, then move over the claim.
-    const int fd = ::open(dst.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-    if (fd < 0)
-        return errno == EEXIST ? Publish::NameTaken : Publish::Failed;
-    ::close(fd);
-    if (::rename(src.constData(), dst.constData()) == 0)
-        return Publish::Done;
-    ::unlink(dst.constData());
-    return Publish::Failed;
-}
-
 } // namespace
 
 bool ImageWriter::saveImageToFile(const QPixmap &pixmap, const QString &filePath)
+{
+    return writeImageFile(pixmap, filePath, AtomicFile::Existing::Replace).ok();
+}
+
+SaveTarget::Write ImageWriter::saveTargetWrite(std::function<QPixmap()> image)
+{
+    return [image = std::move(image)](const QString &path, bool replace) {
+        return SaveTarget::written(
+            writeImageFile(image(), path, replace ? AtomicFile::Existing::Replace : AtomicFile::Existing::Keep));
+    };
+}
+
+AtomicFile::Result ImageWriter::writeImageFile(const QPixmap &pixmap, const QString &filePath, AtomicFile::Existing existing)
 {
     const QString suffix = QFileInfo(filePath).suffix().toLower();
     const int quality = JsonConfigManager::instance()->value(QStringLiteral("image/defaultQuality"), 90).toInt();
@@ -100,18 +78,20 @@ bool ImageWriter::saveImageToFile(const QPixmap &pixmap, const QString &filePath
         format = "BMP";
     } else if (suffix != QLatin1String("pdf")) {
         // Any other suffix names the format itself; one Qt cannot write fails.
+        if (suffix.isEmpty() || !QImageWriter::supportedImageFormats().contains(suffix.toLatin1()))
+            return {AtomicFile::Result::Encode, QStringLiteral("no writer for the suffix \"%1\"").arg(suffix)};
         format = suffix.toLatin1();
-        if (format.isEmpty() || !QImageWriter::supportedImageFormats().contains(format))
-            return false;
     }
     if (pixmap.isNull())
-        return false;
+        return {AtomicFile::Result::Encode, QStringLiteral("empty image")};
 
     if (format.isEmpty()) {
         QByteArray pdf;
-        return writePdf(pixmap, pdf) && AtomicFile::write(filePath, pdf);
+        if (!writePdf(pixmap, pdf))
+            return {AtomicFile::Result::Encode, QStringLiteral("the PDF could not be drawn")};
+        return AtomicFile::write(filePath, pdf, {}, existing);
     }
-    return AtomicFile::writeImage(filePath, pixmap.toImage(), format, formatQuality).ok();
+    return AtomicFile::writeImage(filePath, pixmap.toImage(), format, formatQuality, {}, existing);
 }
 
 QString ImageWriter::writeNewPng(const QImage &image, const QString &preferredPath)
@@ -148,10 +128,10 @@ QString ImageWriter::writeNewPng(const QImage &image, const QString &preferredPa
         if (info.exists() || info.isSymLink())
             continue;
         // When another save took the name meanwhile, the next name is tried.
-        const Publish result = publishWithoutReplacing(tempPath, candidate);
-        if (result == Publish::Done)
+        const int error = AtomicFile::renameWithoutReplacing(tempPath, candidate);
+        if (error == 0)
             return candidate;
-        if (result == Publish::Failed)
+        if (error != EEXIST)
             break;
     }
     QFile::remove(tempPath);

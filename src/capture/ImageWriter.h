@@ -1,6 +1,11 @@
 #pragma once
 
+#include "platform/AtomicFile.h"
+#include "ui/theme/SaveTarget.h"
+
 #include <QString>
+
+#include <functional>
 
 class QImage;
 class QPixmap;
@@ -14,6 +19,14 @@ public:
     // other format Qt can write). JPEG and WEBP use "image/defaultQuality". A PDF is one page
     // of the image's size at 96 dpi without margins. An existing file is replaced.
     static bool saveImageToFile(const QPixmap &pixmap, const QString &filePath);
+
+    // The same, saying why it failed; with AtomicFile::Existing::Keep a file at `filePath` is
+    // never replaced (the result is Taken).
+    static AtomicFile::Result writeImageFile(const QPixmap &pixmap, const QString &filePath,
+                                             AtomicFile::Existing existing);
+
+    // What a save dialog's road writes with: writeImageFile() of the image `image` gives then.
+    static SaveTarget::Write saveTargetWrite(std::function<QPixmap()> image);
 
     // Writes a new PNG file at `preferredPath`, never replacing an existing file: when the name
     // is taken, "_1", "_2", ... is added before the suffix. Returns the path written, or an

@@ -87,6 +87,7 @@ public:
         QString path;
         QString filters;
         QString selectedFilter;
+        QString format; // the configured format's suffix, for a name typed under "all files"
     };
     static SaveProposal saveProposal(const QString &defaultPrefix);
 

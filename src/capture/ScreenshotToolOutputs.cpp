@@ -1,9 +1,11 @@
 #include "capture/ScreenshotTool.h"
 
+#include "capture/ImageWriter.h"
 #include "capture/RegionSelector.h"
 #include "config/JsonConfigManager.h"
 #include "editor/ScreenshotEditWindow.h"
 #include "annotation/WatermarkManager.h"
+#include "ui/theme/SaveTarget.h"
 #include "viewer/StickyNoteWindow.h"
 
 #include <QApplication>
@@ -11,7 +13,6 @@
 #include <QDateTime>
 #include <QDebug>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QIcon>
@@ -60,6 +61,7 @@ ScreenshotTool::SaveProposal ScreenshotTool::saveProposal(const QString &default
     const QString stamp = JsonConfigManager::makeTimestamp(QStringLiteral("image"));
 
     SaveProposal proposal;
+    proposal.format = format;
     proposal.path = QStringLiteral("%1/%2%3%4.%5").arg(folder, prefix, separator, stamp, format);
     const QString png = tr("PNG图片 (*.png)");
     const QString jpg = tr("JPEG图片 (*.jpg)");
@@ -80,14 +82,16 @@ bool ScreenshotTool::saveWithDialog(const std::function<QPixmap()> &image, QWidg
                                     const QString &defaultPrefix, const QString &failureText, QString *savedPath)
 {
     const SaveProposal proposal = saveProposal(defaultPrefix);
-    QString selected = proposal.selectedFilter;
-    const QString path = QFileDialog::getSaveFileName(parent, caption, proposal.path, proposal.filters, &selected);
-    if (path.isEmpty())
+    const SaveTarget::Result saved = SaveTarget::saveImage(
+        parent, {caption, proposal.path, proposal.filters, proposal.selectedFilter, proposal.format},
+        SaveTarget::namesImageFormat, ImageWriter::saveTargetWrite(image));
+    if (saved.outcome == SaveTarget::Result::Cancelled)
         return false;
-    if (!saveImageToFile(image(), path)) {
+    if (saved.outcome == SaveTarget::Result::Failed) {
         QMessageBox::critical(parent, tr("错误"), failureText, QMessageBox::Ok);
         return false;
     }
+    const QString &path = saved.path;
     const QString dir = QFileInfo(path).absolutePath();
     config()->setValue(QStringLiteral("screenshot/lastSaveDirectory"), dir);
     qDebug() << "[SavePath] Saved directory:" << dir;

@@ -4,6 +4,7 @@
 
 #include "mainwindow/MainWindow.h"
 
+#include "capture/ImageWriter.h"
 #include "capture/ScreenshotTool.h"
 #include "config/JsonConfigManager.h"
 #include "mainwindow/MediaFiles.h"
@@ -241,24 +242,27 @@ void MainWindow::saveEditedScreenshot(const QPixmap &image, QWidget *dialogParen
         folder = desktopFolder();
     const QString proposed =
         QStringLiteral("%1/Skarbo_screenshot_%2.png").arg(folder, JsonConfigManager::makeTimestamp(QStringLiteral("image")));
-    const QString path = QFileDialog::getSaveFileName(
-        dialogParent, tr("保存截图"), proposed,
-        tr("PNG图片 (*.png);;JPEG图片 (*.jpg);;WebP图片 (*.webp);;BMP图片 (*.bmp);;PDF文件 (*.pdf);;所有文件 (*.*)"));
-    if (path.isEmpty())
+    const SaveTarget::Result saved = SaveTarget::saveImage(
+        dialogParent,
+        {tr("保存截图"), proposed,
+         tr("PNG图片 (*.png);;JPEG图片 (*.jpg);;WebP图片 (*.webp);;BMP图片 (*.bmp);;PDF文件 (*.pdf);;所有文件 (*.*)"), QString()},
+        SaveTarget::namesImageFormat, [&image](const QString &path, bool replace) {
+            const AtomicFile::Existing existing = replace ? AtomicFile::Existing::Replace : AtomicFile::Existing::Keep;
+            const QString suffix = QFileInfo(path).suffix().toLower();
+            if (suffix == QLatin1String("pdf"))
+                return SaveTarget::written(ImageWriter::writeImageFile(image, path, existing));
+            // Qt's writer for the suffix at its default quality, into a file that replaces the
+            // target only once it is complete.
+            return SaveTarget::written(
+                AtomicFile::writeImage(path, image.toImage(), suffix.toLatin1(), -1, {}, existing));
+        });
+    if (saved.outcome == SaveTarget::Result::Cancelled)
         return;
-    const QString suffix = QFileInfo(path).suffix().toLower();
-    bool saved = false;
-    if (suffix == QLatin1String("pdf")) {
-        saved = ScreenshotTool::saveImageToFile(image, path);
-    } else {
-        // Qt's writer for the suffix at its default quality, into a file that replaces the
-        // target only once it is complete.
-        saved = AtomicFile::writeImage(path, image.toImage(), suffix.toLatin1()).ok();
-    }
-    if (!saved) {
+    if (saved.outcome == SaveTarget::Result::Failed) {
         QMessageBox::warning(this, tr("保存失败"), tr("无法保存截图到指定位置"));
         return;
     }
+    const QString &path = saved.path;
     JsonConfigManager::instance()->setValue(QStringLiteral("screenshot/lastSaveDirectory"),
                                             QFileInfo(path).absolutePath());
 }

@@ -4,6 +4,7 @@
 
 #include "mainwindow/MainWindow.h"
 
+#include "capture/ImageWriter.h"
 #include "capture/ScreenshotTool.h"
 #include "capture/ScrollingCapture.h"
 #include "config/JsonConfigManager.h"
@@ -12,7 +13,6 @@
 
 #include <QClipboard>
 #include <QDebug>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMessageBox>
@@ -132,16 +132,17 @@ void MainWindow::connectScrollingNote(StickyNoteWindow *note, const QPixmap &res
 QString MainWindow::saveScrollingImage(const QPixmap &image)
 {
     const ScreenshotTool::SaveProposal proposal = ScreenshotTool::saveProposal(QStringLiteral("Skarbo_scrolling"));
-    QString selected = proposal.selectedFilter;
-    const QString path =
-        QFileDialog::getSaveFileName(this, tr("保存滚动截图"), proposal.path, proposal.filters, &selected);
-    if (path.isEmpty())
-        return QString();
     // The suffix chooses the writer: PDF as one page, JPEG and WEBP at "image/defaultQuality".
-    if (!ScreenshotTool::saveImageToFile(image, path)) {
+    const SaveTarget::Result saved = SaveTarget::saveImage(
+        this, {tr("保存滚动截图"), proposal.path, proposal.filters, proposal.selectedFilter, proposal.format},
+        SaveTarget::namesImageFormat, ImageWriter::saveTargetWrite([&image] { return image; }));
+    if (saved.outcome == SaveTarget::Result::Cancelled)
+        return QString();
+    if (saved.outcome == SaveTarget::Result::Failed) {
         QMessageBox::warning(this, tr("保存失败"), tr("无法保存截图到指定位置"), QMessageBox::Ok);
         return QString();
     }
+    const QString &path = saved.path;
     JsonConfigManager::instance()->setValue(QStringLiteral("screenshot/lastSaveDirectory"),
                                             QFileInfo(path).absolutePath());
     return path;

@@ -11,7 +11,6 @@
 #include <QClipboard>
 #include <QDebug>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QIcon>
@@ -471,18 +470,18 @@ void OcrResultWindow::onSaveImageClicked()
     else if (format == QLatin1String("bmp"))
         selected = bmp;
 
-    const QString path = QFileDialog::getSaveFileName(this, tr("保存图片"), proposed, filters, &selected);
-    if (path.isEmpty())
-        return;
-
     // Written beside the target and renamed into place, so a failed save leaves no partial file.
-    const bool saved = writeResultImage(m_pixmap, path, quality);
-    if (!saved) {
+    const SaveTarget::Result saved = SaveTarget::saveImage(
+        this, {tr("保存图片"), proposed, filters, selected, format}, SaveTarget::namesImageFormat,
+        resultImageWrite([this] { return m_pixmap; }, quality));
+    if (saved.outcome == SaveTarget::Result::Cancelled)
+        return;
+    if (saved.outcome == SaveTarget::Result::Failed) {
         QMessageBox::warning(this, tr("保存失败"), tr("无法保存图片，请检查文件路径是否有效"), QMessageBox::Ok);
-        qWarning() << "[OCR Result Window] Failed to save image to:" << path;
+        qWarning() << "[OCR Result Window] Failed to save image to:" << saved.path;
         return;
     }
-    qInfo() << "[OCR Result Window] Image saved to:" << path;
+    qInfo() << "[OCR Result Window] Image saved to:" << saved.path;
 }
 
 void OcrResultWindow::onToggleOverlayClicked()

@@ -16,8 +16,17 @@ ResultImageFormat resultImageFormatForSuffix(const QString &suffix, int configur
     return {lower.toUpper().toLatin1(), -1};
 }
 
-bool writeResultImage(const QPixmap &image, const QString &path, int configuredQuality)
+AtomicFile::Result writeResultImage(const QPixmap &image, const QString &path, int configuredQuality,
+                                   AtomicFile::Existing existing)
 {
     const ResultImageFormat format = resultImageFormatForSuffix(QFileInfo(path).suffix(), configuredQuality);
-    return !image.isNull() && AtomicFile::writeImage(path, image.toImage(), format.writer, format.quality).ok();
+    return AtomicFile::writeImage(path, image.toImage(), format.writer, format.quality, {}, existing);
+}
+
+SaveTarget::Write resultImageWrite(std::function<QPixmap()> image, int configuredQuality)
+{
+    return [image = std::move(image), configuredQuality](const QString &path, bool replace) {
+        return SaveTarget::written(writeResultImage(image(), path, configuredQuality,
+                                                    replace ? AtomicFile::Existing::Replace : AtomicFile::Existing::Keep));
+    };
 }

@@ -1,17 +1,54 @@
 #include "platform/AtomicFile.h"
 
+#include "platform/NewFileMode.h"
+
 #include <QBuffer>
+#include <QFileInfo>
 #include <QImage>
 #include <QImageWriter>
 #include <QSaveFile>
+#include <QTemporaryFile>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace AtomicFile {
 
-Result write(const QString &path, const QByteArray &bytes, QFileDevice::Permissions permissions)
+namespace {
+
+QString errnoText(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+// Every byte written, and on the disk: false with the reason otherwise.
+bool writeAll(QFileDevice &file, const QByteArray &bytes, QString *error)
+{
+    qint64 done = 0;
+    while (done < bytes.size()) {
+        const qint64 n = file.write(bytes.constData() + done, bytes.size() - done);
+        if (n <= 0) {
+            *error = file.errorString();
+            return false;
+        }
+        done += n;
+    }
+    if (!file.flush()) {
+        *error = file.errorString();
+        return false;
+    }
+    // Some file systems report a lost write only when the data goes to the disk.
+    if (::fsync(file.handle()) != 0) {
+        *error = errnoText(errno);
+        return false;
+    }
+    return true;
+}
+
+Result replacing(const QString &path, const QByteArray &bytes, QFileDevice::Permissions permissions)
 {
     QSaveFile file(path);
     // Unbuffered: each write reaches the file at once, so a full disk fails the write itself.
@@ -24,19 +61,8 @@ Result write(const QString &path, const QByteArray &bytes, QFileDevice::Permissi
         file.cancelWriting();
         return {Result::Open, error};
     }
-    qint64 done = 0;
-    while (done < bytes.size()) {
-        const qint64 n = file.write(bytes.constData() + done, bytes.size() - done);
-        if (n <= 0) {
-            const QString error = file.errorString();
-            file.cancelWriting();
-            return {Result::Write, error};
-        }
-        done += n;
-    }
-    // Some file systems report a lost write only when the data goes to the disk.
-    if (::fsync(file.handle()) != 0) {
-        const QString error = QString::fromLocal8Bit(std::strerror(errno));
+    QString error;
+    if (!writeAll(file, bytes, &error)) {
         file.cancelWriting();
         return {Result::Write, error};
     }
@@ -45,8 +71,38 @@ Result write(const QString &path, const QByteArray &bytes, QFileDevice::Permissi
     return {};
 }
 
+Result keeping(const QString &path, const QByteArray &bytes, QFileDevice::Permissions permissions)
+{
+    const QFileInfo target(path);
+    if (target.exists() || target.isSymLink())
+        return {Result::Taken, errnoText(EEXIST)};
+    QTemporaryFile file(target.absolutePath() + QStringLiteral("/.skarbo-save-XXXXXX"));
+    if (!file.open())
+        return {Result::Open, file.errorString()};
+    const bool moded = permissions ? file.setPermissions(permissions) : NewFileMode::apply(file.handle());
+    if (!moded)
+        return {Result::Open, file.errorString()};
+    QString error;
+    if (!writeAll(file, bytes, &error))
+        return {Result::Write, error};
+    const int renamed = renameWithoutReplacing(file.fileName(), path);
+    if (renamed == EEXIST)
+        return {Result::Taken, errnoText(renamed)};
+    if (renamed != 0)
+        return {Result::Write, errnoText(renamed)};
+    file.setAutoRemove(false);
+    return {};
+}
+
+} // namespace
+
+Result write(const QString &path, const QByteArray &bytes, QFileDevice::Permissions permissions, Existing existing)
+{
+    return existing == Existing::Replace ? replacing(path, bytes, permissions) : keeping(path, bytes, permissions);
+}
+
 Result writeImage(const QString &path, const QImage &image, const QByteArray &format, int quality,
-                  QFileDevice::Permissions permissions)
+                  QFileDevice::Permissions permissions, Existing existing)
 {
     // Encoded in memory first: an encoder's own writes are not all checked, the one write of
     // the finished bytes is.
@@ -58,7 +114,36 @@ Result writeImage(const QString &path, const QImage &image, const QByteArray &fo
     if (image.isNull() || format.isEmpty() || !writer.write(image))
         return {Result::Encode, image.isNull() ? QStringLiteral("empty image") : writer.errorString()};
     buffer.close();
-    return write(path, bytes, permissions);
+    return write(path, bytes, permissions, existing);
+}
+
+int renameWithoutReplacing(const QString &from, const QString &to)
+{
+    const QByteArray src = QFile::encodeName(from);
+    const QByteArray dst = QFile::encodeName(to);
+    if (::renameat2(AT_FDCWD, src.constData(), AT_FDCWD, dst.constData(), RENAME_NOREPLACE) == 0)
+        return 0;
+    if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP)
+        return errno;
+
+    // File systems without that rename: a hard link fails on an existing name.
+    if (::link(src.constData(), dst.constData()) == 0) {
+        ::unlink(src.constData());
+        return 0;
+    }
+    if (errno != EPERM && errno != ENOTSUP && errno != EMLINK)
+        return errno;
+
+    // No hard links either: claim the name exclusively, then move over the claim.
+    const int fd = ::open(dst.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return errno;
+    ::close(fd);
+    if (::rename(src.constData(), dst.constData()) == 0)
+        return 0;
+    const int error = errno;
+    ::unlink(dst.constData());
+    return error;
 }
 
 } // namespace AtomicFile

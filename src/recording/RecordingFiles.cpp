@@ -1,9 +1,11 @@
 #include "recording/RecordingFiles.h"
 
 #include "config/JsonConfigManager.h"
+#include "platform/AtomicFile.h"
 #include "platform/DesktopFiles.h"
 #include "platform/NewFileMode.h"
 #include "platform/PrivateTempDir.h"
+#include "ui/theme/SaveTarget.h"
 
 #include <QClipboard>
 #include <QDebug>
@@ -80,15 +82,13 @@ QString offeredName(const QString &extension, const QString &fallbackPrefix)
 
 QString withExtension(const QString &chosen, const QString &extension)
 {
-    if (chosen.endsWith(extension, Qt::CaseInsensitive))
-        return chosen;
-    const QFileInfo info(chosen);
-    if (info.suffix().isEmpty())
-        return chosen + extension;
-    return info.absolutePath() + QLatin1Char('/') + info.completeBaseName() + extension;
+    return SaveTarget::completed(chosen, extension, SaveTarget::namesMediaFormat, SaveTarget::FormatSuffix::Replaced);
 }
 
-bool moveReplacing(const QString &from, const QString &to, int *error)
+namespace {
+
+// Moves `from` to `to`, replacing a file there only when `replace` is set.
+bool move(const QString &from, const QString &to, bool replace, int *error)
 {
     int failed = 0;
     const auto fail = [&failed, error](int code) {
@@ -103,10 +103,18 @@ bool moveReplacing(const QString &from, const QString &to, int *error)
     // The saved file is as private as the user's umask asks, whatever the temporary file was.
     NewFileMode::apply(from);
     // rename(2) puts the new file in place and drops the old one in one step.
-    if (std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0)
+    const auto rename = [replace](const QString &source, const QString &target) {
+        if (!replace)
+            return AtomicFile::renameWithoutReplacing(source, target);
+        return std::rename(QFile::encodeName(source).constData(), QFile::encodeName(target).constData()) == 0 ? 0 : errno;
+    };
+    const int renamed = rename(from, to);
+    if (renamed == 0)
         return true;
-    if (errno != EXDEV) {
-        failed = errno;
+    if (renamed != EXDEV) {
+        if (renamed == EEXIST)
+            return fail(renamed);
+        failed = renamed;
         qInfo() << "[RecordingFiles] Rename failed, copying instead:" << from << "->" << to;
     }
     // Another file system: a complete copy beside the target first, then the same swap.
@@ -126,11 +134,24 @@ bool moveReplacing(const QString &from, const QString &to, int *error)
     errno = 0;
     if (!partial.flush() || !NewFileMode::apply(partial.handle()))
         return fail(errno);
-    if (std::rename(QFile::encodeName(partial.fileName()).constData(), QFile::encodeName(to).constData()) != 0)
-        return fail(errno);
+    const int placed = rename(partial.fileName(), to);
+    if (placed != 0)
+        return fail(placed);
     partial.setAutoRemove(false);
     QFile::remove(from);
     return true;
+}
+
+} // namespace
+
+bool moveReplacing(const QString &from, const QString &to, int *error)
+{
+    return move(from, to, true, error);
+}
+
+bool moveWithoutReplacing(const QString &from, const QString &to, int *error)
+{
+    return move(from, to, false, error);
 }
 
 bool noRoomLeft(const QString &path)

@@ -28,8 +28,10 @@ QString offeredFolder();
 // prefix gives `fallbackPrefix` when that is set, else the time stamp alone.
 QString offeredName(const QString &extension, const QString &fallbackPrefix);
 
-// The chosen path made to end in `extension` (compared without regard to case): appended to
-// a name without a suffix, replacing any other suffix.
+// The chosen path made to end in `extension` (compared without regard to case). A suffix that
+// names a video, animation or sound format gives way to the extension ("clip.avi" becomes
+// "clip.mp4"); any other suffix is part of the name, which keeps all of itself and gets the
+// extension appended ("Meeting 1.5 final" becomes "Meeting 1.5 final.mp4").
 QString withExtension(const QString &chosen, const QString &extension);
 
 // Moves `from` to `to`. An existing file at `to` is replaced only once the new file is
@@ -37,6 +39,10 @@ QString withExtension(const QString &chosen, const QString &extension);
 // file gets the mode of a new file under the user's umask. When it fails, `error` (if given)
 // gets the errno of the step that failed, 0 when none was left.
 bool moveReplacing(const QString &from, const QString &to, int *error = nullptr);
+
+// The same, but a file, folder or link at `to` is never replaced, not even one that appears
+// during the move: the move then fails with EEXIST and `from` stays.
+bool moveWithoutReplacing(const QString &from, const QString &to, int *error = nullptr);
 
 // Whether the file system that holds `path` (a file or folder, existing or to be made) is
 // full: so little room is left that a recording's files no longer fit.

@@ -9,6 +9,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include <cerrno>
+
 RecordingSave::RecordingSave(const QString &tempPath, const QString &fallbackPrefix, QWidget *parent, AskForPath askAgain)
     : m_tempPath(tempPath)
     , m_extension(RecordingFiles::kindOf(tempPath).extension)
@@ -28,14 +30,19 @@ RecordingSave::Result RecordingSave::finish(const QString &chosen)
     }
     QString answer = chosen;
     for (;;) {
-        QString target;
-        QString reason;
-        if (tryMove(answer, &target, &reason)) {
-            qDebug() << "[RecordingSave] File saved to:" << target;
-            RecordingFiles::rememberSaveFolder(target);
-            return {Outcome::Saved, target};
+        int error = 0;
+        const SaveTarget::Result result = SaveTarget::save(
+            m_parent, answer, m_askAgain,
+            [this](const QString &chosenName) { return RecordingFiles::withExtension(chosenName, m_extension); },
+            [this, &error](const QString &target, bool replace) { return move(target, replace, &error); });
+        if (result.outcome == SaveTarget::Result::Saved) {
+            qDebug() << "[RecordingSave] File saved to:" << result.path;
+            RecordingFiles::rememberSaveFolder(result.path);
+            return {Outcome::Saved, result.path};
         }
-        if (!askToChooseAgain(target, reason))
+        // Cancelled when asked again after a name that was taken; otherwise the place failed.
+        if (result.outcome == SaveTarget::Result::Cancelled
+            || !askToChooseAgain(result.path, failureReason(result.path, error)))
             return keep();
         // Offered again where a file can be made, not where the last attempt failed.
         const QString folder = RecordingFiles::keepFolder();
@@ -46,32 +53,35 @@ RecordingSave::Result RecordingSave::finish(const QString &chosen)
     }
 }
 
-bool RecordingSave::tryMove(const QString &chosen, QString *target, QString *reason)
+SaveTarget::Written RecordingSave::move(const QString &target, bool replace, int *error)
 {
-    *target = RecordingFiles::withExtension(chosen, m_extension);
-    qDebug() << "[RecordingSave] Moving file from" << m_tempPath << "to" << *target;
-    int error = 0;
-    if (RecordingFiles::moveReplacing(m_tempPath, *target, &error))
-        return true;
-    qWarning() << "[RecordingSave] Could not save the recording to" << *target << ":" << qt_error_string(error);
-    switch (RecordingFiles::saveFailure(*target, QFileInfo(m_tempPath).size(), error)) {
+    qDebug() << "[RecordingSave] Moving file from" << m_tempPath << "to" << target << (replace ? "(replacing)" : "");
+    *error = 0;
+    const bool moved = replace ? RecordingFiles::moveReplacing(m_tempPath, target, error)
+                               : RecordingFiles::moveWithoutReplacing(m_tempPath, target, error);
+    if (moved)
+        return SaveTarget::Written::Done;
+    if (*error == EEXIST && !replace)
+        return SaveTarget::Written::Taken;
+    qWarning() << "[RecordingSave] Could not save the recording to" << target << ":" << qt_error_string(*error);
+    return SaveTarget::Written::Failed;
+}
+
+QString RecordingSave::failureReason(const QString &target, int error) const
+{
+    switch (RecordingFiles::saveFailure(target, QFileInfo(m_tempPath).size(), error)) {
     case RecordingFiles::SaveFailure::ReadOnly:
-        *reason = tr("这个位置是只读的（只读的磁盘或挂载），不能写入文件。");
-        break;
+        return tr("这个位置是只读的（只读的磁盘或挂载），不能写入文件。");
     case RecordingFiles::SaveFailure::NoPermission:
-        *reason = tr("没有在这个文件夹中写入文件的权限。");
-        break;
+        return tr("没有在这个文件夹中写入文件的权限。");
     case RecordingFiles::SaveFailure::DiskFull:
-        *reason = tr("磁盘空间已满，请换一个位置或腾出空间后再试。");
-        break;
+        return tr("磁盘空间已满，请换一个位置或腾出空间后再试。");
     case RecordingFiles::SaveFailure::NoFolder:
-        *reason = tr("这个文件夹不存在。");
-        break;
+        return tr("这个文件夹不存在。");
     case RecordingFiles::SaveFailure::Other:
-        *reason = tr("请检查路径是否有效，是否有写入权限。");
         break;
     }
-    return false;
+    return tr("请检查路径是否有效，是否有写入权限。");
 }
 
 bool RecordingSave::askToChooseAgain(const QString &target, const QString &reason)
@@ -99,8 +109,15 @@ RecordingSave::Result RecordingSave::keep()
     for (const QString &folder : folders) {
         if (folder.isEmpty())
             continue;
-        const QString path = RecordingFiles::freePath(folder, name);
-        if (!RecordingFiles::moveReplacing(m_tempPath, path))
+        // A free name, never one that a file took meanwhile.
+        QString path;
+        int error = EEXIST;
+        for (int attempt = 0; attempt < 5 && error == EEXIST; ++attempt) {
+            path = RecordingFiles::freePath(folder, name);
+            if (RecordingFiles::moveWithoutReplacing(m_tempPath, path, &error))
+                error = 0;
+        }
+        if (error != 0)
             continue;
         qInfo() << "[RecordingSave] Recording kept as" << path;
         QMessageBox::information(m_parent, tr("录制已保留"),

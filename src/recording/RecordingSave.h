@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/theme/SaveTarget.h"
+
 #include <QCoreApplication>
 #include <QPointer>
 #include <QString>
@@ -9,7 +11,9 @@
 
 // The last steps of a finished recording, from its temporary file to a place the user can find:
 // the move to the place chosen in the save dialog and what follows when that place cannot be
-// written. The user is told why and asked again, in a folder that can be written, for as long as
+// written. The chosen name gets the recording's extension (SaveTarget), and a file at the final
+// name is replaced only when the user said yes to replacing that very name. The user is told
+// why a place cannot be written and asked again, in a folder that can be written, for as long as
 // the chosen places fail. A cancel after such a failure keeps the recording in the videos folder
 // (else the home folder) and says where; only a cancel of the first dialog discards it. Shared by
 // the recording's control window and the main window's own save dialog; the dialogs and boxes
@@ -47,7 +51,8 @@ public:
     static void tellHowItEnded(QWidget *parent, const QString &note);
 
 private:
-    bool tryMove(const QString &chosen, QString *target, QString *reason);
+    SaveTarget::Written move(const QString &target, bool replace, int *error);
+    QString failureReason(const QString &target, int error) const;
     bool askToChooseAgain(const QString &target, const QString &reason);
     Result keep();
 

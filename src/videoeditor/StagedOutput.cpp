@@ -1,5 +1,6 @@
 #include "videoeditor/StagedOutput.h"
 
+#include "platform/AtomicFile.h"
 #include "platform/NewFileMode.h"
 
 #include <QDebug>
@@ -7,10 +8,13 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
-StagedOutput::StagedOutput(const QString &finalPath)
+StagedOutput::StagedOutput(const QString &finalPath, bool replace)
     : m_finalPath(QFileInfo(finalPath).absoluteFilePath())
+    , m_replace(replace)
 {
     const QFileInfo info(m_finalPath);
     const QString tag = QString::number(QRandomGenerator::global()->generate(), 16);
@@ -34,11 +38,32 @@ bool StagedOutput::commit()
         return false;
     // The result is as private as the user's umask asks, whatever made the staged file.
     NewFileMode::apply(m_stagingPath);
-    if (std::rename(QFile::encodeName(m_stagingPath).constData(), QFile::encodeName(m_finalPath).constData()) != 0) {
-        qWarning() << "[VideoTrimDialog] Could not move the result into place:" << m_finalPath;
+    if (m_replace) {
+        if (std::rename(QFile::encodeName(m_stagingPath).constData(), QFile::encodeName(m_finalPath).constData()) != 0) {
+            qWarning() << "[VideoTrimDialog] Could not move the result into place:" << m_finalPath;
+            discard();
+            return false;
+        }
+        m_done = true;
+        return true;
+    }
+    const QFileInfo wanted(m_finalPath);
+    const QString suffix = wanted.suffix().isEmpty() ? QString() : QLatin1Char('.') + wanted.suffix();
+    const QString base = wanted.absolutePath() + QLatin1Char('/') + wanted.completeBaseName();
+    QString target = m_finalPath;
+    int error = AtomicFile::renameWithoutReplacing(m_stagingPath, target);
+    for (int n = 2; error == EEXIST && n < 1000; ++n) {
+        target = base + QStringLiteral("_%1").arg(n) + suffix;
+        error = AtomicFile::renameWithoutReplacing(m_stagingPath, target);
+    }
+    if (error != 0) {
+        qWarning() << "[VideoTrimDialog] Could not move the result into place:" << m_finalPath << std::strerror(error);
         discard();
         return false;
     }
+    if (target != m_finalPath)
+        qInfo() << "[VideoTrimDialog] A file took the chosen name during the run; the result is" << target;
+    m_finalPath = target;
     m_done = true;
     return true;
 }

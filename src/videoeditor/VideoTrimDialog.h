@@ -177,9 +177,18 @@ private:
         QString timestamp;
     };
     SourceNames sourceNames() const;
-    // The save dialog of an export, starting at `defaultName` in the source's folder; the
-    // absolute path chosen, or empty when cancelled or when it names the source itself.
-    QString askOutputFile(const QString &caption, const QString &defaultName, const QString &filter);
+    // The output file of an export: its absolute path (empty when cancelled or refused) and
+    // whether a file there may be replaced (the user said yes to replacing it).
+    struct OutputFile
+    {
+        QString path;
+        bool replace = false;
+        bool refused = false; // it named the source itself
+    };
+    // The save dialog of an export, starting at `defaultName` in the source's folder. A name
+    // whose suffix is not a media format gets the filter's suffix; a name that is the source
+    // itself is refused.
+    OutputFile askOutputFile(const QString &caption, const QString &defaultName, const QString &filter);
 
     void extractFrame(double seconds, QLabel *label);
     bool createPreviewClip(double start, double end, QString &clipPath);
@@ -214,7 +223,7 @@ private:
     void populateMicrophoneDevices();
     void setDubbingControlsEnabled(bool enabled);
     void setDubbingStatus(const QString &colour, const QString &text);
-    void mergeDubbedAudio(const QString &audioPath, const QString &outputPath);
+    void mergeDubbedAudio(const QString &audioPath, const QString &outputPath, bool replaceFile);
 
     QString m_videoPath;
     QString m_trimmedFilePath;

@@ -135,10 +135,10 @@ void VideoTrimDialog::onCompressVideo()
         m_compressResolutionCombo ? m_compressResolutionCombo->currentData().toString() : QStringLiteral("original");
     const QString format = m_compressFormatCombo ? m_compressFormatCombo->currentData().toString() : QStringLiteral("mp4");
     const SourceNames names = sourceNames();
-    const QString output = askOutputFile(tr("保存压缩视频"),
-                                         QStringLiteral("%1_compressed_%2.%3").arg(names.baseName, names.timestamp, format),
-                                         tr("视频文件") + QStringLiteral(" (*.%1)").arg(format));
-    if (output.isEmpty())
+    const OutputFile output = askOutputFile(tr("保存压缩视频"),
+                                            QStringLiteral("%1_compressed_%2.%3").arg(names.baseName, names.timestamp, format),
+                                            tr("视频文件") + QStringLiteral(" (*.%1)").arg(format));
+    if (output.path.isEmpty())
         return;
 
     QProgressDialog progress(tr("正在初始化压缩..."), tr("取消"), 0, 100, this);
@@ -146,7 +146,7 @@ void VideoTrimDialog::onCompressVideo()
                         VideoEditorStyles::progressDialog(QStringLiteral("#4CAF50"), QStringLiteral("#45a049"),
                                                           QStringLiteral("#f44336"), QStringLiteral("#da190b"),
                                                           QStringLiteral("6px 20px")));
-    StagedOutput staged(output);
+    StagedOutput staged(output.path, output.replace);
     const QStringList args = VideoCommands::compressArguments(m_videoPath, crf, resolution, staged.stagingPath());
     qDebug() << "[VideoTrimDialog] Compressing with args:" << args;
     connect(&progress, &QProgressDialog::canceled, this,
@@ -157,7 +157,7 @@ void VideoTrimDialog::onCompressVideo()
     if (!runStagedEncode(progress, staged, args, m_duration, label, tr("压缩失败")))
         return;
     const double before = QFileInfo(m_videoPath).size();
-    const double after = QFileInfo(output).size();
+    const double after = QFileInfo(staged.finalPath()).size();
     const double ratio = before > 0 ? (1.0 - after / before) * 100.0 : 0.0;
     showSummary(progress, tr("✅ 视频压缩完成！\n\n原始大小: %1 MB\n压缩后: %2 MB\n压缩率: %3%")
                               .arg(before / 1024 / 1024, 0, 'f', 2)

@@ -51,9 +51,9 @@ void VideoTrimDialog::onConvertFormat()
         width = m_gifSizeCombo->currentData().toString();
     }
     const SourceNames names = sourceNames();
-    const QString output = askOutputFile(target.caption, names.baseName + QStringLiteral("_converted.") + target.data,
-                                         target.filter + QStringLiteral(" (*.%1)").arg(target.data));
-    if (output.isEmpty())
+    const OutputFile chosen = askOutputFile(target.caption, names.baseName + QStringLiteral("_converted.") + target.data,
+                                            target.filter + QStringLiteral(" (*.%1)").arg(target.data));
+    if (chosen.path.isEmpty())
         return;
 
     QProgressDialog progress(tr("正在转换为 %1 格式...").arg(target.data.toUpper()), tr("取消"), 0, 100, this);
@@ -63,7 +63,7 @@ void VideoTrimDialog::onConvertFormat()
                                                           QStringLiteral("5px 15px")));
     QCoreApplication::processEvents();
 
-    StagedOutput staged(output);
+    StagedOutput staged(chosen.path, chosen.replace);
     QStringList args;
     QString palette;
     if (target.data == QLatin1String("gif")) {
@@ -116,6 +116,7 @@ void VideoTrimDialog::onConvertFormat()
         return;
     }
 
+    const QString output = staged.finalPath();
     const double size = QFileInfo(output).size() / 1048576.0;
     QMessageBox box(this);
     box.setWindowTitle(tr("转换完成"));

@@ -206,30 +206,25 @@ void VideoTrimDialog::onStopDubbing()
     const SourceNames names = sourceNames();
     const QString suffix = names.suffix.toLower();
     // A name that is the source itself is refused and asked again, so the recording survives.
-    QString output;
+    OutputFile output;
     do {
-        const QString answer = chooseSaveFile(tr("保存配音视频"),
-                                              names.folder + QLatin1Char('/')
-                                                  + QStringLiteral("%1_dubbed_%2.%3").arg(names.baseName, names.timestamp, suffix),
-                                              tr("视频文件") + QStringLiteral(" (*.%1)").arg(suffix));
-        if (answer.isEmpty())
-            break;
-        if (!refuseSourceAsOutput(answer))
-            output = QFileInfo(answer).absoluteFilePath();
-    } while (output.isEmpty());
-    if (output.isEmpty()) {
+        output = askOutputFile(tr("保存配音视频"),
+                               QStringLiteral("%1_dubbed_%2.%3").arg(names.baseName, names.timestamp, suffix),
+                               tr("视频文件") + QStringLiteral(" (*.%1)").arg(suffix));
+    } while (output.refused);
+    if (output.path.isEmpty()) {
         qDebug() << "[VideoTrimDialog] User canceled save";
         backToStart();
         setDubbingStatus(QStringLiteral("#4CAF50"), tr("就绪"));
         QFile::remove(m_dubbingAudioPath);
         return;
     }
-    m_dubbingOutputPath = output;
-    mergeDubbedAudio(m_dubbingAudioPath, output);
+    m_dubbingOutputPath = output.path;
+    mergeDubbedAudio(m_dubbingAudioPath, output.path, output.replace);
     qDebug() << "[VideoTrimDialog] Dubbing stopped, merging audio...";
 }
 
-void VideoTrimDialog::mergeDubbedAudio(const QString &audioPath, const QString &outputPath)
+void VideoTrimDialog::mergeDubbedAudio(const QString &audioPath, const QString &outputPath, bool replaceFile)
 {
     qDebug() << "[VideoTrimDialog] Merging audio to video...";
     qDebug() << "[VideoTrimDialog] Video:" << m_videoPath;
@@ -245,7 +240,7 @@ void VideoTrimDialog::mergeDubbedAudio(const QString &audioPath, const QString &
     QCoreApplication::processEvents();
 
     const bool replace = m_replaceAudioRadio->isChecked() || !probeAudioStreams(m_videoPath);
-    StagedOutput staged(outputPath);
+    StagedOutput staged(outputPath, replaceFile);
     const QStringList args = VideoCommands::dubbingMergeArguments(m_videoPath, audioPath, staged.stagingPath(), replace,
                                                                   m_originalVolumeSlider->value(),
                                                                   m_recordVolumeSlider->value());
@@ -299,6 +294,7 @@ void VideoTrimDialog::mergeDubbedAudio(const QString &audioPath, const QString &
     }
 
     qDebug() << "[VideoTrimDialog] Audio merge completed successfully";
+    m_dubbingOutputPath = staged.finalPath();
     setDubbingStatus(QStringLiteral("#2196F3"), tr("配音完成 ✓"));
     m_startDubbingButton->setEnabled(true);
     setDubbingControlsEnabled(true);
@@ -308,7 +304,7 @@ void VideoTrimDialog::mergeDubbedAudio(const QString &audioPath, const QString &
     QMessageBox box(this);
     box.setWindowTitle(tr("配音完成"));
     box.setText(tr("配音视频已成功保存！"));
-    box.setInformativeText(outputPath);
+    box.setInformativeText(m_dubbingOutputPath);
     // The name as written, also when it looks like markup.
     if (auto *pathLabel = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_informativelabel")))
         pathLabel->setTextFormat(Qt::PlainText);
@@ -319,9 +315,9 @@ void VideoTrimDialog::mergeDubbedAudio(const QString &audioPath, const QString &
     box.setEscapeButton(box.addButton(tr("确定"), QMessageBox::AcceptRole));
     box.exec();
     if (box.clickedButton() == openFile)
-        openExternally(QUrl::fromLocalFile(outputPath));
+        openExternally(QUrl::fromLocalFile(m_dubbingOutputPath));
     else if (box.clickedButton() == openFolder)
-        openExternally(QUrl::fromLocalFile(QFileInfo(outputPath).absolutePath()));
+        openExternally(QUrl::fromLocalFile(QFileInfo(m_dubbingOutputPath).absolutePath()));
 }
 
 void VideoTrimDialog::onRetryDubbing()

@@ -2,6 +2,7 @@
 
 #include "config/JsonConfigManager.h"
 #include "platform/MediaToolLocator.h"
+#include "ui/theme/SaveTarget.h"
 #include "videoeditor/VideoCommands.h"
 #include "videoeditor/VideoEditorStyles.h"
 
@@ -151,12 +152,27 @@ VideoTrimDialog::SourceNames VideoTrimDialog::sourceNames() const
     return names;
 }
 
-QString VideoTrimDialog::askOutputFile(const QString &caption, const QString &defaultName, const QString &filter)
+VideoTrimDialog::OutputFile VideoTrimDialog::askOutputFile(const QString &caption, const QString &defaultName,
+                                                           const QString &filter)
 {
-    const QString answer = chooseSaveFile(caption, sourceNames().folder + QLatin1Char('/') + defaultName, filter);
-    if (answer.isEmpty() || refuseSourceAsOutput(answer))
-        return QString();
-    return QFileInfo(answer).absoluteFilePath();
+    const QString extension = QLatin1Char('.') + SaveTarget::filterSuffix(filter);
+    const SaveTarget::Ask ask = [&](const QString &proposed) { return chooseSaveFile(caption, proposed, filter); };
+    const SaveTarget::Complete complete = [&](const QString &chosen) {
+        return SaveTarget::completed(chosen, extension, SaveTarget::namesMediaFormat, SaveTarget::FormatSuffix::Kept);
+    };
+    // Nothing is written yet: the run writes beside the target and moves its result there.
+    OutputFile output;
+    SaveTarget::save(this, ask(sourceNames().folder + QLatin1Char('/') + defaultName), ask, complete,
+                     [&](const QString &path, bool replace) {
+                         if (refuseSourceAsOutput(path)) {
+                             output.refused = true;
+                             return SaveTarget::Written::Failed;
+                         }
+                         output.path = QFileInfo(path).absoluteFilePath();
+                         output.replace = replace;
+                         return SaveTarget::Written::Done;
+                     });
+    return output;
 }
 
 bool VideoTrimDialog::refuseSourceAsOutput(const QString &outputPath)

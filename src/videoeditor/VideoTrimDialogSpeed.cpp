@@ -26,10 +26,10 @@ void VideoTrimDialog::onSpeedVideo()
     const QString media = gif ? QStringLiteral("GIF") : tr("视频");
     const QString defaultName = QStringLiteral("%1_speed%2x_%3.%4")
                                     .arg(names.baseName, VideoCommands::speedFactorForName(factor), names.timestamp, suffix);
-    const QString output = gif ? askOutputFile(tr("保存变速GIF"), defaultName, tr("GIF动图") + QStringLiteral(" (*.gif)"))
-                               : askOutputFile(tr("保存变速视频"), defaultName,
-                                               tr("视频文件") + QStringLiteral(" (*.%1)").arg(suffix));
-    if (output.isEmpty())
+    const OutputFile output = gif ? askOutputFile(tr("保存变速GIF"), defaultName, tr("GIF动图") + QStringLiteral(" (*.gif)"))
+                                  : askOutputFile(tr("保存变速视频"), defaultName,
+                                                  tr("视频文件") + QStringLiteral(" (*.%1)").arg(suffix));
+    if (output.path.isEmpty())
         return;
 
     QProgressDialog progress(tr("正在以 %1倍速 处理%2...").arg(QString::number(factor, 'g', 6), media), tr("取消"), 0, 100,
@@ -38,7 +38,7 @@ void VideoTrimDialog::onSpeedVideo()
                         VideoEditorStyles::progressDialog(QStringLiteral("#9C27B0"), QStringLiteral("#7B1FA2"),
                                                           QStringLiteral("#f44336"), QStringLiteral("#da190b"),
                                                           QStringLiteral("6px 20px")));
-    StagedOutput staged(output);
+    StagedOutput staged(output.path, output.replace);
     const QStringList args = VideoCommands::speedArguments(m_videoPath, factor, gif, staged.stagingPath());
     if (gif)
         qDebug() << "[VideoTrimDialog] Processing GIF with speed change";
@@ -57,5 +57,5 @@ void VideoTrimDialog::onSpeedVideo()
         return;
     showSummary(progress, tr("✅ %1变速完成！\n\n原始时长: %2\n新时长: %3\n播放速度: %4倍\n文件大小: %5 MB")
                               .arg(media, formatTime(m_duration), formatTime(reference), QString::number(factor, 'f', 2))
-                              .arg(QFileInfo(output).size() / 1024.0 / 1024.0, 0, 'f', 2));
+                              .arg(QFileInfo(staged.finalPath()).size() / 1024.0 / 1024.0, 0, 'f', 2));
 }

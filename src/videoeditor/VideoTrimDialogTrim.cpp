@@ -102,12 +102,12 @@ void VideoTrimDialog::runSingleTrim()
     const QString defaultName = QStringLiteral("%1_trim_%2-%3_%4.%5")
                                     .arg(names.baseName, formatTimeForFileName(start), formatTimeForFileName(end),
                                          names.timestamp, names.suffix);
-    const QString output = askOutputFile(tr("保存为..."), defaultName,
-                                         tr("视频文件") + QStringLiteral(" (*.") + names.suffix + QLatin1Char(')'));
-    if (output.isEmpty())
+    const OutputFile output = askOutputFile(tr("保存为..."), defaultName,
+                                            tr("视频文件") + QStringLiteral(" (*.") + names.suffix + QLatin1Char(')'));
+    if (output.path.isEmpty())
         return;
 
-    StagedOutput staged(output);
+    StagedOutput staged(output.path, output.replace);
     // A stream copy starts at the keyframe before the start and would keep what lies between;
     // a start between keyframes is cut exactly by encoding the range again.
     if (!copyCutsExactly({start})) {
@@ -124,7 +124,7 @@ void VideoTrimDialog::runSingleTrim()
             return;
         progress.close();
         m_trimSucceeded = true;
-        m_trimmedFilePath = QFileInfo(output).absoluteFilePath();
+        m_trimmedFilePath = staged.finalPath();
         showTrimSuccess();
         return;
     }
@@ -151,7 +151,7 @@ void VideoTrimDialog::runSingleTrim()
         return;
     }
     m_trimSucceeded = true;
-    m_trimmedFilePath = QFileInfo(output).absoluteFilePath();
+    m_trimmedFilePath = staged.finalPath();
     showTrimSuccess();
 }
 
@@ -176,9 +176,9 @@ void VideoTrimDialog::runMultiCut()
     }
 
     const QString defaultName = QStringLiteral("%1_multiCut_%2.%3").arg(names.baseName, names.timestamp, names.suffix);
-    const QString output = askOutputFile(tr("保存为..."), defaultName,
-                                         tr("视频文件") + QStringLiteral(" (*.") + names.suffix + QLatin1Char(')'));
-    if (output.isEmpty())
+    const OutputFile output = askOutputFile(tr("保存为..."), defaultName,
+                                            tr("视频文件") + QStringLiteral(" (*.") + names.suffix + QLatin1Char(')'));
+    if (output.path.isEmpty())
         return;
 
     QProgressDialog progress(tr("正在提取视频片段..."), tr("取消"), 0, pieces.size(), this);
@@ -271,7 +271,7 @@ void VideoTrimDialog::runMultiCut()
     listFile.write(listText);
     listFile.close();
 
-    StagedOutput staged(output);
+    StagedOutput staged(output.path, output.replace);
     QProcess join;
     join.start(program, VideoCommands::concatArguments(listPath, staged.stagingPath()), QIODevice::ReadWrite);
     const bool started = join.waitForStarted(3000);
@@ -295,7 +295,7 @@ void VideoTrimDialog::runMultiCut()
         return;
     }
     m_trimSucceeded = true;
-    m_trimmedFilePath = QFileInfo(output).absoluteFilePath();
+    m_trimmedFilePath = staged.finalPath();
     showTrimSuccess();
 }
 

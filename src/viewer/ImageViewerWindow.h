@@ -2,6 +2,7 @@
 
 #include "annotation/AnnotationTypes.h"
 #include "ocr/OcrTextLine.h"
+#include "ui/theme/SaveTarget.h"
 #include "viewer/ImageFile.h"
 
 #include <QColor>
@@ -332,8 +333,9 @@ private:
     // The shown image with its annotations drawn in.
     QImage renderedImage() const;
     QString proposedSavePath() const;
-    // Writes the rendered image in the format of the path's suffix; on failure the reason.
-    bool writeEditedImage(const QString &path, QString *failure);
+    // Writes the rendered image in the format of the path's suffix, replacing a file there only
+    // when `replace` is set; on failure the reason.
+    SaveTarget::Written writeEditedImage(const QString &path, bool replace, QString *failure);
     void markEditsSaved();
 
     // Saving of the edited image; true only when a file was written.

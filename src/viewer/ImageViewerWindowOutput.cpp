@@ -5,13 +5,13 @@
 #include "config/JsonConfigManager.h"
 #include "ocr/TextRecognitionService.h"
 #include "platform/AtomicFile.h"
+#include "ui/theme/SaveTarget.h"
 
 #include <QApplication>
 #include <QBuffer>
 #include <QClipboard>
 #include <QDebug>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPageSize>
@@ -105,16 +105,21 @@ bool ImageViewerWindow::saveEditedImage()
         selected = filters.at(1);
     else if (!format.isEmpty() && formats.contains(format))
         selected = filters.at(formats.indexOf(format));
-    const QString path = QFileDialog::getSaveFileName(this, tr("保存图片 (支持格式转换)"), proposedSavePath(),
-                                                      filters.join(QStringLiteral(";;")), &selected);
-    if (path.isEmpty())
-        return false;
-
     QString failure;
-    if (!writeEditedImage(path, &failure)) {
+    const SaveTarget::ImageDialog dialog{tr("保存图片 (支持格式转换)"), proposedSavePath(), filters.join(QStringLiteral(";;")),
+                                         selected, format};
+    // A suffix that names an image format chooses it; one that cannot be written (SVG, GIF)
+    // is refused with its reason.
+    const SaveTarget::Result saved = SaveTarget::saveImage(
+        this, dialog, SaveTarget::namesImageFormat,
+        [this, &failure](const QString &path, bool replace) { return writeEditedImage(path, replace, &failure); });
+    if (saved.outcome == SaveTarget::Result::Cancelled)
+        return false;
+    if (saved.outcome == SaveTarget::Result::Failed) {
         QMessageBox::critical(this, tr("保存失败"), failure);
         return false;
     }
+    const QString &path = saved.path;
     markEditsSaved();
     const QString oldSuffix = QFileInfo(m_originalFilePath).suffix().toUpper();
     const QString newSuffix = QFileInfo(path).suffix().toUpper();
@@ -124,13 +129,19 @@ bool ImageViewerWindow::saveEditedImage()
     return true;
 }
 
-bool ImageViewerWindow::writeEditedImage(const QString &path, QString *failure)
+SaveTarget::Written ImageViewerWindow::writeEditedImage(const QString &path, bool replace, QString *failure)
 {
+    const AtomicFile::Existing existing = replace ? AtomicFile::Existing::Replace : AtomicFile::Existing::Keep;
+    const auto outcome = [failure](const AtomicFile::Result &result, const QString &failureText) {
+        if (!result)
+            *failure = failureText;
+        return SaveTarget::written(result);
+    };
     const QString suffix = QFileInfo(path).suffix().toLower();
     const QImage image = renderedImage();
     if (suffix == QLatin1String("svg")) {
         *failure = tr("无法将位图转换为 SVG 矢量格式。\n\nSVG 是矢量图格式，只能从矢量源创建。\n您可以选择其他格式（PNG、JPEG、PDF、ICO 等）。");
-        return false;
+        return SaveTarget::Written::Failed;
     }
     const QString writeFailure = tr("保存图片失败。\n\n可能的原因：\n1. 该格式不支持\n2. 磁盘空间不足\n3. 没有写入权限");
     if (suffix == QLatin1String("pdf")) {
@@ -154,14 +165,10 @@ bool ImageViewerWindow::writeEditedImage(const QString &path, QString *failure)
             }
             if (!drawn) {
                 *failure = tr("无法创建 PDF 文件。");
-                return false;
+                return SaveTarget::Written::Failed;
             }
         }
-        if (!AtomicFile::write(path, pdf)) {
-            *failure = writeFailure;
-            return false;
-        }
-        return true;
+        return outcome(AtomicFile::write(path, pdf, {}, existing), writeFailure);
     }
     if (suffix == QLatin1String("ico")) {
         QImage icon = image;
@@ -174,27 +181,19 @@ bool ImageViewerWindow::writeEditedImage(const QString &path, QString *failure)
                 QMessageBox::Yes | QMessageBox::No);
             if (answer != QMessageBox::Yes) {
                 *failure = tr("用户取消保存");
-                return false;
+                return SaveTarget::Written::Failed;
             }
             icon = icon.scaled(256, 256, Qt::KeepAspectRatio, Qt::SmoothTransformation);
         }
-        if (!AtomicFile::writeImage(path, centredOnIconCanvas(icon), "ICO")) {
-            *failure = tr("保存 ICO 文件失败。\n\n可能的原因：\n1. Qt ICO 插件未安装\n2. 磁盘空间不足\n3. 没有写入权限");
-            return false;
-        }
-        return true;
+        return outcome(AtomicFile::writeImage(path, centredOnIconCanvas(icon), "ICO", -1, {}, existing),
+                       tr("保存 ICO 文件失败。\n\n可能的原因：\n1. Qt ICO 插件未安装\n2. 磁盘空间不足\n3. 没有写入权限"));
     }
     const int quality = JsonConfigManager::instance()->value(QStringLiteral("image/defaultQuality"), 90).toInt();
-    bool written = false;
     if (suffix == QLatin1String("jpg") || suffix == QLatin1String("jpeg"))
-        written = AtomicFile::writeImage(path, image, "JPEG", quality).ok();
-    else if (suffix == QLatin1String("webp"))
-        written = AtomicFile::writeImage(path, image, "WEBP", quality).ok();
-    else
-        written = AtomicFile::writeImage(path, image, suffix.toLatin1()).ok();
-    if (!written)
-        *failure = writeFailure;
-    return written;
+        return outcome(AtomicFile::writeImage(path, image, "JPEG", quality, {}, existing), writeFailure);
+    if (suffix == QLatin1String("webp"))
+        return outcome(AtomicFile::writeImage(path, image, "WEBP", quality, {}, existing), writeFailure);
+    return outcome(AtomicFile::writeImage(path, image, suffix.toLatin1(), -1, {}, existing), writeFailure);
 }
 
 // The shown image counts as saved: image undo steps restore nothing any more and switching
@@ -222,29 +221,30 @@ void ImageViewerWindow::onCompressSave()
             ? QStringLiteral("%1/Skarbo_compressed%2%3.jpg").arg(desktopFolder(), separator, stamp)
             : QStringLiteral("%1/%2_compressed%3%4.jpg")
                   .arg(desktopFolder(), QFileInfo(m_originalFilePath).completeBaseName(), separator, stamp);
-    QString path = QFileDialog::getSaveFileName(this, tr("压缩保存图片"), proposed,
-                                                tr("JPEG图片 (*.jpg *.jpeg);;WebP图片 (*.webp);;所有文件 (*.*)"));
-    if (path.isEmpty())
-        return;
-    if (QFileInfo(path).suffix().isEmpty())
-        path += QStringLiteral(".jpg");
-
     QImage image = renderedImage();
     if (image.size() != QSize(w, h))
         image = image.scaled(w, h, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    const QString suffix = QFileInfo(path).suffix().toLower();
-    const char *format = "JPEG";
-    if (suffix == QLatin1String("webp")) {
-        format = "WEBP";
-    } else if (suffix != QLatin1String("jpg") && suffix != QLatin1String("jpeg")) {
-        // Other names still get JPEG data, under a name that says so.
-        path += QStringLiteral(".jpg");
-    }
-    if (!AtomicFile::writeImage(path, image, format, quality)) {
+    // JPEG unless the name or the filter says WebP; any other name gets a suffix that says so.
+    const auto writes = [](const QString &suffix) {
+        const QString lower = suffix.toLower();
+        return lower == QLatin1String("jpg") || lower == QLatin1String("jpeg") || lower == QLatin1String("webp");
+    };
+    const QString filters = tr("JPEG图片 (*.jpg *.jpeg);;WebP图片 (*.webp);;所有文件 (*.*)");
+    const SaveTarget::Result saved = SaveTarget::saveImage(
+        this, {tr("压缩保存图片"), proposed, filters, QString(), QStringLiteral("jpg")}, writes,
+        [&image, quality](const QString &path, bool replace) {
+            const char *format = QFileInfo(path).suffix().toLower() == QLatin1String("webp") ? "WEBP" : "JPEG";
+            return SaveTarget::written(AtomicFile::writeImage(
+                path, image, format, quality, {}, replace ? AtomicFile::Existing::Replace : AtomicFile::Existing::Keep));
+        });
+    if (saved.outcome == SaveTarget::Result::Cancelled)
+        return;
+    if (saved.outcome == SaveTarget::Result::Failed) {
         QMessageBox::warning(this, tr("保存失败"),
                              tr("无法保存图片。\n\n可能的原因：\n1. 磁盘空间不足\n2. 没有写入权限\n3. 文件路径无效"));
         return;
     }
+    const QString &path = saved.path;
     m_adjustButton->setChecked(false);
     m_toolbar->show();
     m_adjustToolbar->hide();

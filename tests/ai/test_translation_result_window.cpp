@@ -498,6 +498,13 @@ private slots:
         QTRY_VERIFY(QFileInfo::exists(chosen));
         QCOMPARE(QImageReader(chosen).format(), QByteArray("jpeg"));
 
+        // A dot inside the name does not name a format: the name keeps it and gets ".png".
+        chosen = dir.filePath(QStringLiteral("report.final"));
+        QMetaObject::invokeMethod(&window, "onSaveImageClicked");
+        QTRY_VERIFY(QFileInfo::exists(chosen + QStringLiteral(".png")));
+        QCOMPARE(QImageReader(chosen + QStringLiteral(".png")).format(), QByteArray("png"));
+        QVERIFY(!QFileInfo::exists(chosen));
+
         // A folder that does not exist: the warning, and no file.
         chosen = dir.filePath(QStringLiteral("missing/x.png"));
         QMetaObject::invokeMethod(&window, "onSaveImageClicked");

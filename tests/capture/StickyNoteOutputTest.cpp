@@ -1,11 +1,17 @@
 // The capture controller's pinned images: placement, border choice and the requests it serves.
 #include "capture/ScreenshotTool.h"
 #include "config/JsonConfigManager.h"
+#include "support/DialogAnswerer.h"
 #include "support/TestMain.h"
 #include "viewer/StickyNoteWindow.h"
 
 #include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QImageReader>
 #include <QPointer>
+#include <QScopeGuard>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -70,6 +76,43 @@ private slots:
 
         emit note->closeRequested();
         QTRY_VERIFY(note.isNull());
+    }
+
+    // "保存贴图" keeps a dotted name and adds the chosen filter's suffix; a file at that name is
+    // asked about, and "no" shows the dialog again with it.
+    void saveKeepsADottedNameAndAsksBeforeReplacing()
+    {
+        using skarbo::test::DialogAnswerer;
+        const auto answerNoMore = qScopeGuard([] { DialogAnswerer::cancelPending(); });
+        QTemporaryDir dir;
+        JsonConfigManager::instance()->setValue(QStringLiteral("screenshot/lastSaveDirectory"), dir.path());
+        ScreenshotTool tool;
+        tool.createStickyNote(filled(40, 20, Qt::blue), QPoint(100, 100));
+        QPointer<StickyNoteWindow> note = visibleNotes().first();
+
+        DialogAnswerer::answerFileDialog(dir.filePath(QStringLiteral("shot 1.5")));
+        emit note->saveRequested();
+        const QString first = dir.filePath(QStringLiteral("shot 1.5.png"));
+        QCOMPARE(QImageReader(first).format(), QByteArray("png"));
+        QFile earlier(first);
+        QVERIFY(earlier.open(QIODevice::ReadOnly));
+        const QByteArray earlierBytes = earlier.readAll();
+        earlier.close();
+
+        skarbo::test::SeenDialog box, again;
+        DialogAnswerer::answerFileDialog(dir.filePath(QStringLiteral("shot 1.5")), nullptr, [&] {
+            DialogAnswerer::answerMessageBox(QStringLiteral("另选文件名"), &box, false, [&] {
+                DialogAnswerer::answerFileDialog(dir.filePath(QStringLiteral("v1.2")), &again);
+            });
+        });
+        emit note->saveRequested();
+        QCOMPARE(box.title, QStringLiteral("确认替换"));
+        QCOMPARE(again.proposedPath, first);
+        QCOMPARE(QImageReader(dir.filePath(QStringLiteral("v1.2.png"))).format(), QByteArray("png"));
+        QVERIFY(earlier.open(QIODevice::ReadOnly));
+        QCOMPARE(earlier.readAll(), earlierBytes);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+                 (QStringList{QStringLiteral("shot 1.5.png"), QStringLiteral("v1.2.png")}));
     }
 };
 

@@ -382,15 +382,19 @@ private slots:
     void saveDialogOfAnEditedImage_data()
     {
         QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("written");
         QTest::addColumn<QByteArray>("format");
-        QTest::newRow("jpg by suffix") << "edited.jpg" << QByteArray("jpeg");
-        QTest::newRow("bmp") << "edited.BMP" << QByteArray("bmp");
-        QTest::newRow("pdf through the writer") << "edited.pdf" << QByteArray("%PDF");
+        QTest::newRow("jpg by suffix") << "edited.jpg" << "edited.jpg" << QByteArray("jpeg");
+        QTest::newRow("bmp") << "edited.BMP" << "edited.BMP" << QByteArray("bmp");
+        QTest::newRow("pdf through the writer") << "edited.pdf" << "edited.pdf" << QByteArray("%PDF");
+        // A dot inside the name does not name a format: the first filter's suffix is added.
+        QTest::newRow("dotted name") << "edited v1.2" << "edited v1.2.png" << QByteArray("png");
     }
 
     void saveDialogOfAnEditedImage()
     {
         QFETCH(QString, name);
+        QFETCH(QString, written);
         QFETCH(QByteArray, format);
         const QString last = path("dialog saves");
         const QString chosen = path("chosen");
@@ -411,13 +415,13 @@ private slots:
                      .match(dialog.proposedPath)
                      .hasMatch(),
                  qPrintable(dialog.proposedPath));
-        const QString written = chosen + QLatin1Char('/') + name;
+        const QString writtenPath = chosen + QLatin1Char('/') + written;
         if (format.startsWith('%')) {
-            QFile pdf(written);
+            QFile pdf(writtenPath);
             QVERIFY(pdf.open(QIODevice::ReadOnly));
             QCOMPARE(pdf.read(4), format);
         } else {
-            QCOMPARE(QImageReader(written).format(), format);
+            QCOMPARE(QImageReader(writtenPath).format(), format);
         }
         QCOMPARE(config("screenshot/lastSaveDirectory"), chosen);
     }

@@ -154,6 +154,12 @@ private slots:
                  dir.path());
         QTRY_COMPARE(historyFiles(), history + 2);
 
+        // A dot inside a typed name does not name a format: the name gets the filter's ".png".
+        DialogAnswerer::answerFileDialog(dir.filePath(QStringLiteral("long 1.5")));
+        emit note->saveRequested();
+        QCOMPARE(QImageReader(dir.filePath(QStringLiteral("long 1.5.png"))).format(), QByteArray("png"));
+        QTRY_COMPARE(historyFiles(), history + 3);
+
         // A write that fails: the warning, nothing recorded.
         SeenDialog failed;
         DialogAnswerer::answerFileDialog(dir.filePath(QStringLiteral("missing/x.png")));
@@ -162,7 +168,7 @@ private slots:
         QTRY_VERIFY(failed.shown);
         QCOMPARE(failed.title, QStringLiteral("保存失败"));
         QTest::qWait(100);
-        QCOMPARE(historyFiles(), history + 2);
+        QCOMPARE(historyFiles(), history + 3);
 
         // Copy gives the image as captured; a crop pins the cropped image where it was reported.
         QGuiApplication::clipboard()->clear();

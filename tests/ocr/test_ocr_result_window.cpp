@@ -5,10 +5,16 @@
 #include "config/JsonConfigManager.h"
 #include "ocr/ImageDisplayWidget.h"
 #include "ocr/OcrResultWindow.h"
+#include "support/DialogAnswerer.h"
 #include "support/SpokenNames.h"
 #include "support/TestMain.h"
 
 #include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QImageReader>
+#include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -176,6 +182,40 @@ private slots:
         QCOMPARE(closed.count(), 1);
         QCOMPARE(closed.first().at(0).toString(), QStringLiteral("/tmp/capture.png"));
         QCOMPARE(closed.first().at(1).toString(), QStringLiteral("Hello\nWorld"));
+    }
+
+    // "保存图片": a dotted name keeps all of itself and gets the chosen filter's suffix; a file
+    // at that name is asked about, and "no" shows the dialog again.
+    void savedImageKeepsADottedName()
+    {
+        using skarbo::test::DialogAnswerer;
+        const auto answerNoMore = qScopeGuard([] { DialogAnswerer::cancelPending(); });
+        QTemporaryDir dir;
+        OcrResultWindow window(pixmapOf(60, 30), QRect(0, 0, 60, 30));
+        window.setAttribute(Qt::WA_DeleteOnClose, false);
+        DialogAnswerer::answerFileDialog(dir.filePath(QStringLiteral("scan v1.2")));
+        QMetaObject::invokeMethod(&window, "onSaveImageClicked");
+        const QString saved = dir.filePath(QStringLiteral("scan v1.2.png"));
+        QCOMPARE(QImageReader(saved).format(), QByteArray("png"));
+        QCOMPARE(QImage(saved).size(), QSize(60, 30));
+
+        const QByteArray before = [&] {
+            QFile f(saved);
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        }();
+        skarbo::test::SeenDialog box, again;
+        DialogAnswerer::answerFileDialog(dir.filePath(QStringLiteral("scan v1.2")), nullptr, [&] {
+            DialogAnswerer::answerMessageBox(QStringLiteral("另选文件名"), &box, false,
+                                             [&] { DialogAnswerer::answerFileDialog(QString(), &again); });
+        });
+        QMetaObject::invokeMethod(&window, "onSaveImageClicked");
+        QCOMPARE(box.title, QStringLiteral("确认替换"));
+        QVERIFY(again.shown);
+        QCOMPARE(again.proposedPath, saved);
+        QFile f(saved);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), before);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("scan v1.2.png")});
     }
 
     // The window opens with the focus in its text pane: Ctrl+C there without a selection does

@@ -4,9 +4,13 @@
 #include "support/TestMain.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
+
+#include <cerrno>
+#include <sys/stat.h>
 
 using skarbo::test::FailingWrites;
 
@@ -83,6 +87,45 @@ private slots:
         QCOMPARE(AtomicFile::writeImage(path, QImage(), "PNG").failure, AtomicFile::Result::Encode);
         QCOMPARE(read(path), QByteArray("old picture"));
         QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"a.png"});
+    }
+
+    // A save that may not replace leaves whatever is at the name, a broken link included, and
+    // writes a new file with the mode the umask gives.
+    void keepingNeverReplaces()
+    {
+        const QString folder = freshFolder();
+        const QString taken = folder + "/Meeting 1.mp4";
+        put(taken, "earlier video");
+        const AtomicFile::Result onFile = AtomicFile::write(taken, "new", {}, AtomicFile::Existing::Keep);
+        QCOMPARE(onFile.failure, AtomicFile::Result::Taken);
+        QCOMPARE(read(taken), QByteArray("earlier video"));
+
+        const QString link = folder + "/link.png";
+        QVERIFY(QFile::link(folder + "/nowhere", link));
+        QCOMPARE(AtomicFile::writeImage(link, noisyImage(4), "PNG", -1, {}, AtomicFile::Existing::Keep).failure,
+                 AtomicFile::Result::Taken);
+        QVERIFY(QFileInfo(link).isSymLink());
+        QVERIFY(!QFileInfo::exists(folder + "/nowhere"));
+
+        const mode_t previous = ::umask(027);
+        const QString fresh = folder + "/fresh.txt";
+        const AtomicFile::Result written = AtomicFile::write(fresh, "fresh", {}, AtomicFile::Existing::Keep);
+        ::umask(previous);
+        QVERIFY(written);
+        QCOMPARE(read(fresh), QByteArray("fresh"));
+        QCOMPARE(QFile::permissions(fresh) & QFileDevice::Permissions(0x7777),
+                 QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadUser
+                     | QFileDevice::WriteUser);
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System),
+                 (QStringList{"fresh.txt", "link.png", "Meeting 1.mp4"}));
+
+        // The rename itself refuses a name taken after any check.
+        put(folder + "/source", "moved");
+        QCOMPARE(AtomicFile::renameWithoutReplacing(folder + "/source", taken), EEXIST);
+        QCOMPARE(read(taken), QByteArray("earlier video"));
+        QCOMPARE(AtomicFile::renameWithoutReplacing(folder + "/source", folder + "/moved"), 0);
+        QCOMPARE(read(folder + "/moved"), QByteArray("moved"));
+        QVERIFY(!QFileInfo::exists(folder + "/source"));
     }
 
     void failedWriteKeepsTheOldFile_data()

@@ -1,6 +1,7 @@
 // The windows around a recording: countdown, corner markers, status frame, hotkey hint and
 // the control bar's displays and tools; and the file rules of saving a recording.
 #include "RecorderTestSupport.h"
+#include "support/DialogAnswerer.h"
 #include "support/ShownText.h"
 #include "support/SpokenNames.h"
 #include "support/TmpfsMount.h"
@@ -13,6 +14,7 @@
 #include "recording/RecordingFiles.h"
 #include "recording/RecordingFinishedDialog.h"
 #include "recording/RecordingHotkeyHintWindow.h"
+#include "recording/RecordingSave.h"
 #include "recording/RecordingStatusOverlay.h"
 
 #include <QApplication>
@@ -48,6 +50,10 @@ private slots:
     void chosenNameGetsTheExtension_data();
     void chosenNameGetsTheExtension();
     void moveReplacesOnlyOnceTheNewFileIsThere();
+    void moveWithoutReplacingLeavesAnExistingFile_data();
+    void moveWithoutReplacingLeavesAnExistingFile();
+    void saveReplacesOnlyTheNameTheUserConfirmed_data();
+    void saveReplacesOnlyTheNameTheUserConfirmed();
     void whyASaveFails_data();
     void whyASaveFails();
     void savedRecordingTakesTheUmaskMode_data();
@@ -259,15 +265,74 @@ void RecordingWindowsTest::toolButtonsAreExclusive()
         QVERIFY(!bar.toolButton(t)->isChecked());
 }
 
+namespace {
+
+unsigned modeOf(const QString &path)
+{
+    struct stat st {};
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? unsigned(st.st_mode & 0777) : 0u;
+}
+
+void writeFile(const QString &path, const QByteArray &data)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    QCOMPARE(f.write(data), data.size());
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// A writable folder on another file system than `path`, where a rename to `path` cannot go.
+QString folderOnAnotherFileSystem(const QString &path)
+{
+    struct stat here {};
+    if (::stat(QFile::encodeName(path).constData(), &here) != 0)
+        return QString();
+    for (const QString &candidate : {QStringLiteral("/dev/shm"), QStringLiteral("/run/shm"), QStringLiteral("/tmp"),
+                                     QStringLiteral("/var/tmp"), QStringLiteral("/run/user/%1").arg(::getuid())}) {
+        struct stat there {};
+        if (::stat(QFile::encodeName(candidate).constData(), &there) == 0 && S_ISDIR(there.st_mode)
+            && there.st_dev != here.st_dev && ::access(QFile::encodeName(candidate).constData(), W_OK) == 0)
+            return candidate;
+    }
+    return QString();
+}
+
+// Where a test's temporary recording is made: the temporary folder, or a folder on another file
+// system than `saveFolder` (empty when there is none).
+QString temporaryBaseFor(const QString &saveFolder, bool acrossFileSystems)
+{
+    return acrossFileSystems ? folderOnAnotherFileSystem(saveFolder) : QDir::tempPath();
+}
+
+const char *const kNoSecondFileSystem =
+    "no writable folder on a second file system (tried /dev/shm, /run/shm, /tmp, /var/tmp, /run/user)";
+
+} // namespace
+
 void RecordingWindowsTest::chosenNameGetsTheExtension_data()
 {
     QTest::addColumn<QString>("chosen");
     QTest::addColumn<QString>("extension");
     QTest::addColumn<QString>("target");
     QTest::newRow("no suffix") << "/v/clip" << ".mp4" << "/v/clip.mp4";
-    QTest::newRow("other suffix") << "/v/clip.avi" << ".mp4" << "/v/clip.mp4";
-    QTest::newRow("capitals kept") << "/v/clip.MP4" << ".mp4" << "/v/clip.MP4";
-    QTest::newRow("gif") << "/v/anim.mp4" << ".gif" << "/v/anim.gif";
+    QTest::newRow("other video suffix") << "/v/clip.avi" << ".mp4" << "/v/clip.mp4";
+    QTest::newRow("capitals kept") << "/v/CLIP.MP4" << ".mp4" << "/v/CLIP.MP4";
+    QTest::newRow("trailing dot") << "/v/clip." << ".mp4" << "/v/clip.mp4";
+    // A dot inside a name does not start a format: the whole name stays.
+    QTest::newRow("dot and words") << "/v/Meeting 1.5 final" << ".mp4" << "/v/Meeting 1.5 final.mp4";
+    QTest::newRow("version") << "/v/v1.2" << ".mp4" << "/v/v1.2.mp4";
+    QTest::newRow("date") << "/v/2026.12.17" << ".mp4" << "/v/2026.12.17.mp4";
+    QTest::newRow("word after the dot") << "/v/draft.final" << ".mp4" << "/v/draft.final.mp4";
+    QTest::newRow("dotted folder") << "/v/my.videos/clip" << ".mp4" << "/v/my.videos/clip.mp4";
+    QTest::newRow("gif from mp4") << "/v/anim.mp4" << ".gif" << "/v/anim.gif";
+    QTest::newRow("gif, dotted name") << "/v/v1.2" << ".gif" << "/v/v1.2.gif";
+    QTest::newRow("mkv from mp4") << "/v/take.Mp4" << ".mkv" << "/v/take.mkv";
+    QTest::newRow("mkv, dotted name") << "/v/take 2.5" << ".mkv" << "/v/take 2.5.mkv";
 }
 
 void RecordingWindowsTest::chosenNameGetsTheExtension()
@@ -281,33 +346,24 @@ void RecordingWindowsTest::chosenNameGetsTheExtension()
 void RecordingWindowsTest::moveReplacesOnlyOnceTheNewFileIsThere()
 {
     QTemporaryDir dir;
-    auto write = [](const QString &path, const QByteArray &data) {
-        QFile f(path);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(data);
-    };
-    auto read = [](const QString &path) {
-        QFile f(path);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    };
     const QString temp = dir.path() + QStringLiteral("/Skarbo_temp.mp4");
     const QString target = dir.path() + QStringLiteral("/old.mp4");
-    write(temp, "new recording");
-    write(target, "older recording");
+    writeFile(temp, "new recording");
+    writeFile(target, "older recording");
     QVERIFY(RecordingFiles::moveReplacing(temp, target));
-    QCOMPARE(read(target), QByteArray("new recording"));
+    QCOMPARE(readFile(target), QByteArray("new recording"));
     QVERIFY(!QFile::exists(temp));
 
     // A target that cannot be written: nothing is removed, neither side.
-    write(temp, "second recording");
+    writeFile(temp, "second recording");
     const QString blocker = dir.path() + QStringLiteral("/file");
-    write(blocker, "x");
+    writeFile(blocker, "x");
     QVERIFY(!RecordingFiles::moveReplacing(temp, blocker + QStringLiteral("/inside.mp4")));
-    QCOMPARE(read(temp), QByteArray("second recording"));
-    QCOMPARE(read(target), QByteArray("new recording"));
+    QCOMPARE(readFile(temp), QByteArray("second recording"));
+    QCOMPARE(readFile(target), QByteArray("new recording"));
     // The same file: nothing to do.
     QVERIFY(RecordingFiles::moveReplacing(temp, temp));
-    QCOMPARE(read(temp), QByteArray("second recording"));
+    QCOMPARE(readFile(temp), QByteArray("second recording"));
 }
 
 // Why a recording could not be saved, as the user is told: a small read-only file system is
@@ -348,31 +404,6 @@ void RecordingWindowsTest::whyASaveFails()
     QCOMPARE(int(RecordingFiles::saveFailure(target, QFileInfo(temp).size(), error)), failure);
 }
 
-namespace {
-
-unsigned modeOf(const QString &path)
-{
-    struct stat st {};
-    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? unsigned(st.st_mode & 0777) : 0u;
-}
-
-// A writable folder on another file system than `path`, where a rename to `path` cannot go.
-QString folderOnAnotherFileSystem(const QString &path)
-{
-    struct stat here {};
-    if (::stat(QFile::encodeName(path).constData(), &here) != 0)
-        return QString();
-    for (const QString &candidate : {QStringLiteral("/dev/shm"), QStringLiteral("/run/shm"), QStringLiteral("/tmp"),
-                                     QStringLiteral("/var/tmp"), QStringLiteral("/run/user/%1").arg(::getuid())}) {
-        struct stat there {};
-        if (::stat(QFile::encodeName(candidate).constData(), &there) == 0 && S_ISDIR(there.st_mode)
-            && there.st_dev != here.st_dev && ::access(QFile::encodeName(candidate).constData(), W_OK) == 0)
-            return candidate;
-    }
-    return QString();
-}
-
-} // namespace
 
 // A saved recording is as private as the user's umask says, whatever the mode of the temporary
 // file: moved by a rename, or copied from the temporary folder on another file system.
@@ -398,12 +429,9 @@ void RecordingWindowsTest::savedRecordingTakesTheUmaskMode()
     QFETCH(unsigned, savedMode);
     QTemporaryDir saveFolder;
     QVERIFY(saveFolder.isValid());
-    QString temporaryBase = QDir::tempPath();
-    if (acrossFileSystems) {
-        temporaryBase = folderOnAnotherFileSystem(saveFolder.path());
-        if (temporaryBase.isEmpty())
-            QSKIP("no writable folder on a second file system (tried /dev/shm, /run/shm, /tmp, /var/tmp, /run/user)");
-    }
+    const QString temporaryBase = temporaryBaseFor(saveFolder.path(), acrossFileSystems);
+    if (temporaryBase.isEmpty())
+        QSKIP(kNoSecondFileSystem);
     QTemporaryDir temporaryFolder(temporaryBase + QStringLiteral("/skarbo-mode-XXXXXX"));
     QVERIFY(temporaryFolder.isValid());
 
@@ -420,6 +448,104 @@ void RecordingWindowsTest::savedRecordingTakesTheUmaskMode()
     QVERIFY(RecordingFiles::moveReplacing(temp, saved));
     QVERIFY(!QFile::exists(temp));
     QCOMPARE(QString::number(modeOf(saved), 8), QString::number(savedMode, 8));
+}
+
+// A move that may not replace leaves a file at the target as it is, by a rename and by a copy
+// from another file system, and moves to a free name.
+void RecordingWindowsTest::moveWithoutReplacingLeavesAnExistingFile_data()
+{
+    QTest::addColumn<bool>("acrossFileSystems");
+    QTest::newRow("rename") << false;
+    QTest::newRow("copy") << true;
+}
+
+void RecordingWindowsTest::moveWithoutReplacingLeavesAnExistingFile()
+{
+    QFETCH(bool, acrossFileSystems);
+    QTemporaryDir saveFolder;
+    const QString temporaryBase = temporaryBaseFor(saveFolder.path(), acrossFileSystems);
+    if (temporaryBase.isEmpty())
+        QSKIP(kNoSecondFileSystem);
+    QTemporaryDir temporaryFolder(temporaryBase + QStringLiteral("/skarbo-noreplace-XXXXXX"));
+    QVERIFY(temporaryFolder.isValid());
+    const QString temp = temporaryFolder.path() + QStringLiteral("/Skarbo_temp.mp4");
+    writeFile(temp, "new recording");
+    const QString taken = saveFolder.path() + QStringLiteral("/Meeting 1.mp4");
+    writeFile(taken, "earlier video");
+
+    int error = 0;
+    QVERIFY(!RecordingFiles::moveWithoutReplacing(temp, taken, &error));
+    QCOMPARE(error, EEXIST);
+    QCOMPARE(readFile(taken), QByteArray("earlier video"));
+    QCOMPARE(readFile(temp), QByteArray("new recording"));
+    QCOMPARE(QDir(saveFolder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("Meeting 1.mp4")});
+
+    const QString free = saveFolder.path() + QStringLiteral("/Meeting 2.mp4");
+    QVERIFY(RecordingFiles::moveWithoutReplacing(temp, free, &error));
+    QCOMPARE(readFile(free), QByteArray("new recording"));
+    QVERIFY(!QFileInfo::exists(temp));
+}
+
+// The save of a recording completes the typed name and replaces a file only when the user said
+// yes to replacing that very name: the save dialog asked for the name it returned; a file at a
+// completed name gets a question of its own, whose "no" shows the dialog again.
+void RecordingWindowsTest::saveReplacesOnlyTheNameTheUserConfirmed_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("existing");     // a file already in the folder
+    QTest::addColumn<QString>("boxAnswer");    // empty: no question expected
+    QTest::addColumn<QString>("typedAgain");   // empty: the dialog is not expected again
+    QTest::addColumn<QString>("saved");
+    QTest::newRow("dotted name beside another video")
+        << "Meeting 1.5 final" << "Meeting 1.mp4" << "" << "" << "Meeting 1.5 final.mp4";
+    QTest::newRow("version beside another video") << "v1.2" << "v1.mp4" << "" << "" << "v1.2.mp4";
+    QTest::newRow("completed name taken, choose again")
+        << "clip" << "clip.mp4" << "另选文件名" << "clip 2" << "clip 2.mp4";
+    QTest::newRow("completed name taken, replace") << "clip" << "clip.mp4" << "替换" << "" << "clip.mp4";
+    QTest::newRow("swapped suffix taken, choose again")
+        << "clip.avi" << "clip.mp4" << "另选文件名" << "other" << "other.mp4";
+    // The dialog itself asked before returning this name.
+    QTest::newRow("the name the dialog returned") << "clip.mp4" << "clip.mp4" << "" << "" << "clip.mp4";
+}
+
+void RecordingWindowsTest::saveReplacesOnlyTheNameTheUserConfirmed()
+{
+    using skarbo::test::DialogAnswerer;
+    QFETCH(QString, typed);
+    QFETCH(QString, existing);
+    QFETCH(QString, boxAnswer);
+    QFETCH(QString, typedAgain);
+    QFETCH(QString, saved);
+    const auto answerNoMore = qScopeGuard([] { DialogAnswerer::cancelPending(); });
+    QTemporaryDir folder;
+    QTemporaryDir temporary;
+    const QString temp = temporary.path() + QStringLiteral("/Skarbo_temp.mp4");
+    writeFile(temp, "new recording");
+    writeFile(folder.filePath(existing), "earlier video");
+
+    skarbo::test::SeenDialog box;
+    if (!boxAnswer.isEmpty())
+        DialogAnswerer::answerMessageBox(boxAnswer, &box);
+    QStringList proposedAgain;
+    RecordingSave save(temp, QString(), nullptr, [&](const QString &proposed) {
+        proposedAgain << proposed;
+        return typedAgain.isEmpty() ? QString() : folder.filePath(typedAgain);
+    });
+    const RecordingSave::Result result = save.finish(folder.filePath(typed));
+
+    QCOMPARE(int(result.outcome), int(RecordingSave::Outcome::Saved));
+    QCOMPARE(result.path, folder.filePath(saved));
+    QCOMPARE(readFile(result.path), QByteArray("new recording"));
+    QVERIFY(!QFileInfo::exists(temp));
+    if (saved != existing)
+        QCOMPARE(readFile(folder.filePath(existing)), QByteArray("earlier video"));
+    QCOMPARE(box.shown, !boxAnswer.isEmpty());
+    if (box.shown) {
+        QCOMPARE(box.title, QStringLiteral("确认替换"));
+        QCOMPARE(box.text, QStringLiteral("“%1”已存在。\n要替换它吗？").arg(existing));
+    }
+    // "No" offers the dialog again with the name that was taken.
+    QCOMPARE(proposedAgain, typedAgain.isEmpty() ? QStringList() : QStringList{folder.filePath(existing)});
 }
 
 void RecordingWindowsTest::offeredNames()

@@ -26,6 +26,7 @@ class TestDialog : public VideoTrimDialog
 public:
     using VideoTrimDialog::VideoTrimDialog;
     QString answer;
+    QStringList answers; // given in turn before `answer`
     QStringList startPaths;
     QList<QUrl> opened;
 
@@ -33,7 +34,7 @@ protected:
     QString chooseSaveFile(const QString &, const QString &startPath, const QString &) override
     {
         startPaths.append(startPath);
-        return answer;
+        return answers.isEmpty() ? answer : answers.takeFirst();
     }
     void openExternally(const QUrl &url) override { opened.append(url); }
 };

@@ -5,6 +5,8 @@
 #include "videoeditor/VideoTimelineWidget.h"
 #include "videoeditor/VideoTrimDialog.h"
 
+#include <QDir>
+#include <QFile>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 
@@ -421,7 +423,7 @@ private slots:
         QTemporaryDir dir;
         const mode_t previous = ::umask(mode_t(umask));
         const auto restore = qScopeGuard([previous] { ::umask(previous); });
-        StagedOutput staged(dir.filePath(QStringLiteral("out.mp4")));
+        StagedOutput staged(dir.filePath(QStringLiteral("out.mp4")), false);
         QFile file(staged.stagingPath());
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.close();
@@ -430,6 +432,37 @@ private slots:
         struct stat st {};
         QVERIFY(::stat(QFile::encodeName(staged.finalPath()).constData(), &st) == 0);
         QCOMPARE(QString::number(st.st_mode & 0777, 8), QString::number(savedMode, 8));
+    }
+
+    // A result that may not replace: a file that took the name during the run stays, and the
+    // result goes to a free name beside it; one that may, replaces it in one step.
+    void committedOutputReplacesOnlyWhenAllowed()
+    {
+        QTemporaryDir dir;
+        const QString wanted = dir.filePath(QStringLiteral("out 1.5.mp4"));
+        const auto put = [](const QString &path, const QByteArray &bytes) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(bytes);
+        };
+        const auto read = [](const QString &path) {
+            QFile file(path);
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        };
+        StagedOutput keeping(wanted, false);
+        put(wanted, "appeared during the run");
+        put(keeping.stagingPath(), "result");
+        QVERIFY(keeping.commit());
+        QCOMPARE(keeping.finalPath(), dir.filePath(QStringLiteral("out 1.5_2.mp4")));
+        QCOMPARE(read(keeping.finalPath()), QByteArray("result"));
+        QCOMPARE(read(wanted), QByteArray("appeared during the run"));
+
+        StagedOutput replacing(wanted, true);
+        put(replacing.stagingPath(), "confirmed result");
+        QVERIFY(replacing.commit());
+        QCOMPARE(replacing.finalPath(), wanted);
+        QCOMPARE(read(wanted), QByteArray("confirmed result"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);
     }
 };
 

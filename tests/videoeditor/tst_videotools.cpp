@@ -111,6 +111,35 @@ private slots:
         QVERIFY(partialFiles(m_dir).isEmpty());
     }
 
+    // A dot inside a typed name does not name a format: the filter's ".mp4" is added. A file at
+    // a name so completed is asked about; "no" shows the dialog again with that name, and a
+    // cancel there writes nothing.
+    void outputNamesKeepTheirDots()
+    {
+        TestDialog dialog(m_clip);
+        videotest::ModalCatcher boxes;
+        dialog.answer = path(QStringLiteral("small v1.2"));
+        dialog.onCompressVideo();
+        const QString written = path(QStringLiteral("small v1.2.mp4"));
+        QVERIFY2(QFile::exists(written), qPrintable(boxes.titles.join('|') + boxes.texts.join('|')));
+        QCOMPARE(probe(written, "stream=codec_name"), QStringLiteral("h264|aac"));
+        QVERIFY(boxes.titles.isEmpty());
+
+        const QString taken = path(QStringLiteral("taken.mp4"));
+        QFile earlier(taken);
+        QVERIFY(earlier.open(QIODevice::WriteOnly));
+        earlier.write("the earlier video");
+        earlier.close();
+        boxes.pressButton = QStringLiteral("另选文件名");
+        dialog.answers = {path(QStringLiteral("taken")), QString()};
+        dialog.onCompressVideo();
+        QCOMPARE(boxes.titles, QStringList{QStringLiteral("确认替换")});
+        QCOMPARE(dialog.startPaths.last(), taken);
+        QVERIFY(earlier.open(QIODevice::ReadOnly));
+        QCOMPARE(earlier.readAll(), QByteArray("the earlier video"));
+        QVERIFY(partialFiles(m_dir).isEmpty());
+    }
+
     void compressionCancelledLeavesNothing()
     {
         const QString longer = path(QStringLiteral("long.mp4"));
@@ -253,7 +282,7 @@ private slots:
         // Mixed with the file's own sound: as long as the video.
         dialog.m_dubbingAudioPath = wav;
         const QString mixed = path(QStringLiteral("<i>mixed & more.mp4"));
-        dialog.mergeDubbedAudio(wav, mixed);
+        dialog.mergeDubbedAudio(wav, mixed, false);
         QCOMPARE(boxes.titles, QStringList{QStringLiteral("配音完成")});
         QCOMPARE(boxes.informative, QStringList{mixed}); // the name as written
         QCOMPARE(probe(mixed, "stream=codec_name"), QStringLiteral("h264|aac"));
@@ -267,7 +296,7 @@ private slots:
         TestDialog silentDialog(m_silent);
         QVERIFY(silentDialog.m_mixAudioRadio->isChecked());
         const QString replaced = path(QStringLiteral("replaced.mp4"));
-        silentDialog.mergeDubbedAudio(wav, replaced);
+        silentDialog.mergeDubbedAudio(wav, replaced, false);
         QCOMPARE(probe(replaced, "stream=codec_name"), QStringLiteral("h264|aac"));
         QVERIFY(close(videotest::probeDuration(replaced), 1.0, 0.2));
     }

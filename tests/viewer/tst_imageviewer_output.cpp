@@ -522,6 +522,41 @@ private slots:
         QCOMPARE(v.pixmap().size(), QSize(400, 200));
     }
 
+    // The compressed save adds ".jpg" to a dotted name; when a file has that name, it asks
+    // before replacing it, and "no" shows the dialog again: the earlier file stays as it was.
+    void compressedSaveAsksBeforeReplacingAnotherFile()
+    {
+        const QString earlier = path(QStringLiteral("holiday 1.5.jpg"));
+        QFile file(earlier);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("the earlier photo");
+        file.close();
+        auto w = viewerOn(quadrants(QSize(400, 200)));
+        ViewerTestAccess v(w.get());
+        v.adjustButton()->click();
+        SeenDialog box, again;
+        DialogAnswerer::answerFileDialog(path(QStringLiteral("holiday 1.5")), nullptr, [&] {
+            DialogAnswerer::answerMessageBox(QStringLiteral("另选文件名"), &box, false,
+                                             [&] { DialogAnswerer::answerFileDialog(QString(), &again); });
+        });
+        v.compressSaveButton()->click();
+        QCOMPARE(box.title, QStringLiteral("确认替换"));
+        QCOMPARE(box.text, QStringLiteral("“holiday 1.5.jpg”已存在。\n要替换它吗？"));
+        QCOMPARE(again.proposedPath, earlier);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("the earlier photo"));
+    }
+
+    // "保存图片": a dot inside a typed name does not name a format; the chosen filter's suffix
+    // is added and the file is written in that format.
+    void dottedNameGetsTheFilterSuffix()
+    {
+        auto w = viewerOn(quadrants(QSize(120, 80)));
+        save(w.get(), path(QStringLiteral("shot 1.5")));
+        QCOMPARE(QImageReader(path(QStringLiteral("shot 1.5.png"))).format(), QByteArray("png"));
+        QVERIFY(!QFileInfo::exists(path(QStringLiteral("shot 1.5"))));
+    }
+
     // Printing to a PDF file through the print dialog writes one page with the image on it.
     void printToPdf()
     {

@@ -1,0 +1,166 @@
+#include "ui/theme/SaveTarget.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QImageWriter>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSet>
+
+namespace SaveTarget {
+
+namespace {
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("SaveTarget", text);
+}
+
+// A file, a folder or a link (even a broken one) is there.
+bool occupied(const QString &path)
+{
+    const QFileInfo info(path);
+    return info.exists() || info.isSymLink();
+}
+
+bool samePath(const QString &a, const QString &b)
+{
+    return QFileInfo(a).absoluteFilePath() == QFileInfo(b).absoluteFilePath();
+}
+
+} // namespace
+
+bool namesMediaFormat(const QString &suffix)
+{
+    // Containers and codecs of video, animation and sound files in common use.
+    static const QSet<QString> media = {
+        QStringLiteral("mp4"), QStringLiteral("m4v"), QStringLiteral("mov"),  QStringLiteral("mkv"),
+        QStringLiteral("webm"), QStringLiteral("avi"), QStringLiteral("wmv"), QStringLiteral("flv"),
+        QStringLiteral("mpg"), QStringLiteral("mpeg"), QStringLiteral("ts"),  QStringLiteral("3gp"),
+        QStringLiteral("ogv"), QStringLiteral("gif"), QStringLiteral("mp3"),  QStringLiteral("wav"),
+        QStringLiteral("flac"), QStringLiteral("aac"), QStringLiteral("ogg"), QStringLiteral("oga"),
+        QStringLiteral("opus"), QStringLiteral("m4a"), QStringLiteral("wma"),
+    };
+    return media.contains(suffix.toLower());
+}
+
+QString completed(const QString &chosen, const QString &extension, const std::function<bool(const QString &)> &namesFormat,
+                  FormatSuffix rule)
+{
+    if (chosen.endsWith(extension, Qt::CaseInsensitive))
+        return chosen;
+    const QString name = QFileInfo(chosen).fileName();
+    const QString folder = chosen.left(chosen.size() - name.size());
+    // A dot that starts the name makes it hidden; it does not start a suffix.
+    const int dot = name.lastIndexOf(QLatin1Char('.'));
+    if (dot > 0 && dot < name.size() - 1 && namesFormat(name.mid(dot + 1)))
+        return rule == FormatSuffix::Kept ? chosen : folder + name.left(dot) + extension;
+    QString base = name;
+    while (base.size() > 1 && base.endsWith(QLatin1Char('.')))
+        base.chop(1);
+    return folder + base + extension;
+}
+
+bool namesImageFormat(const QString &suffix)
+{
+    const QByteArray lower = suffix.toLower().toLatin1();
+    if (lower.isEmpty())
+        return false;
+    return lower == "pdf" || lower == "svg" || QImageWriter::supportedImageFormats().contains(lower)
+           || QImageReader::supportedImageFormats().contains(lower);
+}
+
+QString filterSuffix(const QString &filter)
+{
+    static const QRegularExpression patterns(QStringLiteral("\\(([^)]*)\\)"));
+    const QRegularExpressionMatch match = patterns.match(filter);
+    const QString first = (match.hasMatch() ? match.captured(1) : filter).simplified().section(QLatin1Char(' '), 0, 0);
+    if (!first.startsWith(QLatin1String("*.")))
+        return QString();
+    const QString suffix = first.mid(2);
+    return suffix.contains(QLatin1Char('*')) || suffix.contains(QLatin1Char('?')) ? QString() : suffix;
+}
+
+Written written(const AtomicFile::Result &result)
+{
+    switch (result.failure) {
+    case AtomicFile::Result::None:
+        return Written::Done;
+    case AtomicFile::Result::Taken:
+        return Written::Taken;
+    default:
+        return Written::Failed;
+    }
+}
+
+Result save(QWidget *parent, const QString &chosen, const Ask &askAgain, const Complete &complete, const Write &write)
+{
+    QString answer = chosen;
+    // The dialog asked before it returned the name of an existing file; a file that appears
+    // during the write was asked about by nobody.
+    bool dialogAsked = true;
+    while (!answer.isEmpty()) {
+        const QString target = complete(answer);
+        bool replace = false;
+        if (!dialogAsked || occupied(target)) {
+            if (dialogAsked && samePath(target, answer)) {
+                replace = true;
+            } else if (askToReplace(parent, target)) {
+                replace = true;
+            } else {
+                answer = askAgain(target);
+                dialogAsked = true;
+                continue;
+            }
+        }
+        switch (write(target, replace)) {
+        case Written::Done:
+            return {Result::Saved, target};
+        case Written::Failed:
+            return {Result::Failed, target};
+        case Written::Taken:
+            qInfo() << "[SaveTarget] A file took the name while saving:" << target;
+            dialogAsked = false;
+            break;
+        }
+    }
+    return {Result::Cancelled, QString()};
+}
+
+Result saveImage(QWidget *parent, const ImageDialog &dialog, const std::function<bool(const QString &)> &writes,
+                 const Write &write)
+{
+    QString selected = dialog.selectedFilter;
+    const Ask ask = [&](const QString &proposed) {
+        return QFileDialog::getSaveFileName(parent, dialog.caption, proposed, dialog.filters, &selected);
+    };
+    const Complete complete = [&](const QString &chosen) {
+        const QString suffix = filterSuffix(selected);
+        return completed(chosen, QLatin1Char('.') + (suffix.isEmpty() ? dialog.fallbackSuffix : suffix), writes,
+                         FormatSuffix::Kept);
+    };
+    return save(parent, ask(dialog.proposed), ask, complete, write);
+}
+
+bool askToReplace(QWidget *parent, const QString &path)
+{
+    const QFileInfo info(path);
+    QMessageBox box(QMessageBox::Warning, tr("确认替换"), tr("“%1”已存在。\n要替换它吗？").arg(info.fileName()),
+                    QMessageBox::NoButton, parent);
+    box.setInformativeText(tr("所在文件夹：%1\n替换后原来的文件将无法恢复。").arg(QDir::toNativeSeparators(info.absolutePath())));
+    QPushButton *replace = box.addButton(tr("替换"), QMessageBox::AcceptRole);
+    QPushButton *other = box.addButton(tr("另选文件名"), QMessageBox::RejectRole);
+    box.setDefaultButton(other);
+    box.setEscapeButton(other);
+    box.exec();
+    const bool yes = box.clickedButton() == replace;
+    qInfo() << "[SaveTarget] Replace" << path << (yes ? "confirmed" : "declined");
+    return yes;
+}
+
+} // namespace SaveTarget
