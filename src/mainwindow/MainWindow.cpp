@@ -16,6 +16,7 @@
 #include "platform/InstanceChannel.h"
 #include "platform/ProgramFolders.h"
 #include "recording/RecordingFiles.h"
+#include "recording/RecordingSave.h"
 #include "recording/ScreenRecorder.h"
 #include "settings/RecordingSettingsWidget.h"
 #include "settings/UnifiedSettingsDialog.h"
@@ -170,6 +171,8 @@ MainWindow::MainWindow(QWidget *parent)
     // loop: a finish still running is cut short there and keeps what the next start needs to
     // recover the recording, instead of leaving its ffmpeg behind.
     connect(qApp, &QCoreApplication::aboutToQuit, this, [] { ScreenRecorder::releaseAllAtQuit(); });
+    // A save dialog of a finished recording that the quit closes keeps the recording.
+    RecordingSave::watchForQuit();
     // Recordings that an earlier run left unfinished, once the program is up and idle.
     const QDateTime startedAt = QDateTime::currentDateTime();
     QTimer::singleShot(5000, this, [this, startedAt] { recoverLeftoverRecordings(startedAt); });

@@ -216,8 +216,18 @@ void MainWindow::onClipboardSaveToFolder()
     if (image.isNull())
         return;
     const QPixmap pixmap = QPixmap::fromImage(image);
-    const QString path = clipboardSavePath(explorerFolderUnderCursor());
-    if (ScreenshotTool::saveImageToFile(pixmap, path)) {
+    // Never in the place of another file: saves within the time stamp's precision (the same
+    // second, or the same day with a date-only format) are named "_2", "_3"...
+    const QString preferred = clipboardSavePath(explorerFolderUnderCursor());
+    const QFileInfo named(preferred);
+    QString path = preferred;
+    AtomicFile::Result written;
+    for (int i = 2; (written = ImageWriter::writeImageFile(pixmap, path, AtomicFile::Existing::Keep)).failure
+                    == AtomicFile::Result::Taken
+                    && i < 10000;
+         ++i)
+        path = named.path() + QLatin1Char('/') + named.completeBaseName() + QStringLiteral("_%1.").arg(i) + named.suffix();
+    if (written) {
         qDebug() << "[MainWindow] Clipboard image saved to:" << path;
     } else {
         // Written nowhere: the user must learn it, or the image is lost once the clipboard changes.

@@ -8,6 +8,10 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QPointer>
+#include <QTimer>
+
+#include <atomic>
 
 #include <cerrno>
 
@@ -20,8 +24,42 @@ RecordingSave::RecordingSave(const QString &tempPath, const QString &fallbackPre
 {
 }
 
+namespace {
+// Set when the program is asked to quit; cleared again when the quit did not happen (the event
+// loop went on).
+std::atomic_bool s_quitRequested{false};
+
+class QuitWatch : public QObject
+{
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Quit) {
+            s_quitRequested = true;
+            QTimer::singleShot(0, this, [] { s_quitRequested = false; });
+        }
+        return false;
+    }
+};
+} // namespace
+
+void RecordingSave::watchForQuit()
+{
+    static QPointer<QuitWatch> watch;
+    if (!watch && qApp) {
+        watch = new QuitWatch(qApp);
+        qApp->installEventFilter(watch);
+    }
+}
+
 RecordingSave::Result RecordingSave::finish(const QString &chosen)
 {
+    if (chosen.isEmpty() && s_quitRequested) {
+        // The dialog went with the program (a logout, the quit command): nobody said to discard.
+        qInfo() << "[RecordingSave] The program quits while the save dialog waits; the recording stays at" << m_tempPath;
+        return {Outcome::LeftForLater, m_tempPath};
+    }
     if (chosen.isEmpty()) {
         qDebug() << "[RecordingSave] Save dialog cancelled, discarding" << m_tempPath;
         if (QFile::exists(m_tempPath) && QFile::remove(m_tempPath))

@@ -26,6 +26,8 @@ public:
         Saved,           // at the place the user chose
         Kept,            // a save failed, then the user cancelled: in the videos or home folder
         LeftInTemporary, // as Kept, but neither folder could be written: still the temporary file
+        LeftForLater,    // the program quit while the first dialog waited: the file stays where it
+                         // is (in the temporary folder it is recovered at the next start)
         Discarded,       // the first save dialog was cancelled: the temporary file is removed
     };
     struct Result
@@ -49,6 +51,11 @@ public:
     // ended (ScreenRecorder::endNote), so that the file offered is not taken for all of it.
     // Nothing when `note` is empty.
     static void tellHowItEnded(QWidget *parent, const QString &note);
+
+    // From now on, notices when the program is asked to quit (the quit command, a logout): a
+    // save dialog that the quit closes was not answered by the user, and what it offered to save
+    // is not thrown away. Once, at the start of the program.
+    static void watchForQuit();
 
 private:
     SaveTarget::Written move(const QString &target, bool replace, int *error);

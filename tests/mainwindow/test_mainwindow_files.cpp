@@ -346,6 +346,22 @@ private slots:
         FolderUnderCursor::setInstance(&underCursor);
         MainWindowTestAccess::clipboardSaveToFolder(window);
         QCOMPARE(QDir(shown).entryList(QDir::Files).size(), 1);
+
+        // Saves within the time stamp's precision never take each other's place.
+        const QString dateFormat = config("image/dateFormat");
+        setConfig("image/dateFormat", QStringLiteral("yyyy"));
+        const QString year = QDate::currentDate().toString(QStringLiteral("yyyy"));
+        for (const QColor &colour : {QColor(Qt::red), QColor(Qt::green), QColor(Qt::blue)}) {
+            image.fill(colour);
+            QGuiApplication::clipboard()->setImage(image);
+            MainWindowTestAccess::clipboardSaveToFolder(window);
+        }
+        const QStringList sameStamp = QDir(shown).entryList(QDir::Files).filter(
+            QRegularExpression(QStringLiteral("^clip-%1(_\\d+)?\\.jpg$").arg(year)));
+        QCOMPARE(sameStamp, QStringList({QStringLiteral("clip-%1.jpg").arg(year), QStringLiteral("clip-%1_2.jpg").arg(year),
+                                         QStringLiteral("clip-%1_3.jpg").arg(year)}));
+        QCOMPARE(QImage(QDir(shown).filePath(sameStamp.first())).pixelColor(5, 5).red() > 200, true);
+        setConfig("image/dateFormat", dateFormat);
     }
 
     void clipboardFallbackFolders()

@@ -54,6 +54,7 @@ private slots:
     void moveWithoutReplacingLeavesAnExistingFile();
     void saveReplacesOnlyTheNameTheUserConfirmed_data();
     void saveReplacesOnlyTheNameTheUserConfirmed();
+    void quitWhileTheSaveDialogWaitsKeepsTheRecording();
     void whyASaveFails_data();
     void whyASaveFails();
     void savedRecordingTakesTheUmaskMode_data();
@@ -546,6 +547,31 @@ void RecordingWindowsTest::saveReplacesOnlyTheNameTheUserConfirmed()
     }
     // "No" offers the dialog again with the name that was taken.
     QCOMPARE(proposedAgain, typedAgain.isEmpty() ? QStringList() : QStringList{folder.filePath(existing)});
+}
+
+// A save dialog that the program's quit closes (a logout, the quit command) was not answered:
+// the recording stays for the next start; a dialog the user cancels still discards it.
+void RecordingWindowsTest::quitWhileTheSaveDialogWaitsKeepsTheRecording()
+{
+    RecordingSave::watchForQuit();
+    QTemporaryDir temporary;
+    const QString temp = temporary.path() + QStringLiteral("/Skarbo_temp.mp4");
+    writeFile(temp, "new recording");
+    const auto noMoreDialogs = [](const QString &) { return QString(); };
+
+    // What the quit command and a logout send before the dialogs close.
+    QObject receiver;
+    QEvent quit(QEvent::Quit);
+    QCoreApplication::sendEvent(&receiver, &quit);
+    RecordingSave::Result result = RecordingSave(temp, QString(), nullptr, noMoreDialogs).finish(QString());
+    QCOMPARE(int(result.outcome), int(RecordingSave::Outcome::LeftForLater));
+    QCOMPARE(result.path, temp);
+    QCOMPARE(readFile(temp), QByteArray("new recording"));
+
+    // The program went on (the quit did not happen): a cancel is a cancel again.
+    QTRY_VERIFY(RecordingSave(temp, QString(), nullptr, noMoreDialogs).finish(QString()).outcome
+                == RecordingSave::Outcome::Discarded);
+    QVERIFY(!QFileInfo::exists(temp));
 }
 
 void RecordingWindowsTest::offeredNames()
