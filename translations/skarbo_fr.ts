@@ -2400,6 +2400,14 @@ Quitter quand même ?</translation>
         <source>关闭</source>
         <translation>Fermer</translation>
     </message>
+    <message>
+        <source>录制区域已不在任何显示器上，录制已取消。</source>
+        <translation>La zone à enregistrer n&apos;est plus sur aucun écran. L&apos;enregistrement a été annulé.</translation>
+    </message>
+    <message>
+        <source>显示器已变化</source>
+        <translation>Les écrans ont changé</translation>
+    </message>
 </context>
 <context>
     <name>MaskSettingsDialog</name>
@@ -3962,6 +3970,10 @@ La vidéo enregistrée ne peut pas être lue pour l’instant ; elle est conserv
     <message>
         <source>音视频混合失败</source>
         <translation>Échec du mixage de l’audio et de la vidéo</translation>
+    </message>
+    <message>
+        <source>录制区域已不在任何显示器上（显示器已断开或分辨率已改变），录制已自动停止。</source>
+        <translation>La zone enregistrée n&apos;est plus sur aucun écran (un écran a été débranché ou sa résolution a changé) : l&apos;enregistrement a été arrêté.</translation>
     </message>
 </context>
 <context>

@@ -2400,6 +2400,14 @@ Sair mesmo assim?</translation>
         <source>关闭</source>
         <translation>Fechar</translation>
     </message>
+    <message>
+        <source>录制区域已不在任何显示器上，录制已取消。</source>
+        <translation>A área a gravar já não está em nenhum monitor. A gravação foi cancelada.</translation>
+    </message>
+    <message>
+        <source>显示器已变化</source>
+        <translation>Os monitores mudaram</translation>
+    </message>
 </context>
 <context>
     <name>MaskSettingsDialog</name>
@@ -3962,6 +3970,10 @@ O vídeo gravado não pode ser lido por enquanto; ele foi mantido em:
     <message>
         <source>音视频混合失败</source>
         <translation>Falha ao mixar o áudio e o vídeo</translation>
+    </message>
+    <message>
+        <source>录制区域已不在任何显示器上（显示器已断开或分辨率已改变），录制已自动停止。</source>
+        <translation>A área gravada já não está em nenhum monitor (um monitor foi desligado ou a resolução mudou), por isso a gravação foi parada.</translation>
     </message>
 </context>
 <context>
