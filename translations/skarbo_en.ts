@@ -2401,6 +2401,10 @@ Exit anyway?</translation>
         <translation>Close</translation>
     </message>
     <message>
+        <source>显示器发生了变化，本次选区已取消。</source>
+        <translation>The monitors changed, so this selection was cancelled.</translation>
+    </message>
+    <message>
         <source>录制区域已不在任何显示器上，录制已取消。</source>
         <translation>The area to record is no longer on any monitor. The recording was cancelled.</translation>
     </message>

@@ -2401,6 +2401,10 @@ Si sale ahora, esta grabación se recuperará la próxima vez que se inicie el p
         <translation>Cerrar</translation>
     </message>
     <message>
+        <source>显示器发生了变化，本次选区已取消。</source>
+        <translation>Los monitores cambiaron, así que se canceló esta selección.</translation>
+    </message>
+    <message>
         <source>录制区域已不在任何显示器上，录制已取消。</source>
         <translation>El área que se iba a grabar ya no está en ningún monitor. Se canceló la grabación.</translation>
     </message>

@@ -2401,6 +2401,10 @@ Quitter quand même ?</translation>
         <translation>Fermer</translation>
     </message>
     <message>
+        <source>显示器发生了变化，本次选区已取消。</source>
+        <translation>Les écrans ont changé : cette sélection a été annulée.</translation>
+    </message>
+    <message>
         <source>录制区域已不在任何显示器上，录制已取消。</source>
         <translation>La zone à enregistrer n&apos;est plus sur aucun écran. L&apos;enregistrement a été annulé.</translation>
     </message>

@@ -2401,6 +2401,10 @@ ICO アイコンは最大 256×256 ピクセルまでです。
         <translation>閉じる</translation>
     </message>
     <message>
+        <source>显示器发生了变化，本次选区已取消。</source>
+        <translation>ディスプレイ構成が変更されたため、今回の範囲選択をキャンセルしました。</translation>
+    </message>
+    <message>
         <source>录制区域已不在任何显示器上，录制已取消。</source>
         <translation>録画範囲がどのディスプレイにも表示されなくなったため、録画をキャンセルしました。</translation>
     </message>

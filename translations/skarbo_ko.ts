@@ -2401,6 +2401,10 @@ ICO 아이콘은 최대 256×256 픽셀까지 지원합니다.
         <translation>닫기</translation>
     </message>
     <message>
+        <source>显示器发生了变化，本次选区已取消。</source>
+        <translation>모니터 구성이 변경되어 이번 영역 선택이 취소되었습니다.</translation>
+    </message>
+    <message>
         <source>录制区域已不在任何显示器上，录制已取消。</source>
         <translation>녹화할 영역이 더 이상 어떤 모니터에도 없어 녹화가 취소되었습니다.</translation>
     </message>

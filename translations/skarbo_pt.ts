@@ -2401,6 +2401,10 @@ Sair mesmo assim?</translation>
         <translation>Fechar</translation>
     </message>
     <message>
+        <source>显示器发生了变化，本次选区已取消。</source>
+        <translation>Os monitores mudaram, por isso esta seleção foi cancelada.</translation>
+    </message>
+    <message>
         <source>录制区域已不在任何显示器上，录制已取消。</source>
         <translation>A área a gravar já não está em nenhum monitor. A gravação foi cancelada.</translation>
     </message>

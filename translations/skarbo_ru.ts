@@ -2401,6 +2401,10 @@ ICO 图标最大支持 256×256 像素。
         <translation>Закрыть</translation>
     </message>
     <message>
+        <source>显示器发生了变化，本次选区已取消。</source>
+        <translation>Конфигурация мониторов изменилась, поэтому это выделение отменено.</translation>
+    </message>
+    <message>
         <source>录制区域已不在任何显示器上，录制已取消。</source>
         <translation>Область для записи больше не отображается ни на одном мониторе. Запись отменена.</translation>
     </message>
