@@ -2414,6 +2414,18 @@ Free some space and start the program again, or copy it elsewhere soon.</transla
         <source>中断的录制无法恢复</source>
         <translation>Interrupted recording not recovered</translation>
     </message>
+    <message>
+        <source>显示器发生了变化，本次选区已取消。</source>
+        <translation>The monitors changed, so this selection was cancelled.</translation>
+    </message>
+    <message>
+        <source>录制区域已不在任何显示器上，录制已取消。</source>
+        <translation>The area to record is no longer on any monitor. The recording was cancelled.</translation>
+    </message>
+    <message>
+        <source>显示器已变化</source>
+        <translation>Monitors changed</translation>
+    </message>
 </context>
 <context>
     <name>MaskSettingsDialog</name>
@@ -4003,6 +4015,10 @@ The recorded video cannot be read for now; it is kept in:
     <message>
         <source>音视频混合失败</source>
         <translation>Mixing the audio and video failed</translation>
+    </message>
+    <message>
+        <source>录制区域已不在任何显示器上（显示器已断开或分辨率已改变），录制已自动停止。</source>
+        <translation>The recorded area is no longer on any monitor (a monitor was disconnected or its resolution changed), so the recording was stopped.</translation>
     </message>
 </context>
 <context>

@@ -2414,6 +2414,18 @@ Libere espacio y vuelva a iniciar el programa, o cópiela pronto a otro lugar.</
         <source>中断的录制无法恢复</source>
         <translation>No se pudo recuperar la grabación interrumpida</translation>
     </message>
+    <message>
+        <source>显示器发生了变化，本次选区已取消。</source>
+        <translation>Los monitores cambiaron, así que se canceló esta selección.</translation>
+    </message>
+    <message>
+        <source>录制区域已不在任何显示器上，录制已取消。</source>
+        <translation>El área que se iba a grabar ya no está en ningún monitor. Se canceló la grabación.</translation>
+    </message>
+    <message>
+        <source>显示器已变化</source>
+        <translation>Los monitores cambiaron</translation>
+    </message>
 </context>
 <context>
     <name>MaskSettingsDialog</name>
@@ -4003,6 +4015,10 @@ El vídeo grabado no se puede leer por ahora; se conserva en:
     <message>
         <source>音视频混合失败</source>
         <translation>No se pudo mezclar el audio y el vídeo</translation>
+    </message>
+    <message>
+        <source>录制区域已不在任何显示器上（显示器已断开或分辨率已改变），录制已自动停止。</source>
+        <translation>El área grabada ya no está en ningún monitor (se desconectó un monitor o cambió su resolución), así que la grabación se detuvo.</translation>
     </message>
 </context>
 <context>

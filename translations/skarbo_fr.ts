@@ -2414,6 +2414,18 @@ Libérez de l&apos;espace puis relancez le programme, ou copiez-le rapidement ai
         <source>中断的录制无法恢复</source>
         <translation>Enregistrement interrompu non récupéré</translation>
     </message>
+    <message>
+        <source>显示器发生了变化，本次选区已取消。</source>
+        <translation>Les écrans ont changé : cette sélection a été annulée.</translation>
+    </message>
+    <message>
+        <source>录制区域已不在任何显示器上，录制已取消。</source>
+        <translation>La zone à enregistrer n&apos;est plus sur aucun écran. L&apos;enregistrement a été annulé.</translation>
+    </message>
+    <message>
+        <source>显示器已变化</source>
+        <translation>Les écrans ont changé</translation>
+    </message>
 </context>
 <context>
     <name>MaskSettingsDialog</name>
@@ -4003,6 +4015,10 @@ La vidéo enregistrée ne peut pas être lue pour l’instant ; elle est conserv
     <message>
         <source>音视频混合失败</source>
         <translation>Échec du mixage de l’audio et de la vidéo</translation>
+    </message>
+    <message>
+        <source>录制区域已不在任何显示器上（显示器已断开或分辨率已改变），录制已自动停止。</source>
+        <translation>La zone enregistrée n&apos;est plus sur aucun écran (un écran a été débranché ou sa résolution a changé) : l&apos;enregistrement a été arrêté.</translation>
     </message>
 </context>
 <context>

@@ -2414,6 +2414,18 @@ ICO アイコンは最大 256×256 ピクセルまでです。
         <source>中断的录制无法恢复</source>
         <translation>中断された録画を復元できません</translation>
     </message>
+    <message>
+        <source>显示器发生了变化，本次选区已取消。</source>
+        <translation>ディスプレイ構成が変更されたため、今回の範囲選択をキャンセルしました。</translation>
+    </message>
+    <message>
+        <source>录制区域已不在任何显示器上，录制已取消。</source>
+        <translation>録画範囲がどのディスプレイにも表示されなくなったため、録画をキャンセルしました。</translation>
+    </message>
+    <message>
+        <source>显示器已变化</source>
+        <translation>ディスプレイ構成が変更されました</translation>
+    </message>
 </context>
 <context>
     <name>MaskSettingsDialog</name>
@@ -4003,6 +4015,10 @@ Visual C++ Redistributable が不足している可能性があります
     <message>
         <source>音视频混合失败</source>
         <translation>音声とビデオの合成に失敗しました</translation>
+    </message>
+    <message>
+        <source>录制区域已不在任何显示器上（显示器已断开或分辨率已改变），录制已自动停止。</source>
+        <translation>録画範囲がどのディスプレイにも表示されなくなったため（ディスプレイの切断または解像度の変更）、録画を自動的に停止しました。</translation>
     </message>
 </context>
 <context>

@@ -2414,6 +2414,18 @@ ICO 아이콘은 최대 256×256 픽셀까지 지원합니다.
         <source>中断的录制无法恢复</source>
         <translation>중단된 녹화를 복구할 수 없음</translation>
     </message>
+    <message>
+        <source>显示器发生了变化，本次选区已取消。</source>
+        <translation>모니터 구성이 변경되어 이번 영역 선택이 취소되었습니다.</translation>
+    </message>
+    <message>
+        <source>录制区域已不在任何显示器上，录制已取消。</source>
+        <translation>녹화할 영역이 더 이상 어떤 모니터에도 없어 녹화가 취소되었습니다.</translation>
+    </message>
+    <message>
+        <source>显示器已变化</source>
+        <translation>모니터 구성이 변경됨</translation>
+    </message>
 </context>
 <context>
     <name>MaskSettingsDialog</name>
@@ -4003,6 +4015,10 @@ Visual C++ Redistributable이 없을 수 있습니다
     <message>
         <source>音视频混合失败</source>
         <translation>오디오와 비디오를 합치지 못했습니다</translation>
+    </message>
+    <message>
+        <source>录制区域已不在任何显示器上（显示器已断开或分辨率已改变），录制已自动停止。</source>
+        <translation>녹화 영역이 더 이상 어떤 모니터에도 없어(모니터 연결이 끊겼거나 해상도가 바뀜) 녹화가 자동으로 중지되었습니다.</translation>
     </message>
 </context>
 <context>

@@ -2414,6 +2414,18 @@ Libere espaço e inicie o programa novamente, ou copie-a logo para outro lugar.<
         <source>中断的录制无法恢复</source>
         <translation>Não foi possível recuperar a gravação interrompida</translation>
     </message>
+    <message>
+        <source>显示器发生了变化，本次选区已取消。</source>
+        <translation>Os monitores mudaram, por isso esta seleção foi cancelada.</translation>
+    </message>
+    <message>
+        <source>录制区域已不在任何显示器上，录制已取消。</source>
+        <translation>A área a gravar já não está em nenhum monitor. A gravação foi cancelada.</translation>
+    </message>
+    <message>
+        <source>显示器已变化</source>
+        <translation>Os monitores mudaram</translation>
+    </message>
 </context>
 <context>
     <name>MaskSettingsDialog</name>
@@ -4003,6 +4015,10 @@ O vídeo gravado não pode ser lido por enquanto; ele foi mantido em:
     <message>
         <source>音视频混合失败</source>
         <translation>Falha ao mixar o áudio e o vídeo</translation>
+    </message>
+    <message>
+        <source>录制区域已不在任何显示器上（显示器已断开或分辨率已改变），录制已自动停止。</source>
+        <translation>A área gravada já não está em nenhum monitor (um monitor foi desligado ou a resolução mudou), por isso a gravação foi parada.</translation>
     </message>
 </context>
 <context>

@@ -2414,6 +2414,18 @@ ICO 图标最大支持 256×256 像素。
         <source>中断的录制无法恢复</source>
         <translation>Прерванную запись не удалось восстановить</translation>
     </message>
+    <message>
+        <source>显示器发生了变化，本次选区已取消。</source>
+        <translation>Конфигурация мониторов изменилась, поэтому это выделение отменено.</translation>
+    </message>
+    <message>
+        <source>录制区域已不在任何显示器上，录制已取消。</source>
+        <translation>Область для записи больше не отображается ни на одном мониторе. Запись отменена.</translation>
+    </message>
+    <message>
+        <source>显示器已变化</source>
+        <translation>Мониторы изменились</translation>
+    </message>
 </context>
 <context>
     <name>MaskSettingsDialog</name>
@@ -4003,6 +4015,10 @@ ICO 图标最大支持 256×256 像素。
     <message>
         <source>音视频混合失败</source>
         <translation>Не удалось свести звук и видео</translation>
+    </message>
+    <message>
+        <source>录制区域已不在任何显示器上（显示器已断开或分辨率已改变），录制已自动停止。</source>
+        <translation>Записываемая область больше не отображается ни на одном мониторе (монитор отключён или изменилось разрешение), поэтому запись остановлена.</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,7 @@
 #include "annotation/StylePopover.h"
 
 #include "annotation/AnnotationTypes.h"
+#include "ui/theme/ScreenLayoutWatcher.h"
 #include "ui/theme/SeeThroughWindow.h"
 #include "ui/theme/ThemeManager.h"
 
@@ -209,6 +210,8 @@ StylePopover::StylePopover(QWidget *parent)
 {
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::NoDropShadowWindowHint);
     SeeThroughWindow::keepRounded(this, 6);
+    // Shown beside its toolbar's button, which the toolbar's owner places.
+    ScreenLayoutWatcher::placesItself(this);
     setMouseTracking(true);
 
     auto *main = new QHBoxLayout(this);

@@ -2,6 +2,7 @@
 
 #include "capture/RegionSelector.h"
 #include "platform/DesktopState.h"
+#include "ui/theme/ScreenLayoutWatcher.h"
 
 #include <QPaintEvent>
 #include <QPainter>
@@ -27,6 +28,8 @@ BackgroundOverlay::BackgroundOverlay(RegionSelector *selector, QWidget *parent)
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_ShowWithoutActivating);
     setFocusPolicy(Qt::NoFocus);
+    // One frozen screen: it goes with the selector when the monitors change.
+    ScreenLayoutWatcher::placesItself(this);
 }
 
 BackgroundOverlay::~BackgroundOverlay() = default;

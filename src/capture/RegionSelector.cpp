@@ -8,6 +8,7 @@
 #include "detection/WindowDetector.h"
 #include "platform/DesktopState.h"
 #include "ui/theme/DialogStacking.h"
+#include "ui/theme/ScreenLayoutWatcher.h"
 
 #include <QApplication>
 #include <QDebug>
@@ -58,6 +59,8 @@ RegionSelector::RegionSelector(int purpose, QWidget *parent)
         setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::BypassWindowManagerHint | Qt::WindowStaysOnTopHint);
         setAttribute(Qt::WA_TranslucentBackground, m_composited);
     }
+    // It covers the monitors it froze; a change of them cancels it (ScreenshotTool).
+    ScreenLayoutWatcher::placesItself(this);
     setAttribute(Qt::WA_DeleteOnClose, false);
     setAttribute(Qt::WA_NoSystemBackground, true);
     setAttribute(Qt::WA_TransparentForMouseEvents, false);

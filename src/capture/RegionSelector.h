@@ -77,6 +77,12 @@ public:
     void clickStartRecordingButton();
     void updateToolbarPosition();
     QWidget *recordingBar() const { return m_recordingBar; }
+    // The recording bar stands on its own while the recording it controls runs.
+    bool recordingBarDetached() const { return m_recordingBarDetached; }
+    // Whether the monitors differ from those the selector froze when it started (one added,
+    // removed, moved or resized, or another device pixel ratio): its frozen picture and
+    // overlays no longer match the desktop.
+    bool screensChangedSinceStart() const;
     // " HH:MM:SS" of the elapsed seconds, empty for 0.
     static QString recordingElapsedText(int elapsedSeconds);
 
@@ -299,8 +305,11 @@ private:
     QRect m_shownSelection;
     int m_shownState = StateIdle;
     QRect m_coveredRect;
-    QScreen *m_startScreen = nullptr;
-    QScreen *m_currentScreen = nullptr;
+    // Guarded: a screen object goes when its monitor leaves.
+    QPointer<QScreen> m_startScreen;
+    QPointer<QScreen> m_currentScreen;
+    // Each screen's geometry and device pixel ratio when the selector started.
+    QList<QPair<QRect, double>> m_screensAtStart;
     int m_pendingAIAction = 0;
     bool m_escEnabled = true;
     bool m_annotationSelected = false;

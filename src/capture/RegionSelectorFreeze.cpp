@@ -35,6 +35,23 @@ QRect RegionSelector::virtualDesktopRect()
     return united;
 }
 
+namespace {
+
+QList<QPair<QRect, double>> screenLayoutNow()
+{
+    QList<QPair<QRect, double>> layout;
+    for (QScreen *screen : QGuiApplication::screens())
+        layout.append({screen->geometry(), screen->devicePixelRatio()});
+    return layout;
+}
+
+} // namespace
+
+bool RegionSelector::screensChangedSinceStart() const
+{
+    return screenLayoutNow() != m_screensAtStart;
+}
+
 QRect RegionSelector::coverAreaAt(const QPoint &cursor)
 {
     if (JsonConfigManager::instance()->value(QStringLiteral("screenshot/crossScreenCapture"), false).toBool())
@@ -78,6 +95,7 @@ void RegionSelector::startSelection()
     if (!m_startScreen)
         m_startScreen = QGuiApplication::primaryScreen();
     m_currentScreen = m_startScreen;
+    m_screensAtStart = screenLayoutNow();
 
     const QRect bounds = selectionBounds();
     if (bounds.isNull())

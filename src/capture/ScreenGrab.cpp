@@ -44,10 +44,16 @@ QRect screenGrabDeviceRect(const QRect &screenGeometry, double dpr, const QRect 
 
 QPixmap grabScreenRect(QScreen *screen, const QRect &logicalRect)
 {
-    if (!screen || logicalRect.isEmpty())
+    if (!screen)
         return QPixmap();
-    const double dpr = screen->devicePixelRatio();
-    const QRect device = screenGrabDeviceRect(screen->geometry(), dpr, logicalRect);
+    return grabScreenRect(screen->geometry(), screen->devicePixelRatio(), logicalRect);
+}
+
+QPixmap grabScreenRect(const QRect &screenGeometry, double dpr, const QRect &logicalRect)
+{
+    if (logicalRect.isEmpty())
+        return QPixmap();
+    const QRect device = screenGrabDeviceRect(screenGeometry, dpr, logicalRect);
     if (device.isEmpty())
         return QPixmap();
     QImage image = ScreenGrabber::instance()->grab(device);

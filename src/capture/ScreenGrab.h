@@ -14,6 +14,8 @@ QRect screenGrabDeviceRect(const QRect &screenGeometry, double dpr, const QRect 
 // device pixel ratio set on the pixmap. The rectangle is not clipped to the screen. A null
 // pixmap is the only failure signal; nothing is logged here.
 QPixmap grabScreenRect(QScreen *screen, const QRect &logicalRect);
+// The same for a screen known by its logical geometry and device pixel ratio.
+QPixmap grabScreenRect(const QRect &screenGeometry, double dpr, const QRect &logicalRect);
 
 // Screens frozen ahead of a capture: the screenshot key was pressed while another program held
 // the keyboard (an open menu), and the capture starts once it lets go. Each screen's image is

@@ -8,6 +8,7 @@
 #include "editor/ScreenshotEditWindow.h"
 #include "platform/DesktopState.h"
 #include "platform/WindowTree.h"
+#include "ui/theme/ScreenLayoutWatcher.h"
 
 #include <QCoreApplication>
 #include <QCursor>
@@ -59,6 +60,7 @@ ScreenshotTool::ScreenshotTool(QObject *parent)
         connect(app, &QGuiApplication::screenAdded, this, onScreensChanged);
         connect(app, &QGuiApplication::screenRemoved, this, onScreensChanged);
         connect(app, &QGuiApplication::primaryScreenChanged, this, onScreensChanged);
+        connect(ScreenLayoutWatcher::instance(), &ScreenLayoutWatcher::settled, this, &ScreenshotTool::followScreenChange);
     }
 
     const bool low = lowSpec();

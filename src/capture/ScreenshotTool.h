@@ -106,6 +106,9 @@ signals:
     void recordingRequestedFromToolbar(const QRect &rect, bool fullscreen);
     void stickyNoteClosed();
     void screenshotSaved(const QString &filePath);
+    // The monitors changed under an open selector, which was cancelled (its frozen picture no
+    // longer matches the desktop); the user should hear why it went.
+    void selectionCancelledByScreenChange();
 
 private slots:
     void onRegionSelected(QRect rect, int toolIndex = 0);
@@ -124,6 +127,9 @@ private:
     void disposeSelector(bool hide, bool disconnectFromTool);
     // Takes the selector out of the way of a capture without ending it.
     void hideSelectorForCapture();
+    // After the monitors changed: a selector whose frozen screens no longer match them goes.
+    // One still choosing is cancelled; one under an open editor is closed, the editor stays.
+    void followScreenChange();
     // The window every selector of this tool is shown in (made again when a compositing
     // manager came or went), and its warm-up before the first capture.
     SelectorHost *selectorHost();

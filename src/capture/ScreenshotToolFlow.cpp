@@ -75,6 +75,25 @@ void ScreenshotTool::hideSelectorForCapture()
     }
 }
 
+void ScreenshotTool::followScreenChange()
+{
+    RegionSelector *selector = m_regionSelector.data();
+    if (!selector || selector->isClosing() || selector->recordingBarDetached() || !selector->screensChangedSinceStart())
+        return;
+    if (m_editWindow) {
+        // As when the editor copies and keeps editing: the capture ends for the main window
+        // once the selector is gone, the editor goes on by itself.
+        qInfo() << "[ScreenshotTool] Monitors changed under the selector: the selector closes, the editor stays";
+        disposeSelector(true, false);
+        return;
+    }
+    if (!selector->isVisible())
+        return;
+    qInfo() << "[ScreenshotTool] Monitors changed while selecting: selection cancelled";
+    selector->cancelSelection();
+    emit selectionCancelledByScreenChange();
+}
+
 void ScreenshotTool::releaseEditWindow()
 {
     ScreenshotEditWindow *editor = m_editWindow;

@@ -1,5 +1,7 @@
 #include "capture/ScrollingBorderWindow.h"
 
+#include "ui/theme/ScreenLayoutWatcher.h"
+
 #include <QDebug>
 #include <QPainter>
 #include <QRegion>
@@ -10,6 +12,8 @@ ScrollingBorderWindow::ScrollingBorderWindow(const QRect &area, QWidget *parent)
 {
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowTransparentForInput);
     setAttribute(Qt::WA_TransparentForMouseEvents);
+    // Marks the scrolled area wherever the monitors go.
+    ScreenLayoutWatcher::placesItself(this);
     updateGeometryAndMask();
     qDebug() << "[ScrollingBorder] Created border window for area:" << area;
 }

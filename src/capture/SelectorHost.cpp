@@ -2,6 +2,7 @@
 
 #include "capture/RegionSelector.h"
 #include "platform/OffscreenWindow.h"
+#include "ui/theme/ScreenLayoutWatcher.h"
 
 #include <QDebug>
 #include <QPaintEvent>
@@ -20,6 +21,8 @@ SelectorHost::SelectorHost(bool translucent)
     // A selector covers the whole window and paints every pixel of it.
     setAttribute(Qt::WA_OpaquePaintEvent, true);
     setFocusPolicy(Qt::NoFocus);
+    // Covers what each selector covers, or waits off the screen between captures.
+    ScreenLayoutWatcher::placesItself(this);
 }
 
 SelectorHost::~SelectorHost()

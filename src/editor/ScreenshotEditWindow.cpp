@@ -5,6 +5,7 @@
 #include "annotation/EditableTextBox.h"
 #include "editor/ScreenshotToolbar.h"
 #include "ui/theme/DialogStacking.h"
+#include "ui/theme/ScreenLayoutWatcher.h"
 #include "ui/theme/SeeThroughWindow.h"
 
 #include <QApplication>
@@ -75,9 +76,8 @@ ScreenshotEditWindow::ScreenshotEditWindow(const QPixmap &screenshot, const QPoi
     move(pos);
     keepWindowBounds();
 
-    m_screen = QGuiApplication::screenAt(pos);
-    if (!m_screen)
-        m_screen = QGuiApplication::primaryScreen();
+    if (ScreenLayoutWatcher *watcher = ScreenLayoutWatcher::instance())
+        connect(watcher, &ScreenLayoutWatcher::settled, this, &ScreenshotEditWindow::followScreenChange);
 
     QTimer::singleShot(10, this, [this]() {
         if (!m_toolbar)
@@ -235,6 +235,28 @@ void ScreenshotEditWindow::updateDpiLayout()
     ensureToolbarVisible();
     update();
     m_dpiUpdating = false;
+}
+
+void ScreenshotEditWindow::followScreenChange()
+{
+    if (m_isClosing || !isVisible())
+        return;
+    if (width() < m_logicalSize.width() || height() < m_logicalSize.height()) {
+        qInfo() << "[ScreenshotEditWindow] Cut down to" << size() << "while the monitors changed, back to"
+                << m_logicalSize;
+        applyLogicalSize();
+    }
+    if (!m_toolbar)
+        return;
+    // A bar the user put where no monitor shows it any more goes back beside the editor.
+    if (m_toolbar->isManuallyPositioned()) {
+        bool inView = false;
+        for (const ScreenLayoutWatcher::Monitor &monitor : ScreenLayoutWatcher::currentMonitors())
+            inView = inView || monitor.geometry.contains(m_toolbar->frameGeometry());
+        if (!inView)
+            m_toolbar->returnToAutomaticPlace();
+    }
+    ensureToolbarVisible();
 }
 
 void ScreenshotEditWindow::updateToolbarTheme()

@@ -13,7 +13,6 @@
 
 class EditableTextBox;
 class QLabel;
-class QScreen;
 class QTimer;
 class ScreenshotTool;
 class ScreenshotToolbar;
@@ -153,6 +152,9 @@ public:
     void keepWindowBounds();
     void updateToolbarPosition();
     void updateDpiLayout();
+    // After the monitors changed (the watcher has brought the editor itself back onto one):
+    // the editor keeps its image's size and its toolbar stands beside it, in view.
+    void followScreenChange();
     void showThicknessHint(const QPoint &pos);
 
 public slots:
@@ -263,7 +265,6 @@ private:
     QPixmap m_screenshot;
     QRect m_captureRect;
     QSize m_logicalSize;
-    QScreen *m_screen = nullptr;
     QWidget *m_imageArea = nullptr;
 
     // Items and undo.

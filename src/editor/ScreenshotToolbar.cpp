@@ -2,6 +2,7 @@
 
 #include "config/JsonConfigManager.h"
 #include "annotation/StylePopover.h"
+#include "ui/theme/ScreenLayoutWatcher.h"
 #include "ui/theme/SeeThroughWindow.h"
 #include "ui/theme/ThemeManager.h"
 
@@ -55,6 +56,8 @@ ScreenshotToolbar::ScreenshotToolbar(QWidget *parent)
     SeeThroughWindow::keepRounded(this, 6);
     setAttribute(Qt::WA_ShowWithoutActivating);
     setAttribute(Qt::WA_AlwaysShowToolTips);
+    // Placed beside its selection or editor, which follow the monitors.
+    ScreenLayoutWatcher::placesItself(this);
 
     setupUI();
     setupConnections();

@@ -86,6 +86,8 @@ public:
     // Bit 0: the bar stands above the selection; +2: it was pushed to the screen's left edge.
     int placement() const { return m_placement; }
     bool isManuallyPositioned() const { return m_manuallyPositioned; }
+    // Placed automatically again at the next updatePosition, after the user had dragged it.
+    void returnToAutomaticPlace() { m_manuallyPositioned = false; }
     int defaultAIFunction() const { return m_defaultAIFunction; }
 
     void updateTheme();

@@ -242,6 +242,11 @@ private:
     void applyRecordingVolumes(ScreenRecorder *recorder, const RecordingSettings &settings);
     void notifyRecordingStarted(const QString &title);
     void reportEncoderProblems(ScreenRecorder *recorder, const QString &title);
+    // The recorded area left every monitor: a running recording is stopped as by the record
+    // key, a start still counting down is called off.
+    void onRecordedAreaLost(QPointer<ScreenRecorder> recorder);
+    // A word in the tray about a capture that a change of the monitors ended.
+    void tellScreensChanged(const QString &text);
 
     // Controls during a recording and its end (MainWindowRecordingEnd.cpp).
     void updateTrayRecordingState(bool recording);

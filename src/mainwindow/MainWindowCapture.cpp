@@ -41,6 +41,8 @@ void MainWindow::connectScreenshotTool()
             [this](const QRect &rect) { onScrollingCaptureWithRect(rect, true); });
     connect(m_screenshotTool, &ScreenshotTool::recordingRequestedFromToolbar, this,
             &MainWindow::onToolbarRecordingRequested);
+    connect(m_screenshotTool, &ScreenshotTool::selectionCancelledByScreenChange, this,
+            [this] { tellScreensChanged(tr("显示器发生了变化，本次选区已取消。")); });
 }
 
 void MainWindow::tearDownSelector(RegionSelector *selector)

@@ -202,6 +202,8 @@ void MainWindow::configureRecorder(ScreenRecorder *recorder, const QRect &area, 
 {
     recorder->setRecordingArea(area);
     recorder->setTargetScreen(screen);
+    const QPointer<ScreenRecorder> guarded = recorder;
+    connect(recorder, &ScreenRecorder::recordedAreaLost, this, [this, guarded] { onRecordedAreaLost(guarded); });
     recorder->setFrameRate(settings.frameRate);
     recorder->setVideoQuality(settings.quality);
     recorder->setAudioSource(settings.audioSource);
@@ -222,6 +224,41 @@ void MainWindow::reportEncoderProblems(ScreenRecorder *recorder, const QString &
         if (m_trayIcon)
             m_trayIcon->showMessage(title, message, QSystemTrayIcon::Warning, 5000);
     });
+}
+
+void MainWindow::onRecordedAreaLost(QPointer<ScreenRecorder> recorder)
+{
+    if (!recorder)
+        return;
+    const RecorderState state = recorder->state();
+    if (state == RecorderState::Recording || state == RecorderState::Paused || recorder->isStarting()) {
+        // Stopped as by the record key: what was recorded is kept and offered for saving, with
+        // the reason told first (the recorder's end note).
+        if (recorder == m_recorder && m_appState == Recording) {
+            qWarning() << "[MainWindow] The recorded area left every monitor, stopping the recording";
+            stopCurrentRecording();
+        }
+        return;
+    }
+    if (state != RecorderState::Idle)
+        return;
+    // Still counting down: nothing is recorded yet, the start is called off.
+    qWarning() << "[MainWindow] The area to record left every monitor during the countdown, recording cancelled";
+    if (recorder == m_recorder) {
+        cancelPendingRegionRecording();
+    } else if (m_countdownWindow) {
+        // The full-screen road: the closed countdown releases its prepared recorder.
+        m_countdownWindow->close();
+        m_countdownWindow = nullptr;
+        updateButtonStates();
+    }
+    tellScreensChanged(tr("录制区域已不在任何显示器上，录制已取消。"));
+}
+
+void MainWindow::tellScreensChanged(const QString &text)
+{
+    if (m_trayIcon)
+        m_trayIcon->showMessage(tr("显示器已变化"), text, QSystemTrayIcon::Warning, 5000);
 }
 
 void MainWindow::notifyRecordingStarted(const QString &title)

@@ -9,9 +9,7 @@
 #include <QDebug>
 #include <QFont>
 #include <QFontMetrics>
-#include <QGuiApplication>
 #include <QPainter>
-#include <QScreen>
 #include <QTimer>
 
 #include <cstring>
@@ -27,14 +25,15 @@ CaptureWorker::~CaptureWorker()
     qDebug() << "[CaptureWorker] Destroyed";
 }
 
-void CaptureWorker::configure(const Config &config, QScreen *screen)
+void CaptureWorker::configure(const Config &config)
 {
     m_captureRect = config.rect;
+    m_screenGeometry = config.screenGeometry;
+    m_dpr = config.devicePixelRatio > 0 ? config.devicePixelRatio : 1.0;
     m_fps = config.fps > 0 ? config.fps : 15;
     m_showCursor = config.showCursor;
     m_showClicks = config.showClicks;
     m_showKeys = config.showKeys;
-    m_screen = screen;
 }
 
 void CaptureWorker::setMouseClicks(const QList<MouseClickInfo> &clicks)
@@ -51,12 +50,11 @@ void CaptureWorker::setKeyPresses(const QList<KeyPressInfo> &keys)
 
 bool CaptureWorker::computeFrameGeometry()
 {
-    if (!m_screen) {
+    if (m_screenGeometry.isEmpty()) {
         qWarning() << "[CaptureWorker] No screen set, cannot init capture resources";
         return false;
     }
-    m_dpr = m_screen->devicePixelRatio();
-    const QRect source = screenGrabDeviceRect(m_screen->geometry(), m_dpr, m_captureRect);
+    const QRect source = screenGrabDeviceRect(m_screenGeometry, m_dpr, m_captureRect);
     const int w = qRound(m_captureRect.width() * m_dpr);
     const int h = qRound(m_captureRect.height() * m_dpr);
     if (w < 1 || h < 1 || source.isEmpty()) {
@@ -77,6 +75,8 @@ bool CaptureWorker::initCaptureResources()
         return false;
     m_grabber = ScreenGrabber::instance();
     m_failedGrabs = 0;
+    m_failingSinceNs = -1;
+    m_unreadableReported = false;
     qDebug().noquote() << QStringLiteral("[CaptureWorker] Capture resources initialized: %1x%2 (%3 MB/frame) at (%4,%5), dpr=%6")
                               .arg(m_physWidth)
                               .arg(m_physHeight)
@@ -159,6 +159,7 @@ void CaptureWorker::resumeCapture()
 {
     const bool wasCapturing = m_capturing;
     m_capturing = true;
+    m_failingSinceNs = -1; // a pause is no time without frames
     if (m_timer && !wasCapturing) {
         // The next tick falls one interval after the resume.
         m_originNs = clockNs() + intervalNs() - m_nextTick * intervalNs();
@@ -214,6 +215,22 @@ void CaptureWorker::drawCursor(uchar *frame)
                    cursor.position - cursor.hotspot - QPoint(m_sourceX, m_sourceY));
 }
 
+void CaptureWorker::noteFailedGrab()
+{
+    // Logged now and then: a desktop that refuses grabs would otherwise flood the log.
+    if (m_failedGrabs++ % 100 == 0)
+        qWarning() << "[CaptureWorker] Screen grab failed, no frame (" << m_failedGrabs << "so far)";
+    const qint64 now = clockNs();
+    if (m_failingSinceNs < 0)
+        m_failingSinceNs = now;
+    if (!m_unreadableReported && now - m_failingSinceNs >= kUnreadableNs) {
+        m_unreadableReported = true;
+        qWarning() << "[CaptureWorker] The recorded area has not been readable for" << (now - m_failingSinceNs) / 1000000
+                   << "ms";
+        emit areaUnreadable();
+    }
+}
+
 QByteArray *CaptureWorker::takeBuffer()
 {
     const qsizetype bytes = qsizetype(m_rgbRowBytes) * m_physHeight;
@@ -255,12 +272,12 @@ void CaptureWorker::doCapture()
     // Written while this worker is its only holder, so no copy is made.
     uchar *pixels = reinterpret_cast<uchar *>(buffer->data());
     if (!m_grabber->grabBgr24(QRect(m_sourceX, m_sourceY, m_physWidth, m_physHeight), pixels)) {
-        // Logged now and then: a desktop that refuses grabs would otherwise flood the log.
-        if (m_failedGrabs++ % 100 == 0)
-            qWarning() << "[CaptureWorker] Screen grab failed, no frame (" << m_failedGrabs << "so far)";
+        noteFailedGrab();
         scheduleNextTick();
         return;
     }
+    m_failingSinceNs = -1;
+    m_unreadableReported = false;
     if (m_showCursor)
         drawCursor(pixels);
     if (m_showClicks || m_showKeys) {

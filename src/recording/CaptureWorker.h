@@ -14,7 +14,6 @@
 #include <memory>
 
 class EncodingWorker;
-class QScreen;
 class QTimer;
 class ScreenGrabber;
 
@@ -35,6 +34,10 @@ public:
     struct Config
     {
         QRect rect;          // global logical coordinates
+        // The recorded screen as it was when the recording was set up: a screen object may be
+        // deleted at any moment by the toolkit (the monitor left), its geometry never is.
+        QRect screenGeometry; // global logical coordinates
+        double devicePixelRatio = 1.0;
         int fps = 15;
         bool showCursor = true;
         bool showClicks = false;
@@ -45,7 +48,7 @@ public:
     ~CaptureWorker() override;
 
     // Before the worker moves to its thread.
-    void configure(const Config &config, QScreen *screen);
+    void configure(const Config &config);
     // Before the thread starts: the frame buffers the recording cycles through, given their
     // memory now, so that the first second does not pay a fault per page while the encoder
     // starts on the same cores.
@@ -85,12 +88,16 @@ signals:
     // full (`queued` false).
     void frameQueued(qint64 tick, bool queued);
     void captureStarted();
+    // The area could not be read for a while (kUnreadableNs): the recording would only repeat
+    // its last frame from here on. Emitted once per run of failed grabs.
+    void areaUnreadable();
 
 private slots:
     void doCapture();
 
 private:
     bool computeFrameGeometry();
+    void noteFailedGrab();
     bool initCaptureResources();
     void releaseCaptureResources();
     void drawCursor(uchar *frame);
@@ -105,7 +112,7 @@ private:
     bool m_showCursor = true;
     bool m_showClicks = false;
     bool m_showKeys = false;
-    QScreen *m_screen = nullptr;
+    QRect m_screenGeometry;
     bool m_capturing = false;
     EncodingWorker *m_sink = nullptr;
     QElapsedTimer m_clock;
@@ -123,6 +130,10 @@ private:
     int m_sourceY = 0;
     int m_rgbRowBytes = 0;
     int m_failedGrabs = 0;
+    // Clock time of the first failed grab in a row, -1 after a grab that worked.
+    qint64 m_failingSinceNs = -1;
+    bool m_unreadableReported = false;
+    static constexpr qint64 kUnreadableNs = 2000000000LL;
     // Frame buffers handed out before: one whose only holder is this list again (the encoder
     // wrote it) is filled anew instead of allocating 6 MB per frame.
     // The queue, the frame being written and the one kept for repeats hold a few at a time.

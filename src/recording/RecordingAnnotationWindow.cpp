@@ -3,6 +3,7 @@
 #include "annotation/AnnotationTypes.h"
 #include "platform/OverlayWindowShape.h"
 #include "recording/RecordingWindows.h"
+#include "ui/theme/ScreenLayoutWatcher.h"
 
 #include <QDateTime>
 #include <QDebug>
@@ -71,6 +72,8 @@ QRegion opaqueRegion(const QImage &image, double ratio)
 RecordingAnnotationWindow::RecordingAnnotationWindow(const QRect &area, QWidget *parent) : QWidget(parent)
 {
     standOverRecording(this);
+    // Lies over the recorded area wherever the monitors go.
+    ScreenLayoutWatcher::placesItself(this);
     setAttribute(Qt::WA_TranslucentBackground);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setGeometry(area);

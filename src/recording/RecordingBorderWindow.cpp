@@ -1,6 +1,7 @@
 #include "recording/RecordingBorderWindow.h"
 
 #include "recording/RecordingWindows.h"
+#include "ui/theme/ScreenLayoutWatcher.h"
 #include "ui/theme/SeeThroughWindow.h"
 
 #include <QDebug>
@@ -17,6 +18,8 @@ RecordingBorderWindow::RecordingBorderWindow(const QRect &area, QWidget *parent)
     , m_area(area)
 {
     standOverRecording(this, Qt::WindowTransparentForInput);
+    // Marks the recorded area wherever the monitors go.
+    ScreenLayoutWatcher::placesItself(this);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     // See-through where a compositor blends it, so that the area shows through untouched;
     // elsewhere cut to the markers.

@@ -2,6 +2,7 @@
 
 #include "recording/RecordingWindows.h"
 #include "recording/ScreenRecorder.h"
+#include "ui/theme/ScreenLayoutWatcher.h"
 
 #include <QDebug>
 #include <QPainter>
@@ -13,6 +14,8 @@ RecordingStatusOverlay::RecordingStatusOverlay(ScreenRecorder *recorder, const Q
     , m_recordingArea(recordingArea)
 {
     standOverRecording(this);
+    // Stands over the recorded screen, placed by the recording.
+    ScreenLayoutWatcher::placesItself(this);
     setAttribute(Qt::WA_TranslucentBackground);
     setAttribute(Qt::WA_ShowWithoutActivating);
     setAttribute(Qt::WA_TransparentForMouseEvents);

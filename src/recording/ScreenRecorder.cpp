@@ -10,6 +10,7 @@
 #include "recording/NvencEncoder.h"
 #include "recording/RecordingCommands.h"
 #include "recording/WASAPIAudioCapture.h"
+#include "ui/theme/ScreenLayoutWatcher.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -93,6 +94,8 @@ ScreenRecorder::ScreenRecorder(QObject *parent) : QObject(parent)
     qRegisterMetaType<MouseClickInfo>();
     qRegisterMetaType<KeyPressInfo>();
     liveRecorders().append(this);
+    if (ScreenLayoutWatcher *watcher = ScreenLayoutWatcher::instance())
+        connect(watcher, &ScreenLayoutWatcher::settled, this, &ScreenRecorder::checkRecordedArea);
     // In the log file (which leaves debug lines out), for support questions about encoding.
     if (NvencEncoder::isSupported()) {
         qInfo() << "[ScreenRecorder] NVIDIA NVENC is supported on this system";
@@ -173,7 +176,39 @@ void ScreenRecorder::setRecordingArea(const QRect &area)
 
 void ScreenRecorder::setTargetScreen(QScreen *screen)
 {
-    m_targetScreen = screen;
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    m_screenGeometry = screen ? screen->geometry() : QRect();
+    m_screenRatio = screen ? screen->devicePixelRatio() : 1.0;
+}
+
+void ScreenRecorder::knowTargetScreen()
+{
+    if (m_screenGeometry.isEmpty())
+        setTargetScreen(nullptr);
+}
+
+void ScreenRecorder::checkRecordedArea()
+{
+    if (m_areaLost || m_isStopping || m_state == RecorderState::Stopped || m_recordRect.isEmpty())
+        return;
+    if (!ScreenLayoutWatcher::shownOnAnyMonitor(m_recordRect))
+        loseRecordedArea("is shown by no monitor any more");
+}
+
+void ScreenRecorder::loseRecordedArea(const char *why)
+{
+    if (m_areaLost || m_isStopping || m_state == RecorderState::Stopped)
+        return;
+    if (m_preparing || m_starting) {
+        // Told once the recorder is out of its preparation or start, which wait with events
+        // running: whoever hears it may end the recorder, which must not happen under them.
+        QTimer::singleShot(100, this, [this, why] { loseRecordedArea(why); });
+        return;
+    }
+    m_areaLost = true;
+    qWarning().noquote() << "[ScreenRecorder] The recorded area" << m_recordRect << why;
+    emit recordedAreaLost();
 }
 
 void ScreenRecorder::setFrameRate(int fps)
@@ -285,6 +320,7 @@ bool ScreenRecorder::prepareRecording()
         m_prepareError = tr("输出路径未设置");
         return false;
     }
+    knowTargetScreen();
     m_preparing = true;
     struct PrepareGuard
     {
@@ -362,16 +398,17 @@ bool ScreenRecorder::prepareRecording()
     // starts once it takes frames.
     waitForEncoder();
 
-    QScreen *screen = m_targetScreen ? m_targetScreen : QGuiApplication::primaryScreen();
     m_captureWorker = new CaptureWorker;
     m_captureThread = new QThread(this);
     CaptureWorker::Config config;
     config.rect = m_recordRect;
+    config.screenGeometry = m_screenGeometry;
+    config.devicePixelRatio = m_screenRatio;
     config.fps = m_effectiveFrameRate;
     config.showCursor = m_showMouseCursor;
     config.showClicks = m_showMouseClicks;
     config.showKeys = m_showKeyPresses;
-    m_captureWorker->configure(config, screen);
+    m_captureWorker->configure(config);
     m_captureWorker->prepareFrameBuffers();
     // Frames go from the capture thread straight into the encoder's queue; the GUI thread only
     // hears about them.
@@ -381,6 +418,8 @@ bool ScreenRecorder::prepareRecording()
     connect(m_captureThread, &QThread::started, m_captureWorker, &CaptureWorker::startCapture);
     connect(m_captureWorker, &CaptureWorker::captureStarted, this,
             [] { qInfo() << "[ScreenRecorder] Capture thread started"; });
+    connect(m_captureWorker, &CaptureWorker::areaUnreadable, this,
+            [this] { loseRecordedArea("cannot be read any more"); }, Qt::QueuedConnection);
     connect(m_captureThread, &QThread::finished, m_captureWorker, &QObject::deleteLater);
     connect(m_captureThread, &QThread::finished, m_captureThread, &QObject::deleteLater);
     qInfo() << "[ScreenRecorder] Prepared:" << m_recordRect << "at" << m_effectiveFrameRate << "fps";

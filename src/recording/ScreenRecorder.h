@@ -44,6 +44,8 @@ public:
 
     // Setters, before startRecording unless noted.
     void setRecordingArea(const QRect &area);
+    // The screen of the recording (null: the primary screen). Its geometry and device pixel
+    // ratio are copied now; the screen object is not kept, as it goes when its monitor leaves.
     void setTargetScreen(QScreen *screen);
     void setFrameRate(int fps);
     void setVideoQuality(int quality);
@@ -82,6 +84,8 @@ public:
     // did not end as asked (the encoder died or its end could not be written), with how much
     // of it the file holds; empty when it ended normally.
     QString endNote() const { return m_endNote; }
+    // The recorded area is shown by no monitor any more (its monitor left) or cannot be read.
+    bool areaLost() const { return m_areaLost; }
     QRect recordingArea() const { return m_recordRect; }
     // The areas of every recording that runs now (recording or paused).
     static QList<QRect> activeRecordingAreas();
@@ -166,6 +170,10 @@ signals:
     // ffmpeg ended while the recording ran (the recording is stopped and what it holds kept),
     // or did not finish at the stop (the video is kept without its end). For the user.
     void encoderFailed(QString message);
+    // The recorded area left every monitor, or could not be read for a while, before the
+    // recording was stopped: whoever started it ends it (a recording is stopped and kept, a
+    // start still to come is called off). Emitted once.
+    void recordedAreaLost();
 
 private slots:
     void onFrameQueued(qint64 tick, bool queued);
@@ -173,11 +181,14 @@ private slots:
     void onEncoderError(QString error);
     void addMouseClick(QPoint globalPos, qint64 timestamp, int button);
     void addKeyPress(QString keyText, qint64 timestamp);
+    void checkRecordedArea();
+    void loseRecordedArea(const char *why);
 
 private:
     friend class ScreenRecorderTestAccess;
 
     bool startPrepared();
+    void knowTargetScreen();
     void startWhenPrepared();
 
     // Encoder (ScreenRecorderEncoder.cpp).
@@ -302,7 +313,11 @@ private:
     bool m_stopWhenStarted = false;
     bool m_stopAtFirstFrame = false;
     QRect m_recordRect;
-    QScreen *m_targetScreen = nullptr;
+    // The recorded screen's logical geometry and device pixel ratio as set up; an empty
+    // geometry until known (the primary screen's are taken then).
+    QRect m_screenGeometry;
+    double m_screenRatio = 1.0;
+    bool m_areaLost = false;
     int m_frameRate = 15;
     int m_effectiveFrameRate = 15;
     QString m_outputPath;

@@ -17,9 +17,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QEventLoop>
-#include <QGuiApplication>
 #include <QPixmap>
-#include <QScreen>
 #include <QThread>
 #include <QTimer>
 
@@ -42,17 +40,16 @@ QStringList ScreenRecorder::buildEncoderArguments(const QString &encoder) const
 
 bool ScreenRecorder::startVideoEncoder()
 {
-    QScreen *screen = m_targetScreen ? m_targetScreen : QGuiApplication::primaryScreen();
-    if (!screen) {
+    knowTargetScreen();
+    if (m_screenGeometry.isEmpty()) {
         qWarning() << "[ScreenRecorder] No screen available";
         return false;
     }
-    QPixmap test = grabScreenRect(screen, m_recordRect);
+    QPixmap test = grabScreenRect(m_screenGeometry, m_screenRatio, m_recordRect);
     if (test.isNull()) {
         qWarning() << "[ScreenRecorder] Failed to capture test frame";
         return false;
     }
-    test.setDevicePixelRatio(screen->devicePixelRatio());
     m_frameSize = test.size();
 
     m_segmentDir = PrivateTempDir::path() + QStringLiteral("/Skarbo_segments_") + JsonConfigManager::makeTimestamp(QStringLiteral("video"));

@@ -311,12 +311,15 @@ void ScreenRecorder::emitStopped()
 {
     m_endNote.clear();
     const bool endLost = m_encoderKilledAtStop || m_encoderExitCode != 0;
-    if (m_encoderFailed || endLost) {
+    if (m_encoderFailed || endLost || m_areaLost) {
         const double recorded = m_recordedDurationMs / 1000.0;
         const double kept = m_outputFormat == OutputFormat::Gif ? -1.0 : MediaProbe::videoDuration(m_outputPath);
         const QString keptText = kept > 0 ? tr("已保存 %1 秒，共录制 %2 秒。").arg(kept, 0, 'f', 1).arg(recorded, 0, 'f', 1)
                                           : tr("共录制 %1 秒。").arg(recorded, 0, 'f', 1);
-        if (m_encoderFailed) {
+        if (m_areaLost && !m_encoderFailed) {
+            m_endNote = tr("录制区域已不在任何显示器上（显示器已断开或分辨率已改变），录制已自动停止。")
+                        + QLatin1Char('\n') + keptText;
+        } else if (m_encoderFailed) {
             m_endNote = (m_encoderFailedForSpace ? tr("磁盘空间已满，视频无法继续写入，录制提前结束。")
                                                  : tr("视频编码器（ffmpeg）意外退出，录制提前结束。"))
                         + QLatin1Char('\n') + keptText;

@@ -7,9 +7,7 @@
 
 #include <QDateTime>
 #include <QDebug>
-#include <QGuiApplication>
 #include <QPointer>
-#include <QScreen>
 
 namespace {
 // The recorder the hooks serve; only one recording uses them at a time.
@@ -92,8 +90,8 @@ void ScreenRecorder::addMouseClick(QPoint globalPos, qint64 timestamp, int butto
 {
     if (m_state != RecorderState::Recording || !m_showMouseClicks)
         return;
-    QScreen *screen = m_targetScreen ? m_targetScreen : QGuiApplication::primaryScreen();
-    const double ratio = screen ? screen->devicePixelRatio() : 1.0;
+    knowTargetScreen();
+    const double ratio = m_screenRatio > 0 ? m_screenRatio : 1.0;
     const QPoint logical(qRound(globalPos.x() / ratio), qRound(globalPos.y() / ratio));
     QMutexLocker lock(&m_inputMutex);
     m_mouseClicks.append(MouseClickInfo{logical, timestamp, button});

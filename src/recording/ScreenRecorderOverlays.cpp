@@ -8,8 +8,6 @@
 
 #include <QCoreApplication>
 #include <QDebug>
-#include <QGuiApplication>
-#include <QScreen>
 #include <QThread>
 
 namespace {
@@ -99,8 +97,8 @@ bool ScreenRecorder::ensureCamera()
     } else {
         height = int(320 / (double(frame.width()) / frame.height()));
     }
-    QScreen *screen = m_targetScreen ? m_targetScreen : QGuiApplication::primaryScreen();
-    const QRect g = screen ? screen->geometry() : QRect(0, 0, 1920, 1080);
+    knowTargetScreen();
+    const QRect g = !m_screenGeometry.isEmpty() ? m_screenGeometry : QRect(0, 0, 1920, 1080);
     m_pipWindow->setPreviewRect(QRect(g.x() + g.width() - 330, g.y() + g.height() - height - 60, 320, height));
     m_pipWindow->show();
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);

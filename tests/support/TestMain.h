@@ -55,15 +55,19 @@ private:
 
 } // namespace skarbo::test
 
+// The application with the program's identity, and the test object run in it.
+#define SKARBO_TEST_RUN(TestObject)                                                                                   \
+    QApplication app(argc, argv);                                                                                      \
+    QCoreApplication::setApplicationName(QStringLiteral("Skarbo"));                                                    \
+    QCoreApplication::setOrganizationName(QStringLiteral("Skarbo Team"));                                              \
+    TestObject tc;                                                                                                     \
+    QTEST_SET_MAIN_SOURCE_PATH                                                                                         \
+    return QTest::qExec(&tc, argc, argv);
+
 // Like QTEST_MAIN, inside a private profile, with the program's identity set.
 #define SKARBO_TEST_MAIN(TestObject)                                                                                  \
     int main(int argc, char *argv[])                                                                                   \
     {                                                                                                                  \
         skarbo::test::IsolatedProfile profile;                                                                         \
-        QApplication app(argc, argv);                                                                                  \
-        QCoreApplication::setApplicationName(QStringLiteral("Skarbo"));                                                \
-        QCoreApplication::setOrganizationName(QStringLiteral("Skarbo Team"));                                          \
-        TestObject tc;                                                                                                 \
-        QTEST_SET_MAIN_SOURCE_PATH                                                                                     \
-        return QTest::qExec(&tc, argc, argv);                                                                          \
+        SKARBO_TEST_RUN(TestObject)                                                                                    \
     }
