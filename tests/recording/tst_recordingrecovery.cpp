@@ -204,24 +204,25 @@ void makeOld(const QString &path)
     QVERIFY(::utimes(QFile::encodeName(path).constData(), times) == 0);
 }
 
-QString soundCodec(const QString &path)
+// One field of the first sound stream, as ffprobe reports it ("" when there is none).
+QString soundStreamField(const QString &path, const QString &field)
 {
     QProcess p;
     p.start(QStringLiteral("ffprobe"), {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-select_streams"),
                                         QStringLiteral("a:0"), QStringLiteral("-show_entries"),
-                                        QStringLiteral("stream=codec_name"), QStringLiteral("-of"), QStringLiteral("csv=p=0"), path});
+                                        QStringLiteral("stream=") + field, QStringLiteral("-of"), QStringLiteral("csv=p=0"), path});
     p.waitForFinished(20000);
     return QString::fromLatin1(p.readAllStandardOutput().trimmed());
 }
 
+QString soundCodec(const QString &path)
+{
+    return soundStreamField(path, QStringLiteral("codec_name"));
+}
+
 double audioDuration(const QString &path)
 {
-    QProcess p;
-    p.start(QStringLiteral("ffprobe"), {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-select_streams"),
-                                        QStringLiteral("a:0"), QStringLiteral("-show_entries"),
-                                        QStringLiteral("stream=duration"), QStringLiteral("-of"), QStringLiteral("csv=p=0"), path});
-    p.waitForFinished(20000);
-    const QByteArray out = p.readAllStandardOutput().trimmed();
+    const QString out = soundStreamField(path, QStringLiteral("duration"));
     return out.isEmpty() ? -1 : out.toDouble();
 }
 } // namespace
