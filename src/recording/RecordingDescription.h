@@ -48,11 +48,11 @@ std::optional<Description> fromJson(const QByteArray &json);
 bool write(const QString &segmentFolder, const Description &description);
 std::optional<Description> read(const QString &segmentFolder);
 
-// A sound file placed against the video as the finish places it: its start and its cuts measured
-// from the moment the video's first frame was due.
 // The inode number of the file at `path` (not followed when it is a link), 0 when there is none.
 quint64 fileIdOf(const QString &path);
 
+// A sound file placed against the video as the finish places it: its start and its cuts measured
+// from the moment the video's first frame was due.
 AudioCommands::MixInput placed(const Sound &sound, qint64 videoOriginMs, const QString &path);
 
 } // namespace RecordingDescription

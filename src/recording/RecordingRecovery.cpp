@@ -152,6 +152,7 @@ private:
     bool runFfmpeg(const QStringList &arguments, double mediaSeconds, QByteArray *errors = nullptr);
     bool decodesCleanly(const QStringList &input, double mediaSeconds);
     bool isComplete(const QString &made, double expectedSeconds, const QStringList &sourcesInput);
+    QString writeConcatList(const QStringList &segments, const QString &name);
     bool join(const QStringList &segments, const QString &target, double seconds);
     QString place(const QString &made, const QString &extension, const QDateTime &when);
     bool saveSoundsAlone(const QList<PresentSound> &sounds, const QDateTime &when);
@@ -255,6 +256,18 @@ bool Recovery::isComplete(const QString &made, double expectedSeconds, const QSt
     return !sourcesInput.isEmpty() && !decodesCleanly(sourcesInput, expectedSeconds);
 }
 
+// ffmpeg's concat list of the segments, written into this run's folder; empty when it cannot be.
+QString Recovery::writeConcatList(const QStringList &segments, const QString &name)
+{
+    const QString list = scratchPath(name);
+    QFile file(list);
+    if (list.isEmpty() || !file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return QString();
+    file.write(RecordingCommands::concatListText(segments).toUtf8());
+    file.close();
+    return list;
+}
+
 // The readable segments joined (or one remuxed) into `target`; what a segment's writer did not
 // finish (a packet cut off by a kill or a full disk) is left out.
 bool Recovery::join(const QStringList &segments, const QString &target, double seconds)
@@ -263,12 +276,9 @@ bool Recovery::join(const QStringList &segments, const QString &target, double s
     if (segments.size() == 1) {
         args = RecordingCommands::remuxArguments(segments.first(), target);
     } else {
-        const QString list = scratchPath(QStringLiteral("list.txt"));
-        QFile file(list);
-        if (list.isEmpty() || !file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        const QString list = writeConcatList(segments, QStringLiteral("list.txt"));
+        if (list.isEmpty())
             return false;
-        file.write(RecordingCommands::concatListText(segments).toUtf8());
-        file.close();
         args = RecordingCommands::concatArguments(list, target);
     }
     if (runFfmpeg(args, seconds) && MediaProbe::videoDuration(target) > 0)
@@ -400,16 +410,12 @@ void Recovery::recoverSegmentFolder(const QFileInfo &entry)
     // The segments as one input, to tell whether a file made of them holds all they hold.
     QStringList sourcesInput;
     if (readable.size() == 1) {
-        sourcesInput = {QStringLiteral("-fflags"), QStringLiteral("+discardcorrupt"), QStringLiteral("-i"), readable.first()};
+        sourcesInput = RecordingCommands::writtenVideoInput(readable.first());
     } else {
-        const QString list = scratchPath(QStringLiteral("sources.txt"));
-        QFile file(list);
-        if (!list.isEmpty() && file.open(QIODevice::WriteOnly)) {
-            file.write(RecordingCommands::concatListText(readable).toUtf8());
-            file.close();
+        const QString list = writeConcatList(readable, QStringLiteral("sources.txt"));
+        if (!list.isEmpty())
             sourcesInput = {QStringLiteral("-f"), QStringLiteral("concat"), QStringLiteral("-safe"), QStringLiteral("0"),
                             QStringLiteral("-i"), list};
-        }
     }
 
     QList<PresentSound> usable;
