@@ -119,11 +119,8 @@ QString ImageWriter::writeNewPng(const QImage &image, const QString &preferredPa
         }
     }
 
-    const QString base = target.completeBaseName();
-    const QString suffix = target.suffix().isEmpty() ? QString() : QLatin1Char('.') + target.suffix();
     for (int n = 0; n < 10000; ++n) {
-        const QString candidate = n == 0 ? target.absoluteFilePath()
-                                         : folder + QLatin1Char('/') + base + QLatin1Char('_') + QString::number(n) + suffix;
+        const QString candidate = n == 0 ? target.absoluteFilePath() : SaveTarget::numberedPath(preferredPath, n);
         const QFileInfo info(candidate);
         if (info.exists() || info.isSymLink())
             continue;

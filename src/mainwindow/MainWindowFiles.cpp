@@ -219,14 +219,12 @@ void MainWindow::onClipboardSaveToFolder()
     // Never in the place of another file: saves within the time stamp's precision (the same
     // second, or the same day with a date-only format) are named "_2", "_3"...
     const QString preferred = clipboardSavePath(explorerFolderUnderCursor());
-    const QFileInfo named(preferred);
     QString path = preferred;
-    AtomicFile::Result written;
-    for (int i = 2; (written = ImageWriter::writeImageFile(pixmap, path, AtomicFile::Existing::Keep)).failure
-                    == AtomicFile::Result::Taken
-                    && i < 10000;
-         ++i)
-        path = named.path() + QLatin1Char('/') + named.completeBaseName() + QStringLiteral("_%1.").arg(i) + named.suffix();
+    AtomicFile::Result written = ImageWriter::writeImageFile(pixmap, path, AtomicFile::Existing::Keep);
+    for (int i = 2; written.failure == AtomicFile::Result::Taken && i < 10000; ++i) {
+        path = SaveTarget::numberedPath(preferred, i);
+        written = ImageWriter::writeImageFile(pixmap, path, AtomicFile::Existing::Keep);
+    }
     if (written) {
         qDebug() << "[MainWindow] Clipboard image saved to:" << path;
     } else {

@@ -2,6 +2,7 @@
 
 #include "platform/AtomicFile.h"
 #include "platform/NewFileMode.h"
+#include "ui/theme/SaveTarget.h"
 
 #include <QDebug>
 #include <QFile>
@@ -47,13 +48,10 @@ bool StagedOutput::commit()
         m_done = true;
         return true;
     }
-    const QFileInfo wanted(m_finalPath);
-    const QString suffix = wanted.suffix().isEmpty() ? QString() : QLatin1Char('.') + wanted.suffix();
-    const QString base = wanted.absolutePath() + QLatin1Char('/') + wanted.completeBaseName();
     QString target = m_finalPath;
     int error = AtomicFile::renameWithoutReplacing(m_stagingPath, target);
     for (int n = 2; error == EEXIST && n < 1000; ++n) {
-        target = base + QStringLiteral("_%1").arg(n) + suffix;
+        target = SaveTarget::numberedPath(m_finalPath, n);
         error = AtomicFile::renameWithoutReplacing(m_stagingPath, target);
     }
     if (error != 0) {

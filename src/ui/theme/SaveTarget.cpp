@@ -66,6 +66,13 @@ QString completed(const QString &chosen, const QString &extension, const std::fu
     return folder + base + extension;
 }
 
+QString numberedPath(const QString &path, int n)
+{
+    const QFileInfo info(path);
+    const QString suffix = info.suffix().isEmpty() ? QString() : QLatin1Char('.') + info.suffix();
+    return info.absolutePath() + QLatin1Char('/') + info.completeBaseName() + QLatin1Char('_') + QString::number(n) + suffix;
+}
+
 bool namesImageFormat(const QString &suffix)
 {
     const QByteArray lower = suffix.toLower().toLatin1();

@@ -34,6 +34,10 @@ enum class FormatSuffix {
 QString completed(const QString &chosen, const QString &extension, const std::function<bool(const QString &)> &namesFormat,
                   FormatSuffix rule);
 
+// `path` numbered: "_<n>" put before its suffix ("/a/clip.mp4" and 2 give "/a/clip_2.mp4"), in
+// the path's absolute folder. A save that must not replace a file takes such a name beside it.
+QString numberedPath(const QString &path, int n);
+
 // Whether a suffix (without the dot, any case) names an image format: one Qt reads or writes,
 // PDF or SVG. A save that cannot write it says so rather than adding a suffix of its own.
 bool namesImageFormat(const QString &suffix);
