@@ -190,7 +190,8 @@ void ScreenLayoutWatcher::settle()
         for (QWidget *window : QApplication::topLevelWidgets()) {
             const auto known = m_standingBefore.constFind(window);
             const bool sameWindow = known != m_standingBefore.constEnd() && known->window == window;
-            placeWindow(window, sameWindow ? *known : Standing{window, ScreenFit::frameArea(window), window->size()});
+            placeWindow(window, sameWindow ? *known : Standing{window, ScreenFit::frameArea(window), window->size()},
+                        after);
         }
         m_monitors = after;
     }
@@ -199,7 +200,7 @@ void ScreenLayoutWatcher::settle()
     emit settled();
 }
 
-void ScreenLayoutWatcher::placeWindow(QWidget *window, const Standing &before)
+void ScreenLayoutWatcher::placeWindow(QWidget *window, const Standing &before, const QList<Monitor> &after)
 {
     if (!window->isVisible() || window->isMinimized() || window->isMaximized() || window->isFullScreen()
         || isPlacedByItself(window))
@@ -212,7 +213,7 @@ void ScreenLayoutWatcher::placeWindow(QWidget *window, const Standing &before)
     const QSize chrome(frameNow.width() - client.width(), frameNow.height() - client.height());
     // Its size before in today's frame: a frame the window manager drew anew is no change of size.
     const QRect frameBefore(before.frame.topLeft(), before.size + chrome);
-    const std::optional<QRect> target = placementAfterChange(frameBefore, frameNow, m_monitors, currentMonitors(),
+    const std::optional<QRect> target = placementAfterChange(frameBefore, frameNow, m_monitors, after,
                                                              window->minimumSize() + chrome);
     if (!target)
         return;

@@ -85,7 +85,7 @@ private:
         QRect frame;
         QSize size; // without the frame: a window manager replaced meanwhile frames it anew
     };
-    void placeWindow(QWidget *window, const Standing &before);
+    void placeWindow(QWidget *window, const Standing &before, const QList<Monitor> &after);
 
     QTimer *m_settleTimer = nullptr;
     QList<Monitor> m_monitors;
