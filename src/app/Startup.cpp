@@ -5,9 +5,15 @@
 #include <QDir>
 #include <QFile>
 
+const QList<QByteArray> &viewerImageSuffixes()
+{
+    static const QList<QByteArray> suffixes{"png", "jpg", "jpeg", "bmp", "webp", "svg", "ico", "gif", "apng"};
+    return suffixes;
+}
+
 StartOptions scanArguments(const QList<QByteArray> &arguments)
 {
-    static const QList<QByteArray> imageSuffixes{"png", "jpg", "jpeg", "bmp", "webp", "svg", "ico", "gif", "apng"};
+    const QList<QByteArray> &imageSuffixes = viewerImageSuffixes();
     StartOptions options;
     for (int i = 1; i < arguments.size(); ++i) {
         const QByteArray &arg = arguments.at(i);
@@ -54,7 +60,12 @@ QByteArray usageText()
         "  --help       show this help and exit\n"
         "  --version    show the version and exit\n"
         "\n"
-        "Arguments after IMAGE are ignored, and so are arguments it does not know.\n");
+        "Arguments after IMAGE are ignored, and so are arguments it does not know.\n"
+        "\n"
+        "The interface starts in Chinese. To change it, right-click the tray icon and pick\n"
+        "a language under \"🌐 语言 / Language\"; the choice is kept for the next start.\n"
+        "Without a tray, set \"language\" in the \"general\" section of\n"
+        "~/.local/share/Skarbo Team/Skarbo/config.json to en, ja, ko, fr, es, ru or pt.\n");
 }
 
 QByteArray versionText()

@@ -24,6 +24,8 @@ struct StartOptions
 // device counts too, so that the viewer refuses it rather than the tray starting; a folder
 // does not.
 StartOptions scanArguments(const QList<QByteArray> &arguments);
+// The lower-case suffixes of the files the command line opens in the image viewer.
+const QList<QByteArray> &viewerImageSuffixes();
 
 // The text of "--help" and of "--version", for a terminal.
 QByteArray usageText();

@@ -1,5 +1,6 @@
 #include "platform/InstanceChannel.h"
 #include "support/InstanceServer.h"
+#include "support/ProgramForAnotherUser.h"
 #include "support/TestMain.h"
 
 #include <QDir>
@@ -183,8 +184,8 @@ private slots:
             QVERIFY(::chown(QFile::encodeName(home + sub).constData(), other, other) == 0);
         }
         ::chmod(QFile::encodeName(home + "/runtime").constData(), 0700);
-        if (::access(QFile::encodeName(m_exe).constData(), X_OK) != 0)
-            QSKIP("the program is not reachable for another user");
+        const QString otherExe = skarbo::test::programForAnotherUser(m_exe, other, root);
+        QVERIFY2(!otherExe.isEmpty(), "the program cannot be started as another user, even copied");
 
         QProcess first;
         start(first);
@@ -193,7 +194,7 @@ private slots:
         QProcess second;
         second.setProcessEnvironment(profileIn(home));
         second.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        second.start("setpriv", {"--reuid=65534", "--regid=65534", "--clear-groups", "--", m_exe});
+        second.start("setpriv", skarbo::test::asUser(other) + QStringList{otherExe});
         QVERIFY(second.waitForStarted());
         auto secondAnswers = [&] {
             QLocalSocket socket;
@@ -259,10 +260,15 @@ private slots:
         QFETCH(bool, damaged);
         QFETCH(QString, told);
         const bool root = ::geteuid() == 0;
-        const QStringList asOther{"--reuid=65534", "--regid=65534", "--clear-groups", "--"};
-        if (root && (QStandardPaths::findExecutable("setpriv").isEmpty()
-                     || QProcess::execute("setpriv", asOther + QStringList{"test", "-x", m_exe}) != 0))
-            QSKIP("needs setpriv, and the program reachable for another user");
+        const uid_t other = 65534;
+        QString exe = m_exe;
+        if (root) {
+            if (QStandardPaths::findExecutable("setpriv").isEmpty())
+                QSKIP("needs setpriv (util-linux) to run the program as another user");
+            const QString reachable = QDir::cleanPath(QDir(qEnvironmentVariable("TMPDIR")).absoluteFilePath(".."));
+            exe = skarbo::test::programForAnotherUser(m_exe, other, reachable);
+            QVERIFY2(!exe.isEmpty(), "the program cannot be started as another user, even copied");
+        }
 
         const QString home = QDir::cleanPath(QDir(qEnvironmentVariable("TMPDIR")).absoluteFilePath(
             QStringLiteral("../history-%1").arg(QTest::currentDataTag())));
@@ -300,9 +306,9 @@ private slots:
         p.setProcessEnvironment(profileIn(home));
         p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         if (root)
-            p.start("setpriv", asOther + QStringList{m_exe});
+            p.start("setpriv", skarbo::test::asUser(other) + QStringList{exe});
         else
-            p.start(m_exe);
+            p.start(exe);
         QVERIFY(p.waitForStarted());
         auto log = [&] { return logTextIn(data); };
         QTRY_VERIFY_WITH_TIMEOUT(log().contains(told) || p.state() != QProcess::Running, 30000);

@@ -9,6 +9,8 @@
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QLockFile>
+#include <QMimeDatabase>
+#include <QRegularExpression>
 #include <QSignalSpy>
 
 #include <fcntl.h>
@@ -88,6 +90,35 @@ private slots:
         const StartOptions options = scanArguments(QByteArrayList{"skarbo"} + args);
         QCOMPARE(options.help, help);
         QCOMPARE(options.version, version);
+    }
+
+    // A file manager offers the program under "Open With" for every picture the viewer opens,
+    // and hands it the file: the menu entry declares their types and takes a file.
+    void menuEntryOpensTheViewersImages()
+    {
+        QFile entry(QStringLiteral(SKARBO_TEST_DESKTOP_ENTRY));
+        QVERIFY(entry.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(entry.readAll());
+        const QRegularExpression exec(QStringLiteral("^Exec=skarbo %f$"), QRegularExpression::MultilineOption);
+        QVERIFY2(exec.match(text).hasMatch(), qPrintable(text));
+        const QRegularExpressionMatch mime =
+            QRegularExpression(QStringLiteral("^MimeType=(.+)$"), QRegularExpression::MultilineOption).match(text);
+        QVERIFY(mime.hasMatch());
+        const QStringList declared = mime.captured(1).split(QLatin1Char(';'), Qt::SkipEmptyParts);
+        const QMimeDatabase types;
+        int known = 0;
+        for (const QByteArray &suffix : viewerImageSuffixes()) {
+            const QMimeType type = types.mimeTypeForFile(QStringLiteral("x.") + QString::fromLatin1(suffix),
+                                                         QMimeDatabase::MatchExtension);
+            if (type.isDefault())
+                continue; // a suffix this machine's MIME database does not know (apng on Debian 12)
+            ++known;
+            QVERIFY2(declared.contains(type.name()), qPrintable(suffix + " is " + type.name()));
+        }
+        QVERIFY(known >= 7);
+        // Only image types: the program is no handler for anything else.
+        for (const QString &type : declared)
+            QVERIFY2(type.startsWith(QLatin1String("image/")), qPrintable(type));
     }
 
     void relativeImageArgumentIsMadeAbsolute()
