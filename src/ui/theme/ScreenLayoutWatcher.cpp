@@ -1,5 +1,6 @@
 #include "ui/theme/ScreenLayoutWatcher.h"
 
+#include "platform/WindowEmbedding.h"
 #include "ui/theme/ScreenFit.h"
 
 #include <QApplication>
@@ -216,6 +217,10 @@ void ScreenLayoutWatcher::placeWindow(QWidget *window, const Standing &before, c
     const std::optional<QRect> target = placementAfterChange(frameBefore, frameNow, m_monitors, after,
                                                              window->minimumSize() + chrome);
     if (!target)
+        return;
+    // A window that another program took into one of its own (the tray icon in the tray) is
+    // placed by that program: moved, it would leave its slot.
+    if (WindowEmbedding::isEmbeddedByAnotherClient(window->internalWinId()))
         return;
     qInfo().noquote() << "[ScreenLayout] Brought" << window->metaObject()->className() << "back onto a monitor:"
                       << frameNow << "->" << *target;

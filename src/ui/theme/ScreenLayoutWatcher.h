@@ -24,7 +24,8 @@ class QWidget;
 //
 // Windows that follow something else than the monitors (a frozen screen, a recorded area) or
 // that are placed by another window (a toolbar beside its editor) are left out with
-// placesItself().
+// placesItself(); a window that another program took into one of its own (the tray icon in an
+// XEmbed tray) is left to that program.
 class ScreenLayoutWatcher : public QObject
 {
     Q_OBJECT

@@ -2,15 +2,21 @@
 // (a monitor that leaves, one that shrinks, a window manager that moved or cut a window), and
 // real windows under openbox on an X server whose monitors come and go are brought back wholly
 // onto a monitor, while windows that lost nothing stay where they are.
+#include "platform/WindowEmbedding.h"
 #include "support/OpenboxSession.h"
 #include "support/PrivateMonitors.h"
 #include "ui/theme/ScreenFit.h"
 #include "ui/theme/ScreenLayoutWatcher.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QPointer>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QSystemTrayIcon>
 #include <QWidget>
 
 #include <memory>
@@ -41,6 +47,7 @@ private slots:
     void cleanup();
     void windowsOnALeavingMonitorComeBack();
     void windowsThatLostNothingStay();
+    void trayIconStaysInItsTray();
 
 private:
     std::unique_ptr<QWidget> shownWindow(const QRect &geometry, Qt::WindowFlags flags);
@@ -173,6 +180,88 @@ void ScreenLayoutWatcherTest::windowsThatLostNothingStay()
     QTest::qWait(300);
     QCOMPARE(onLeft->geometry(), QRect(300, 300, 320, 200));
     QCOMPARE(hanging->pos(), QPoint(600, 980));
+}
+
+namespace {
+
+// Where a native window stands, as xwininfo reads it: "Relative" inside its parent, or
+// "Absolute" on the screen.
+QPoint position(quint64 window, const QString &kind = QStringLiteral("Relative"))
+{
+    QProcess xwininfo;
+    xwininfo.start(QStringLiteral("xwininfo"), {QStringLiteral("-id"), QString::number(window)});
+    xwininfo.waitForFinished(5000);
+    const QString out = QString::fromLocal8Bit(xwininfo.readAllStandardOutput());
+    const QRegularExpressionMatch x = QRegularExpression(kind + QStringLiteral(" upper-left X:\\s+(-?\\d+)")).match(out);
+    const QRegularExpressionMatch y = QRegularExpression(kind + QStringLiteral(" upper-left Y:\\s+(-?\\d+)")).match(out);
+    return x.hasMatch() && y.hasMatch() ? QPoint(x.captured(1).toInt(), y.captured(1).toInt()) : QPoint(-1, -1);
+}
+
+// The lines the program logs while it lives.
+QStringList *s_logged = nullptr;
+QtMessageHandler s_previousHandler = nullptr;
+void keepLine(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (s_logged)
+        s_logged->append(message);
+    s_previousHandler(type, context, message);
+}
+
+QWidget *trayIconWindow()
+{
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (window->inherits("QSystemTrayIconSys"))
+            return window;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+// An XEmbed tray (trayer) at the top right of the monitor that stays: the icon's window lies in
+// the tray's socket, and a monitor that leaves does not move it inside the socket (where the
+// slot would show nothing and no click would reach the menu).
+void ScreenLayoutWatcherTest::trayIconStaysInItsTray()
+{
+    QProcess trayer;
+    trayer.start(QStringLiteral("trayer"), {QStringLiteral("--edge"), QStringLiteral("top"), QStringLiteral("--align"),
+                                            QStringLiteral("right"), QStringLiteral("--monitor"), QStringLiteral("0"),
+                                            QStringLiteral("--widthtype"), QStringLiteral("request"),
+                                            QStringLiteral("--height"), QStringLiteral("26")});
+    QVERIFY(trayer.waitForStarted(5000));
+    auto stop = qScopeGuard([&trayer] {
+        trayer.terminate();
+        if (!trayer.waitForFinished(5000))
+            trayer.kill();
+    });
+    QTRY_VERIFY_WITH_TIMEOUT(QSystemTrayIcon::isSystemTrayAvailable(), 10000);
+    QPixmap pixmap(22, 22);
+    pixmap.fill(QColor(0x33, 0xaa, 0x77));
+    QSystemTrayIcon icon{QIcon(pixmap)};
+    icon.show();
+    QTRY_VERIFY_WITH_TIMEOUT(trayIconWindow() && WindowEmbedding::isEmbeddedByAnotherClient(trayIconWindow()->winId()),
+                             10000);
+    const quint64 id = trayIconWindow()->winId();
+    QTRY_VERIFY(position(id) != QPoint(-1, -1));
+    const QPoint inSocket = position(id);
+    QVERIFY2(position(id, QStringLiteral("Absolute")).x() > 1700, "the tray stands at the right of L");
+
+    QStringList logged;
+    s_logged = &logged;
+    s_previousHandler = qInstallMessageHandler(keepLine);
+    const bool settled = waitForSettled([] { QVERIFY(monitors().removeMonitor(QStringLiteral("R"))); });
+    QTest::qWait(300); // a move would have been asked for by now
+    qInstallMessageHandler(s_previousHandler);
+    s_logged = nullptr;
+    QVERIFY(settled);
+    QVERIFY2(logged.filter(QStringLiteral("QSystemTrayIconSys")).isEmpty(), qPrintable(logged.join(QLatin1Char('\n'))));
+    QCOMPARE(position(id), inSocket);
+    QVERIFY(WindowEmbedding::isEmbeddedByAnotherClient(id));
+    // The same native window, still in the tray, where L shows it.
+    QCOMPARE(trayIconWindow()->winId(), WId(id));
+    const QPoint onScreen = position(id, QStringLiteral("Absolute"));
+    QVERIFY2(onScreen.x() > 1700 && onScreen.x() < 1920 && onScreen.y() >= 0 && onScreen.y() < 30,
+             qPrintable(QStringLiteral("%1,%2").arg(onScreen.x()).arg(onScreen.y())));
 }
 
 SKARBO_TEST_MAIN_WITH_MONITORS(ScreenLayoutWatcherTest)
