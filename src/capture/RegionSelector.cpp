@@ -201,12 +201,28 @@ void RegionSelector::requestStickyNote()
         return;
     stopDetection();
     hideToolbar();
-    emit stickyNoteRequested(m_selection);
+    emit stickyNoteRequested(globalOf(m_selection));
 }
 
 QPixmap RegionSelector::extractCrossScreen(const QRect &selection) const
 {
-    return CrossScreen::extract(m_frozenScreens, selection);
+    if (m_frame.isIdentity())
+        return CrossScreen::extract(m_frozenScreens, selection);
+    // What the selector handed on stands for its own selection in the frame; the frozen grabs
+    // there all have the frame's ratio, so the device pixels come out one for one.
+    const QRect inFrame = selection == globalOf(m_selection) ? m_selection : m_frame.toFrame(selection);
+    QPixmap image = CrossScreen::extract(m_frozenScreens, inFrame);
+    if (image.isNull())
+        return image;
+    // At the largest ratio among the monitors it lies on.
+    double largest = 0.0;
+    for (int i = 0; i < m_frozenScreens.size() && i < m_overlays.size(); ++i) {
+        if (m_frozenScreens.at(i).geometry.intersects(inFrame))
+            largest = std::max(largest, m_overlays.at(i)->screenImage().devicePixelRatio());
+    }
+    if (largest > 0.0)
+        image.setDevicePixelRatio(largest);
+    return image;
 }
 
 void RegionSelector::stopDetection()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "capture/CrossScreen.h"
+#include "capture/DesktopFrame.h"
 #include "capture/SelectionGeometry.h"
 #include "capture/SelectorHost.h"
 #include "detection/WindowInfo.h"
@@ -89,8 +90,16 @@ public:
     static int uiDetectionMode();
     static QRect virtualDesktopRect();
     // Union of the available geometries of the screens that meet `rect` (all screens when it is
-    // empty): where the embedded toolbar may stand.
+    // empty).
     static QRect toolbarBounds(const QRect &rect);
+    // The work area of the one monitor where a bar anchored at the bottom-right of `rect`
+    // stands wholly (global logical pixels): the monitor holding that corner, else the one of
+    // those meeting `rect` nearest to it, else the primary one.
+    static QRect anchorMonitorArea(const QRect &rect);
+    // Where the recording bar (`bar` in size) stands for `selection` inside `area`: under the
+    // selection's right end, else above it, else at the area's bottom; kept 10 px inside the
+    // area's sides (all in one coordinate space).
+    static QPoint recordingBarPlace(const QRect &selection, const QSize &bar, const QRect &area);
 
     // Colour picker texts: the panel line and the clipboard text of a colour in a format
     // (0 RGB, 1 HEX with "#", 2 HEX without "#"), and the log name of a format.
@@ -130,6 +139,11 @@ public:
     const QList<BackgroundOverlay *> &overlays() const { return m_overlays; }
     QPixmap frozenComposite() const { return m_background; }
     QRect coveredRect() const { return m_coveredRect; }
+    // The coordinates the selector works in: the selection, the highlight, the frozen screens'
+    // geometries and the covered area are frame coordinates (DesktopFrame), which are the
+    // global logical coordinates unless a cross-screen selector spans monitors of different
+    // device pixel ratios. Signals and the toolbar get global logical rectangles.
+    const DesktopFrame &frame() const { return m_frame; }
     SelectionGeometry::Constraint constraint() const { return m_constraint; }
     bool colorPickerEnabled() const { return m_colorPickerEnabled; }
     int colorFormat() const { return m_colorFormat; }
@@ -213,6 +227,27 @@ private:
     void startToneMapTask(const QPixmap &grab, int overlayIndex, int frozenIndex);
     void applyToneMapResult(const QPixmap &result, int overlayIndex, int frozenIndex);
 
+    // Frame coordinates (RegionSelectorFreeze.cpp)
+    QPoint frameOf(const QPointF &global) const;
+    QPoint cursorInFrame() const;
+    QRect globalOf(const QRect &frame) const;
+    QRect frameOfScreen(QScreen *screen) const;
+    // A screen's work area in the frame.
+    QRect frameOfAvailable(QScreen *screen) const;
+    QScreen *screenAtFrame(const QPoint &frame) const;
+    QPoint toLocal(const QPoint &frame) const;
+    QRect toLocal(const QRect &frame) const;
+    // The whole desktop in the frame.
+    QRect frameDesktop() const;
+    // A frozen screen's grab with the frame's ratio: frame units to its device pixels.
+    QPixmap grabInFrame(const QPixmap &grab) const;
+    // Between the frame and overlay `index`'s own logical coordinates.
+    double overlayScale(int index) const;
+    QRect frameToOverlay(const QRect &frame, int index) const;
+    QRect overlayToFrame(const QRect &overlayLocal, int index) const;
+    // What a detection answered at the global point `asked`, in the frame.
+    QList<WindowInfo> framed(const QList<WindowInfo> &answer, const QPoint &asked) const;
+
     // Detection (RegionSelectorDetection.cpp)
     void startFirstDetection();
     void scheduleDetectionOnMove(const QPoint &cursor);
@@ -249,6 +284,8 @@ private:
 
     // Toolbar (RegionSelectorToolbar.cpp)
     void showToolbar();
+    // Beside the selection, wholly where a monitor shows it.
+    void placeToolbar();
     void hideToolbar();
     void connectToolbar(ScreenshotToolbar *toolbar);
     void editWith(int toolIndex);
@@ -272,8 +309,8 @@ private:
 
     // Colour picker (RegionSelectorMagnifier.cpp)
     bool handleColorPickerKey(QKeyEvent *event);
-    // Returns the overlay's area the magnifier covered before and covers now.
-    QRect updateOverlayMagnifier(BackgroundOverlay *overlay, const QPoint &cursor);
+    // Returns overlay `index`'s area the magnifier covered before and covers now.
+    QRect updateOverlayMagnifier(int index, const QPoint &cursor);
     void copyPickedColor();
     void invalidateMagnifier();
 
@@ -298,6 +335,7 @@ private:
 
     // capture
     const int m_purpose;
+    DesktopFrame m_frame;
     int m_state = StateIdle;
     bool m_isClosing = false;
     QRect m_selection;

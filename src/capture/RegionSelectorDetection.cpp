@@ -45,7 +45,7 @@ void RegionSelector::startFirstDetection()
         qDebug() << "[Recording] UI element detection disabled by settings";
         return;
     }
-    m_detectionPos = QCursor::pos();
+    m_detectionPos = cursorInFrame();
     m_lastScheduledPos = m_detectionPos;
     QTimer::singleShot(0, this, [this] {
         const double ratio = screen() ? screen()->devicePixelRatio() : 1.0;
@@ -73,7 +73,7 @@ void RegionSelector::scheduleDetectionOnMove(const QPoint &cursor)
 
 double RegionSelector::detectionRatioAt(const QPoint &point) const
 {
-    if (QScreen *s = QGuiApplication::screenAt(point))
+    if (QScreen *s = QGuiApplication::screenAt(m_frame.toGlobal(point)))
         return s->devicePixelRatio();
     return devicePixelRatioF();
 }
@@ -145,16 +145,18 @@ void RegionSelector::onDetectionDebounceTimeout()
         return;
     }
 
-    if (mode != int(UIDetectionMode::WindowOnly) && WindowDetector::hasCachedTreeAt(m_detectionPos, m_detectionRatio)) {
-        const QList<WindowInfo> quick = WindowDetector::getQuickUIAHierarchyAt(m_detectionPos, m_detectionRatio);
+    // The detector works in global logical coordinates; its answers come back into the frame.
+    const QPoint asked = m_frame.toGlobal(m_detectionPos);
+    if (mode != int(UIDetectionMode::WindowOnly) && WindowDetector::hasCachedTreeAt(asked, m_detectionRatio)) {
+        const QList<WindowInfo> quick = framed(WindowDetector::getQuickUIAHierarchyAt(asked, m_detectionRatio), asked);
         if (!quick.isEmpty())
             applyAnswer(quick);
     }
 
     if (m_pendingTasks.load() < 1) {
         ++m_pendingTasks;
-        const QPoint point = m_detectionPos;
-        m_queriedPos = point;
+        const QPoint point = asked;
+        m_queriedPos = m_detectionPos;
         const double ratio = m_detectionRatio;
         const quint64 self = quint64(window()->winId());
         const auto detectionMode = UIDetectionMode(mode);
@@ -183,7 +185,7 @@ void RegionSelector::onDetectionFinished()
     const QFuture<QList<WindowInfo>> future = m_detectionWatcher->future();
     if (future.isCanceled() || future.resultCount() < 1)
         return;
-    const QList<WindowInfo> answer = future.resultAt(0);
+    const QList<WindowInfo> answer = framed(future.resultAt(0), m_frame.toGlobal(m_queriedPos));
     const QRect oldHighlight = m_highlightRect;
     const bool hadHighlight = m_hasHighlight;
 
@@ -209,7 +211,7 @@ void RegionSelector::onDetectionFinished()
             updateHoverInfo();
         }
         if (!m_isClosing && m_detectionEnabled && m_state == StateIdle) {
-            const QPoint cursor = QCursor::pos();
+            const QPoint cursor = cursorInFrame();
             if (cursor != m_queriedPos) {
                 m_detectionPos = cursor;
                 m_lastScheduledPos = cursor;

@@ -7,6 +7,7 @@
 #include "capture/ScreenGrab.h"
 #include "config/JsonConfigManager.h"
 #include "detection/WindowDetector.h"
+#include "platform/DevicePixelPlacement.h"
 #include "platform/ScreenGrabber.h"
 
 #include <QApplication>
@@ -18,6 +19,8 @@
 #include <QScreen>
 #include <QThreadPool>
 #include <QTimer>
+#include <QTransform>
+#include <QWindow>
 
 #include <cstdlib>
 #include <cstring>
@@ -47,6 +50,116 @@ QList<QPair<QRect, double>> screenLayoutNow()
 
 } // namespace
 
+QPoint RegionSelector::frameOf(const QPointF &global) const
+{
+    return m_frame.isIdentity() ? global.toPoint() : m_frame.toFrame(global).toPoint();
+}
+
+QPoint RegionSelector::cursorInFrame() const
+{
+    return m_frame.toFrame(QCursor::pos());
+}
+
+QRect RegionSelector::globalOf(const QRect &frame) const
+{
+    return m_frame.toGlobal(frame);
+}
+
+QRect RegionSelector::frameOfScreen(QScreen *screen) const
+{
+    if (!screen)
+        return QRect();
+    const int index = int(QGuiApplication::screens().indexOf(screen));
+    if (m_frame.isIdentity() || index < 0 || index >= m_frame.monitorCount())
+        return m_frame.toFrame(screen->geometry());
+    return m_frame.monitor(index);
+}
+
+QRect RegionSelector::frameOfAvailable(QScreen *screen) const
+{
+    if (!screen)
+        return QRect();
+    const int index = int(QGuiApplication::screens().indexOf(screen));
+    return m_frame.toFrame(screen->availableGeometry(), index < m_frame.monitorCount() ? index : -1);
+}
+
+QScreen *RegionSelector::screenAtFrame(const QPoint &frame) const
+{
+    if (m_frame.isIdentity())
+        return QGuiApplication::screenAt(frame);
+    const int index = m_frame.monitorAt(frame);
+    const QList<QScreen *> screens = QGuiApplication::screens();
+    if (index < 0 || index >= screens.size() || !m_frame.monitor(index).contains(frame))
+        return nullptr;
+    return screens.at(index);
+}
+
+QPoint RegionSelector::toLocal(const QPoint &frame) const
+{
+    return frame - coveredGeometry().topLeft();
+}
+
+QRect RegionSelector::toLocal(const QRect &frame) const
+{
+    return frame.translated(-coveredGeometry().topLeft());
+}
+
+QRect RegionSelector::frameDesktop() const
+{
+    return m_frame.isIdentity() ? virtualDesktopRect() : m_frame.desktop();
+}
+
+QPixmap RegionSelector::grabInFrame(const QPixmap &grab) const
+{
+    if (m_frame.isIdentity() || grab.isNull())
+        return grab;
+    QPixmap tagged = grab;
+    tagged.setDevicePixelRatio(m_frame.ratio());
+    return tagged;
+}
+
+double RegionSelector::overlayScale(int index) const
+{
+    if (m_frame.isIdentity() || index < 0 || index >= m_overlays.size() || m_frozenScreens.at(index).geometry.width() <= 0)
+        return 1.0;
+    return double(m_overlays.at(index)->width()) / m_frozenScreens.at(index).geometry.width();
+}
+
+QRect RegionSelector::frameToOverlay(const QRect &frame, int index) const
+{
+    if (frame.isEmpty() || index < 0 || index >= m_frozenScreens.size())
+        return QRect();
+    const QRect local = frame.translated(-m_frozenScreens.at(index).geometry.topLeft());
+    const double scale = overlayScale(index);
+    if (scale == 1.0)
+        return local;
+    return QTransform::fromScale(scale, scale).mapRect(QRectF(local)).toAlignedRect();
+}
+
+QRect RegionSelector::overlayToFrame(const QRect &overlayLocal, int index) const
+{
+    if (overlayLocal.isEmpty() || index < 0 || index >= m_frozenScreens.size())
+        return QRect();
+    const double scale = overlayScale(index);
+    const QRect frame = scale == 1.0 ? overlayLocal
+                                     : QTransform::fromScale(1.0 / scale, 1.0 / scale).mapRect(QRectF(overlayLocal)).toAlignedRect();
+    return frame.translated(m_frozenScreens.at(index).geometry.topLeft());
+}
+
+QList<WindowInfo> RegionSelector::framed(const QList<WindowInfo> &answer, const QPoint &asked) const
+{
+    if (m_frame.isIdentity())
+        return answer;
+    // The detector gives every rectangle on the scale of the monitor under the point it was
+    // asked about.
+    QScreen *screen = QGuiApplication::screenAt(asked);
+    const int index = screen ? int(QGuiApplication::screens().indexOf(screen)) : -1;
+    QList<WindowInfo> inFrame = answer;
+    for (WindowInfo &info : inFrame)
+        info.rect = m_frame.toFrame(info.rect, index < m_frame.monitorCount() ? index : -1);
+    return inFrame;
+}
+
 bool RegionSelector::screensChangedSinceStart() const
 {
     return screenLayoutNow() != m_screensAtStart;
@@ -66,7 +179,7 @@ QRect RegionSelector::coverAreaAt(const QPoint &cursor)
 QRect RegionSelector::selectionBounds() const
 {
     if (JsonConfigManager::instance()->value(QStringLiteral("screenshot/crossScreenCapture"), false).toBool())
-        return virtualDesktopRect();
+        return frameDesktop();
     if (m_currentScreen)
         return m_currentScreen->geometry();
     if (QScreen *primary = QGuiApplication::primaryScreen())
@@ -96,6 +209,25 @@ void RegionSelector::startSelection()
         m_startScreen = QGuiApplication::primaryScreen();
     m_currentScreen = m_startScreen;
     m_screensAtStart = screenLayoutNow();
+    // Over monitors of different ratios the selector covers their device pixels in a frame of
+    // its own; else it works in the global logical coordinates.
+    m_frame = DesktopFrame();
+    if (JsonConfigManager::instance()->value(QStringLiteral("screenshot/crossScreenCapture"), false).toBool()) {
+        QList<DesktopFrame::Monitor> monitors;
+        for (QScreen *screen : QGuiApplication::screens())
+            monitors.append({screen->geometry(), screen->devicePixelRatio()});
+        m_frame = DesktopFrame(monitors);
+        if (!m_frame.isIdentity()) {
+            qInfo() << "[SelectorStart] Monitors of different device pixel ratios: covering" << m_frame.deviceDesktop()
+                    << "device pixels at ratio" << m_frame.ratio();
+            // A hierarchy seeded before the start is in global logical coordinates.
+            m_hierarchy = framed(m_hierarchy, cursor);
+            if (m_hierarchyIndex >= 0 && m_hierarchyIndex < m_hierarchy.size()) {
+                m_highlightRect = m_hierarchy.at(m_hierarchyIndex).rect;
+                m_repaintRect = m_highlightRect;
+            }
+        }
+    }
 
     const QRect bounds = selectionBounds();
     if (bounds.isNull())
@@ -124,7 +256,7 @@ void RegionSelector::startSelection()
     activateWindow();
     setFocus(Qt::OtherFocusReason);
     if (!m_host)
-        setGeometry(bounds);
+        coverArea(bounds);
     raiseTopmost();
 
     qDebug() << "[SelectorStart] Grabbing keyboard and mouse immediately";
@@ -154,6 +286,20 @@ void RegionSelector::raiseTopmost()
 
 void RegionSelector::coverArea(const QRect &area)
 {
+    if (!m_frame.isIdentity()) {
+        // No logical geometry spans the monitors: the window is placed in device pixels, from
+        // the monitor whose ratio it takes.
+        QWidget *top = m_host ? static_cast<QWidget *>(m_host) : this;
+        const int reference = m_frame.referenceMonitor();
+        const QList<QScreen *> screens = QGuiApplication::screens();
+        if (reference < screens.size() && !screens.at(reference)->geometry().contains(top->geometry().center()))
+            top->setGeometry(screens.at(reference)->geometry());
+        top->winId();
+        DevicePixelPlacement::place(top->windowHandle(), m_frame.deviceDesktop());
+        if (m_host)
+            setGeometry(QRect(QPoint(0, 0), area.size()));
+        return;
+    }
     if (m_host) {
         m_host->cover(area);
         setGeometry(QRect(QPoint(0, 0), area.size()));
@@ -172,8 +318,9 @@ void RegionSelector::syncOverlayVisibility()
     if (!isVisible())
         return;
     bool shown = false;
-    for (BackgroundOverlay *overlay : std::as_const(m_overlays)) {
-        if (!m_composited && coveredGeometry().contains(overlay->geometry())) {
+    for (int i = 0; i < m_overlays.size(); ++i) {
+        BackgroundOverlay *overlay = m_overlays.at(i);
+        if (!m_composited && coveredGeometry().contains(m_frozenScreens.at(i).geometry)) {
             if (overlay->isVisible())
                 overlay->hide();
         } else if (!overlay->isVisible()) {
@@ -243,7 +390,7 @@ bool RegionSelector::freezeScreen(int index, QStringList &log, bool deferred)
     overlay->setMagnifierStyle(m_infoFont, m_hintFont, m_hintText, m_copiedText, m_infoPanelWidth);
 
     m_overlays.append(overlay);
-    m_frozenScreens.append(FrozenScreen{screen->geometry(), grab});
+    m_frozenScreens.append(FrozenScreen{frameOfScreen(screen), grabInFrame(grab)});
 
     const QRect geo = screen->geometry();
     log.append(QStringLiteral("#%1 %2 geo=%3,%4 %5x%6 img=%7x%8 dpr=%9")
@@ -285,7 +432,7 @@ void RegionSelector::buildFrozenComposite()
 {
     if (!m_background.isNull() || m_frozenScreens.isEmpty())
         return;
-    const QRect desktop = virtualDesktopRect();
+    const QRect desktop = frameDesktop();
     if (desktop.isNull())
         return;
     m_background = CrossScreen::buildComposite(m_frozenScreens, desktop);
@@ -383,7 +530,7 @@ void RegionSelector::checkCoveringGeometry(const QRect &bounds)
     grabKeyboard();
     if (m_state != StateSelected)
         grabMouse();
-    m_localCursorPos = mapFromGlobal(QCursor::pos());
+    m_localCursorPos = toLocal(cursorInFrame());
     m_hoverActive = true;
     updateHoverInfo();
     // Without a compositor the hover update above already repainted what changed; a full
@@ -421,7 +568,7 @@ void RegionSelector::applyToneMapResult(const QPixmap &result, int overlayIndex,
         m_overlays.at(overlayIndex)->update();
     }
     if (frozenIndex >= 0 && frozenIndex < m_frozenScreens.size()) {
-        m_frozenScreens[frozenIndex].grab = result;
+        m_frozenScreens[frozenIndex].grab = grabInFrame(result);
         m_background = QPixmap();
         m_backgroundImage = QImage();
         buildFrozenComposite();

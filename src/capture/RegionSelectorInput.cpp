@@ -27,13 +27,6 @@ bool crossScreenCapture()
 {
     return JsonConfigManager::instance()->value(QStringLiteral("screenshot/crossScreenCapture"), false).toBool();
 }
-
-// Where the event happened, in global logical pixels (the same space as the frozen screens'
-// geometries on every screen and device pixel ratio).
-QPoint eventPoint(const QMouseEvent *event)
-{
-    return event->globalPosition().toPoint();
-}
 } // namespace
 
 bool RegionSelector::leftButtonDown() const
@@ -120,7 +113,7 @@ void RegionSelector::mousePressEvent(QMouseEvent *event)
         return;
     }
 
-    const QPoint point = eventPoint(event);
+    const QPoint point = frameOf(event->globalPosition());
     if (event->button() == Qt::RightButton) {
         const bool free = m_constraint.mode == Free;
         if (m_purpose == 0 && free && m_state == StateSelected && !m_selection.isEmpty()
@@ -151,7 +144,7 @@ void RegionSelector::mousePressEvent(QMouseEvent *event)
     }
 
     m_pickOffset = QPoint(0, 0);
-    if (QScreen *s = QGuiApplication::screenAt(point))
+    if (QScreen *s = screenAtFrame(point))
         m_currentScreen = s;
     if (m_constraint.mode == FixedSize) {
         placeStamp(point);
@@ -176,7 +169,7 @@ void RegionSelector::placeStamp(const QPoint &p)
     m_currentPoint = p;
     m_dragging = true;
     setState(StateSelecting);
-    m_selection = stampRect(p, m_constraint.fixedSize, m_currentScreen ? m_currentScreen->geometry() : QRect());
+    m_selection = stampRect(p, m_constraint.fixedSize, frameOfScreen(m_currentScreen));
     m_stampPlaced = true;
     m_dragging = false;
     m_detectionEnabled = false;
@@ -224,7 +217,7 @@ void RegionSelector::mouseMoveEvent(QMouseEvent *event)
         event->ignore();
         return;
     }
-    const QPoint point = eventPoint(event);
+    const QPoint point = frameOf(event->globalPosition());
     // The button as it was when this move happened: a move queued while the program was busy
     // still belongs to the drag even when the button has been let go since.
     const bool leftHeld = event->buttons() & Qt::LeftButton;
@@ -254,7 +247,7 @@ void RegionSelector::mouseMoveEvent(QMouseEvent *event)
 
     // StateIdle
     if (m_constraint.mode == FixedSize && !m_stampPlaced) {
-        m_selection = stampRect(point, m_constraint.fixedSize, m_currentScreen ? m_currentScreen->geometry() : QRect());
+        m_selection = stampRect(point, m_constraint.fixedSize, frameOfScreen(m_currentScreen));
         updateOverlays();
         update();
     }
@@ -264,7 +257,7 @@ void RegionSelector::mouseMoveEvent(QMouseEvent *event)
             followScreen(s, point);
     }
     scheduleDetectionOnMove(point);
-    m_localCursorPos = mapFromGlobal(point);
+    m_localCursorPos = toLocal(point);
     if (m_hoverActive)
         updateHoverInfo();
     event->accept();
@@ -313,7 +306,7 @@ void RegionSelector::onPollTimer()
     }
     // No event is at hand here: the drag follows where the pointer is now, while the button is
     // held. The release event still places the drag's end where the button went up.
-    const QPoint pointer = QCursor::pos();
+    const QPoint pointer = cursorInFrame();
     if (m_state == StateSelecting) {
         const QPoint clamped = clampedPoint(pointer);
         if (clamped != m_currentPoint)
@@ -375,7 +368,7 @@ void RegionSelector::mouseDoubleClickEvent(QMouseEvent *event)
         return;
     }
     hideToolbar();
-    emit quickConfirmRequested(m_selection);
+    emit quickConfirmRequested(globalOf(m_selection));
 }
 
 void RegionSelector::mouseReleaseEvent(QMouseEvent *event)
@@ -384,7 +377,7 @@ void RegionSelector::mouseReleaseEvent(QMouseEvent *event)
         event->ignore();
         return;
     }
-    const QPoint point = eventPoint(event);
+    const QPoint point = frameOf(event->globalPosition());
     if (m_purpose == 0 && (m_state == StateSelected || m_state == StateMaskOnly) && !m_selection.contains(point)) {
         event->accept();
         return;
@@ -407,7 +400,7 @@ void RegionSelector::mouseReleaseEvent(QMouseEvent *event)
 void RegionSelector::emitRegionSelected(int toolIndex)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents, true);
-    emit regionSelected(m_selection, toolIndex);
+    emit regionSelected(globalOf(m_selection), toolIndex);
 }
 
 void RegionSelector::finishSelecting(const QPoint &releasePos)

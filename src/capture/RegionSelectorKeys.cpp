@@ -111,21 +111,21 @@ bool RegionSelector::handleSelectedKeys(QKeyEvent *event)
         }
         if (key == Qt::Key_X) {
             event->accept();
-            emit copyRequested(m_selection);
+            emit copyRequested(globalOf(m_selection));
             cancelSelection();
             return true;
         }
         if (key == Qt::Key_S) {
             event->accept();
             hideToolbar();
-            emit saveRequested(m_selection);
+            emit saveRequested(globalOf(m_selection));
             return true;
         }
     }
     if (key == Qt::Key_Return || key == Qt::Key_Enter) {
         event->accept();
         hideToolbar();
-        emit quickConfirmRequested(m_selection);
+        emit quickConfirmRequested(globalOf(m_selection));
         return true;
     }
     return false;
@@ -167,7 +167,7 @@ void RegionSelector::switchDetectionMode()
     m_hasHighlight = false;
     m_highlightRect = QRect();
     if (m_detectionEnabled) {
-        m_detectionPos = QCursor::pos();
+        m_detectionPos = cursorInFrame();
         m_debounceTimer->start();
     }
 

@@ -86,20 +86,21 @@ void RegionSelector::invalidateMagnifier()
     m_lastPickPoint = QPoint(-1000, -1000);
 }
 
-QRect RegionSelector::updateOverlayMagnifier(BackgroundOverlay *overlay, const QPoint &cursor)
+QRect RegionSelector::updateOverlayMagnifier(int index, const QPoint &cursor)
 {
-    const QRect geometry = overlay->geometry();
+    BackgroundOverlay *overlay = m_overlays.at(index);
+    const QRect geometry = m_frozenScreens.at(index).geometry;
     if (m_purpose != 0 || !m_colorPickerEnabled || !geometry.contains(cursor) || m_background.isNull())
         return overlay->clearMagnifier();
     if (m_backgroundImage.isNull())
         m_backgroundImage = m_background.toImage();
 
     const QPoint pick = cursor + m_pickOffset;
-    const QPoint local = cursor - geometry.topLeft();
-    const QRect magnifier = magnifierRectFor(local, geometry.size(), m_infoPanelWidth);
+    const QPoint local = (cursor - geometry.topLeft()) * overlayScale(index);
+    const QRect magnifier = magnifierRectFor(local, overlay->size(), m_infoPanelWidth);
 
     const double ratio = m_background.devicePixelRatio();
-    const QPoint origin = virtualDesktopRect().topLeft();
+    const QPoint origin = frameDesktop().topLeft();
     const QPoint sampleTopLeft = pick - QPoint(kSampleSize / 2, kSampleSize / 2) - origin;
     const QRect sample = QRect(scaled(sampleTopLeft.x(), ratio), scaled(sampleTopLeft.y(), ratio),
                                scaled(kSampleSize, ratio), scaled(kSampleSize, ratio))
@@ -118,7 +119,7 @@ QRect RegionSelector::updateOverlayMagnifier(BackgroundOverlay *overlay, const Q
     }
 
     return overlay->setMagnifier(m_magnifierPixmap, magnifier, m_pickedColor, m_colorFormat, m_colorCopied,
-                                 !m_pickOffset.isNull(), pickCoordinatesText(pick, m_pickOffset));
+                                 !m_pickOffset.isNull(), pickCoordinatesText(m_frame.toGlobal(pick), m_pickOffset));
 }
 
 bool RegionSelector::handleColorPickerKey(QKeyEvent *event)
@@ -151,8 +152,8 @@ bool RegionSelector::handleColorPickerKey(QKeyEvent *event)
         }
         // The pick point stays on the desktop: an offset that would aim past its edge stops
         // there, so the magnifier never vanishes under a held arrow key.
-        const QPoint cursor = QCursor::pos();
-        const QRect desktop = virtualDesktopRect();
+        const QPoint cursor = cursorInFrame();
+        const QRect desktop = frameDesktop();
         if (!desktop.isEmpty()) {
             const QPoint pick(std::clamp(cursor.x() + offset.x(), desktop.left(), desktop.right()),
                               std::clamp(cursor.y() + offset.y(), desktop.top(), desktop.bottom()));

@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QRegion>
 #include <QScreen>
+#include <QTransform>
 
 #include <algorithm>
 #include <atomic>
@@ -64,16 +65,20 @@ void RegionSelector::updateOverlays()
     const std::optional<QRegion> changed = selectionChangeRegion();
     m_shownSelection = m_selection;
     m_shownState = m_state;
-    for (BackgroundOverlay *overlay : std::as_const(m_overlays)) {
-        const QRect part = m_selection.intersected(overlay->geometry()).translated(-overlay->geometry().topLeft());
-        overlay->setSelectionState(part, alpha, cornerMarks);
-        if (changed)
-            overlay->repaint(changed->translated(-overlay->geometry().topLeft()));
-        else
+    for (int i = 0; i < m_overlays.size(); ++i) {
+        BackgroundOverlay *overlay = m_overlays.at(i);
+        const QRect onScreen = m_frozenScreens.at(i).geometry;
+        overlay->setSelectionState(frameToOverlay(m_selection.intersected(onScreen), i), alpha, cornerMarks);
+        if (changed) {
+            const double scale = overlayScale(i);
+            const QRegion local = changed->translated(-onScreen.topLeft());
+            overlay->repaint(scale == 1.0 ? local : QTransform::fromScale(scale, scale).map(local));
+        } else {
             overlay->repaint();
+        }
     }
     if (changed)
-        repaint(changed->translated(mapFromGlobal(QPoint(0, 0))));
+        repaint(changed->translated(-coveredGeometry().topLeft()));
     else
         repaint();
 }
@@ -96,7 +101,7 @@ std::optional<QRegion> RegionSelector::selectionChangeRegion() const
     const auto labelArea = [this](const QRect &selection) {
         QRect anchor;
         for (QScreen *screen : QGuiApplication::screens())
-            anchor |= selection.intersected(screen->geometry());
+            anchor |= selection.intersected(frameOfScreen(screen));
         return anchor.isEmpty() ? QRect() : sizeLabelRect(anchor, sizeLabelText(selection)).adjusted(-1, -1, 1, 1);
     };
     // Where the dimming starts or stops: between the two rectangles.
@@ -121,17 +126,19 @@ void RegionSelector::updateHoverInfo()
         clearOverlayHover();
         return;
     }
-    const QPoint cursor = QCursor::pos();
+    const QPoint cursor = cursorInFrame();
     const int opacity = maskOpacity();
     const int alpha = opacity < 100 ? maskAlphaFor(opacity) : 0;
-    for (BackgroundOverlay *overlay : std::as_const(m_overlays)) {
-        const QRect r = overlay->geometry();
-        const QPoint local = r.contains(cursor) ? cursor - r.topLeft() : QPoint(-1, -1);
+    for (int i = 0; i < m_overlays.size(); ++i) {
+        BackgroundOverlay *overlay = m_overlays.at(i);
+        const QRect r = m_frozenScreens.at(i).geometry;
+        const double scale = overlayScale(i);
+        const QPoint local = r.contains(cursor) ? ((cursor - r.topLeft()) * scale) : QPoint(-1, -1);
         QRect highlight;
         QString sizeText;
         int highlightAlpha = 0;
         if (m_hasHighlight && !m_highlightRect.isEmpty() && m_highlightRect.intersects(r)) {
-            highlight = m_highlightRect.intersected(r).translated(-r.topLeft());
+            highlight = frameToOverlay(m_highlightRect.intersected(r), i);
             sizeText = QStringLiteral("%1 x %2").arg(m_highlightRect.width()).arg(m_highlightRect.height());
             highlightAlpha = alpha;
         }
@@ -139,13 +146,13 @@ void RegionSelector::updateHoverInfo()
         // magnifier, not the whole screen.
         const QRect dirty = overlay->setHoverState(local, m_pickOffset, m_hoverActive, highlight, highlightAlpha,
                                                    sizeText)
-                                .united(updateOverlayMagnifier(overlay, cursor));
+                                .united(updateOverlayMagnifier(i, cursor));
         if (dirty.isEmpty())
             continue;
         overlay->update(dirty);
         // Without a compositor the selector shows the overlays' layers itself.
         if (!m_composited)
-            update(dirty.translated(mapFromGlobal(r.topLeft())));
+            update(toLocal(overlayToFrame(dirty, i)));
     }
 }
 
@@ -165,12 +172,9 @@ QList<QRect> RegionSelector::localSelectionSegments(const QRect &global) const
     if (global.isEmpty())
         return segments;
     for (QScreen *screen : QGuiApplication::screens()) {
-        const QRect part = global.intersected(screen->geometry());
-        if (part.isEmpty())
-            continue;
-        const QPoint a = mapFromGlobal(part.topLeft());
-        const QPoint b = mapFromGlobal(part.bottomRight());
-        segments.append(QRect(a, b).normalized());
+        const QRect part = global.intersected(frameOfScreen(screen));
+        if (!part.isEmpty())
+            segments.append(toLocal(part));
     }
     return segments;
 }
@@ -276,23 +280,27 @@ void RegionSelector::paintEvent(QPaintEvent *event)
         // No compositor blends this window over the overlays: paint their layers here, on black
         // where no frozen image lies.
         QRegion uncovered(updateRect);
-        for (const BackgroundOverlay *overlay : std::as_const(m_overlays)) {
-            if (!overlay->screenImage().isNull())
-                uncovered -= QRect(mapFromGlobal(overlay->geometry().topLeft()),
-                                   overlay->screenImage().deviceIndependentSize().toSize());
+        for (int i = 0; i < m_overlays.size(); ++i) {
+            if (!m_overlays.at(i)->screenImage().isNull())
+                uncovered -= toLocal(m_frozenScreens.at(i).geometry);
         }
         for (const QRect &r : uncovered)
             painter.fillRect(r, Qt::black);
-        for (BackgroundOverlay *overlay : std::as_const(m_overlays)) {
-            const QRect local(mapFromGlobal(overlay->geometry().topLeft()), overlay->geometry().size());
+        // Each overlay's layers where its screen lies in this window, on its screen's scale: a
+        // monitor of another ratio is drawn at its own (its device pixels one for one).
+        for (int i = 0; i < m_overlays.size(); ++i) {
+            const QRect local = toLocal(m_frozenScreens.at(i).geometry);
             const QRect clip = local.intersected(updateRect);
             if (clip.isEmpty())
                 continue;
+            const double scale = overlayScale(i);
             painter.save();
             painter.setClipRect(clip);
             painter.translate(local.topLeft());
             painter.setRenderHint(QPainter::Antialiasing, false);
-            overlay->paintLayers(painter, clip.translated(-local.topLeft()));
+            if (scale != 1.0)
+                painter.scale(1.0 / scale, 1.0 / scale);
+            m_overlays.at(i)->paintLayers(painter, frameToOverlay(clip.translated(coveredGeometry().topLeft()), i));
             painter.restore();
         }
     }

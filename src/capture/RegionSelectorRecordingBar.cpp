@@ -117,39 +117,42 @@ void RegionSelector::placeRecordingBar()
     QCoreApplication::processEvents();
     if (!m_recordingBar)
         return;
-    const int w = bar->width();
-    const int h = bar->height();
-    int x;
-    int y;
     if (!m_recordingBarDetached) {
-        const QRect sel = m_selection.translated(-coveredGeometry().topLeft());
-        const int W = width();
-        const int H = height();
-        x = qMax(sel.right() - w, 10);
-        if (x + w > W - 10)
-            x = W - w - 10;
-        y = sel.bottom() + 10;
-        if (sel.bottom() + h + 10 > H - 10)
-            y = sel.top() - h - 10;
-        if (y < 0)
-            y = H - h - 10;
+        // Inside the selector, wholly on the monitor under the selection's bottom-right end:
+        // the selector may span monitors of different sizes, with strips no monitor shows.
+        QScreen *screen = screenAtFrame(m_selection.bottomRight());
+        if (!screen) {
+            const QRect global = globalOf(m_selection);
+            screen = QGuiApplication::screenAt(anchorMonitorArea(global).center());
+        }
+        QRect area = screen ? frameOfAvailable(screen).intersected(coveredGeometry()) : coveredGeometry();
+        if (area.isEmpty())
+            area = coveredGeometry();
+        bar->move(toLocal(recordingBarPlace(m_selection, bar->size(), area)));
     } else {
-        QScreen *screen = QGuiApplication::screenAt(m_selection.center());
+        const QRect selection = globalOf(m_selection);
+        QScreen *screen = QGuiApplication::screenAt(selection.center());
         if (!screen)
             screen = QGuiApplication::primaryScreen();
-        const QRect S = screen ? screen->geometry() : m_selection;
-        x = qMax(m_selection.right() - w, S.left() + 10);
-        if (x + w > S.right() - 9)
-            x = S.right() - w - 9;
-        y = m_selection.bottom() + 10;
-        if (m_selection.bottom() + h + 10 > S.bottom() - 9)
-            y = m_selection.top() - h - 10;
-        if (y < S.top())
-            y = S.bottom() - h - 9;
+        bar->move(recordingBarPlace(selection, bar->size(), screen ? screen->geometry() : selection));
     }
-    bar->move(x, y);
     bar->show();
     bar->raise();
+}
+
+QPoint RegionSelector::recordingBarPlace(const QRect &selection, const QSize &bar, const QRect &area)
+{
+    const int w = bar.width();
+    const int h = bar.height();
+    int x = qMax(selection.right() - w, area.left() + 10);
+    if (x + w > area.right() - 9)
+        x = area.right() - w - 9;
+    int y = selection.bottom() + 10;
+    if (selection.bottom() + h + 10 > area.bottom() - 9)
+        y = selection.top() - h - 10;
+    if (y < area.top())
+        y = area.bottom() - h - 9;
+    return QPoint(x, y);
 }
 
 void RegionSelector::onControlBarButtonClicked()
@@ -164,7 +167,7 @@ void RegionSelector::onControlBarButtonClicked()
         releaseKeyboard();
         releaseMouse();
         unsetCursor();
-        emit startRecordingRequested(m_selection);
+        emit startRecordingRequested(globalOf(m_selection));
     } else if (action == QLatin1String("pause_record")) {
         qDebug() << "[Toolbar] Pause/Resume recording requested";
         emit pauseResumeRecordingRequested();

@@ -6,6 +6,7 @@
 
 #include <QDebug>
 #include <QGuiApplication>
+#include <QRegion>
 #include <QScreen>
 #include <QTimer>
 
@@ -22,6 +23,44 @@ QRect RegionSelector::toolbarBounds(const QRect &rect)
     if (QScreen *primary = QGuiApplication::primaryScreen())
         return primary->availableGeometry();
     return virtualDesktopRect();
+}
+
+QRect RegionSelector::anchorMonitorArea(const QRect &rect)
+{
+    const QPoint corner = rect.bottomRight();
+    if (QScreen *screen = QGuiApplication::screenAt(corner))
+        return screen->availableGeometry();
+    QScreen *nearest = nullptr;
+    qint64 best = -1;
+    for (QScreen *screen : QGuiApplication::screens()) {
+        const QRect g = screen->geometry();
+        if (!rect.isEmpty() && !g.intersects(rect))
+            continue;
+        const qint64 dx = qMax(0, qMax(g.left() - corner.x(), corner.x() - g.right()));
+        const qint64 dy = qMax(0, qMax(g.top() - corner.y(), corner.y() - g.bottom()));
+        if (best < 0 || dx * dx + dy * dy < best) {
+            best = dx * dx + dy * dy;
+            nearest = screen;
+        }
+    }
+    if (!nearest)
+        nearest = QGuiApplication::primaryScreen();
+    return nearest ? nearest->availableGeometry() : virtualDesktopRect();
+}
+
+void RegionSelector::placeToolbar()
+{
+    if (!m_toolbar)
+        return;
+    const QRect selection = globalOf(m_selection);
+    m_toolbar->updatePosition(selection, toolbarBounds(selection));
+    // The work areas of monitors of different sizes leave strips that no monitor shows: a
+    // toolbar that would reach into one stands wholly on a single monitor instead.
+    QRegion hidden(QRect(m_toolbar->pos(), m_toolbar->sizeHint()));
+    for (QScreen *screen : QGuiApplication::screens())
+        hidden -= screen->availableGeometry();
+    if (!hidden.isEmpty())
+        m_toolbar->updatePosition(selection, anchorMonitorArea(selection));
 }
 
 void RegionSelector::showToolbar()
@@ -45,7 +84,7 @@ void RegionSelector::showToolbar()
     m_fullScreenScope = false;
     m_toolbar->setRecordingModeAvailable(true);
     m_toolbar->setCaptureMode(ScreenshotToolbar::Screenshot);
-    m_toolbar->updatePosition(m_selection, toolbarBounds(m_selection));
+    placeToolbar();
 
     m_toolbar->setOverFullScreenOverlay(true);
     m_toolbar->show();
@@ -65,7 +104,7 @@ void RegionSelector::hideToolbar()
 void RegionSelector::updateToolbarPosition()
 {
     if (m_purpose == 0 && m_toolbar)
-        m_toolbar->updatePosition(m_selection, toolbarBounds(m_selection));
+        placeToolbar();
     else if (m_purpose != 0 && m_recordingBar)
         placeRecordingBar();
 }
@@ -94,7 +133,7 @@ void RegionSelector::connectToolbar(ScreenshotToolbar *toolbar)
     });
     connect(toolbar, &ScreenshotToolbar::saveClicked, this, [this] {
         hideToolbar();
-        emit saveRequested(m_selection);
+        emit saveRequested(globalOf(m_selection));
     });
     connect(toolbar, &ScreenshotToolbar::copyClicked, this, [this] { editWith(-1); });
     connect(toolbar, &ScreenshotToolbar::stickyNoteClicked, this, &RegionSelector::onToolbarStickyNote);
@@ -145,12 +184,12 @@ void RegionSelector::connectToolbar(ScreenshotToolbar *toolbar)
     connect(toolbar, &ScreenshotToolbar::scrollingCaptureClicked, this, [this] {
         qDebug() << "[ScreenshotToolbar] Scrolling capture clicked";
         hideToolbar();
-        emit scrollingCaptureRequested(m_selection);
+        emit scrollingCaptureRequested(globalOf(m_selection));
     });
     connect(toolbar, &ScreenshotToolbar::manualScrollingCaptureClicked, this, [this] {
         qDebug() << "[ScreenshotToolbar] Manual scrolling capture clicked";
         hideToolbar();
-        emit manualScrollingCaptureRequested(m_selection);
+        emit manualScrollingCaptureRequested(globalOf(m_selection));
     });
 }
 
@@ -167,9 +206,9 @@ void RegionSelector::onToolbarRecordStart()
 {
     if (m_selection.isEmpty())
         return;
-    QRect region = m_selection;
+    QRect region = globalOf(m_selection);
     if (m_fullScreenScope) {
-        QScreen *screen = QGuiApplication::screenAt(m_selection.center());
+        QScreen *screen = QGuiApplication::screenAt(region.center());
         if (!screen)
             screen = QGuiApplication::primaryScreen();
         if (screen)

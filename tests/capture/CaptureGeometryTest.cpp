@@ -1,6 +1,7 @@
 #include "support/TestMain.h"
 
 #include "capture/CrossScreen.h"
+#include "capture/DesktopFrame.h"
 #include "capture/HdrCapturer.h"
 #include "capture/ScreenGrab.h"
 #include "capture/ToneMap.h"
@@ -9,6 +10,8 @@
 #include <QPixmap>
 
 #include <cstring>
+
+Q_DECLARE_METATYPE(QList<DesktopFrame::Monitor>)
 
 namespace {
 
@@ -147,6 +150,60 @@ private slots:
         QCOMPARE(pixelAt(composite, 10, 10), QColor(Qt::red));
         QCOMPARE(pixelAt(composite, 2000, 10), QColor(Qt::blue));
         QCOMPARE(pixelAt(composite, 2000, 800), QColor(Qt::black)); // below the shorter screen
+    }
+
+    // Monitors of different ratios: the frame is the logical coordinates of the monitor that
+    // holds the centre of the device desktop, extended over the others, so that a rectangle
+    // dragged across the seam is one rectangle of device pixels.
+    void desktopFrame_data()
+    {
+        using M = DesktopFrame::Monitor;
+        QTest::addColumn<QList<M>>("monitors");
+        QTest::addColumn<int>("reference");
+        QTest::addColumn<QRect>("right");       // the second monitor in the frame
+        QTest::addColumn<QPoint>("global");     // a point on the second monitor...
+        QTest::addColumn<QPoint>("inFrame");    // ...in the frame
+        QTest::addColumn<QRect>("frameRect");   // a frame rectangle across the seam...
+        QTest::addColumn<QRect>("globalRect");  // ...where a window standing for it goes
+        QTest::newRow("same ratio: the identity")
+            << QList<M>{{QRect(0, 0, 960, 540), 2.0}, {QRect(1920, 0, 960, 540), 2.0}} << -1
+            << QRect(1920, 0, 960, 540) << QPoint(2010, 250) << QPoint(2010, 250) << QRect(900, 200, 1100, 300)
+            << QRect(900, 200, 1100, 300);
+        QTest::newRow("1 and 2 side by side: the frame is device pixels")
+            << QList<M>{{QRect(0, 0, 1920, 1080), 1.0}, {QRect(1920, 0, 960, 540), 2.0}} << 0
+            << QRect(1920, 0, 1920, 1080) << QPoint(2010, 250) << QPoint(2100, 500) << QRect(1700, 200, 400, 300)
+            << QRect(1700, 200, 400, 300); // mostly on the left one
+        QTest::newRow("the larger monitor at 2 holds the centre")
+            << QList<M>{{QRect(0, 0, 1920, 1080), 1.0}, {QRect(1920, 0, 1920, 1080), 2.0}} << 1
+            << QRect(1920, 0, 1920, 1080) << QPoint(2010, 250) << QPoint(2010, 250) << QRect(1800, 100, 400, 300)
+            << QRect(1800, 100, 400, 300);
+        QTest::newRow("1.5 beside 1, lower down")
+            << QList<M>{{QRect(0, 0, 1920, 1080), 1.0}, {QRect(1920, 300, 1280, 720), 1.5}} << 0
+            << QRect(1920, 300, 1920, 1080) << QPoint(2020, 400) << QPoint(2070, 450) << QRect(1900, 500, 900, 300)
+            << QRect(1907, 433, 600, 200); // mostly on the right one: at its scale
+    }
+    void desktopFrame()
+    {
+        QFETCH(QList<DesktopFrame::Monitor>, monitors);
+        QFETCH(int, reference);
+        QFETCH(QRect, right);
+        QFETCH(QPoint, global);
+        QFETCH(QPoint, inFrame);
+        QFETCH(QRect, frameRect);
+        QFETCH(QRect, globalRect);
+        const DesktopFrame frame(monitors);
+        QCOMPARE(frame.referenceMonitor(), reference);
+        QCOMPARE(frame.isIdentity(), reference < 0);
+        QCOMPARE(frame.monitor(1), right);
+        QCOMPARE(frame.toFrame(global), inFrame);
+        QCOMPARE(frame.toGlobal(inFrame), global);
+        QCOMPARE(frame.toGlobal(frameRect), globalRect);
+        // A rectangle of the second monitor's logical pixels comes into the frame whole.
+        QCOMPARE(frame.toFrame(monitors.at(1).geometry, 1), right);
+        QCOMPARE(frame.monitorAt(right.center()), 1);
+        // What the frame spans is what the device desktop spans, at the frame's ratio.
+        if (!frame.isIdentity())
+            QCOMPARE(frame.desktop().size(), (frame.deviceDesktop().size() / frame.ratio()));
     }
 
     void intervalsAndColumns()
