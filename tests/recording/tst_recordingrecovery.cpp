@@ -633,6 +633,8 @@ void RecordingRecoveryTest::segmentNotReadInTimeWaitsForTheNextStart()
         QVERIFY2(QFileInfo::exists(source), qPrintable(source));
     QVERIFY(!QFileInfo::exists(save) || QDir(save).isEmpty());
 
+    // The next start, with an ffprobe that answers in the usual time.
+    request.probeTimeoutMs = RecordingRecovery::Request().probeTimeoutMs;
     result = RecordingRecovery::recoverLeftovers(request);
     QCOMPARE(result.recovered.size(), 1);
     QVERIFY(result.postponed.isEmpty() && result.damaged.isEmpty());
