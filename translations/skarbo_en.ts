@@ -2426,6 +2426,26 @@ Free some space and start the program again, or copy it elsewhere soon.</transla
         <source>显示器已变化</source>
         <translation>Monitors changed</translation>
     </message>
+    <message>
+        <source>录制中有部分片段已损坏，无法恢复。这些片段按原样保留在：
+%1</source>
+        <translation>Some segments of the recording are damaged and could not be recovered. They are kept as they were in:
+%1</translation>
+    </message>
+    <message>
+        <source>上次中断的录制这次没能及时读取（系统繁忙），下次启动程序时会再次恢复。它暂时留在：
+%1</source>
+        <translation>The interrupted recording could not be read in time (the system is busy); it will be recovered at the next start of the program. For now it stays in:
+%1</translation>
+    </message>
+    <message>
+        <source>中断的录制只恢复了一部分</source>
+        <translation>The interrupted recording was only partly recovered</translation>
+    </message>
+    <message>
+        <source>中断的录制将在下次启动时恢复</source>
+        <translation>The interrupted recording will be recovered at the next start</translation>
+    </message>
 </context>
 <context>
     <name>MaskSettingsDialog</name>
@@ -2641,6 +2661,39 @@ Please visit:</translation>
     <message>
         <source>摄像头启动中...</source>
         <translation>Starting camera...</translation>
+    </message>
+</context>
+<context>
+    <name>PrivateTempDir</name>
+    <message>
+        <source>无法创建（%1）</source>
+        <translation>cannot be created (%1)</translation>
+    </message>
+    <message>
+        <source>这个名称已被一个链接占用</source>
+        <translation>the name is taken by a link</translation>
+    </message>
+    <message>
+        <source>这个名称已被一个文件占用</source>
+        <translation>the name is taken by a file</translation>
+    </message>
+    <message>
+        <source>这个文件夹属于另一个用户</source>
+        <translation>the folder belongs to another user</translation>
+    </message>
+    <message>
+        <source>无法把这个文件夹设为仅自己可用</source>
+        <translation>the folder cannot be made private to you</translation>
+    </message>
+    <message>
+        <source>没有可用的临时文件夹，无法录制或处理视频。以下文件夹都不能使用：
+%1
+
+请在磁盘上腾出空间，或者删除、改名占用这些名称的文件或链接（或修正文件夹的所有者），然后重试。</source>
+        <translation>No temporary folder can be used, so videos cannot be recorded or processed. None of these folders can be used:
+%1
+
+Make room on the disk, or delete or rename the file or link that takes these names (or fix the folder&apos;s owner), then try again.</translation>
     </message>
 </context>
 <context>

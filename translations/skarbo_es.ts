@@ -2426,6 +2426,26 @@ Libere espacio y vuelva a iniciar el programa, o cópiela pronto a otro lugar.</
         <source>显示器已变化</source>
         <translation>Los monitores cambiaron</translation>
     </message>
+    <message>
+        <source>录制中有部分片段已损坏，无法恢复。这些片段按原样保留在：
+%1</source>
+        <translation>Algunos segmentos de la grabación están dañados y no se pudieron recuperar. Se conservan tal cual en:
+%1</translation>
+    </message>
+    <message>
+        <source>上次中断的录制这次没能及时读取（系统繁忙），下次启动程序时会再次恢复。它暂时留在：
+%1</source>
+        <translation>Esta vez no se pudo leer a tiempo la grabación interrumpida (el sistema está ocupado); se recuperará la próxima vez que se inicie el programa. Mientras tanto permanece en:
+%1</translation>
+    </message>
+    <message>
+        <source>中断的录制只恢复了一部分</source>
+        <translation>La grabación interrumpida solo se recuperó en parte</translation>
+    </message>
+    <message>
+        <source>中断的录制将在下次启动时恢复</source>
+        <translation>La grabación interrumpida se recuperará en el próximo inicio</translation>
+    </message>
 </context>
 <context>
     <name>MaskSettingsDialog</name>
@@ -2641,6 +2661,39 @@ Visite:</translation>
     <message>
         <source>摄像头启动中...</source>
         <translation>Iniciando la cámara...</translation>
+    </message>
+</context>
+<context>
+    <name>PrivateTempDir</name>
+    <message>
+        <source>无法创建（%1）</source>
+        <translation>no se puede crear (%1)</translation>
+    </message>
+    <message>
+        <source>这个名称已被一个链接占用</source>
+        <translation>un enlace ocupa este nombre</translation>
+    </message>
+    <message>
+        <source>这个名称已被一个文件占用</source>
+        <translation>un archivo ocupa este nombre</translation>
+    </message>
+    <message>
+        <source>这个文件夹属于另一个用户</source>
+        <translation>la carpeta pertenece a otro usuario</translation>
+    </message>
+    <message>
+        <source>无法把这个文件夹设为仅自己可用</source>
+        <translation>no se puede dejar la carpeta solo para usted</translation>
+    </message>
+    <message>
+        <source>没有可用的临时文件夹，无法录制或处理视频。以下文件夹都不能使用：
+%1
+
+请在磁盘上腾出空间，或者删除、改名占用这些名称的文件或链接（或修正文件夹的所有者），然后重试。</source>
+        <translation>No hay ninguna carpeta temporal disponible, así que no se pueden grabar ni procesar vídeos. Ninguna de estas carpetas se puede usar:
+%1
+
+Libere espacio en el disco, o elimine o cambie el nombre del archivo o enlace que ocupa estos nombres (o corrija el propietario de la carpeta) y vuelva a intentarlo.</translation>
     </message>
 </context>
 <context>

@@ -2426,6 +2426,26 @@ Libérez de l&apos;espace puis relancez le programme, ou copiez-le rapidement ai
         <source>显示器已变化</source>
         <translation>Les écrans ont changé</translation>
     </message>
+    <message>
+        <source>录制中有部分片段已损坏，无法恢复。这些片段按原样保留在：
+%1</source>
+        <translation>Certains segments de l&apos;enregistrement sont endommagés et n&apos;ont pas pu être récupérés. Ils sont conservés tels quels dans :
+%1</translation>
+    </message>
+    <message>
+        <source>上次中断的录制这次没能及时读取（系统繁忙），下次启动程序时会再次恢复。它暂时留在：
+%1</source>
+        <translation>L&apos;enregistrement interrompu n&apos;a pas pu être lu à temps cette fois (système occupé) ; il sera récupéré au prochain démarrage du programme. En attendant, il reste dans :
+%1</translation>
+    </message>
+    <message>
+        <source>中断的录制只恢复了一部分</source>
+        <translation>L&apos;enregistrement interrompu n&apos;a été que partiellement récupéré</translation>
+    </message>
+    <message>
+        <source>中断的录制将在下次启动时恢复</source>
+        <translation>L&apos;enregistrement interrompu sera récupéré au prochain démarrage</translation>
+    </message>
 </context>
 <context>
     <name>MaskSettingsDialog</name>
@@ -2641,6 +2661,39 @@ Voir :</translation>
     <message>
         <source>摄像头启动中...</source>
         <translation>Démarrage de la caméra...</translation>
+    </message>
+</context>
+<context>
+    <name>PrivateTempDir</name>
+    <message>
+        <source>无法创建（%1）</source>
+        <translation>impossible à créer (%1)</translation>
+    </message>
+    <message>
+        <source>这个名称已被一个链接占用</source>
+        <translation>ce nom est pris par un lien</translation>
+    </message>
+    <message>
+        <source>这个名称已被一个文件占用</source>
+        <translation>ce nom est pris par un fichier</translation>
+    </message>
+    <message>
+        <source>这个文件夹属于另一个用户</source>
+        <translation>ce dossier appartient à un autre utilisateur</translation>
+    </message>
+    <message>
+        <source>无法把这个文件夹设为仅自己可用</source>
+        <translation>impossible de réserver ce dossier à vous seul</translation>
+    </message>
+    <message>
+        <source>没有可用的临时文件夹，无法录制或处理视频。以下文件夹都不能使用：
+%1
+
+请在磁盘上腾出空间，或者删除、改名占用这些名称的文件或链接（或修正文件夹的所有者），然后重试。</source>
+        <translation>Aucun dossier temporaire n&apos;est utilisable : impossible d&apos;enregistrer ou de traiter des vidéos. Aucun de ces dossiers ne peut être utilisé :
+%1
+
+Libérez de l&apos;espace sur le disque, ou supprimez ou renommez le fichier ou le lien qui occupe ces noms (ou corrigez le propriétaire du dossier), puis réessayez.</translation>
     </message>
 </context>
 <context>

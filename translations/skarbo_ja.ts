@@ -2426,6 +2426,26 @@ ICO アイコンは最大 256×256 ピクセルまでです。
         <source>显示器已变化</source>
         <translation>ディスプレイ構成が変更されました</translation>
     </message>
+    <message>
+        <source>录制中有部分片段已损坏，无法恢复。这些片段按原样保留在：
+%1</source>
+        <translation>録画の一部のセグメントが破損していて復元できませんでした。それらはそのまま次の場所に保存されています：
+%1</translation>
+    </message>
+    <message>
+        <source>上次中断的录制这次没能及时读取（系统繁忙），下次启动程序时会再次恢复。它暂时留在：
+%1</source>
+        <translation>中断された録画を今回は時間内に読み取れませんでした（システムが混雑しています）。次回プログラムを起動したときに再度復元します。現在は次の場所にあります：
+%1</translation>
+    </message>
+    <message>
+        <source>中断的录制只恢复了一部分</source>
+        <translation>中断された録画は一部のみ復元されました</translation>
+    </message>
+    <message>
+        <source>中断的录制将在下次启动时恢复</source>
+        <translation>中断された録画は次回の起動時に復元されます</translation>
+    </message>
 </context>
 <context>
     <name>MaskSettingsDialog</name>
@@ -2641,6 +2661,39 @@ Visual C++ Redistributable が不足している可能性があります
     <message>
         <source>摄像头启动中...</source>
         <translation>カメラを起動中...</translation>
+    </message>
+</context>
+<context>
+    <name>PrivateTempDir</name>
+    <message>
+        <source>无法创建（%1）</source>
+        <translation>作成できません（%1）</translation>
+    </message>
+    <message>
+        <source>这个名称已被一个链接占用</source>
+        <translation>この名前はリンクに使われています</translation>
+    </message>
+    <message>
+        <source>这个名称已被一个文件占用</source>
+        <translation>この名前はファイルに使われています</translation>
+    </message>
+    <message>
+        <source>这个文件夹属于另一个用户</source>
+        <translation>このフォルダーは別のユーザーのものです</translation>
+    </message>
+    <message>
+        <source>无法把这个文件夹设为仅自己可用</source>
+        <translation>このフォルダーを自分専用にできません</translation>
+    </message>
+    <message>
+        <source>没有可用的临时文件夹，无法录制或处理视频。以下文件夹都不能使用：
+%1
+
+请在磁盘上腾出空间，或者删除、改名占用这些名称的文件或链接（或修正文件夹的所有者），然后重试。</source>
+        <translation>使用できる一時フォルダーがないため、録画や動画の処理ができません。次のフォルダーはいずれも使用できません：
+%1
+
+ディスクの空き容量を確保するか、これらの名前を使っているファイルやリンクを削除または名前変更して（またはフォルダーの所有者を修正して）から、もう一度お試しください。</translation>
     </message>
 </context>
 <context>

@@ -2426,6 +2426,26 @@ ICO 아이콘은 최대 256×256 픽셀까지 지원합니다.
         <source>显示器已变化</source>
         <translation>모니터 구성이 변경됨</translation>
     </message>
+    <message>
+        <source>录制中有部分片段已损坏，无法恢复。这些片段按原样保留在：
+%1</source>
+        <translation>녹화의 일부 세그먼트가 손상되어 복구할 수 없었습니다. 해당 세그먼트는 다음 위치에 그대로 보관되어 있습니다:
+%1</translation>
+    </message>
+    <message>
+        <source>上次中断的录制这次没能及时读取（系统繁忙），下次启动程序时会再次恢复。它暂时留在：
+%1</source>
+        <translation>중단된 녹화를 이번에는 제때 읽지 못했습니다(시스템이 바쁨). 다음에 프로그램을 시작할 때 다시 복구합니다. 현재 위치:
+%1</translation>
+    </message>
+    <message>
+        <source>中断的录制只恢复了一部分</source>
+        <translation>중단된 녹화가 일부만 복구되었습니다</translation>
+    </message>
+    <message>
+        <source>中断的录制将在下次启动时恢复</source>
+        <translation>중단된 녹화는 다음 시작 시 복구됩니다</translation>
+    </message>
 </context>
 <context>
     <name>MaskSettingsDialog</name>
@@ -2641,6 +2661,39 @@ Visual C++ Redistributable이 없을 수 있습니다
     <message>
         <source>摄像头启动中...</source>
         <translation>카메라 시작 중...</translation>
+    </message>
+</context>
+<context>
+    <name>PrivateTempDir</name>
+    <message>
+        <source>无法创建（%1）</source>
+        <translation>만들 수 없음(%1)</translation>
+    </message>
+    <message>
+        <source>这个名称已被一个链接占用</source>
+        <translation>이 이름은 링크가 사용하고 있습니다</translation>
+    </message>
+    <message>
+        <source>这个名称已被一个文件占用</source>
+        <translation>이 이름은 파일이 사용하고 있습니다</translation>
+    </message>
+    <message>
+        <source>这个文件夹属于另一个用户</source>
+        <translation>이 폴더는 다른 사용자의 것입니다</translation>
+    </message>
+    <message>
+        <source>无法把这个文件夹设为仅自己可用</source>
+        <translation>이 폴더를 본인 전용으로 설정할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>没有可用的临时文件夹，无法录制或处理视频。以下文件夹都不能使用：
+%1
+
+请在磁盘上腾出空间，或者删除、改名占用这些名称的文件或链接（或修正文件夹的所有者），然后重试。</source>
+        <translation>사용할 수 있는 임시 폴더가 없어 녹화하거나 동영상을 처리할 수 없습니다. 다음 폴더는 모두 사용할 수 없습니다:
+%1
+
+디스크 공간을 확보하거나, 이 이름을 차지한 파일이나 링크를 삭제 또는 이름을 바꾼 뒤(또는 폴더 소유자를 바로잡은 뒤) 다시 시도하세요.</translation>
     </message>
 </context>
 <context>

@@ -2426,6 +2426,26 @@ Libere espaço e inicie o programa novamente, ou copie-a logo para outro lugar.<
         <source>显示器已变化</source>
         <translation>Os monitores mudaram</translation>
     </message>
+    <message>
+        <source>录制中有部分片段已损坏，无法恢复。这些片段按原样保留在：
+%1</source>
+        <translation>Alguns segmentos da gravação estão danificados e não puderam ser recuperados. Eles foram mantidos como estavam em:
+%1</translation>
+    </message>
+    <message>
+        <source>上次中断的录制这次没能及时读取（系统繁忙），下次启动程序时会再次恢复。它暂时留在：
+%1</source>
+        <translation>Desta vez não foi possível ler a gravação interrompida a tempo (sistema ocupado); ela será recuperada na próxima vez que o programa for iniciado. Por enquanto, ela permanece em:
+%1</translation>
+    </message>
+    <message>
+        <source>中断的录制只恢复了一部分</source>
+        <translation>A gravação interrompida foi recuperada apenas em parte</translation>
+    </message>
+    <message>
+        <source>中断的录制将在下次启动时恢复</source>
+        <translation>A gravação interrompida será recuperada na próxima inicialização</translation>
+    </message>
 </context>
 <context>
     <name>MaskSettingsDialog</name>
@@ -2641,6 +2661,39 @@ Acesse:</translation>
     <message>
         <source>摄像头启动中...</source>
         <translation>Iniciando a câmera...</translation>
+    </message>
+</context>
+<context>
+    <name>PrivateTempDir</name>
+    <message>
+        <source>无法创建（%1）</source>
+        <translation>não é possível criar (%1)</translation>
+    </message>
+    <message>
+        <source>这个名称已被一个链接占用</source>
+        <translation>o nome está ocupado por um link</translation>
+    </message>
+    <message>
+        <source>这个名称已被一个文件占用</source>
+        <translation>o nome está ocupado por um arquivo</translation>
+    </message>
+    <message>
+        <source>这个文件夹属于另一个用户</source>
+        <translation>a pasta pertence a outro usuário</translation>
+    </message>
+    <message>
+        <source>无法把这个文件夹设为仅自己可用</source>
+        <translation>não é possível tornar a pasta exclusiva para você</translation>
+    </message>
+    <message>
+        <source>没有可用的临时文件夹，无法录制或处理视频。以下文件夹都不能使用：
+%1
+
+请在磁盘上腾出空间，或者删除、改名占用这些名称的文件或链接（或修正文件夹的所有者），然后重试。</source>
+        <translation>Nenhuma pasta temporária pode ser usada, por isso não é possível gravar nem processar vídeos. Nenhuma destas pastas pode ser usada:
+%1
+
+Libere espaço no disco ou exclua ou renomeie o arquivo ou link que ocupa esses nomes (ou corrija o proprietário da pasta) e tente novamente.</translation>
     </message>
 </context>
 <context>

@@ -2426,6 +2426,26 @@ ICO 图标最大支持 256×256 像素。
         <source>显示器已变化</source>
         <translation>Мониторы изменились</translation>
     </message>
+    <message>
+        <source>录制中有部分片段已损坏，无法恢复。这些片段按原样保留在：
+%1</source>
+        <translation>Некоторые сегменты записи повреждены и не могут быть восстановлены. Они сохранены без изменений в:
+%1</translation>
+    </message>
+    <message>
+        <source>上次中断的录制这次没能及时读取（系统繁忙），下次启动程序时会再次恢复。它暂时留在：
+%1</source>
+        <translation>На этот раз прерванную запись не удалось прочитать вовремя (система занята); она будет восстановлена при следующем запуске программы. Пока она находится в:
+%1</translation>
+    </message>
+    <message>
+        <source>中断的录制只恢复了一部分</source>
+        <translation>Прерванная запись восстановлена лишь частично</translation>
+    </message>
+    <message>
+        <source>中断的录制将在下次启动时恢复</source>
+        <translation>Прерванная запись будет восстановлена при следующем запуске</translation>
+    </message>
 </context>
 <context>
     <name>MaskSettingsDialog</name>
@@ -2641,6 +2661,39 @@ ICO 图标最大支持 256×256 像素。
     <message>
         <source>摄像头启动中...</source>
         <translation>Запуск камеры...</translation>
+    </message>
+</context>
+<context>
+    <name>PrivateTempDir</name>
+    <message>
+        <source>无法创建（%1）</source>
+        <translation>не удаётся создать (%1)</translation>
+    </message>
+    <message>
+        <source>这个名称已被一个链接占用</source>
+        <translation>это имя занято ссылкой</translation>
+    </message>
+    <message>
+        <source>这个名称已被一个文件占用</source>
+        <translation>это имя занято файлом</translation>
+    </message>
+    <message>
+        <source>这个文件夹属于另一个用户</source>
+        <translation>папка принадлежит другому пользователю</translation>
+    </message>
+    <message>
+        <source>无法把这个文件夹设为仅自己可用</source>
+        <translation>не удаётся сделать папку доступной только вам</translation>
+    </message>
+    <message>
+        <source>没有可用的临时文件夹，无法录制或处理视频。以下文件夹都不能使用：
+%1
+
+请在磁盘上腾出空间，或者删除、改名占用这些名称的文件或链接（或修正文件夹的所有者），然后重试。</source>
+        <translation>Нет доступной временной папки, поэтому записывать и обрабатывать видео невозможно. Ни одну из этих папок нельзя использовать:
+%1
+
+Освободите место на диске или удалите либо переименуйте файл или ссылку, занимающие эти имена (или исправьте владельца папки), и повторите попытку.</translation>
     </message>
 </context>
 <context>

@@ -17,6 +17,7 @@
 #include "ocr/OcrEngine.h"
 #include "platform/AutoStartEntry.h"
 #include "platform/InstanceChannel.h"
+#include "platform/PartialFileJournal.h"
 #include "platform/UnixSignalWatcher.h"
 #include "recording/ScreenRecorder.h"
 #include "ui/language/LanguageManager.h"
@@ -68,6 +69,8 @@ int runTray(bool autostart)
     // the start, not before it.
     (void)QtConcurrent::run([folder = HistoryDatabase::resolveImageFolder()] {
         ImageWriter::removeStaleTemporaryFiles(folder);
+        // What exports and saves of a run that was killed left beside the user's files.
+        PartialFileJournal::sweep();
     });
     makePrivateFolder(QStandardPaths::writableLocation(QStandardPaths::CacheLocation));
     // An autostart entry of an earlier version lacks TryExec, which keeps sessions from trying to

@@ -260,6 +260,10 @@ void ComponentDownloader::tryNextSource()
 
     // The archive goes to disk as it comes, never whole into memory.
     m_tempFilePath = PrivateTempDir::filePath(archiveName(m_type));
+    if (m_tempFilePath.isEmpty()) {
+        failSaving(PrivateTempDir::unavailableReason());
+        return;
+    }
     m_tempFile.setFileName(m_tempFilePath);
     if (!m_tempFile.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         failSaving(m_tempFile.errorString());

@@ -37,6 +37,9 @@ QFileInfoList historyImageFiles(const QString &folder)
 // Removes the files of `folder` that match `pattern`, except those in `keep`; returns the count.
 int removeMatching(const QString &folder, const QString &pattern, const QSet<QString> &keep)
 {
+    // No folder is not the current one.
+    if (folder.isEmpty())
+        return 0;
     const QDir dir(folder);
     if (!dir.exists())
         return 0;

@@ -303,23 +303,35 @@ void MainWindow::recoverLeftoverRecordings(const QDateTime &startedAt)
     request.prefix = JsonConfigManager::fileNamePrefix(QStringLiteral("video"), QStringLiteral("Skarbo_录屏"));
     request.before = startedAt;
     RecordingRecovery::recoverLeftoversAsync(this, request, [this](const RecordingRecovery::Result &result) {
-        if (result.recovered.isEmpty() && result.left.isEmpty())
+        if (result.recovered.isEmpty() && result.left.isEmpty() && result.damaged.isEmpty() && result.postponed.isEmpty())
             return;
+        const auto list = [](const QStringList &paths) { return QDir::toNativeSeparators(paths.join(QLatin1Char('\n'))); };
         QStringList parts;
         if (!result.recovered.isEmpty()) {
             qInfo() << "[MainWindow] Recovered recordings:" << result.recovered;
-            parts << tr("上次的录制在程序退出时没有完成，已录制的内容已恢复并保存到：\n%1")
-                         .arg(QDir::toNativeSeparators(result.recovered.join(QLatin1Char('\n'))));
+            parts << tr("上次的录制在程序退出时没有完成，已录制的内容已恢复并保存到：\n%1").arg(list(result.recovered));
+        }
+        if (!result.damaged.isEmpty()) {
+            qWarning() << "[MainWindow] Unreadable parts of recordings kept as:" << result.damaged;
+            parts << tr("录制中有部分片段已损坏，无法恢复。这些片段按原样保留在：\n%1").arg(list(result.damaged));
         }
         if (!result.left.isEmpty()) {
             qWarning() << "[MainWindow] Recordings left unrecovered:" << result.left;
             parts << tr("上次中断的录制无法保存到保存文件夹、视频文件夹或主文件夹（无法写入或空间已满），暂时留在：\n%1\n\n"
                         "请腾出空间后重新启动程序，或尽快把它复制到其他位置。")
-                         .arg(QDir::toNativeSeparators(result.left.join(QLatin1Char('\n'))));
+                         .arg(list(result.left));
         }
+        if (!result.postponed.isEmpty()) {
+            qWarning() << "[MainWindow] Recordings not read in time, kept for the next start:" << result.postponed;
+            parts << tr("上次中断的录制这次没能及时读取（系统繁忙），下次启动程序时会再次恢复。它暂时留在：\n%1")
+                         .arg(list(result.postponed));
+        }
+        const bool whole = result.left.isEmpty() && result.damaged.isEmpty() && result.postponed.isEmpty();
+        QString title = whole ? tr("已恢复中断的录制") : tr("中断的录制只恢复了一部分");
+        if (result.recovered.isEmpty())
+            title = result.left.isEmpty() && result.damaged.isEmpty() ? tr("中断的录制将在下次启动时恢复") : tr("中断的录制无法恢复");
         if (m_trayIcon)
-            m_trayIcon->showMessage(result.recovered.isEmpty() ? tr("中断的录制无法恢复") : tr("已恢复中断的录制"),
-                                    parts.join(QStringLiteral("\n\n")),
-                                    result.left.isEmpty() ? QSystemTrayIcon::Information : QSystemTrayIcon::Warning, 10000);
+            m_trayIcon->showMessage(title, parts.join(QStringLiteral("\n\n")),
+                                    whole ? QSystemTrayIcon::Information : QSystemTrayIcon::Warning, 10000);
     });
 }

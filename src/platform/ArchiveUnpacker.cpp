@@ -1,5 +1,7 @@
 #include "platform/ArchiveUnpacker.h"
 
+#include "platform/ChildProcessLifetime.h"
+
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
@@ -55,13 +57,16 @@ Run runProgram(const QString &tool, const QStringList &arguments, const Limits &
     QProcess process;
     process.setProgram(tool);
     process.setArguments(arguments);
+    // The unpacking ends with the program; it never fills the disk past the limit.
+    std::function<void()> limitSize;
     if (!watched.isEmpty() && limits.maxUnpackedBytes > 0) {
         const rlim_t cap = rlim_t(limits.maxUnpackedBytes);
-        process.setChildProcessModifier([cap] {
+        limitSize = [cap] {
             const rlimit limit{cap, cap};
             ::setrlimit(RLIMIT_FSIZE, &limit);
-        });
+        };
     }
+    ChildProcessLifetime::endWithParent(process, SIGKILL, limitSize);
     process.start();
     if (!process.waitForStarted()) {
         run.error = process.errorString();

@@ -1,6 +1,7 @@
 #include "platform/AtomicFile.h"
 
 #include "platform/NewFileMode.h"
+#include "platform/PartialFileJournal.h"
 
 #include <QBuffer>
 #include <QFileInfo>
@@ -79,6 +80,8 @@ Result keeping(const QString &path, const QByteArray &bytes, QFileDevice::Permis
     QTemporaryFile file(target.absolutePath() + QStringLiteral("/.skarbo-save-XXXXXX"));
     if (!file.open())
         return {Result::Open, file.errorString()};
+    // A write that a kill ends is removed at the next start.
+    const PartialFileJournal::Entry listed(file.fileName());
     const bool moded = permissions ? file.setPermissions(permissions) : NewFileMode::apply(file.handle());
     if (!moded)
         return {Result::Open, file.errorString()};

@@ -1,5 +1,6 @@
 #include "platform/PrivateTempDir.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
 #include <QMutex>
@@ -9,12 +10,21 @@
 #include <QSysInfo>
 
 #include <cerrno>
+#include <cstring>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace PrivateTempDir {
 
 namespace {
+
+bool checkFolder(const QByteArray &path, bool make, int *makeError);
+
+QMutex &folderMutex()
+{
+    static QMutex mutex;
+    return mutex;
+}
 
 QByteArray namedFolder(const QString &tempBase)
 {
@@ -30,17 +40,55 @@ QByteArray cacheFolder()
     return QFile::encodeName(cache) + "/tmp-" + QFile::encodeName(QSysInfo::machineHostName());
 }
 
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("PrivateTempDir", text);
+}
+
+// Why the folder at `path` cannot be this user's private folder, for the user; empty when it can.
+QString whyNotPrivate(const QByteArray &path, int makeError)
+{
+    struct stat st {};
+    if (::lstat(path.constData(), &st) != 0) {
+        const int error = makeError ? makeError : errno;
+        return tr("无法创建（%1）").arg(QString::fromLocal8Bit(std::strerror(error)));
+    }
+    if (S_ISLNK(st.st_mode))
+        return tr("这个名称已被一个链接占用");
+    if (!S_ISDIR(st.st_mode))
+        return tr("这个名称已被一个文件占用");
+    if (st.st_uid != ::getuid())
+        return tr("这个文件夹属于另一个用户");
+    return tr("无法把这个文件夹设为仅自己可用");
+}
+
+// What the last attempt to make a folder found, while it found none.
+QString &lastRefusal()
+{
+    static QString refusal;
+    return refusal;
+}
+
 QString makePrivateFolder(const QString &tempBase)
 {
     const QByteArray named = namedFolder(tempBase);
-    if (isPrivateFolder(named, true))
+    int namedError = 0;
+    if (checkFolder(named, true, &namedError))
         return QFile::decodeName(named);
     const QByteArray cache = cacheFolder();
-    if (!cache.isEmpty() && isPrivateFolder(cache, true)) {
+    int cacheError = 0;
+    if (!cache.isEmpty() && checkFolder(cache, true, &cacheError)) {
         qWarning().noquote() << "[PrivateTempDir]" << QFile::decodeName(named)
                              << "is not a private folder of this user; temporary media go to" << QFile::decodeName(cache);
         return QFile::decodeName(cache);
     }
+    QStringList lines{QDir::toNativeSeparators(QFile::decodeName(named)) + QStringLiteral(": ") + whyNotPrivate(named, namedError)};
+    if (!cache.isEmpty())
+        lines << QDir::toNativeSeparators(QFile::decodeName(cache)) + QStringLiteral(": ") + whyNotPrivate(cache, cacheError);
+    const QString refusal = lines.join(QLatin1Char('\n'));
+    if (refusal != lastRefusal())
+        qWarning().noquote() << "[PrivateTempDir] No private folder for temporary media:" << lines.join(QStringLiteral("; "));
+    lastRefusal() = refusal;
     return QString();
 }
 
@@ -48,12 +96,23 @@ QString makePrivateFolder(const QString &tempBase)
 
 bool isPrivateFolder(const QByteArray &path, bool make)
 {
+    return checkFolder(path, make, nullptr);
+}
+
+namespace {
+
+// isPrivateFolder(); a folder that cannot be made leaves its errno in `makeError`.
+bool checkFolder(const QByteArray &path, bool make, int *makeError)
+{
     if (make) {
         const int slash = path.lastIndexOf('/');
         if (slash > 0)
             QDir().mkpath(QFile::decodeName(path.left(slash)));
-        if (::mkdir(path.constData(), 0700) != 0 && errno != EEXIST)
+        if (::mkdir(path.constData(), 0700) != 0 && errno != EEXIST) {
+            if (makeError)
+                *makeError = errno;
             return false;
+        }
     }
     struct stat st {};
     if (::lstat(path.constData(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::getuid())
@@ -63,12 +122,13 @@ bool isPrivateFolder(const QByteArray &path, bool make)
     return make ? ::chmod(path.constData(), 0700) == 0 : (st.st_mode & 077) == 0;
 }
 
+} // namespace
+
 QString path()
 {
-    static QMutex mutex;
     static QString cached;
     static QString cachedBase;
-    QMutexLocker lock(&mutex);
+    QMutexLocker lock(&folderMutex());
     // The temporary folder can change between tests (TMPDIR); a vanished folder is made again.
     const QString base = QDir::tempPath();
     if (cached.isEmpty() || cachedBase != base || !isPrivateFolder(QFile::encodeName(cached), false)) {
@@ -80,7 +140,18 @@ QString path()
 
 QString filePath(const QString &fileName)
 {
-    return path() + QLatin1Char('/') + fileName;
+    const QString folder = path();
+    return folder.isEmpty() ? QString() : folder + QLatin1Char('/') + fileName;
+}
+
+QString unavailableReason()
+{
+    if (!path().isEmpty())
+        return QString();
+    QMutexLocker lock(&folderMutex());
+    return tr("没有可用的临时文件夹，无法录制或处理视频。以下文件夹都不能使用：\n%1\n\n"
+              "请在磁盘上腾出空间，或者删除、改名占用这些名称的文件或链接（或修正文件夹的所有者），然后重试。")
+        .arg(lastRefusal());
 }
 
 QStringList ownFolders()

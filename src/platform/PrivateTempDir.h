@@ -15,8 +15,13 @@ namespace PrivateTempDir {
 // The folder's absolute path, created on demand; empty only when no folder can be made.
 QString path();
 
-// path() + "/" + fileName.
+// path() + "/" + fileName; empty when path() is: no file is ever made at a path built on
+// no folder.
 QString filePath(const QString &fileName);
+
+// For the user, when path() has no folder: each folder that was tried, what keeps it from
+// being used, and what to do about it. Empty while path() has a folder.
+QString unavailableReason();
 
 // Every folder in which a run of the program may have left temporary media of this user:
 // path() first, then the named folder in the temporary folder and the one in the cache

@@ -4,6 +4,7 @@
 #include "platform/AtomicFile.h"
 #include "platform/DesktopFiles.h"
 #include "platform/NewFileMode.h"
+#include "platform/PartialFileJournal.h"
 #include "platform/PrivateTempDir.h"
 #include "ui/theme/SaveTarget.h"
 
@@ -47,9 +48,9 @@ Kind kindOf(const QString &path)
 QString temporaryOutputPath()
 {
     JsonConfigManager *config = JsonConfigManager::instance();
-    return QStringLiteral("%1/Skarbo_temp%2%3.mp4")
-        .arg(PrivateTempDir::path(), config->value(QStringLiteral("video/dateTimeSeparator"), QStringLiteral("_")).toString(),
-             JsonConfigManager::makeTimestamp(QStringLiteral("video")));
+    return PrivateTempDir::filePath(QStringLiteral("Skarbo_temp%1%2.mp4")
+        .arg(config->value(QStringLiteral("video/dateTimeSeparator"), QStringLiteral("_")).toString(),
+             JsonConfigManager::makeTimestamp(QStringLiteral("video"))));
 }
 
 QString offeredFolder()
@@ -122,6 +123,8 @@ bool move(const QString &from, const QString &to, bool replace, int *error)
     errno = 0;
     if (!partial.open())
         return fail(errno);
+    // Listed until it is the saved file, or removed: a killed copy is removed at the next start.
+    const PartialFileJournal::Entry listed(partial.fileName());
     QFile source(from);
     if (!source.open(QIODevice::ReadOnly))
         return fail(0);

@@ -17,7 +17,8 @@ struct Kind
 Kind kindOf(const QString &path);
 
 // A new temporary output path "Skarbo_temp<separator><time stamp>.mp4" in the private
-// temporary folder; the recorder puts the extension of its format on it.
+// temporary folder; the recorder puts the extension of its format on it. Empty when there is
+// no such folder (PrivateTempDir::unavailableReason() says why).
 QString temporaryOutputPath();
 
 // The folder a save dialog offers: the last save folder when it still exists, else the

@@ -21,6 +21,7 @@
 #include <QProcess>
 #include <QSet>
 #include <QTemporaryDir>
+#include <QtEndian>
 #include <QtConcurrent>
 
 #include <chrono>
@@ -133,6 +134,42 @@ QStringList mixArguments(const RecordingDescription::Description &d, const QList
     return AudioCommands::singleMixArguments(settings, RecordingDescription::placed(one.sound, d.videoOriginMs, one.path));
 }
 
+// The start of a fragmented MP4 up to its first fragment: the header (file type and movie box)
+// that every fragment after it is read by. Empty when the file does not begin so.
+QByteArray fragmentHeaderOf(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray();
+    const QByteArray start = file.read(4 << 20);
+    qint64 at = 0;
+    QByteArrayList types;
+    while (at + 8 <= start.size()) {
+        const quint32 size = qFromBigEndian<quint32>(start.constData() + at);
+        const QByteArray type = start.mid(at + 4, 4);
+        if (type == "moof")
+            return types == QByteArrayList{"ftyp", "moov"} ? start.left(at) : QByteArray();
+        if (size < 8)
+            return QByteArray();
+        types << type;
+        at += size;
+    }
+    return QByteArray();
+}
+
+// Where the first whole fragment (a "moof" box followed by its "mdat") of a file begins, within
+// its first bytes; -1 when there is none.
+qint64 firstWholeFragment(const QByteArray &bytes)
+{
+    for (qint64 at = bytes.indexOf("moof", 4); at >= 4; at = bytes.indexOf("moof", at + 1)) {
+        const qint64 box = at - 4;
+        const quint32 size = qFromBigEndian<quint32>(bytes.constData() + box);
+        if (size >= 16 && box + size + 8 <= bytes.size() && bytes.mid(box + size + 4, 4) == "mdat")
+            return box;
+    }
+    return -1;
+}
+
 // One recovery run over the user's temporary folders.
 class Recovery
 {
@@ -155,6 +192,7 @@ private:
     QString writeConcatList(const QStringList &segments, const QString &name);
     bool join(const QStringList &segments, const QString &target, double seconds);
     QString place(const QString &made, const QString &extension, const QDateTime &when);
+    QString readBehindHeader(const QString &damaged, const QString &readable, double *seconds);
     bool saveSoundsAlone(const QList<PresentSound> &sounds, const QDateTime &when);
     QList<PresentSound> soundsOf(const std::optional<RecordingDescription::Description> &description);
     void recoverSegmentFolder(const QFileInfo &entry);
@@ -310,6 +348,50 @@ QString Recovery::place(const QString &made, const QString &extension, const QDa
     return QString();
 }
 
+// A fragmented segment whose beginning was lost (a power cut leaves the first blocks of a file
+// zeroed) still holds its later fragments: read behind the header of a readable segment of the
+// same recording, from their first key frame on (a stream copy leaves out the frames before
+// it, which nothing can decode), they make a video of their own. Its path in this run's folder
+// and its length, or empty when that gives nothing that decodes cleanly.
+QString Recovery::readBehindHeader(const QString &damaged, const QString &readable, double *seconds)
+{
+    const QByteArray header = fragmentHeaderOf(readable);
+    QFile source(damaged);
+    if (header.isEmpty() || !source.open(QIODevice::ReadOnly))
+        return QString();
+    const qint64 fragment = firstWholeFragment(source.read(16 << 20));
+    const QString stitched = scratchPath(QStringLiteral("stitched.mp4"));
+    QFile out(stitched);
+    if (fragment < 0 || stitched.isEmpty() || !out.open(QIODevice::WriteOnly) || out.write(header) != header.size()
+        || !source.seek(fragment))
+        return QString();
+    while (!source.atEnd()) {
+        const QByteArray chunk = source.read(1 << 20);
+        if (chunk.isEmpty() || out.write(chunk) != chunk.size()) {
+            out.remove();
+            return QString();
+        }
+    }
+    out.close();
+    const QString cut = scratchPath(QStringLiteral("readable.mp4"));
+    const double length = MediaProbe::videoDuration(stitched, m_request.probeTimeoutMs);
+    double made = -1;
+    // Made to begin at 0: its fragments keep the times they had in the segment.
+    const QStringList remux = RecordingCommands::writtenVideoInput(stitched)
+                              + QStringList{QStringLiteral("-c"), QStringLiteral("copy"), QStringLiteral("-avoid_negative_ts"),
+                                            QStringLiteral("make_zero"), QStringLiteral("-movflags"), QStringLiteral("+faststart"),
+                                            QStringLiteral("-y"), cut};
+    if (length > 0 && !cut.isEmpty() && runFfmpeg(remux, length)
+        && (made = MediaProbe::videoDuration(cut, m_request.probeTimeoutMs)) > 0 && decodesCleanly({QStringLiteral("-i"), cut}, made)) {
+        QFile::remove(stitched);
+        *seconds = made;
+        return cut;
+    }
+    QFile::remove(stitched);
+    QFile::remove(cut);
+    return QString();
+}
+
 // Keeps each sound file on its own in a save folder; false when one of them could not be.
 bool Recovery::saveSoundsAlone(const QList<PresentSound> &sounds, const QDateTime &when)
 {
@@ -371,6 +453,7 @@ QList<PresentSound> Recovery::soundsOf(const std::optional<RecordingDescription:
 void Recovery::recoverSegmentFolder(const QFileInfo &entry)
 {
     const QString folder = entry.filePath();
+    const QDateTime when = entry.lastModified();
     const std::optional<RecordingDescription::Description> description = RecordingDescription::read(folder);
     const QList<PresentSound> present = soundsOf(description);
     auto keepAll = [&] {
@@ -385,93 +468,183 @@ void Recovery::recoverSegmentFolder(const QFileInfo &entry)
     };
 
     QStringList readable;
+    QList<int> readableParts; // their part numbers
+    QList<QPair<int, QString>> damaged; // part number, path
     double seconds = 0;
+    bool unanswered = false;
     const QStringList segments = QDir(folder).entryList({QStringLiteral("segment_*.mp4")}, QDir::Files, QDir::Name);
-    for (const QString &segment : segments) {
-        const QString path = folder + QLatin1Char('/') + segment;
-        const double duration = MediaProbe::videoDuration(path);
-        if (duration > 0) {
-            readable << path;
-            seconds += duration;
-        }
+    for (int i = 0; i < segments.size(); ++i) {
+        const QString path = folder + QLatin1Char('/') + segments.at(i);
+        MediaProbe::Result verdict = MediaProbe::Result::Unknown;
+        const double duration = MediaProbe::videoDuration(path, m_request.probeTimeoutMs, &verdict);
         if (cancelled())
             return;
+        if (duration > 0) {
+            readable << path;
+            readableParts << i + 1;
+            seconds += duration;
+        } else if (verdict == MediaProbe::Result::Unknown) {
+            unanswered = true;
+        } else if (verdict == MediaProbe::Result::Invalid && isPlainFile(path) && QFileInfo(path).size() > 0) {
+            damaged.append({i + 1, path});
+        }
+        // Otherwise it holds nothing: no byte, or no frame.
     }
+    if (unanswered) {
+        // Not read is not unreadable: the whole recording waits for a start that can read it.
+        qWarning() << "[RecordingRecovery] ffprobe did not read a segment of" << entry.fileName()
+                   << "in time, kept for the next start";
+        m_result->postponed << folder;
+        return;
+    }
+    // What can still be read of a damaged segment joins the others, in its place.
+    const QStringList readableAsFound = readable;
+    const double secondsAsFound = seconds;
+    const QList<QPair<int, QString>> damagedAsFound = damaged;
+    QStringList readBehind; // the damaged segments that joined the others
+    if (!readable.isEmpty()) {
+        for (auto part = damaged.begin(); part != damaged.end();) {
+            double partSeconds = 0;
+            const QString made = readBehindHeader(part->second, readable.first(), &partSeconds);
+            if (cancelled())
+                return;
+            if (made.isEmpty()) {
+                ++part;
+                continue;
+            }
+            qInfo() << "[RecordingRecovery] Read" << partSeconds << "s of the damaged segment" << part->second;
+            int at = 0;
+            while (at < readable.size() && readableParts.at(at) < part->first)
+                ++at;
+            readable.insert(at, made);
+            readableParts.insert(at, part->first);
+            seconds += partSeconds;
+            readBehind << part->second;
+            part = damaged.erase(part);
+        }
+    }
+
+    // Whether the recording's sound is in a file of a save folder now.
+    bool soundKept = false;
     if (readable.isEmpty()) {
         // No picture to put the sound to: what sound there is stays on its own.
-        if (!saveSoundsAlone(present, entry.lastModified())) {
+        soundKept = saveSoundsAlone(present, when);
+        if (!soundKept && damaged.isEmpty()) {
             keepAll();
             return;
         }
-        removeAll();
-        ++m_result->removed;
-        return;
-    }
-    // The segments as one input, to tell whether a file made of them holds all they hold.
-    QStringList sourcesInput;
-    if (readable.size() == 1) {
-        sourcesInput = RecordingCommands::writtenVideoInput(readable.first());
     } else {
-        const QString list = writeConcatList(readable, QStringLiteral("sources.txt"));
-        if (!list.isEmpty())
-            sourcesInput = {QStringLiteral("-f"), QStringLiteral("concat"), QStringLiteral("-safe"), QStringLiteral("0"),
-                            QStringLiteral("-i"), list};
+        QList<PresentSound> usable;
+        for (const PresentSound &p : present) {
+            if (QFileInfo(p.path).size() >= kMinMixBytes)
+                usable.append(p);
+        }
+        const QString made = scratchPath(QStringLiteral("recovered.mp4"));
+        if (made.isEmpty()) {
+            keepAll();
+            return;
+        }
+        bool withSound = false;
+        // The segments joined into `made`, with the sound where it can be put to them.
+        const auto makeFrom = [&](const QStringList &sources, double sourceSeconds) {
+            // The segments as one input, to tell whether a file made of them holds all they hold.
+            QStringList sourcesInput;
+            if (sources.size() == 1) {
+                sourcesInput = RecordingCommands::writtenVideoInput(sources.first());
+            } else {
+                const QString list = writeConcatList(sources, QStringLiteral("sources.txt"));
+                if (!list.isEmpty())
+                    sourcesInput = {QStringLiteral("-f"), QStringLiteral("concat"), QStringLiteral("-safe"), QStringLiteral("0"),
+                                    QStringLiteral("-i"), list};
+            }
+            withSound = false;
+            if (description && !usable.isEmpty()) {
+                QString video = sources.first();
+                const QString joined = scratchPath(QStringLiteral("joined.mp4"));
+                if (sources.size() > 1)
+                    video = join(sources, joined, sourceSeconds) ? joined : QString();
+                if (!video.isEmpty()) {
+                    const double scaled =
+                        sourceSeconds * (AudioCommands::needsReencode(description->timestampScale) ? description->timestampScale : 1.0);
+                    withSound = runFfmpeg(mixArguments(*description, usable, video, made), scaled)
+                                && isComplete(made, scaled, sourcesInput);
+                    if (!withSound) {
+                        if (!cancelled())
+                            qWarning() << "[RecordingRecovery] Could not put the sound of" << entry.fileName() << "to its picture";
+                        QFile::remove(made);
+                    }
+                }
+                QFile::remove(joined);
+            }
+            if (cancelled())
+                return false;
+            if (withSound || (join(sources, made, sourceSeconds) && isComplete(made, sourceSeconds, sourcesInput)))
+                return true;
+            QFile::remove(made);
+            return false;
+        };
+        bool madeIt = makeFrom(readable, seconds);
+        if (!madeIt && !cancelled() && readable.size() != readableAsFound.size()) {
+            // What was read of a damaged segment does not join the others: they go without it.
+            qWarning() << "[RecordingRecovery] What was read of the damaged segments of" << entry.fileName()
+                       << "does not join the others; recovering without it";
+            readable = readableAsFound;
+            seconds = secondsAsFound;
+            damaged = damagedAsFound;
+            readBehind.clear();
+            madeIt = makeFrom(readable, seconds);
+        }
+        if (!madeIt) {
+            if (!cancelled()) {
+                qWarning() << "[RecordingRecovery] Could not recover the segments of" << entry.fileName() << ", kept for later";
+                keepAll();
+            }
+            return;
+        }
+        const QString target = place(made, QStringLiteral(".mp4"), when);
+        if (target.isEmpty()) {
+            QFile::remove(made);
+            qWarning() << "[RecordingRecovery] No save folder takes the recovered" << entry.fileName() << ", kept for later";
+            keepAll();
+            return;
+        }
+        qInfo() << "[RecordingRecovery] Recovered" << readable.size() << "of" << segments.size() << "segments of"
+                << entry.fileName() << (withSound ? "with" : "without") << "sound into" << target;
+        m_result->recovered << target;
+        // Sound that could not go into the picture is not thrown away.
+        soundKept = withSound || saveSoundsAlone(usable, when);
     }
 
-    QList<PresentSound> usable;
-    for (const PresentSound &p : present) {
-        if (QFileInfo(p.path).size() >= kMinMixBytes)
-            usable.append(p);
-    }
-    const QString made = scratchPath(QStringLiteral("recovered.mp4"));
-    if (made.isEmpty()) {
-        keepAll();
-        return;
-    }
-    bool withSound = false;
-    if (description && !usable.isEmpty()) {
-        QString video = readable.first();
-        const QString joined = scratchPath(QStringLiteral("joined.mp4"));
-        if (readable.size() > 1)
-            video = join(readable, joined, seconds) ? joined : QString();
-        if (!video.isEmpty()) {
-            const double scaled = seconds * (AudioCommands::needsReencode(description->timestampScale) ? description->timestampScale : 1.0);
-            withSound = runFfmpeg(mixArguments(*description, usable, video, made), scaled)
-                        && isComplete(made, scaled, sourcesInput);
-            if (!withSound) {
-                if (!cancelled())
-                    qWarning() << "[RecordingRecovery] Could not put the sound of" << entry.fileName() << "to its picture";
-                QFile::remove(made);
-            }
+    // A segment that could not be read is kept as it is, beside what was recovered: the user
+    // may still get something out of it.
+    QStringList unplaced;
+    for (const auto &[part, path] : std::as_const(damaged)) {
+        const QString kept = place(path, QStringLiteral("_part%1_unreadable.mp4").arg(part), when);
+        if (kept.isEmpty()) {
+            unplaced << path;
+            continue;
         }
-        QFile::remove(joined);
+        qWarning() << "[RecordingRecovery] Segment" << part << "of" << entry.fileName() << "could not be read; kept as" << kept;
+        m_result->damaged << kept;
     }
-    if (cancelled())
-        return;
-    if (!withSound && !(join(readable, made, seconds) && isComplete(made, seconds, sourcesInput))) {
-        QFile::remove(made);
-        if (!cancelled()) {
-            qWarning() << "[RecordingRecovery] Could not recover the segments of" << entry.fileName() << ", kept for later";
-            keepAll();
+    if (!unplaced.isEmpty()) {
+        // They wait in the folder; what was recovered leaves it, so that it is not recovered twice.
+        qWarning() << "[RecordingRecovery] No save folder takes the unreadable segments" << unplaced << ", kept for later";
+        for (const QString &path : readable + readBehind)
+            QFile::remove(path);
+        keepForLater(folder);
+        if (soundKept) {
+            for (const PresentSound &p : present)
+                removeSoundLeftovers(p.path);
         }
         return;
     }
-    const QString target = place(made, QStringLiteral(".mp4"), entry.lastModified());
-    if (target.isEmpty()) {
-        QFile::remove(made);
-        qWarning() << "[RecordingRecovery] No save folder takes the recovered" << entry.fileName() << ", kept for later";
-        keepAll();
-        return;
-    }
-    qInfo() << "[RecordingRecovery] Recovered" << readable.size() << "segments of" << entry.fileName()
-            << (withSound ? "with" : "without") << "sound into" << target;
-    m_result->recovered << target;
-    // Sound that could not go into the picture is not thrown away.
-    if (!withSound && !saveSoundsAlone(usable, entry.lastModified())) {
+    if (readable.isEmpty() && damaged.isEmpty())
+        ++m_result->removed;
+    if (soundKept)
+        removeAll();
+    else
         QDir(folder).removeRecursively();
-        return;
-    }
-    removeAll();
 }
 
 // Sound of a recording whose picture is gone (or that never told where it belongs).

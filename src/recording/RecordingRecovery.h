@@ -20,22 +20,27 @@ struct Request
     QStringList saveDirs; // where recovered files go: the first that can take each file
     QString prefix;       // of the recovered files' names
     QDateTime before;     // only what was last changed before this (nothing of this run)
+    int probeTimeoutMs = 15000; // how long ffprobe may take to read one segment
 };
 
 struct Result
 {
     QStringList recovered; // the files written into a save folder
     int removed = 0;       // leftovers without anything playable, removed
-    QStringList left;      // leftovers that could not be recovered now, kept for the next start
+    QStringList left;      // leftovers that no save folder takes now, kept for the next start
+    QStringList damaged;   // segments that could not be read, kept as they were in a save folder
+    QStringList postponed; // leftovers that could not be read in time (a busy machine), kept for the next start
     bool cancelled = false; // the program quit before the recovery ended
 };
 
 // Looks at what in each temporary folder was last changed before `before`: every leftover that
 // ffprobe can read becomes a file "<prefix>_recovered_<time>" in the first save folder that can
 // be written and has room for it (segments are joined, in order, into one MP4, with the sound
-// the recording's description names); empty or unreadable leftovers are removed. Sources are
-// removed only once the file made of them is complete, decodes and is in place; a leftover
-// whose recovery fails stays for the next start. Links are never followed to a file of the
+// the recording's description names); leftovers that hold nothing are removed. A segment that
+// ffprobe cannot read is never removed: it goes as it is beside the recovered file, under a
+// name that says it could not be read. Sources are removed only once the file made of them is
+// complete, decodes and is in place; a leftover whose recovery fails, or one of whose segments
+// ffprobe did not read in time, stays for the next start. Links are never followed to a file of the
 // folder's; a folder another recovery works on is left alone.
 // Blocks while ffmpeg works: run it off the GUI thread. Once `cancel` is set, the ffmpeg that
 // runs is ended, what it wrote is removed and the recovery returns, keeping what is left.

@@ -72,7 +72,8 @@ RecordingSave::Result RecordingSave::finish(const QString &chosen)
         const SaveTarget::Result result = SaveTarget::save(
             m_parent, answer, m_askAgain,
             [this](const QString &chosenName) { return RecordingFiles::withExtension(chosenName, m_extension); },
-            [this, &error](const QString &target, bool replace) { return move(target, replace, &error); });
+            [this, &error](const QString &target, bool replace) { return move(target, replace, &error); },
+            RecordingFiles::offeredName(m_extension, m_fallbackPrefix));
         if (result.outcome == SaveTarget::Result::Saved) {
             qDebug() << "[RecordingSave] File saved to:" << result.path;
             RecordingFiles::rememberSaveFolder(result.path);

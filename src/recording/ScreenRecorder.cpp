@@ -5,6 +5,7 @@
 #include "capture/RegionSelector.h"
 #include "config/JsonConfigManager.h"
 #include "platform/GlobalInputHooks.h"
+#include "platform/PrivateTempDir.h"
 #include "recording/CaptureWorker.h"
 #include "recording/EncodingWorker.h"
 #include "recording/NvencEncoder.h"
@@ -314,6 +315,12 @@ bool ScreenRecorder::prepareRecording()
     }
     if (m_recordRect.isEmpty()) {
         m_prepareError = tr("录制区域未设置");
+        return false;
+    }
+    // Segments, sound and the temporary output all go into the private temporary folder.
+    const QString noTemporaryFolder = PrivateTempDir::unavailableReason();
+    if (!noTemporaryFolder.isEmpty()) {
+        m_prepareError = noTemporaryFolder;
         return false;
     }
     if (m_outputPath.isEmpty()) {

@@ -80,7 +80,7 @@ qint64 wavDataOffset(const QString &path)
 
 QString tempAudioPath(const QString &prefix, const QString &stamp)
 {
-    return PrivateTempDir::path() + QLatin1Char('/') + prefix + stamp + QStringLiteral(".wav");
+    return PrivateTempDir::filePath(prefix + stamp + QStringLiteral(".wav"));
 }
 } // namespace
 
@@ -224,6 +224,7 @@ bool ScreenRecorder::testAudioDevice(const QString &device)
 {
     QProcess process;
     process.setProcessChannelMode(QProcess::MergedChannels);
+    ChildProcessLifetime::endWithParent(process);
     process.start(findExecutable(QStringLiteral("ffmpeg")), AudioCommands::deviceTestArguments(device),
                   QIODevice::ReadWrite);
     if (!process.waitForStarted(1500)) {

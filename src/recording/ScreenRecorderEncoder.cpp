@@ -52,8 +52,11 @@ bool ScreenRecorder::startVideoEncoder()
     }
     m_frameSize = test.size();
 
-    m_segmentDir = PrivateTempDir::path() + QStringLiteral("/Skarbo_segments_") + JsonConfigManager::makeTimestamp(QStringLiteral("video"));
-    QDir().mkpath(m_segmentDir);
+    m_segmentDir = PrivateTempDir::filePath(QStringLiteral("Skarbo_segments_") + JsonConfigManager::makeTimestamp(QStringLiteral("video")));
+    if (m_segmentDir.isEmpty() || !QDir().mkpath(m_segmentDir)) {
+        qWarning() << "[ScreenRecorder] No folder for the segments:" << m_segmentDir;
+        return false;
+    }
     m_segmentPattern = m_segmentDir + QStringLiteral("/segment_%03d.mp4");
     m_tempVideoPath = m_segmentPattern;
     m_segmentFiles.clear();

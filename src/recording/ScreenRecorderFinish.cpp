@@ -242,6 +242,8 @@ bool ScreenRecorder::mergeSegments()
 
     // Beside the output when the temporary folder had no room for it.
     const QString folder = m_outputRelocated ? QFileInfo(m_outputPath).absolutePath() : PrivateTempDir::path();
+    if (folder.isEmpty())
+        return false;
     const QString output = folder + QStringLiteral("/Skarbo_merged_")
                            + JsonConfigManager::makeTimestamp(QStringLiteral("video")) + QStringLiteral(".mp4");
     QProcess ffmpeg;

@@ -4,6 +4,7 @@
 
 #include "settings/RecordingSettingsWidget.h"
 
+#include "platform/ChildProcessLifetime.h"
 #include "platform/MicrophoneSources.h"
 #include "platform/PrivateTempDir.h"
 #include "settings/MicrophoneChoice.h"
@@ -124,9 +125,15 @@ void RecordingSettingsWidget::testMicrophoneRecording()
     }
 
     const QString file = PrivateTempDir::filePath(QStringLiteral("Skarbo_mic_test.wav"));
+    if (file.isEmpty()) {
+        qWarning().noquote() << "[RecordingSettings] No temporary folder for the microphone test:" << PrivateTempDir::unavailableReason();
+        setMicStatus(QStringLiteral("❌ 录音测试启动失败"), theme->dangerColor());
+        return;
+    }
     QFile::remove(file);
     QProcess process;
     process.setProcessChannelMode(QProcess::MergedChannels);
+    ChildProcessLifetime::endWithParent(process);
     process.start(findFFmpeg(QStringLiteral("ffmpeg")),
                   {QStringLiteral("-f"), QStringLiteral("pulse"), QStringLiteral("-i"), microphone.source,
                    QStringLiteral("-t"), QStringLiteral("2"), QStringLiteral("-ac"), QStringLiteral("2"),

@@ -5,6 +5,7 @@
 #include "settings/RecordingSettingsWidget.h"
 
 #include "config/JsonConfigManager.h"
+#include "platform/ChildProcessLifetime.h"
 #include "platform/MediaToolLocator.h"
 #include "platform/PrivateTempDir.h"
 #include "ui/theme/ThemeManager.h"
@@ -36,6 +37,7 @@ QString testFile()
 QStringList listedHardwareEncoders(const QString &ffmpeg)
 {
     QProcess process;
+    ChildProcessLifetime::endWithParent(process);
     process.start(ffmpeg, {QStringLiteral("-hide_banner"), QStringLiteral("-encoders")});
     QStringList found;
     if (!process.waitForFinished(5000))
@@ -68,6 +70,11 @@ struct TestRun
 
 TestRun testEncode(const QString &ffmpeg, const QString &encoder, const QByteArray &frame)
 {
+    if (testFile().isEmpty()) {
+        TestRun none;
+        none.errorOutput = PrivateTempDir::unavailableReason();
+        return none;
+    }
     QFile::remove(testFile());
     QStringList args{QStringLiteral("-f"),       QStringLiteral("rawvideo"),
                      QStringLiteral("-pix_fmt"), QStringLiteral("rgb24"),
@@ -82,6 +89,7 @@ TestRun testEncode(const QString &ffmpeg, const QString &encoder, const QByteArr
 
     TestRun run;
     auto process = std::make_unique<QProcess>();
+    ChildProcessLifetime::endWithParent(*process);
     process->start(ffmpeg, args);
     if (!process->waitForStarted(2000)) {
         run.result = TestResult::StartFailed;

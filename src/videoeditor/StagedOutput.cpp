@@ -20,6 +20,7 @@ StagedOutput::StagedOutput(const QString &finalPath, bool replace)
     const QFileInfo info(m_finalPath);
     const QString tag = QString::number(QRandomGenerator::global()->generate(), 16);
     m_stagingPath = info.absolutePath() + QStringLiteral("/.skarbo-part-") + tag + QLatin1Char('-') + info.fileName();
+    m_listed.reset(m_stagingPath);
 }
 
 StagedOutput::~StagedOutput()
@@ -46,6 +47,7 @@ bool StagedOutput::commit()
             return false;
         }
         m_done = true;
+        m_listed.reset();
         return true;
     }
     QString target = m_finalPath;
@@ -63,6 +65,7 @@ bool StagedOutput::commit()
         qInfo() << "[VideoTrimDialog] A file took the chosen name during the run; the result is" << target;
     m_finalPath = target;
     m_done = true;
+    m_listed.reset();
     return true;
 }
 
@@ -71,4 +74,5 @@ void StagedOutput::discard()
     if (QFileInfo::exists(m_stagingPath))
         QFile::remove(m_stagingPath);
     m_done = true;
+    m_listed.reset();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/PartialFileJournal.h"
+
 #include <QString>
 
 // An output file that ffmpeg writes under a hidden name beside its final place and that
@@ -7,7 +9,8 @@
 // partial file and never destroys a file that was there before. A file at the final place is
 // replaced only when `replace` is given (the user said yes to replacing it); otherwise a file
 // there stays, even one that appeared during the run, and the result takes a free name beside
-// it ("name_2.mp4").
+// it ("name_2.mp4"). The staged file is listed in the process's journal of partial files while
+// it may exist, so that the next start removes what a killed run left.
 class StagedOutput
 {
 public:
@@ -32,4 +35,5 @@ private:
     QString m_stagingPath;
     bool m_replace = false;
     bool m_done = false;
+    PartialFileJournal::Entry m_listed;
 };

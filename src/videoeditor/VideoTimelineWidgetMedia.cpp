@@ -1,5 +1,6 @@
 #include "videoeditor/VideoTimelineWidget.h"
 
+#include "platform/ChildProcessLifetime.h"
 #include "platform/MediaToolLocator.h"
 #include "platform/PrivateTempDir.h"
 
@@ -104,6 +105,8 @@ void VideoTimelineWidget::extractThumbnailAt(int index)
     m_thumbnailRunFile = PrivateTempDir::filePath(QStringLiteral("Skarbo_timeline_%1_%2.jpg")
                                                       .arg(index + 1)
                                                       .arg(QDateTime::currentMSecsSinceEpoch()));
+    if (m_thumbnailRunFile.isEmpty())
+        return; // no temporary folder: no thumbnails
     const QStringList args{QStringLiteral("-ss"), QString::number(time, 'f', 2), QStringLiteral("-i"), m_videoPath,
                            QStringLiteral("-frames:v"), QStringLiteral("1"), QStringLiteral("-vf"),
                            QStringLiteral("scale=120:-1"), QStringLiteral("-q:v"), QStringLiteral("3"),
@@ -119,6 +122,7 @@ void VideoTimelineWidget::extractThumbnailAt(int index)
     // A run may take 1.5 s to start and 6 s to finish; one that hangs is ended.
     QTimer::singleShot(7500, process, [process]() { process->kill(); });
     ++m_thumbnailRuns;
+    ChildProcessLifetime::endWithParent(*process);
     process->start(program, args, QIODevice::ReadWrite);
 }
 
@@ -214,6 +218,7 @@ void VideoTimelineWidget::extractAudioWaveform()
                            QStringLiteral("1"), QStringLiteral("-ar"), QStringLiteral("8000"), QStringLiteral("-f"),
                            QStringLiteral("s16le"), QStringLiteral("-")};
     qDebug() << "[VideoTimelineWidget] Running FFmpeg:" << program << args.join(QLatin1Char(' '));
+    ChildProcessLifetime::endWithParent(*process);
     process->start(program, args, QIODevice::ReadWrite);
 }
 

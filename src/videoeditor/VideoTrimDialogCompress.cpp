@@ -1,5 +1,6 @@
 #include "videoeditor/VideoTrimDialog.h"
 
+#include "platform/ChildProcessLifetime.h"
 #include "videoeditor/StagedOutput.h"
 #include "videoeditor/VideoCommands.h"
 #include "videoeditor/VideoEditorStyles.h"
@@ -57,6 +58,7 @@ VideoTrimDialog::RunOutcome VideoTrimDialog::runWatched(QProcess &process, QProg
                                                         const std::function<void(const QByteArray &)> &onError,
                                                         int killWaitMs)
 {
+    ChildProcessLifetime::endWithParent(process);
     process.start(findTool(QStringLiteral("ffmpeg")), arguments, QIODevice::ReadWrite);
     if (!process.waitForStarted(3000)) {
         progress.close();

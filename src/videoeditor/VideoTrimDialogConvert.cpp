@@ -1,5 +1,6 @@
 #include "videoeditor/VideoTrimDialog.h"
 
+#include "platform/ChildProcessLifetime.h"
 #include "platform/PrivateTempDir.h"
 #include "videoeditor/StagedOutput.h"
 #include "videoeditor/VideoCommands.h"
@@ -68,9 +69,15 @@ void VideoTrimDialog::onConvertFormat()
     QString palette;
     if (target.data == QLatin1String("gif")) {
         palette = PrivateTempDir::filePath(QStringLiteral("palette_%1.png").arg(QDateTime::currentMSecsSinceEpoch()));
+        if (palette.isEmpty()) {
+            progress.close();
+            showMessage(QMessageBox::Critical, tr("错误"), PrivateTempDir::unavailableReason(), VideoEditorStyles::plainBox());
+            return;
+        }
         progress.setLabelText(tr("正在生成 GIF 调色板..."));
         QCoreApplication::processEvents();
         QProcess palettePass;
+        ChildProcessLifetime::endWithParent(palettePass);
         palettePass.start(findTool(QStringLiteral("ffmpeg")), VideoCommands::gifPaletteArguments(m_videoPath, fps, width, palette),
                           QIODevice::ReadWrite);
         if (!palettePass.waitForStarted(3000)) {

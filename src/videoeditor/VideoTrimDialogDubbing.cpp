@@ -1,6 +1,7 @@
 #include "videoeditor/VideoTrimDialog.h"
 
 #include "config/JsonConfigManager.h"
+#include "platform/ChildProcessLifetime.h"
 #include "platform/MicrophoneSources.h"
 #include "platform/PrivateTempDir.h"
 #include "videoeditor/StagedOutput.h"
@@ -102,6 +103,10 @@ void VideoTrimDialog::onStartDubbing()
     m_dubbingAudioPath = PrivateTempDir::filePath(
         QStringLiteral("skarbo_dubbing_%1.wav")
             .arg(VideoCommands::fileNameSafe(JsonConfigManager::makeTimestamp(QStringLiteral("image")))));
+    if (m_dubbingAudioPath.isEmpty()) {
+        refuse(PrivateTempDir::unavailableReason());
+        return;
+    }
     qDebug() << "[VideoTrimDialog] Temp audio path:" << m_dubbingAudioPath;
     const QString program = findTool(QStringLiteral("ffmpeg"));
     m_dubbingProcess = new QProcess(this);
@@ -114,6 +119,7 @@ void VideoTrimDialog::onStartDubbing()
         if (!text.isEmpty())
             qDebug() << "[VideoTrimDialog] mic ffmpeg:" << text;
     });
+    ChildProcessLifetime::endWithParent(*recorder);
     recorder->start(program, args, QIODevice::ReadWrite);
     if (!recorder->waitForStarted(2000)) {
         showMessage(QMessageBox::Critical, tr("配音失败"),
@@ -259,6 +265,7 @@ void VideoTrimDialog::mergeDubbedAudio(const QString &audioPath, const QString &
         qDebug() << "[VideoTrimDialog] Audio merge canceled by user";
         process.kill();
     });
+    ChildProcessLifetime::endWithParent(process);
     process.start(program, args, QIODevice::ReadWrite);
     if (!process.waitForStarted(3000)) {
         progress.close();

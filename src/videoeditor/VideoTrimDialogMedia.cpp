@@ -1,6 +1,7 @@
 #include "videoeditor/VideoTrimDialog.h"
 
 #include "config/JsonConfigManager.h"
+#include "platform/ChildProcessLifetime.h"
 #include "platform/MediaToolLocator.h"
 #include "ui/theme/SaveTarget.h"
 #include "videoeditor/VideoCommands.h"
@@ -36,6 +37,7 @@ bool VideoTrimDialog::runFFmpeg(const QString &outputPath, const QStringList &ar
     qDebug() << "[VideoTrimDialog] Running ffmpeg:" << program << arguments.join(QLatin1Char(' '));
     QProcess process;
     process.setProcessChannelMode(QProcess::SeparateChannels);
+    ChildProcessLifetime::endWithParent(process);
     process.start(program, arguments, QIODevice::ReadWrite);
     if (!process.waitForStarted(2000)) {
         qDebug() << "[VideoTrimDialog] FFmpeg failed to start";
@@ -61,6 +63,7 @@ void VideoTrimDialog::probeDuration()
                            QStringLiteral("default=noprint_wrappers=1:nokey=1"), m_videoPath};
     QProcess process;
     process.setProcessChannelMode(QProcess::SeparateChannels);
+    ChildProcessLifetime::endWithParent(process);
     process.start(findTool(QStringLiteral("ffprobe")), args, QIODevice::ReadWrite);
     if (!process.waitForStarted(3000)) {
         qWarning() << "[VideoTrimDialog] Failed to start ffprobe";
@@ -90,6 +93,7 @@ bool VideoTrimDialog::probeAudioStreams(const QString &path)
 {
     QProcess process;
     process.setProcessChannelMode(QProcess::MergedChannels);
+    ChildProcessLifetime::endWithParent(process);
     process.start(findTool(QStringLiteral("ffprobe")),
                   {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-select_streams"), QStringLiteral("a:0"),
                    QStringLiteral("-show_entries"), QStringLiteral("stream=index"), QStringLiteral("-of"),
@@ -171,7 +175,8 @@ VideoTrimDialog::OutputFile VideoTrimDialog::askOutputFile(const QString &captio
                          output.path = QFileInfo(path).absoluteFilePath();
                          output.replace = replace;
                          return SaveTarget::Written::Done;
-                     });
+                     },
+                     defaultName);
     return output;
 }
 

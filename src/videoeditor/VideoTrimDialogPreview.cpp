@@ -1,5 +1,6 @@
 #include "videoeditor/VideoTrimDialog.h"
 
+#include "platform/ChildProcessLifetime.h"
 #include "platform/PrivateTempDir.h"
 #include "videoeditor/VideoCommands.h"
 #include "videoeditor/VideoTimelineWidget.h"
@@ -47,10 +48,16 @@ void VideoTrimDialog::extractFrame(double seconds, QLabel *label)
     const QString imagePath = PrivateTempDir::filePath(QStringLiteral("Skarbo_preview_%1_%2.jpg")
                                                            .arg(QDateTime::currentMSecsSinceEpoch())
                                                            .arg(QRandomGenerator::global()->generate()));
+    if (imagePath.isEmpty()) {
+        qWarning().noquote() << "[VideoTrimDialog] No temporary folder for the frame:" << PrivateTempDir::unavailableReason();
+        label->setText(tr("提取失败"));
+        return;
+    }
     const QStringList args{QStringLiteral("-ss"), QString::number(t, 'f', 3), QStringLiteral("-i"), m_videoPath,
                            QStringLiteral("-frames:v"), QStringLiteral("1"), QStringLiteral("-q:v"),
                            QStringLiteral("2"), QStringLiteral("-y"), imagePath};
     QProcess process;
+    ChildProcessLifetime::endWithParent(process);
     process.start(findTool(QStringLiteral("ffmpeg")), args, QIODevice::ReadWrite);
     if (!process.waitForStarted(2000)) {
         qWarning() << "[VideoTrimDialog] Failed to start ffmpeg for frame extraction";
@@ -95,6 +102,10 @@ bool VideoTrimDialog::createPreviewClip(double start, double end, QString &clipP
     clipPath = PrivateTempDir::filePath(QStringLiteral("Skarbo_preview_clip_")
                                         + QDateTime::currentDateTime().toString(QStringLiteral("HHmmsszzz"))
                                         + (audioOnly ? QStringLiteral(".wav") : QStringLiteral(".mp4")));
+    if (clipPath.isEmpty()) {
+        qWarning().noquote() << "[VideoTrimDialog] No temporary folder for the preview clip:" << PrivateTempDir::unavailableReason();
+        return false;
+    }
     const double length = std::max(end - start, 0.0);
     const QString startText = QString::number(start, 'f', 3);
     const QString lengthText = QString::number(length, 'f', 3);

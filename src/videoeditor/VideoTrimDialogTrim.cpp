@@ -1,5 +1,6 @@
 #include "videoeditor/VideoTrimDialog.h"
 
+#include "platform/ChildProcessLifetime.h"
 #include "platform/PrivateTempDir.h"
 #include "videoeditor/StagedOutput.h"
 #include "videoeditor/VideoCommands.h"
@@ -51,6 +52,7 @@ bool readProbe(const QStringList &arguments, QByteArray *output)
 {
     QProcess process;
     process.setProcessChannelMode(QProcess::SeparateChannels);
+    ChildProcessLifetime::endWithParent(process);
     process.start(VideoTrimDialog::findTool(QStringLiteral("ffprobe")), arguments, QIODevice::ReadWrite);
     if (!process.waitForStarted(3000))
         return false;
@@ -130,6 +132,7 @@ void VideoTrimDialog::runSingleTrim()
     }
 
     QProcess process;
+    ChildProcessLifetime::endWithParent(process);
     process.start(findTool(QStringLiteral("ffmpeg")),
                   VideoCommands::trimArguments(m_videoPath, start, end - start, staged.stagingPath()),
                   QIODevice::ReadWrite);
@@ -175,6 +178,11 @@ void VideoTrimDialog::runMultiCut()
         return;
     }
 
+    // The pieces wait in the private temporary folder until they are joined.
+    if (PrivateTempDir::path().isEmpty()) {
+        showMessage(QMessageBox::Critical, tr("错误"), PrivateTempDir::unavailableReason(), VideoEditorStyles::plainBox());
+        return;
+    }
     const QString defaultName = QStringLiteral("%1_multiCut_%2.%3").arg(names.baseName, names.timestamp, names.suffix);
     const OutputFile output = askOutputFile(tr("保存为..."), defaultName,
                                             tr("视频文件") + QStringLiteral(" (*.") + names.suffix + QLatin1Char(')'));
@@ -209,6 +217,7 @@ void VideoTrimDialog::runMultiCut()
         QProcess process;
         const VideoCommands::Range &piece = pieces.at(i);
         const double length = piece.second - piece.first;
+        ChildProcessLifetime::endWithParent(process);
         process.start(program,
                       copy ? VideoCommands::trimArguments(m_videoPath, piece.first, length, piecePath)
                            : VideoCommands::exactTrimArguments(m_videoPath, piece.first, length, piecePath),
@@ -273,6 +282,7 @@ void VideoTrimDialog::runMultiCut()
 
     StagedOutput staged(output.path, output.replace);
     QProcess join;
+    ChildProcessLifetime::endWithParent(join);
     join.start(program, VideoCommands::concatArguments(listPath, staged.stagingPath()), QIODevice::ReadWrite);
     const bool started = join.waitForStarted(3000);
     const bool finished = started && join.waitForFinished(300000);

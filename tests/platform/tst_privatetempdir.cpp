@@ -5,6 +5,7 @@
 #include "support/TestMain.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
@@ -92,6 +93,43 @@ private slots:
         QVERIFY(QDir(folder).removeRecursively());
         QCOMPARE(PrivateTempDir::path(), folder);
         QCOMPARE(PrivateTempDir::ownFolders().value(0), folder);
+    }
+
+    // When neither folder can be had, no path is built on nothing (a file in "/" as root), and
+    // the user is told which folders cannot be used and why.
+    void noFolderGivesNoPathAndSaysWhy_data()
+    {
+        QTest::addColumn<QString>("taken");
+        QTest::addColumn<QString>("cacheTaken");
+        QTest::addColumn<QString>("namedWhy");
+        QTest::addColumn<QString>("cacheWhy");
+        QTest::newRow("another user's folder, a file") << "other" << "file" << "这个文件夹属于另一个用户" << "这个名称已被一个文件占用";
+        QTest::newRow("a file, a link") << "file" << "link" << "这个名称已被一个文件占用" << "这个名称已被一个链接占用";
+    }
+    void noFolderGivesNoPathAndSaysWhy()
+    {
+        QFETCH(QString, taken);
+        QFETCH(QString, cacheTaken);
+        QFETCH(QString, namedWhy);
+        QFETCH(QString, cacheWhy);
+        if (taken == QLatin1String("other") && ::geteuid() != 0)
+            QSKIP("giving a folder to another user needs root");
+        QVERIFY(make(namedFolder(), taken));
+        QVERIFY(QDir().mkpath(QFileInfo(cacheFolder()).path()));
+        if (cacheTaken == QLatin1String("link"))
+            QVERIFY(QFile::link(QStringLiteral("/nonexistent-target"), cacheFolder()));
+        else
+            QVERIFY(make(cacheFolder(), cacheTaken));
+        QCOMPARE(PrivateTempDir::path(), QString());
+        QCOMPARE(PrivateTempDir::filePath(QStringLiteral("Skarbo_temp_1.mp4")), QString());
+        const QString why = PrivateTempDir::unavailableReason();
+        QVERIFY2(why.contains(namedFolder() + QStringLiteral(": ") + namedWhy), qPrintable(why));
+        QVERIFY2(why.contains(cacheFolder() + QStringLiteral(": ") + cacheWhy), qPrintable(why));
+        QVERIFY(!PrivateTempDir::ownFolders().contains(QString()));
+        // Once the name is free again, the folder is had.
+        QVERIFY(QFile::remove(cacheFolder()));
+        QCOMPARE(PrivateTempDir::path(), cacheFolder());
+        QCOMPARE(PrivateTempDir::unavailableReason(), QString());
     }
 
     // The folders that earlier runs may have used are the user's private ones only.

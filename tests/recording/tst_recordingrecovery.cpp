@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <QLockFile>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtConcurrent>
 
@@ -34,6 +35,10 @@ private slots:
     void recoveryTakesOnlyTheRecordingsOwnFiles();
     void interruptedRecoveryKeepsItsSources();
     void recoveryGoesWhereAFileCanBeWritten();
+    void unreadableSegmentIsKeptBesideTheRecovered_data();
+    void unreadableSegmentIsKeptBesideTheRecovered();
+    void segmentNotReadInTimeWaitsForTheNextStart();
+    void damagedSegmentIsReadBehindAnotherHeader();
 };
 
 void RecordingRecoveryTest::leftoversOfAnEarlierRunAreRecovered()
@@ -539,6 +544,132 @@ void RecordingRecoveryTest::recoveryGoesWhereAFileCanBeWritten()
     QCOMPARE(soundCodec(result.recovered.first()), QStringLiteral("aac"));
     QVERIFY(result.left.isEmpty());
     QVERIFY(!QFileInfo::exists(segments) && !QFileInfo::exists(wav));
+}
+
+// A segment that cannot be read (its header lost to a power cut, and no key frame in what is
+// left of it) is never thrown away: it goes, byte for byte, beside what was recovered, under a
+// name that says it could not be read; the rest of the recording is recovered as before.
+void RecordingRecoveryTest::unreadableSegmentIsKeptBesideTheRecovered_data()
+{
+    QTest::addColumn<bool>("firstReadable");
+    QTest::newRow("the second of two") << true;
+    QTest::newRow("the only one") << false;
+}
+
+void RecordingRecoveryTest::unreadableSegmentIsKeptBesideTheRecovered()
+{
+    QFETCH(bool, firstReadable);
+    QTemporaryDir temp;
+    const QString save = temp.path() + QStringLiteral("/saved");
+    QString segments;
+    QString damaged;
+    if (firstReadable) {
+        segments = leaveKilledRecording(temp.path(), 3.0);
+        damaged = segments + QStringLiteral("/segment_001.mp4");
+    } else {
+        segments = temp.path() + QStringLiteral("/Skarbo_segments_20240101_121212");
+        writeSegments(segments, 1, 3.0);
+        damaged = segments + QStringLiteral("/segment_000.mp4");
+    }
+    QFile file(damaged);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QVERIFY(file.write(QByteArray(1024, '\0')) == 1024);
+    file.close();
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    file.close();
+    makeOld(segments);
+
+    const RecordingRecovery::Result result =
+        RecordingRecovery::recoverLeftovers({{temp.path()}, {save}, QStringLiteral("rec"), QDateTime::currentDateTime().addSecs(-60)});
+    QCOMPARE(result.recovered.size(), firstReadable ? 1 : 0);
+    if (firstReadable) {
+        const double duration = probe(result.recovered.first()).duration;
+        QVERIFY2(duration > 2.5 && duration < 4.0, qPrintable(QString::number(duration)));
+        QCOMPARE(soundCodec(result.recovered.first()), QStringLiteral("aac"));
+    }
+    QCOMPARE(result.damaged.size(), 1);
+    const QFileInfo kept(result.damaged.first());
+    QCOMPARE(kept.path(), save);
+    QVERIFY2(kept.fileName().startsWith(QStringLiteral("rec_recovered_"))
+                 && kept.fileName().endsWith(firstReadable ? QStringLiteral("_part2_unreadable.mp4")
+                                                           : QStringLiteral("_part1_unreadable.mp4")),
+             qPrintable(kept.fileName()));
+    QFile keptFile(kept.filePath());
+    QVERIFY(keptFile.open(QIODevice::ReadOnly));
+    QCOMPARE(keptFile.readAll(), bytes);
+    QCOMPARE(result.removed, 0);
+    QVERIFY(result.left.isEmpty() && result.postponed.isEmpty());
+    QVERIFY(!QFileInfo::exists(segments));
+}
+
+// A segment that ffprobe does not read in time (a loaded machine) is not an unreadable one:
+// nothing of that recording is recovered or removed now, and the next start recovers it whole.
+void RecordingRecoveryTest::segmentNotReadInTimeWaitsForTheNextStart()
+{
+    QTemporaryDir temp;
+    QTemporaryDir tools;
+    const QString save = temp.path() + QStringLiteral("/saved");
+    const QString segments = leaveKilledRecording(temp.path(), 2.0);
+    const QString wav = temp.path() + QStringLiteral("/Skarbo_audio_20240101_101010.wav");
+    // An ffprobe that hangs on the second segment.
+    const QString slowProbe = tools.path() + QStringLiteral("/ffprobe");
+    QFile script(slowProbe);
+    QVERIFY(script.open(QIODevice::WriteOnly));
+    script.write("#!/bin/sh\ncase \"$*\" in *segment_001*) exec sleep 60;; esac\nexec \"" + QFile::encodeName(QStandardPaths::findExecutable(QStringLiteral("ffprobe"))) + "\" \"$@\"\n");
+    script.close();
+    QVERIFY(script.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", QFile::encodeName(tools.path()) + ':' + path);
+    RecordingRecovery::Request request{{temp.path()}, {save}, QStringLiteral("rec"), QDateTime::currentDateTime().addSecs(-60)};
+    request.probeTimeoutMs = 1500;
+    RecordingRecovery::Result result = RecordingRecovery::recoverLeftovers(request);
+    qputenv("PATH", path);
+    QCOMPARE(result.postponed, QStringList{segments});
+    QVERIFY(result.recovered.isEmpty() && result.damaged.isEmpty() && result.left.isEmpty());
+    QCOMPARE(result.removed, 0);
+    for (const QString &source : {segments + QStringLiteral("/segment_000.mp4"), segments + QStringLiteral("/segment_001.mp4"),
+                                  segments + QStringLiteral("/recording.json"), wav})
+        QVERIFY2(QFileInfo::exists(source), qPrintable(source));
+    QVERIFY(!QFileInfo::exists(save) || QDir(save).isEmpty());
+
+    // The next start, with an ffprobe that answers in the usual time.
+    request.probeTimeoutMs = RecordingRecovery::Request().probeTimeoutMs;
+    result = RecordingRecovery::recoverLeftovers(request);
+    QCOMPARE(result.recovered.size(), 1);
+    QVERIFY(result.postponed.isEmpty() && result.damaged.isEmpty());
+    QVERIFY2(probe(result.recovered.first()).duration > 3.0, qPrintable(QString::number(probe(result.recovered.first()).duration)));
+    QVERIFY(!QFileInfo::exists(segments) && !QFileInfo::exists(wav));
+}
+
+// A damaged segment whose later fragments are intact is read behind the header of another
+// segment of the recording, from its first key frame on: the recording is recovered whole but
+// for what came before that key frame, and decodes cleanly.
+void RecordingRecoveryTest::damagedSegmentIsReadBehindAnotherHeader()
+{
+    QTemporaryDir temp;
+    const QString save = temp.path() + QStringLiteral("/saved");
+    const QString segments = temp.path() + QStringLiteral("/Skarbo_segments_20240101_131313");
+    QDir().mkpath(segments);
+    // As the encoder writes them: a key frame every 2 s, a fragment every 0.2 s.
+    for (int i = 0; i < 2; ++i)
+        QVERIFY(runFfmpeg({"-f", "lavfi", "-i", "testsrc=size=320x240:rate=15", "-t", "6", "-c:v", "libx264", "-pix_fmt",
+                           "yuv420p", "-g", "30", "-movflags", "+frag_keyframe+empty_moov+default_base_moof", "-frag_duration",
+                           "200000", "-f", "mp4", "-y", segments + QStringLiteral("/segment_00%1.mp4").arg(i)}));
+    QFile damaged(segments + QStringLiteral("/segment_001.mp4"));
+    QVERIFY(damaged.open(QIODevice::ReadWrite));
+    QVERIFY(damaged.write(QByteArray(1024, '\0')) == 1024);
+    damaged.close();
+    makeOld(segments);
+
+    const RecordingRecovery::Result result =
+        RecordingRecovery::recoverLeftovers({{temp.path()}, {save}, QStringLiteral("rec"), QDateTime::currentDateTime().addSecs(-60)});
+    QCOMPARE(result.recovered.size(), 1);
+    QVERIFY(result.damaged.isEmpty() && result.left.isEmpty());
+    const double duration = probe(result.recovered.first()).duration;
+    QVERIFY2(duration > 9.7 && duration < 10.3, qPrintable(QString::number(duration))); // 6 s, and 4 of the damaged 6
+    QCOMPARE(decodeErrors(result.recovered.first()), QString());
+    QVERIFY(!QFileInfo::exists(segments));
 }
 
 SKARBO_TEST_MAIN(RecordingRecoveryTest)

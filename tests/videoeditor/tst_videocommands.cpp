@@ -5,12 +5,39 @@
 #include "videoeditor/VideoTimelineWidget.h"
 #include "videoeditor/VideoTrimDialog.h"
 
+#include "platform/PartialFileJournal.h"
+
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 
+#include <csignal>
+#include <cstdio>
 #include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// A run of the editor that is killed while it exports: its staged output is half written.
+int exportUntilKilled(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("Skarbo"));
+    QCoreApplication::setOrganizationName(QStringLiteral("Skarbo Team"));
+    StagedOutput staged(QString::fromLocal8Bit(argv[1]), false);
+    QFile file(staged.stagingPath());
+    if (!file.open(QIODevice::WriteOnly) || file.write(QByteArray(4096, 'x')) != 4096)
+        return 1;
+    file.close();
+    std::puts(QFile::encodeName(staged.stagingPath()).constData());
+    std::fflush(stdout);
+    ::pause();
+    return 0;
+}
+
+} // namespace
 
 using Range = VideoCommands::Range;
 Q_DECLARE_METATYPE(QList<Range>)
@@ -464,7 +491,51 @@ private slots:
         QCOMPARE(read(wanted), QByteArray("confirmed result"));
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);
     }
+
+    // The export of a run that was killed leaves its hidden staged file in the user's folder;
+    // the next start removes it. The staged file of a live run, and a committed result, stay.
+    void stagedOutputOfAKilledRunIsRemovedAtTheNextStart()
+    {
+        QTemporaryDir dir;
+        StagedOutput live(dir.filePath(QStringLiteral("live.mp4")), false);
+        QFile liveFile(live.stagingPath());
+        QVERIFY(liveFile.open(QIODevice::WriteOnly));
+        liveFile.close();
+        StagedOutput done(dir.filePath(QStringLiteral("done.mp4")), false);
+        QFile doneFile(done.stagingPath());
+        QVERIFY(doneFile.open(QIODevice::WriteOnly));
+        doneFile.close();
+        QVERIFY(done.commit());
+
+        QProcess run;
+        run.setProgram(QCoreApplication::applicationFilePath());
+        run.setArguments({dir.filePath(QStringLiteral("export.mp4"))});
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("SKARBO_TEST_EXPORT_UNTIL_KILLED"), QStringLiteral("1"));
+        run.setProcessEnvironment(env);
+        run.start();
+        QVERIFY(run.waitForStarted(5000));
+        QVERIFY(run.waitForReadyRead(10000));
+        const QString staged = QFile::decodeName(run.readAllStandardOutput().trimmed());
+        QVERIFY2(QFileInfo(staged).fileName().startsWith(QStringLiteral(".skarbo-part-")), qPrintable(staged));
+        QCOMPARE(QFileInfo(staged).size(), 4096);
+        ::kill(pid_t(run.processId()), SIGKILL);
+        QVERIFY(run.waitForFinished(5000));
+
+        QCOMPARE(PartialFileJournal::sweep(), 1);
+        QVERIFY(!QFileInfo::exists(staged));
+        QVERIFY(QFileInfo::exists(live.stagingPath()));
+        QVERIFY(QFileInfo::exists(done.finalPath()));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList({QFileInfo(live.stagingPath()).fileName(), QStringLiteral("done.mp4")}));
+    }
 };
 
-SKARBO_TEST_MAIN(VideoCommandsTest)
+int main(int argc, char *argv[])
+{
+    if (qEnvironmentVariableIsSet("SKARBO_TEST_EXPORT_UNTIL_KILLED"))
+        return exportUntilKilled(argc, argv);
+    skarbo::test::IsolatedProfile profile;
+    SKARBO_TEST_RUN(VideoCommandsTest)
+}
 #include "tst_videocommands.moc"

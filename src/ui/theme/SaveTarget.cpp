@@ -105,13 +105,29 @@ Written written(const AtomicFile::Result &result)
     }
 }
 
-Result save(QWidget *parent, const QString &chosen, const Ask &askAgain, const Complete &complete, const Write &write)
+bool isOnlySuffix(const QString &fileName)
+{
+    int dots = 0;
+    while (dots < fileName.size() && fileName.at(dots) == QLatin1Char('.'))
+        ++dots;
+    return dots > 0 && !fileName.mid(dots).contains(QLatin1Char('.'));
+}
+
+Result save(QWidget *parent, const QString &chosen, const Ask &askAgain, const Complete &complete, const Write &write,
+            const QString &defaultName)
 {
     QString answer = chosen;
     // The dialog asked before it returned the name of an existing file; a file that appears
     // during the write was asked about by nobody.
     bool dialogAsked = true;
     while (!answer.isEmpty()) {
+        const QString name = QFileInfo(answer).fileName();
+        if (isOnlySuffix(name)) {
+            qInfo() << "[SaveTarget] A name that is only a suffix:" << name << ", asking again";
+            answer = askAgain(answer.left(answer.size() - name.size()) + QFileInfo(defaultName).fileName());
+            dialogAsked = true;
+            continue;
+        }
         const QString target = complete(answer);
         bool replace = false;
         if (!dialogAsked || occupied(target)) {
@@ -151,7 +167,7 @@ Result saveImage(QWidget *parent, const ImageDialog &dialog, const std::function
         return completed(chosen, QLatin1Char('.') + (suffix.isEmpty() ? dialog.fallbackSuffix : suffix), writes,
                          FormatSuffix::Kept);
     };
-    return save(parent, ask(dialog.proposed), ask, complete, write);
+    return save(parent, ask(dialog.proposed), ask, complete, write, dialog.proposed);
 }
 
 bool askToReplace(QWidget *parent, const QString &path)

@@ -65,17 +65,23 @@ using Complete = std::function<QString(const QString &chosen)>;
 // Writes the file; replaces a file at the path only when `replace` is set.
 using Write = std::function<Written(const QString &path, bool replace)>;
 
+// Whether a chosen file name is only a suffix (".mp4", ".png") or only dots: saved as it is,
+// it would be a hidden file that the user's file manager does not show.
+bool isOnlySuffix(const QString &fileName);
+
 // Takes what a save dialog returned (`chosen`, empty when it was cancelled) to a written file:
-// completes the name, asks before a file the dialog did not name is replaced (shows the dialog
-// again on "no"), writes, and asks again when a file took the name during the write. Boxes are
-// parented to `parent`.
-Result save(QWidget *parent, const QString &chosen, const Ask &askAgain, const Complete &complete, const Write &write);
+// shows the dialog again, proposing `defaultName` in the chosen folder, for a name that is only
+// a suffix; completes the name, asks before a file the dialog did not name is replaced (shows
+// the dialog again on "no"), writes, and asks again when a file took the name during the write.
+// Boxes are parented to `parent`.
+Result save(QWidget *parent, const QString &chosen, const Ask &askAgain, const Complete &complete, const Write &write,
+            const QString &defaultName);
 
 // An image save dialog: QFileDialog::getSaveFileName with these, shown again as save() needs.
 struct ImageDialog
 {
     QString caption;
-    QString proposed;
+    QString proposed; // the folder and the default name
     QString filters;
     QString selectedFilter;       // the filter shown first; empty: the first one
     QString fallbackSuffix = QStringLiteral("png"); // for a name typed under a filter of any file

@@ -4,6 +4,7 @@
 #include "ui/theme/SaveTarget.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -103,7 +104,8 @@ private slots:
             [&](const QString &, bool mayReplace) {
                 writes << mayReplace;
                 return SaveTarget::Written::Done;
-            });
+            },
+            QStringLiteral("shot.png"));
         QCOMPARE(box.shown, !boxAnswer.isEmpty());
         if (box.shown) {
             QCOMPARE(box.title, QStringLiteral("确认替换"));
@@ -128,11 +130,56 @@ private slots:
             [&](const QString &, bool mayReplace) {
                 writes << mayReplace;
                 return mayReplace ? SaveTarget::Written::Done : SaveTarget::Written::Taken;
-            });
+            },
+            QStringLiteral("shot.png"));
         QCOMPARE(writes, (QList<bool>{false, true}));
         QVERIFY(box.shown);
         QCOMPARE(int(result.outcome), int(SaveTarget::Result::Saved));
         QCOMPARE(result.path, target);
+    }
+
+    // A name that is only a suffix (or only dots) would be a hidden file the file manager does
+    // not show: the dialog comes again with the default name in the chosen folder. A hidden name
+    // with a name in it is the user's choice.
+    void aNameThatIsOnlyASuffixIsAskedAgain_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("askedAgain");
+        QTest::newRow("suffix of the format") << ".png" << true;
+        QTest::newRow("suffix of another format") << ".mp4" << true;
+        QTest::newRow("a word after the dot") << ".shot" << true;
+        QTest::newRow("dot") << "." << true;
+        QTest::newRow("dots") << ".." << true;
+        QTest::newRow("dots and a suffix") << "...png" << true;
+        QTest::newRow("hidden name") << ".shot.png" << false;
+        QTest::newRow("plain name") << "shot" << false;
+    }
+    void aNameThatIsOnlyASuffixIsAskedAgain()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, askedAgain);
+        QStringList asked;
+        QStringList written;
+        const SaveTarget::Result result = SaveTarget::save(
+            nullptr, m_dir.path() + QLatin1Char('/') + typed,
+            [&](const QString &proposed) {
+                asked << proposed;
+                return proposed;
+            },
+            [](const QString &chosen) {
+                return SaveTarget::completed(chosen, QStringLiteral(".png"), SaveTarget::namesImageFormat,
+                                             SaveTarget::FormatSuffix::Kept);
+            },
+            [&](const QString &target, bool) {
+                written << target;
+                return SaveTarget::Written::Done;
+            },
+            QStringLiteral("/elsewhere/Skarbo_1.png"));
+        QCOMPARE(int(result.outcome), int(SaveTarget::Result::Saved));
+        QCOMPARE(asked, askedAgain ? QStringList{path(QStringLiteral("Skarbo_1.png"))} : QStringList());
+        QCOMPARE(written.size(), 1);
+        QVERIFY2(!QFileInfo(written.first()).fileName().startsWith(QLatin1Char('.')) || typed == QStringLiteral(".shot.png"),
+                 qPrintable(written.first()));
     }
 
     void filterSuffixes_data()
