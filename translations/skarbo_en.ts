@@ -1884,6 +1884,19 @@ Now: %1/4</translation>
     </message>
 </context>
 <context>
+    <name>InstanceChannel</name>
+    <message>
+        <source>Skarbo 无法启动：没有一个只属于本用户的文件夹可以存放它的锁文件。以下文件夹都不能使用（不存在且无法创建、属于其他用户，或其他用户也能进入）：
+%1
+
+请在磁盘上腾出空间，或者修正这些文件夹的所有者和权限（只有本用户可以进入），然后重新启动 Skarbo。</source>
+        <translation>Skarbo cannot start: there is no folder belonging to this user alone in which to keep its lock file. None of these folders can be used (missing and impossible to create, owned by another user, or open to other users):
+%1
+
+Free some disk space or correct these folders&apos; owner and permissions (only this user may enter them), then start Skarbo again.</translation>
+    </message>
+</context>
+<context>
     <name>JsonConfigManager</name>
     <message>
         <source>Skarbo：加密已保存的 AI 服务密钥所用的密钥（%1）</source>

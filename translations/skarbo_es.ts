@@ -1884,6 +1884,19 @@ Actual: %1/4</translation>
     </message>
 </context>
 <context>
+    <name>InstanceChannel</name>
+    <message>
+        <source>Skarbo 无法启动：没有一个只属于本用户的文件夹可以存放它的锁文件。以下文件夹都不能使用（不存在且无法创建、属于其他用户，或其他用户也能进入）：
+%1
+
+请在磁盘上腾出空间，或者修正这些文件夹的所有者和权限（只有本用户可以进入），然后重新启动 Skarbo。</source>
+        <translation>Skarbo no puede iniciarse: no hay ninguna carpeta que pertenezca solo a este usuario para guardar su archivo de bloqueo. Ninguna de estas carpetas se puede usar (no existen y no se pueden crear, pertenecen a otro usuario o otros usuarios pueden entrar):
+%1
+
+Libere espacio en el disco o corrija el propietario y los permisos de estas carpetas (solo este usuario debe poder entrar) y vuelva a iniciar Skarbo.</translation>
+    </message>
+</context>
+<context>
     <name>JsonConfigManager</name>
     <message>
         <source>Skarbo：加密已保存的 AI 服务密钥所用的密钥（%1）</source>

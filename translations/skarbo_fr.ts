@@ -1884,6 +1884,19 @@ Actuel : %1/4</translation>
     </message>
 </context>
 <context>
+    <name>InstanceChannel</name>
+    <message>
+        <source>Skarbo 无法启动：没有一个只属于本用户的文件夹可以存放它的锁文件。以下文件夹都不能使用（不存在且无法创建、属于其他用户，或其他用户也能进入）：
+%1
+
+请在磁盘上腾出空间，或者修正这些文件夹的所有者和权限（只有本用户可以进入），然后重新启动 Skarbo。</source>
+        <translation>Skarbo ne peut pas démarrer : aucun dossier appartenant à ce seul utilisateur ne peut accueillir son fichier de verrou. Aucun de ces dossiers n&apos;est utilisable (absent et impossible à créer, appartenant à un autre utilisateur, ou ouvert aux autres utilisateurs) :
+%1
+
+Libérez de l&apos;espace disque ou corrigez le propriétaire et les droits de ces dossiers (seul cet utilisateur doit pouvoir y entrer), puis relancez Skarbo.</translation>
+    </message>
+</context>
+<context>
     <name>JsonConfigManager</name>
     <message>
         <source>Skarbo：加密已保存的 AI 服务密钥所用的密钥（%1）</source>

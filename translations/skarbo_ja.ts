@@ -1884,6 +1884,19 @@ ICO アイコンは最大 256×256 ピクセルまでです。
     </message>
 </context>
 <context>
+    <name>InstanceChannel</name>
+    <message>
+        <source>Skarbo 无法启动：没有一个只属于本用户的文件夹可以存放它的锁文件。以下文件夹都不能使用（不存在且无法创建、属于其他用户，或其他用户也能进入）：
+%1
+
+请在磁盘上腾出空间，或者修正这些文件夹的所有者和权限（只有本用户可以进入），然后重新启动 Skarbo。</source>
+        <translation>Skarbo を起動できません：ロックファイルを置ける、このユーザー専用のフォルダーがありません。次のフォルダーはどれも使えません（存在せず作成もできない、他のユーザーが所有している、または他のユーザーも入れる）：
+%1
+
+ディスクの空き容量を確保するか、これらのフォルダーの所有者と権限を修正して（このユーザーだけが入れるように）から、Skarbo をもう一度起動してください。</translation>
+    </message>
+</context>
+<context>
     <name>JsonConfigManager</name>
     <message>
         <source>Skarbo：加密已保存的 AI 服务密钥所用的密钥（%1）</source>

@@ -1884,6 +1884,19 @@ ICO 아이콘은 최대 256×256 픽셀까지 지원합니다.
     </message>
 </context>
 <context>
+    <name>InstanceChannel</name>
+    <message>
+        <source>Skarbo 无法启动：没有一个只属于本用户的文件夹可以存放它的锁文件。以下文件夹都不能使用（不存在且无法创建、属于其他用户，或其他用户也能进入）：
+%1
+
+请在磁盘上腾出空间，或者修正这些文件夹的所有者和权限（只有本用户可以进入），然后重新启动 Skarbo。</source>
+        <translation>Skarbo를 시작할 수 없습니다: 잠금 파일을 둘 수 있는 이 사용자 전용 폴더가 없습니다. 다음 폴더는 모두 사용할 수 없습니다(존재하지 않고 만들 수 없음, 다른 사용자 소유, 또는 다른 사용자도 들어갈 수 있음):
+%1
+
+디스크 공간을 확보하거나 이 폴더들의 소유자와 권한을 고친 다음(이 사용자만 들어갈 수 있도록) Skarbo를 다시 시작하세요.</translation>
+    </message>
+</context>
+<context>
     <name>JsonConfigManager</name>
     <message>
         <source>Skarbo：加密已保存的 AI 服务密钥所用的密钥（%1）</source>

@@ -1884,6 +1884,19 @@ Atual: %1/4</translation>
     </message>
 </context>
 <context>
+    <name>InstanceChannel</name>
+    <message>
+        <source>Skarbo 无法启动：没有一个只属于本用户的文件夹可以存放它的锁文件。以下文件夹都不能使用（不存在且无法创建、属于其他用户，或其他用户也能进入）：
+%1
+
+请在磁盘上腾出空间，或者修正这些文件夹的所有者和权限（只有本用户可以进入），然后重新启动 Skarbo。</source>
+        <translation>O Skarbo não pode iniciar: não há nenhuma pasta só deste utilizador onde guardar o seu ficheiro de bloqueio. Nenhuma destas pastas pode ser usada (não existe e não pode ser criada, pertence a outro utilizador ou outros utilizadores podem entrar):
+%1
+
+Liberte espaço no disco ou corrija o dono e as permissões destas pastas (só este utilizador pode entrar) e inicie o Skarbo novamente.</translation>
+    </message>
+</context>
+<context>
     <name>JsonConfigManager</name>
     <message>
         <source>Skarbo：加密已保存的 AI 服务密钥所用的密钥（%1）</source>

@@ -27,6 +27,7 @@
 #include <QDebug>
 #include <QDir>
 #include <QLockFile>
+#include <QMessageBox>
 #include <QStandardPaths>
 #include <QThread>
 #include <QTimer>
@@ -51,6 +52,14 @@ int runTray(bool autostart)
     setupLogging();
     qInstallMessageHandler(messageHandler);
 
+    if (InstanceChannel::folder().isEmpty()) {
+        // Without a folder of the user's own there is no lock, and two instances would share the
+        // history and the settings: the user is told what to fix instead.
+        const QString why = InstanceChannel::unavailableReason();
+        qCritical().noquote() << "[Main]" << why;
+        QMessageBox::critical(nullptr, QStringLiteral("Skarbo"), why);
+        return 1;
+    }
     QLockFile lock(singleInstanceLockPath());
     if (acquireSingleInstance(lock, InstanceChannel::serverName()) != InstanceResult::Acquired)
         return 0;

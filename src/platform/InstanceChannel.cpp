@@ -2,6 +2,7 @@
 
 #include "platform/PrivateTempDir.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
@@ -52,12 +53,33 @@ QString folder()
 
 QString lockPath()
 {
-    return folder() + QStringLiteral("/Skarbo.lock");
+    const QString chosen = folder();
+    return chosen.isEmpty() ? QString() : chosen + QStringLiteral("/Skarbo.lock");
 }
 
 QString serverName()
 {
-    return folder() + QLatin1String(kServerFile);
+    const QString chosen = folder();
+    return chosen.isEmpty() ? QString() : chosen + QLatin1String(kServerFile);
+}
+
+QString unavailableReason()
+{
+    if (!folder().isEmpty())
+        return QString();
+    QStringList tried;
+    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+    if (!runtime.isEmpty())
+        tried << QFile::decodeName(runtime);
+    if (const QByteArray cache = cacheFolder(); !cache.isEmpty())
+        tried << QFile::decodeName(cache);
+    tried << PrivateTempDir::sharedTempFolder() + QStringLiteral("/skarbo-") + QString::number(::getuid());
+    return QCoreApplication::translate("InstanceChannel",
+                                       "Skarbo 无法启动：没有一个只属于本用户的文件夹可以存放它的锁文件。"
+                                       "以下文件夹都不能使用（不存在且无法创建、属于其他用户，或其他用户也能进入）：\n%1\n\n"
+                                       "请在磁盘上腾出空间，或者修正这些文件夹的所有者和权限（只有本用户可以进入），"
+                                       "然后重新启动 Skarbo。")
+        .arg(tried.join(QLatin1Char('\n')));
 }
 
 } // namespace InstanceChannel

@@ -12,9 +12,13 @@
 // and only when neither can serve, the per-user private temporary folder.
 namespace InstanceChannel {
 
+// Empty when no folder serves: then the lock and the socket have no path either (never one
+// built on no folder, such as "/Skarbo.lock"), and unavailableReason() says why.
 QString folder();
 QString lockPath();   // folder() + "/Skarbo.lock"
 QString serverName(); // folder() + "/SkarboInstance", a full socket path
+// For the user, when folder() is empty: the folders that were tried and what to do.
+QString unavailableReason();
 
 // The choice behind folder(). `isPrivate(path, make)` tells whether a folder is this user's
 // alone (not a link, owned by the user, no access for others), first making it when `make` is

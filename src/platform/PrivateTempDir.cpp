@@ -124,13 +124,21 @@ bool checkFolder(const QByteArray &path, bool make, int *makeError)
 
 } // namespace
 
+QString sharedTempFolder()
+{
+    // Qt gives an empty path when TMPDIR names no existing folder; the system's own shared
+    // temporary folder serves then, as it does for other programs (never a path on "").
+    const QString base = QDir::tempPath();
+    return base.isEmpty() ? QStringLiteral("/tmp") : base;
+}
+
 QString path()
 {
     static QString cached;
     static QString cachedBase;
     QMutexLocker lock(&folderMutex());
     // The temporary folder can change between tests (TMPDIR); a vanished folder is made again.
-    const QString base = QDir::tempPath();
+    const QString base = sharedTempFolder();
     if (cached.isEmpty() || cachedBase != base || !isPrivateFolder(QFile::encodeName(cached), false)) {
         cached = makePrivateFolder(base);
         cachedBase = base;
@@ -165,7 +173,7 @@ QStringList ownFolders()
     const QString current = path();
     if (!current.isEmpty())
         folders << current;
-    const QString base = QDir::tempPath();
+    const QString base = sharedTempFolder();
     add(namedFolder(base));
     add(cacheFolder());
     // mkdtemp's six characters after "skarbo-".

@@ -15,6 +15,10 @@ namespace PrivateTempDir {
 // The folder's absolute path, created on demand; empty only when no folder can be made.
 QString path();
 
+// The system's shared temporary folder that path() is made in: TMPDIR when it names a
+// folder, else "/tmp".
+QString sharedTempFolder();
+
 // path() + "/" + fileName; empty when path() is: no file is ever made at a path built on
 // no folder.
 QString filePath(const QString &fileName);

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -73,6 +74,42 @@ private slots:
         QCOMPARE(st.st_mode & 0777, mode_t(0700));
         QCOMPARE(InstanceChannel::lockPath(), folder + QStringLiteral("/Skarbo.lock"));
         qputenv("XDG_RUNTIME_DIR", runtime);
+    }
+
+    // When no folder serves (no runtime folder, a cache folder that cannot be made, the name in
+    // the temporary folder taken), there is no lock path at all: never "/Skarbo.lock" at the
+    // root, shared with everyone.
+    void noFolderGivesNoPath()
+    {
+        const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+        const QByteArray cache = qgetenv("XDG_CACHE_HOME");
+        QTemporaryDir tmp;
+        QVERIFY(tmp.isValid());
+        const QString blocker = tmp.filePath(QStringLiteral("not-a-folder"));
+        const QString taken = tmp.filePath(QStringLiteral("skarbo-") + QString::number(::getuid()));
+        for (const QString &file : {blocker, taken}) {
+            QFile f(file);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        }
+        const QByteArray tmpdir = qgetenv("TMPDIR");
+        qunsetenv("XDG_RUNTIME_DIR");
+        qputenv("XDG_CACHE_HOME", QFile::encodeName(blocker + QStringLiteral("/cache")));
+        qputenv("TMPDIR", QFile::encodeName(tmp.path()));
+
+        const QString folder = InstanceChannel::folder();
+        const QString lock = InstanceChannel::lockPath();
+        const QString server = InstanceChannel::serverName();
+        const QString why = InstanceChannel::unavailableReason();
+        qputenv("XDG_RUNTIME_DIR", runtime);
+        qputenv("XDG_CACHE_HOME", cache);
+        qputenv("TMPDIR", tmpdir);
+
+        QVERIFY2(folder.isEmpty(), qPrintable(folder));
+        QVERIFY2(lock.isEmpty(), qPrintable(lock));
+        QVERIFY2(server.isEmpty(), qPrintable(server));
+        QVERIFY2(why.contains(blocker + QStringLiteral("/cache")), qPrintable(why));
+        QVERIFY2(why.contains(taken), qPrintable(why));
+        QVERIFY(InstanceChannel::unavailableReason().isEmpty());
     }
 };
 

@@ -132,6 +132,16 @@ private slots:
         QCOMPARE(PrivateTempDir::unavailableReason(), QString());
     }
 
+    // TMPDIR naming a folder that does not exist: the system's shared folder serves, never a
+    // folder at the root ("/skarbo-<uid>", which Qt's empty temporary path would give).
+    void missingTemporaryFolderFallsBackToTmp()
+    {
+        qputenv("TMPDIR", QFile::encodeName(m_tmp->path() + QStringLiteral("/gone")));
+        QCOMPARE(PrivateTempDir::sharedTempFolder(), QStringLiteral("/tmp"));
+        const QString folder = PrivateTempDir::path();
+        QVERIFY2(folder.startsWith(QStringLiteral("/tmp/")) || folder == cacheFolder(), qPrintable(folder));
+    }
+
     // The folders that earlier runs may have used are the user's private ones only.
     void earlierFoldersAreTheUsersOwn()
     {
