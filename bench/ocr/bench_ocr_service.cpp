@@ -1,7 +1,7 @@
 // Speed of the local OCR service (models beside the executable, 2 engine threads) on a
 // folder of images, and the texts it reads from them.
 //
-// Usage: bench_ocr_service [--runs N] [--render DIR] [--cache DIR] [FOLDER [OUTDIR]]
+// Usage: bench_ocr_service [--runs N] [--render DIR] [--cache DIR] [--pad-width W] [FOLDER [OUTDIR]]
 //   FOLDER  images (png, jpg, jpeg, bmp, webp) to recognise. For each image NAME.EXT the
 //           reading-order text goes to OUTDIR/NAME.txt (one line per visual line), and
 //           OUTDIR/times.tsv gets "NAME<TAB>seconds of run 1<TAB>seconds of run 2 ...".
@@ -12,7 +12,16 @@
 //           Names made of dash-separated words (KIND-PROGRAM-THEME-...) are also summed up by
 //           their first word and by the words "light" and "dark", with the time per line.
 //           bench/ocr/screens holds such a set, captures of real programs' text (made by its
-//           make-screens.sh): bench_ocr_service --runs 3 bench/ocr/screens /tmp/screens-read
+//           make-screens.sh): bench_ocr_service --runs 3 bench/ocr/screens /tmp/screens-read;
+//           bench/ocr/pages another (made by its make-pages.sh): full screens of two columns
+//           ("page-*") and Chinese lines with English words, numbers and Han numerals beside
+//           Latin text and code ("punct-*").
+//           Where the text has punctuation that exists in both widths (，and , ...), the
+//           marks read in the width the text has and in the other width are counted, and so
+//           are Han characters that look like a symbol (一 二 十 ...) kept or read as one.
+//   --pad-width W: each image narrower than W is first widened to W with its own background
+//           (the colour of its top-left pixel) on the right, as a wide drag or a full-screen
+//           capture has the same lines beside empty space.
 //   Without FOLDER a set of rendered screenshots of text (one line up to about ten lines,
 //   and a 1920x1080 page of about thirty lines in two columns) is written to --render DIR
 //   (a temporary folder when not given) and measured.
@@ -194,6 +203,106 @@ QString foldedWidth(const QString &text)
     return folded;
 }
 
+// The ASCII form of a mark that text also writes in full width; 0 for any other character.
+QChar asciiOfWide(QChar c)
+{
+    const ushort u = c.unicode();
+    if (u >= 0xFF01 && u <= 0xFF5E) {
+        const QChar a(u - 0xFEE0);
+        return a.isLetterOrNumber() ? QChar() : a;
+    }
+    switch (u) {
+    case 0x201C: case 0x201D: return QLatin1Char('"');
+    case 0x2018: case 0x2019: return QLatin1Char('\'');
+    case 0x3010: return QLatin1Char('[');
+    case 0x3011: return QLatin1Char(']');
+    default: return QChar();
+    }
+}
+
+bool isNarrowMark(QChar c)
+{
+    return c.unicode() < 0x7F && QStringLiteral("!\"'(),:;?[]{}").contains(c);
+}
+
+// Han characters drawn like an ASCII symbol, and those symbols.
+bool isSymbolLikeHan(QChar c)
+{
+    return QStringLiteral("一二十丨").contains(c);
+}
+
+// How the width of punctuation came out: marks of the expected text met in the text read.
+struct MarkFigures
+{
+    long long wide = 0, wideKept = 0, wideNarrowed = 0;       // full-width in the text
+    long long narrow = 0, narrowKept = 0, narrowWidened = 0;  // ASCII in the text
+    long long han = 0, hanKept = 0, hanAsSymbol = 0;          // 一 二 十 in the text
+    void add(const MarkFigures &o)
+    {
+        wide += o.wide, wideKept += o.wideKept, wideNarrowed += o.wideNarrowed;
+        narrow += o.narrow, narrowKept += o.narrowKept, narrowWidened += o.narrowWidened;
+        han += o.han, hanKept += o.hanKept, hanAsSymbol += o.hanAsSymbol;
+    }
+};
+
+// Aligns the text read with the expected text (the edit distance's path) and counts, per
+// expected mark, what was read in its place.
+MarkFigures markFigures(const QString &read, const QString &truth)
+{
+    const int n = int(read.size()), m = int(truth.size());
+    std::vector<int> d(size_t(n + 1) * size_t(m + 1));
+    const auto at = [&](int i, int j) -> int & { return d[size_t(i) * size_t(m + 1) + size_t(j)]; };
+    for (int i = 0; i <= n; ++i)
+        at(i, 0) = i;
+    for (int j = 0; j <= m; ++j)
+        at(0, j) = j;
+    for (int i = 1; i <= n; ++i)
+        for (int j = 1; j <= m; ++j)
+            at(i, j) = std::min({at(i - 1, j) + 1, at(i, j - 1) + 1, at(i - 1, j - 1) + (read[i - 1] == truth[j - 1] ? 0 : 1)});
+    MarkFigures f;
+    const auto count = [&f](QChar expected, QChar got) {
+        if (!asciiOfWide(expected).isNull()) {
+            ++f.wide;
+            f.wideKept += got == expected;
+            f.wideNarrowed += !got.isNull() && got == asciiOfWide(expected);
+        } else if (isNarrowMark(expected)) {
+            ++f.narrow;
+            f.narrowKept += got == expected;
+            f.narrowWidened += !got.isNull() && asciiOfWide(got) == expected;
+        } else if (isSymbolLikeHan(expected)) {
+            ++f.han;
+            f.hanKept += got == expected;
+            f.hanAsSymbol += !got.isNull() && got.unicode() < 0x7F && got.isPunct() + got.isSymbol() > 0;
+        }
+    };
+    int i = n, j = m;
+    while (j > 0) {
+        if (i > 0 && at(i, j) == at(i - 1, j - 1) + (read[i - 1] == truth[j - 1] ? 0 : 1)) {
+            count(truth[j - 1], read[i - 1]);
+            --i, --j;
+        } else if (i > 0 && at(i, j) == at(i - 1, j) + 1) {
+            --i;
+        } else {
+            count(truth[j - 1], QChar());
+            --j;
+        }
+    }
+    return f;
+}
+
+// The image widened to width with the colour of its top-left pixel on the right.
+QImage widened(const QImage &image, int width)
+{
+    if (width <= image.width())
+        return image;
+    QImage wide(width, image.height(), QImage::Format_RGB32);
+    wide.fill(image.pixelColor(0, 0));
+    QPainter p(&wide);
+    p.drawImage(0, 0, image);
+    p.end();
+    return wide;
+}
+
 int editDistance(const QString &a, const QString &b)
 {
     std::vector<int> row(size_t(b.size()) + 1);
@@ -227,6 +336,7 @@ int main(int argc, char *argv[])
     int runs = 5;
     QString renderFolder;
     QString cacheFolder;
+    int padWidth = 0;
     QStringList positional;
     const QStringList args = app.arguments().mid(1);
     for (int i = 0; i < args.size(); ++i) {
@@ -236,6 +346,8 @@ int main(int argc, char *argv[])
             renderFolder = args[++i];
         else if (args[i] == QLatin1String("--cache") && i + 1 < args.size())
             cacheFolder = args[++i];
+        else if (args[i] == QLatin1String("--pad-width") && i + 1 < args.size())
+            padWidth = args[++i].toInt();
         else
             positional << args[i];
     }
@@ -315,6 +427,7 @@ int main(int argc, char *argv[])
         int images = 0;
         long long characters = 0, errors = 0, foldedErrors = 0, lines = 0;
         double ms = 0.0;
+        MarkFigures marks;
     };
     QList<Group> groups;
     const auto addTo = [&groups](const QString &group, const Group &figures) {
@@ -327,9 +440,10 @@ int main(int argc, char *argv[])
         it->foldedErrors += figures.foldedErrors;
         it->lines += figures.lines;
         it->ms += figures.ms;
+        it->marks.add(figures.marks);
     };
     for (const QString &file : images) {
-        const QImage image(folder + QLatin1Char('/') + file);
+        const QImage image = widened(QImage(folder + QLatin1Char('/') + file), padWidth);
         if (image.isNull()) {
             std::fprintf(stderr, "cannot read %s\n", qPrintable(file));
             continue;
@@ -364,7 +478,8 @@ int main(int argc, char *argv[])
             const QStringList words = name.split(QLatin1Char('-'));
             if (words.size() > 1) {
                 const Group figures{QString(), 1, truth.size(), distance,
-                                    editDistance(foldedWidth(read), foldedWidth(truth)), lineCount, ms};
+                                    editDistance(foldedWidth(read), foldedWidth(truth)), lineCount, ms,
+                                    markFigures(read, truth)};
                 addTo(words.first(), figures);
                 for (const char *theme : {"light", "dark"}) {
                     if (words.contains(QLatin1String(theme)))
@@ -399,6 +514,15 @@ int main(int argc, char *argv[])
             std::printf("%-8s %6d %10lld %8lld %7.2f%% %11.2f%% %11.1f\n", qPrintable(g.name), g.images,
                         g.characters, g.errors, 100.0 * double(g.errors) / chars,
                         100.0 * double(g.foldedErrors) / chars, g.lines > 0 ? g.ms / double(g.lines) : 0.0);
+        }
+        std::printf("marks as read: full-width kept / read as ASCII; ASCII kept / read full-width; 一二十 kept / read as a symbol\n");
+        for (const Group &g : groups) {
+            const MarkFigures &k = g.marks;
+            if (k.wide + k.narrow + k.han == 0)
+                continue;
+            std::printf("%-8s full-width %lld/%lld, %lld ASCII; ASCII %lld/%lld, %lld full-width; Han %lld/%lld, %lld symbol\n",
+                        qPrintable(g.name), k.wideKept, k.wide, k.wideNarrowed, k.narrowKept, k.narrow,
+                        k.narrowWidened, k.hanKept, k.han, k.hanAsSymbol);
         }
     }
     std::printf("predictions and times.tsv in %s\n", qPrintable(outFolder));

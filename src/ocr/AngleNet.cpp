@@ -2,11 +2,16 @@
 
 #include <opencv2/imgproc.hpp>
 
+#include <algorithm>
+
 using namespace ortapi;
 
 void AngleNet::setThreadCount(int n)
 {
     m_model.setThreadCount(n);
+    // Crops are classified one after another: each run may use the n threads (never a pool
+    // sized and pinned by the runtime to the machine's cores).
+    m_model.setRunThreads(std::max(1, n));
 }
 
 void AngleNet::loadModel(const std::string &path)

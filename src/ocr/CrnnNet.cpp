@@ -18,6 +18,10 @@ using namespace ortapi;
 void CrnnNet::setThreadCount(int n)
 {
     m_model.setThreadCount(n);
+    // Lines run side by side, up to n at once (getTextLines), each on its own thread. Left
+    // unset, the runtime would give every session a pool of one thread per core of the
+    // machine, pinned to those cores whatever cores the process was given.
+    m_model.setRunThreads(1);
 }
 
 void CrnnNet::loadModel(const std::string &modelPath, const std::string &keysPath)
@@ -124,7 +128,7 @@ std::vector<TextLine> CrnnNet::getTextLines(const std::vector<cv::Mat> &lines) c
             try {
                 const double t0 = nowMilliseconds();
                 if (second) {
-                    line = decode(m_model.runSecondStage(piece.carried.get()));
+                    line = decode(m_model.runSecondStage(piece.carried.get()), lines[piece.line]);
                     piece.carried.reset();
                 } else if (staged) {
                     std::vector<int64_t> shape;
@@ -180,12 +184,12 @@ std::vector<float> CrnnNet::lineInput(const cv::Mat &line, std::vector<int64_t> 
     return normalizeToChw(resized, m_meanValues, m_normValues);
 }
 
-TextLine CrnnNet::decode(const ModelOutput &out) const
+TextLine CrnnNet::decode(const ModelOutput &out, const cv::Mat &image) const
 {
     if (out.dims.size() < 3)
         throw Ort::Exception("recognition model output is not three-dimensional", kErrorFail);
     TextLine line = decodeScores(out.data, out.count, size_t(out.dims[1]), size_t(out.dims[2]));
-    line.text = settleLinePunctuation(line, m_keys);
+    line.text = settleLinePunctuation(line, m_keys, lineContext(line, m_keys, image, false));
     return line;
 }
 
@@ -193,7 +197,7 @@ TextLine CrnnNet::getTextLine(const cv::Mat &line) const
 {
     std::vector<int64_t> shape;
     std::vector<float> input = lineInput(line, shape);
-    return decode(m_model.run(input, shape));
+    return decode(m_model.run(input, shape), line);
 }
 
 TextLine CrnnNet::decodeScores(const std::vector<float> &scores, size_t steps, size_t classes) const
@@ -238,6 +242,7 @@ TextLine CrnnNet::decodeScores(const float *scores, size_t count, size_t steps, 
             line.textScores.push_back(best);
             line.keys.push_back(index);
             line.secondChoices.push_back({second, second > 0 ? secondScore : 0.f});
+            line.steps.push_back(i);
             running = true;
         } else if (running && index > 0 && index == previous) {
             SecondChoice &last = line.secondChoices.back();
@@ -248,5 +253,6 @@ TextLine CrnnNet::decodeScores(const float *scores, size_t count, size_t steps, 
         }
         previous = index;
     }
+    line.stepCount = steps;
     return line;
 }

@@ -28,7 +28,7 @@ public:
 
     // One result per line, in order; up to the thread count of lines (or of their stages) are
     // run at once, the longest first. Each line's text is decoded and then settled by its
-    // script (settleLinePunctuation); the same holds for getTextLine.
+    // script and picture (settleLinePunctuation); the same holds for getTextLine.
     std::vector<TextLine> getTextLines(const std::vector<cv::Mat> &lines) const;
     TextLine getTextLine(const cv::Mat &line) const;
     // The line's width once scaled to the model's input height.
@@ -45,7 +45,8 @@ public:
 private:
     // The line scaled to the model's height and normalised, with its tensor shape.
     std::vector<float> lineInput(const cv::Mat &line, std::vector<int64_t> &shape) const;
-    TextLine decode(const ModelOutput &out) const;
+    // Decodes the model's output for the line image and settles its punctuation.
+    TextLine decode(const ModelOutput &out, const cv::Mat &image) const;
 
     OrtModel m_model{"CrnnNet"};
     const float m_meanValues[3] = {127.5f, 127.5f, 127.5f};

@@ -1,5 +1,7 @@
 #include "ocr/LinePunctuation.h"
 
+#include <opencv2/imgproc.hpp>
+
 #include <string_view>
 
 namespace {
@@ -130,6 +132,38 @@ bool beginsWord(char32_t c)
     return isAsciiAlnum(c) || (c < 0x7F && std::string_view("-#*$@&+~/<_%^=|\\`").find(char(c)) != std::string_view::npos);
 }
 
+// A Han character drawn like an ASCII symbol: the two differ only in width.
+bool drawnAlike(char32_t han, char32_t symbol)
+{
+    switch (han) {
+    case 0x4E00: return symbol == '-' || symbol == '_' || symbol == '~'; // 一
+    case 0x4E8C: return symbol == '=';                                    // 二
+    case 0x5341: return symbol == '+';                                    // 十
+    case 0x4E28: return symbol == '|' || symbol == '!' || symbol == '/';  // 丨
+    case 0x4E36: return symbol == '.' || symbol == '\'';                 // 丶
+    case 0x4E3F: return symbol == '/';                                    // 丿
+    case 0x4EBA: return symbol == '^';                                    // 人
+    case 0x53E3: return symbol == '[' || symbol == ']';                   // 口
+    default: return false;
+    }
+}
+
+// Closing brackets and quotes: Chinese prose writes them before its own marks ("man(7)，").
+bool closesAscii(char32_t c)
+{
+    return c == ')' || c == ']' || c == '}' || c == '>' || c == '"' || c == '\'';
+}
+
+// Opening brackets and quotes: prose may follow its own marks with them.
+bool opensAscii(char32_t c)
+{
+    return c == '(' || c == '[' || c == '{' || c == '<' || c == '"' || c == '\'';
+}
+
+// A Han character is this much of the line's ink height wide at least; ASCII symbols drawn like
+// one (- _ = + |) are well below it.
+constexpr double kHanInkWidth = 0.7;
+
 // A runner-up below this share of the probability is no real alternative.
 constexpr float kMinSecondScore = 0.05f;
 
@@ -143,7 +177,8 @@ enum class Side {
 
 } // namespace
 
-std::string settleLinePunctuation(const TextLine &line, const std::vector<std::string> &keys)
+std::string settleLinePunctuation(const TextLine &line, const std::vector<std::string> &keys,
+                                  const LineContext &context)
 {
     const size_t n = line.keys.size();
     if (n == 0 || line.secondChoices.size() != n)
@@ -168,6 +203,9 @@ std::string settleLinePunctuation(const TextLine &line, const std::vector<std::s
         if (second.key == 0 || second.key >= keys.size() || second.score < kMinSecondScore)
             continue;
         const char32_t alternative = singleCodePoint(keys[second.key]);
+        // Drawn alike, only the width tells them apart: the picture must show a narrow glyph.
+        if (drawnAlike(points[i], alternative) && !(context.drawnNarrow && context.drawnNarrow(i) == 1))
+            continue;
         if (isAsciiSymbol(alternative)) {
             tokens[i] = keys[second.key];
             points[i] = alternative;
@@ -194,7 +232,24 @@ std::string settleLinePunctuation(const TextLine &line, const std::vector<std::s
         return direct ? Side::None : Side::Latin;
     };
     std::vector<char> ascii(n, 0); // the ASCII form a mark takes, 0 where it stays
-    for (size_t begin = 0; begin < n;) {
+    // Chinese prose: each mark keeps its width unless code touches it (an ASCII symbol right
+    // after it, or right before it other than a closing bracket or quote), and never beside
+    // Chinese text.
+    for (size_t i = 0; context.chineseRow && i < n; ++i) {
+        if (!asciiForm(points[i]))
+            continue;
+        const char32_t before = i > 0 ? points[i - 1] : 0;
+        const char32_t after = i + 1 < n ? points[i + 1] : 0;
+        if (isCjk(before) && !asciiForm(before))
+            continue;
+        if (isCjk(after) && !asciiForm(after))
+            continue;
+        const bool codeAfter = isAsciiSymbol(after) && !opensAscii(after);
+        const bool codeBefore = isAsciiSymbol(before) && !closesAscii(before);
+        if (codeAfter || codeBefore)
+            ascii[i] = asciiForm(points[i]);
+    }
+    for (size_t begin = 0; !context.chineseRow && begin < n;) {
         if (!asciiForm(points[begin])) {
             ++begin;
             continue;
@@ -214,11 +269,16 @@ std::string settleLinePunctuation(const TextLine &line, const std::vector<std::s
     // Pairs keep one form: a full-width mark whose partner the recogniser read as ASCII is ASCII
     // too; of two full-width marks, one that touches Chinese text keeps the other as it is.
     std::vector<size_t> open[kPairKinds];
+    // In Chinese prose an ASCII partner beside a full-width mark ("！\"") is the misread one.
+    const auto besideWide = [&](size_t i) {
+        return (i > 0 && asciiForm(points[i - 1])) || (i + 1 < n && asciiForm(points[i + 1]));
+    };
+    const auto followsPartner = [&](size_t partner) { return !context.chineseRow || !besideWide(partner); };
     const auto settlePair = [&](size_t a, size_t b) {
         const bool wideA = asciiForm(points[a]) != 0, wideB = asciiForm(points[b]) != 0;
-        if (wideA && !wideB)
+        if (wideA && !wideB && followsPartner(b))
             ascii[a] = asciiForm(points[a]);
-        else if (wideB && !wideA)
+        else if (wideB && !wideA && followsPartner(a))
             ascii[b] = asciiForm(points[b]);
         else if (wideA && wideB && (ascii[a] == 0) != (ascii[b] == 0))
             ascii[a] = ascii[b] = 0;
@@ -267,4 +327,86 @@ std::string settleLinePunctuation(const TextLine &line, const std::vector<std::s
         }
     }
     return text;
+}
+
+bool holdsChinese(const TextLine &line, const std::vector<std::string> &keys)
+{
+    for (const size_t key : line.keys) {
+        if (key < keys.size() && isHan(singleCodePoint(keys[key])))
+            return true;
+    }
+    return false;
+}
+
+LineContext lineContext(const TextLine &line, const std::vector<std::string> &keys, const cv::Mat &image,
+                        bool chineseRow)
+{
+    LineContext context;
+    context.chineseRow = chineseRow || holdsChinese(line, keys);
+    if (!image.empty())
+        context.drawnNarrow = [&line, image](size_t i) { return inkNarrowerThanHan(image, line, i); };
+    return context;
+}
+
+int inkNarrowerThanHan(const cv::Mat &image, const TextLine &line, size_t index)
+{
+    if (image.empty() || image.depth() != CV_8U || line.stepCount == 0 || index >= line.steps.size())
+        return -1;
+    cv::Mat grey;
+    switch (image.channels()) {
+    case 1: grey = image; break;
+    case 3: cv::cvtColor(image, grey, cv::COLOR_BGR2GRAY); break;
+    case 4: cv::cvtColor(image, grey, cv::COLOR_BGRA2GRAY); break;
+    default: return -1;
+    }
+    // Ink is the smaller of the two classes Otsu's threshold parts (dark or light text).
+    cv::Mat ink;
+    cv::threshold(grey, ink, 0, 255, cv::THRESH_BINARY | cv::THRESH_OTSU);
+    if (cv::countNonZero(ink) * 2 > ink.rows * ink.cols)
+        cv::bitwise_not(ink, ink);
+
+    // The line's own band: the run of rows with ink that holds the most of it (a neighbour
+    // line's edge, cut into the crop, is a run of its own).
+    int bandTop = 0, bandRows = 0, bestInk = 0;
+    for (int y = 0; y < ink.rows;) {
+        if (cv::countNonZero(ink.row(y)) == 0) {
+            ++y;
+            continue;
+        }
+        int end = y, sum = 0;
+        while (end < ink.rows && cv::countNonZero(ink.row(end)) > 0)
+            sum += cv::countNonZero(ink.row(end++));
+        if (sum > bestInk) {
+            bestInk = sum;
+            bandTop = y;
+            bandRows = end - y;
+        }
+        y = end;
+    }
+    if (bandRows < 4)
+        return -1;
+    const cv::Mat band = ink.rowRange(bandTop, bandTop + bandRows);
+    const auto inkAt = [&band](int x) { return cv::countNonZero(band.col(x)) > 0; };
+
+    // The glyph's ink: the columns with ink around the step that emitted it.
+    const double stepWidth = double(image.cols) / double(line.stepCount);
+    const int centre = int((double(line.steps[index]) + 0.5) * stepWidth);
+    const int reach = int(stepWidth * 1.5) + 1;
+    int start = -1;
+    for (int d = 0; d <= reach && start < 0; ++d) {
+        for (const int x : {centre - d, centre + d}) {
+            if (x >= 0 && x < image.cols && inkAt(x)) {
+                start = x;
+                break;
+            }
+        }
+    }
+    if (start < 0)
+        return -1;
+    int left = start, right = start;
+    while (left > 0 && inkAt(left - 1))
+        --left;
+    while (right + 1 < image.cols && inkAt(right + 1))
+        ++right;
+    return double(right - left + 1) < kHanInkWidth * double(bandRows) ? 1 : 0;
 }

@@ -20,6 +20,7 @@
 #include <QThreadPool>
 #include <QtConcurrent/QtConcurrentRun>
 
+#include <algorithm>
 #include <chrono>
 #include <climits>
 #include <condition_variable>
@@ -34,7 +35,13 @@ namespace {
 
 const QString kModelsNotFound = QStringLiteral("OCR_MODELS_NOT_FOUND");
 constexpr int kPadding = 50;
-constexpr int kMaxSideLen = 960;
+// The detector sees a capture at its own size up to this longer side. Screen text is small:
+// a full-screen or wide capture shrunk to a longer side of 960 pixels turns 14-pixel lines
+// into 7-pixel ones, too small to find and cut apart (letters and word gaps are lost). Up to
+// this size (a 2560x1440 screen) nothing is shrunk; only larger captures are.
+constexpr int kMaxSideLen = 2560;
+// The detector's input sides are multiples of this.
+constexpr int kDetectorMultiple = 32;
 constexpr float kBoxScoreThresh = 0.5f;
 constexpr float kBoxThresh = 0.3f;
 constexpr float kUnClipRatio = 1.6f;
@@ -335,7 +342,9 @@ bool OcrEngine::Core::initialize()
         qInfo() << "[OcrEngine] Creating OcrLite instance...";
         ocrLite = std::make_shared<OcrLite>();
         qDebug() << "[OcrEngine] Setting thread count...";
-        ocrLite->setThreadCount(2);
+        // Two threads, or one where the process may use only one core: every count of the
+        // core follows the cores this process was given (its CPU mask), never the machine's.
+        ocrLite->setThreadCount(std::clamp(QThread::idealThreadCount(), 1, 2));
         qDebug() << "[OcrEngine] Initializing logger...";
         ocrLite->initLogger(false, false, false);
         // Paths are UTF-8 on Linux: non-ASCII folders need no short form.
@@ -424,7 +433,12 @@ QList<OcrTextLine> OcrEngine::Core::recognize(const QImage &image)
         step.start();
         // One pass from the capture into the core's padded BGR input, which the core then
         // works on in place.
-        cv::Mat padded = paddedBgrFromImage(image, kPadding);
+        // A capture the detector takes at its own size is read at exactly that size: white up
+        // to the detector's multiple of 32 follows on the right and at the bottom, where the
+        // core would squeeze the picture by up to 31 pixels to reach it. So the same lines
+        // give the detector the same pixels in a tight and in a wide capture.
+        const bool ownSize = std::max(image.width(), image.height()) <= kMaxSideLen;
+        cv::Mat padded = paddedBgrFromImage(image, kPadding, ownSize ? kDetectorMultiple : 1);
         if (padded.empty()) {
             qWarning() << "[OcrEngine] Failed to convert pixmap to Mat";
             return lines;
@@ -443,8 +457,16 @@ QList<OcrTextLine> OcrEngine::Core::recognize(const QImage &image)
         }
 
         step.restart();
-        const OcrResult result =
-            core->detectPadded(padded, kPadding, kMaxSideLen, kBoxScoreThresh, kBoxThresh, kUnClipRatio, false, false);
+        OcrResult result;
+        if (ownSize) {
+            const cv::Rect origin(kPadding, kPadding, image.width(), image.height());
+            ScaleParam scale{padded.cols, padded.rows, padded.cols, padded.rows, 1.f, 1.f};
+            result = core->runDetection("", "ocr", padded, origin, scale, kBoxScoreThresh, kBoxThresh, kUnClipRatio,
+                                        false, false);
+        } else {
+            result = core->detectPadded(padded, kPadding, kMaxSideLen, kBoxScoreThresh, kBoxThresh, kUnClipRatio,
+                                        false, false);
+        }
         qDebug() << "[OcrEngine]    - Detection time:" << step.elapsed() << "ms";
         qDebug() << "[OcrEngine]    - Internal OCR time:" << result.fullDetectTime << "ms";
         qDebug() << "[OcrEngine]    - Found" << result.textBlocks.size() << "text blocks";

@@ -6,12 +6,15 @@
 
 #include <algorithm>
 
-cv::Mat paddedBgrFromImage(const QImage &image, int padding)
+cv::Mat paddedBgrFromImage(const QImage &image, int padding, int sizeMultiple)
 {
     if (image.isNull())
         return cv::Mat();
     const int pad = std::max(padding, 0);
-    cv::Mat padded(image.height() + 2 * pad, image.width() + 2 * pad, CV_8UC3, cv::Scalar(255, 255, 255));
+    const int multiple = std::max(sizeMultiple, 1);
+    const auto roundedUp = [multiple](int side) { return (side + multiple - 1) / multiple * multiple; };
+    cv::Mat padded(roundedUp(image.height() + 2 * pad), roundedUp(image.width() + 2 * pad), CV_8UC3,
+                   cv::Scalar(255, 255, 255));
     // The pixels are written straight into the inside of the border (a matrix of the right
     // size and type is filled in place, never reallocated).
     cv::Mat inside = padded(cv::Rect(pad, pad, image.width(), image.height()));

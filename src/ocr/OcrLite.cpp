@@ -1,8 +1,11 @@
 #include "ocr/OcrLite.h"
 
+#include "ocr/LinePunctuation.h"
+
 #include <opencv2/imgproc.hpp>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdarg>
 #include <cstdio>
 #include <sstream>
@@ -139,7 +142,8 @@ OcrResult OcrLite::runDetection(const char *path, const char *imgName, cv::Mat &
     }
 
     log("---------- step: crnnNet getTextLine ----------\n");
-    const std::vector<TextLine> lines = crnnNet.getTextLines(parts);
+    std::vector<TextLine> lines = crnnNet.getTextLines(parts);
+    settleBesideChinese(lines, boxes, parts);
     if (m_consoleOutput) {
         for (size_t i = 0; i < lines.size(); ++i) {
             log("textLine[%d](%s)\n", int(i), lines[i].text.c_str());
@@ -189,6 +193,34 @@ OcrResult OcrLite::runDetection(const char *path, const char *imgName, cv::Mat &
     result.fullDetectTime = fullDetectTime;
     result.fullText = std::move(fullText);
     return result;
+}
+
+void OcrLite::settleBesideChinese(std::vector<TextLine> &lines, const std::vector<TextBox> &boxes,
+                                  const std::vector<cv::Mat> &parts) const
+{
+    // A box of English words, numbers or a file name that the detector cut out of a Chinese
+    // sentence keeps the sentence's punctuation: its row holds Chinese in another box.
+    const std::vector<std::string> &keys = crnnNet.keys();
+    std::vector<char> chinese(lines.size());
+    std::vector<cv::Rect> rects(lines.size());
+    for (size_t i = 0; i < lines.size(); ++i) {
+        chinese[i] = holdsChinese(lines[i], keys);
+        rects[i] = cv::boundingRect(boxes[i].points);
+    }
+    for (size_t i = 0; i < lines.size(); ++i) {
+        if (chinese[i] || lines[i].keys.empty())
+            continue;
+        const double centre = rects[i].y + rects[i].height / 2.0;
+        for (size_t j = 0; j < lines.size(); ++j) {
+            if (!chinese[j])
+                continue;
+            const double gap = std::abs(rects[j].y + rects[j].height / 2.0 - centre);
+            if (gap < 0.6 * (rects[i].height + rects[j].height) / 2.0) {
+                lines[i].text = settleLinePunctuation(lines[i], keys, lineContext(lines[i], keys, parts[i], true));
+                break;
+            }
+        }
+    }
 }
 
 std::vector<cv::Mat> OcrLite::cropPartImages(const cv::Mat &src, const std::vector<TextBox> &boxes, const char *path,

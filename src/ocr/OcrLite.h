@@ -55,6 +55,11 @@ public:
     std::vector<cv::Mat> cropPartImages(const cv::Mat &src, const std::vector<TextBox> &boxes, const char *path,
                                         const char *imgName) const;
 
+    // Lines without Chinese whose box stands on a row with Chinese text in another box are
+    // settled again as parts of Chinese prose (settleLinePunctuation).
+    void settleBesideChinese(std::vector<TextLine> &lines, const std::vector<TextBox> &boxes,
+                             const std::vector<cv::Mat> &parts) const;
+
     const DbNet &detector() const { return dbNet; }
     const AngleNet &classifier() const { return angleNet; }
     const CrnnNet &recogniser() const { return crnnNet; }

@@ -49,6 +49,9 @@ struct TextLine
     std::vector<float> textScores;
     std::vector<size_t> keys;
     std::vector<SecondChoice> secondChoices;
+    // Per emitted character, the model step that emitted it; stepCount: the line's steps.
+    std::vector<size_t> steps;
+    size_t stepCount = 0;
     double time = 0.0;
 };
 

@@ -6,6 +6,10 @@
 
 #include "ocr/LinePunctuation.h"
 
+#include <QFont>
+#include <QFontMetrics>
+#include <QImage>
+#include <QPainter>
 #include <QtTest>
 
 #include <algorithm>
@@ -121,6 +125,25 @@ private slots:
             << QStringLiteral("界面语言（默认为 zh_CN）。") << RunnerUps{}
             << QStringLiteral("界面语言（默认为 zh_CN）。");
 
+        // Chinese prose keeps its marks beside English words, numbers, file names and at the
+        // line's end; code inside it still takes ASCII.
+        QTest::newRow("commas between English words in Chinese")
+            << QStringLiteral("支持 Windows，macOS，Linux 三个平台") << RunnerUps{}
+            << QStringLiteral("支持 Windows，macOS，Linux 三个平台");
+        QTest::newRow("mark after an English word at the end") << QStringLiteral("本工具支持 Linux！") << RunnerUps{}
+                                                               << QStringLiteral("本工具支持 Linux！");
+        QTest::newRow("file name at the end") << QStringLiteral("详见 README.md，") << RunnerUps{}
+                                              << QStringLiteral("详见 README.md，");
+        QTest::newRow("after a closing bracket") << QStringLiteral("见 man(7)，groff(7)") << RunnerUps{}
+                                                 << QStringLiteral("见 man(7)，groff(7)");
+        QTest::newRow("between numbers") << QStringLiteral("比分 3：2") << RunnerUps{} << QStringLiteral("比分 3：2");
+        QTest::newRow("quotation of English") << QStringLiteral("他说：“Hello，world！”") << RunnerUps{}
+                                              << QStringLiteral("他说：“Hello，world！”");
+        QTest::newRow("quotation closed in ASCII after a full-width mark")
+            << QStringLiteral("他说：“Hello，world！\"") << RunnerUps{} << QStringLiteral("他说：“Hello，world！\"");
+        QTest::newRow("option list in Chinese help") << QStringLiteral("-h，--help 显示帮助") << RunnerUps{}
+                                                     << QStringLiteral("-h, --help 显示帮助");
+
         // Pairs.
         QTest::newRow("pair in Latin text") << QStringLiteral("foo（bar）") << RunnerUps{}
                                             << QStringLiteral("foo(bar)");
@@ -168,7 +191,76 @@ private slots:
         QFETCH(QString, read);
         QFETCH(RunnerUps, runnerUps);
         const Decoded d = decoded(read, runnerUps);
-        QTEST(QString::fromStdString(settleLinePunctuation(d.line, d.keys)), "settled");
+        // As the recogniser settles a line: Chinese prose when the line holds Chinese.
+        QTEST(QString::fromStdString(settleLinePunctuation(d.line, d.keys, lineContext(d.line, d.keys, cv::Mat(), false))),
+              "settled");
+    }
+
+    // A Han character drawn like its runner-up gives way only where the picture shows a glyph
+    // narrower than a Han character.
+    void lookAlikeNeedsANarrowGlyph_data()
+    {
+        QTest::addColumn<QString>("read");
+        QTest::addColumn<RunnerUps>("runnerUps");
+        QTest::addColumn<int>("narrow");
+        QTest::addColumn<QString>("settled");
+        QTest::newRow("Han numeral in brackets") << QStringLiteral("(二) 适用范围")
+                                                 << RunnerUps{{1, QStringLiteral("="), 0.3f}} << 0
+                                                 << QStringLiteral("(二) 适用范围");
+        QTest::newRow("Han numeral at the end") << QStringLiteral("型号A-十") << RunnerUps{{4, QStringLiteral("+"), 0.3f}}
+                                                << 0 << QStringLiteral("型号A-十");
+        QTest::newRow("Han numerals between spaces")
+            << QStringLiteral("A = 一 + 二") << RunnerUps{{4, QStringLiteral("_"), 0.3f}, {8, QStringLiteral("="), 0.2f}}
+            << 0 << QStringLiteral("A = 一 + 二");
+        QTest::newRow("width unknown") << QStringLiteral("a 十 b") << RunnerUps{{2, QStringLiteral("+"), 0.3f}} << -1
+                                       << QStringLiteral("a 十 b");
+        QTest::newRow("a narrow glyph") << QStringLiteral("a 十 b") << RunnerUps{{2, QStringLiteral("+"), 0.3f}} << 1
+                                        << QStringLiteral("a + b");
+        QTest::newRow("no look-alike: the runner-up as before")
+            << QStringLiteral("char 末 __dir") << RunnerUps{{5, QStringLiteral("*"), 0.12f}} << 0
+            << QStringLiteral("char * __dir");
+    }
+    void lookAlikeNeedsANarrowGlyph()
+    {
+        QFETCH(QString, read);
+        QFETCH(RunnerUps, runnerUps);
+        QFETCH(int, narrow);
+        const Decoded d = decoded(read, runnerUps);
+        LineContext context = lineContext(d.line, d.keys, cv::Mat(), false);
+        context.drawnNarrow = [narrow](size_t) { return narrow; };
+        QTEST(QString::fromStdString(settleLinePunctuation(d.line, d.keys, context)), "settled");
+    }
+
+    // The picture tells a Han character from an ASCII symbol drawn alike by the width of its ink.
+    void inkWidthTellsHanFromSymbol()
+    {
+        for (const bool dark : {false, true}) {
+            QImage img(150, 28, QImage::Format_RGB888);
+            img.fill(dark ? QColor(30, 30, 30) : Qt::white);
+            QPainter p(&img);
+            p.setPen(dark ? QColor(220, 220, 220) : Qt::black);
+            QFont font(QStringLiteral("WenQuanYi Micro Hei"));
+            font.setPixelSize(16);
+            p.setFont(font);
+            p.drawText(4, 20, QStringLiteral("A = 十 + 二"));
+            p.end();
+            const cv::Mat line(img.height(), img.width(), CV_8UC3, img.bits(), size_t(img.bytesPerLine()));
+            // Steps over the line's width (one per 5 pixels) at each glyph's middle.
+            TextLine decoded;
+            decoded.stepCount = 30;
+            const QFontMetrics metrics(font);
+            const QString text = QStringLiteral("A = 十 + 二");
+            for (const int position : {2, 4, 6, 8}) {
+                const int middle = 4 + metrics.horizontalAdvance(text.left(position)) +
+                                   metrics.horizontalAdvance(text.at(position)) / 2;
+                decoded.steps.push_back(size_t(middle / 5));
+            }
+            QCOMPARE(inkNarrowerThanHan(line, decoded, 0), 1); // =
+            QCOMPARE(inkNarrowerThanHan(line, decoded, 1), 0); // 十
+            QCOMPARE(inkNarrowerThanHan(line, decoded, 2), 1); // +
+            QCOMPARE(inkNarrowerThanHan(line, decoded, 3), 0); // 二
+            QCOMPARE(inkNarrowerThanHan(cv::Mat(), decoded, 0), -1);
+        }
     }
 
     void lineWithoutClassesKeepsItsText()

@@ -15,6 +15,8 @@
 #include <QThreadPool>
 #include <QtTest>
 
+#include <unistd.h>
+
 using namespace ocrtest;
 
 namespace {
@@ -176,6 +178,70 @@ private slots:
             QVERIFY(line.boundingBox.adjusted(-2, -2, 2, 2).contains(ink));
         }
         QVERIFY(OcrEngine::instance()->isInitialized());
+    }
+
+    // Small screen text reads the same from a wide or full-screen capture as from a tight one.
+    void wideCaptureReadsAsTightOne()
+    {
+        const QColor background(246, 247, 249);
+        QImage tight(520, 110, QImage::Format_RGB32);
+        tight.fill(background);
+        QPainter p(&tight);
+        p.setRenderHint(QPainter::TextAntialiasing);
+        p.setPen(QColor(30, 30, 30));
+        p.setFont(fixtureFont(14));
+        p.drawText(12, 30, QStringLiteral("This way, you should get debugging info in the syslog"));
+        p.drawText(12, 60, QStringLiteral("Thanks to everyone who reported bugs last week"));
+        p.drawText(12, 90, QStringLiteral("配置文件保存在用户目录中，请勿手动修改"));
+        p.end();
+        QImage wide(1900, 1000, QImage::Format_RGB32);
+        wide.fill(background);
+        QPainter w(&wide);
+        w.drawImage(300, 400, tight);
+        w.end();
+
+        OcrEngine *engine = OcrEngine::instance();
+        const QString expected = QStringLiteral("This way, you should get debugging info in the syslog\n"
+                                                "Thanks to everyone who reported bugs last week\n"
+                                                "配置文件保存在用户目录中，请勿手动修改");
+        QCOMPARE(OcrEngine::mergeLinesByPosition(engine->recognize(QPixmap::fromImage(tight))), expected);
+        QCOMPARE(OcrEngine::mergeLinesByPosition(engine->recognize(QPixmap::fromImage(wide))), expected);
+    }
+
+    // The engine's threads keep the cores the process was given and number no more than its
+    // two: no pool sized by, or pinned to, the machine's cores.
+    void threadsStayWithinTheProcessCores()
+    {
+        OcrEngine::destroyInstance();
+        const auto threads = [] {
+            QMap<QString, QString> masks; // thread id -> its allowed CPUs
+            for (const QString &id : QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+                QFile status(QStringLiteral("/proc/self/task/%1/status").arg(id));
+                if (!status.open(QIODevice::ReadOnly))
+                    continue;
+                for (const QByteArray &line : status.readAll().split('\n')) {
+                    if (line.startsWith("Cpus_allowed_list:"))
+                        masks.insert(id, QString::fromLatin1(line.mid(18).trimmed()));
+                }
+            }
+            return masks;
+        };
+        const QMap<QString, QString> before = threads();
+        const QString own = before.value(QString::number(::getpid()));
+        QVERIFY(!own.isEmpty());
+
+        OcrEngine *engine = OcrEngine::instance();
+        QVERIFY(engine->initialize());
+        QVERIFY(!engine->recognize(QPixmap::fromImage(twoLines())).isEmpty());
+        int added = 0;
+        const QMap<QString, QString> after = threads();
+        for (auto it = after.cbegin(); it != after.cend(); ++it) {
+            if (before.contains(it.key()))
+                continue;
+            ++added;
+            QCOMPARE(it.value(), own);
+        }
+        QVERIFY2(added <= 1, qPrintable(QStringLiteral("%1 threads added").arg(added)));
     }
 
     void asyncDeliversOnceAndRefusesWhileBusy()
