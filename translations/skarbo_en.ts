@@ -281,6 +281,14 @@ Enter to send, Shift+Enter for a new line</translation>
         <source>确定要删除 %1 个模板吗？</source>
         <translation>Delete %1 templates?</translation>
     </message>
+    <message>
+        <source>无法读取服务器的回复</source>
+        <translation>The server&apos;s reply could not be read</translation>
+    </message>
+    <message>
+        <source>请检查 Base URL 或稍后再试</source>
+        <translation>Check the Base URL or try again later</translation>
+    </message>
 </context>
 <context>
     <name>AIServiceSettingsDialog</name>
@@ -664,6 +672,13 @@ Enter to send, Shift+Enter for a new line</translation>
     <message>
         <source>响应中没有 words_result 字段</source>
         <translation>The response has no words_result field</translation>
+    </message>
+</context>
+<context>
+    <name>BaiduServiceBase</name>
+    <message>
+        <source>已开始新的识别，此请求已取消</source>
+        <translation>A new recognition was started; this request was cancelled</translation>
     </message>
 </context>
 <context>
@@ -3623,6 +3638,113 @@ Recommended: enable it on fast computers for a steady frame rate.</translation>
     </message>
 </context>
 <context>
+    <name>ReplyErrorText</name>
+    <message>
+        <source>请求无效</source>
+        <translation>Bad request</translation>
+    </message>
+    <message>
+        <source>认证失败</source>
+        <translation>Authentication failed</translation>
+    </message>
+    <message>
+        <source>访问被拒绝</source>
+        <translation>Access denied</translation>
+    </message>
+    <message>
+        <source>地址不存在</source>
+        <translation>Address not found</translation>
+    </message>
+    <message>
+        <source>请求超时</source>
+        <translation>Request timed out</translation>
+    </message>
+    <message>
+        <source>请求内容过大</source>
+        <translation>Request too large</translation>
+    </message>
+    <message>
+        <source>请求过于频繁</source>
+        <translation>Too many requests</translation>
+    </message>
+    <message>
+        <source>服务器内部错误</source>
+        <translation>Internal server error</translation>
+    </message>
+    <message>
+        <source>网关错误</source>
+        <translation>Bad gateway</translation>
+    </message>
+    <message>
+        <source>服务暂时不可用</source>
+        <translation>Service temporarily unavailable</translation>
+    </message>
+    <message>
+        <source>网关超时</source>
+        <translation>Gateway timeout</translation>
+    </message>
+    <message>
+        <source>服务器出错</source>
+        <translation>Server error</translation>
+    </message>
+    <message>
+        <source>请求被拒绝</source>
+        <translation>Request refused</translation>
+    </message>
+    <message>
+        <source>服务器返回 HTTP %1（%2）</source>
+        <translation>The server returned HTTP %1 (%2)</translation>
+    </message>
+    <message>
+        <source>连接被拒绝，请检查服务地址和端口</source>
+        <translation>Connection refused. Please check the service address and port</translation>
+    </message>
+    <message>
+        <source>服务器关闭了连接</source>
+        <translation>The server closed the connection</translation>
+    </message>
+    <message>
+        <source>找不到服务器，请检查服务地址</source>
+        <translation>Server not found. Please check the service address</translation>
+    </message>
+    <message>
+        <source>连接服务器超时</source>
+        <translation>Connecting to the server timed out</translation>
+    </message>
+    <message>
+        <source>服务器在规定时间内没有响应</source>
+        <translation>The service did not answer in time</translation>
+    </message>
+    <message>
+        <source>SSL 连接失败，请检查网络环境</source>
+        <translation>SSL connection failed. Please check the network</translation>
+    </message>
+    <message>
+        <source>网络连接中断</source>
+        <translation>The network connection was interrupted</translation>
+    </message>
+    <message>
+        <source>重定向次数过多，请检查服务地址</source>
+        <translation>Too many redirects. Please check the service address</translation>
+    </message>
+    <message>
+        <source>不支持的地址协议，请检查服务地址</source>
+        <translation>Unsupported address scheme. Please check the service address</translation>
+    </message>
+    <message>
+        <source>无法通过代理服务器连接</source>
+        <translation>Could not connect through the proxy server</translation>
+    </message>
+    <message>
+        <source>无法读取服务器的回复</source>
+        <translation>The server&apos;s reply could not be read</translation>
+    </message>
+    <message>
+        <source>网络连接失败（错误 %1）</source>
+        <translation>Network connection failed (error %1)</translation>
+    </message>
+</context>
+<context>
     <name>SaveSettingsWidget</name>
     <message>
         <source>下划线 (_)</source>
@@ -4338,6 +4460,12 @@ and enable &quot;Skarbo AI&quot; or &quot;Custom AI services&quot;.</translation
     <message>
         <source>❌ 云端识别配额已用完，解读失败，明日重置</source>
         <translation>❌ Cloud recognition quota used up, analysis failed; it resets tomorrow</translation>
+    </message>
+    <message>
+        <source>
+⚠ 已开始新的 AI 请求，此窗口的请求已停止</source>
+        <translation>
+⚠ A newer AI request took over; this window&apos;s request was stopped</translation>
     </message>
 </context>
 <context>
@@ -5356,6 +5484,10 @@ The settings are valid and ready to use.</translation>
         <source>服务器返回的内容无法识别，请稍后重试</source>
         <translation>The server sent a reply that cannot be read. Please try again later</translation>
     </message>
+    <message>
+        <source>无法读取服务器的回复，请稍后再试</source>
+        <translation>The server&apos;s reply could not be read. Please try again later</translation>
+    </message>
 </context>
 <context>
     <name>StickyNoteWindow</name>
@@ -6083,6 +6215,10 @@ Briefly give insights or suggested actions.
     <message>
         <source>API Key 无效，请检查配置</source>
         <translation>Invalid API Key. Please check the settings</translation>
+    </message>
+    <message>
+        <source>无法读取服务器的回复，请稍后再试</source>
+        <translation>The server&apos;s reply could not be read. Please try again later</translation>
     </message>
 </context>
 <context>

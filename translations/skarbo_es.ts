@@ -281,6 +281,14 @@ Intro para enviar, Mayús+Intro para nueva línea</translation>
         <source>确定要删除 %1 个模板吗？</source>
         <translation>¿Eliminar %1 plantillas?</translation>
     </message>
+    <message>
+        <source>无法读取服务器的回复</source>
+        <translation>No se pudo leer la respuesta del servidor</translation>
+    </message>
+    <message>
+        <source>请检查 Base URL 或稍后再试</source>
+        <translation>Compruebe la Base URL o inténtelo más tarde</translation>
+    </message>
 </context>
 <context>
     <name>AIServiceSettingsDialog</name>
@@ -664,6 +672,13 @@ Intro para enviar, Mayús+Intro para nueva línea</translation>
     <message>
         <source>响应中没有 words_result 字段</source>
         <translation>La respuesta no contiene el campo words_result</translation>
+    </message>
+</context>
+<context>
+    <name>BaiduServiceBase</name>
+    <message>
+        <source>已开始新的识别，此请求已取消</source>
+        <translation>Se inició un nuevo reconocimiento; esta solicitud se canceló</translation>
     </message>
 </context>
 <context>
@@ -3623,6 +3638,113 @@ Recomendado: actívela en equipos potentes para unos FPS estables.</translation>
     </message>
 </context>
 <context>
+    <name>ReplyErrorText</name>
+    <message>
+        <source>请求无效</source>
+        <translation>Solicitud no válida</translation>
+    </message>
+    <message>
+        <source>认证失败</source>
+        <translation>Error de autenticación</translation>
+    </message>
+    <message>
+        <source>访问被拒绝</source>
+        <translation>Acceso denegado</translation>
+    </message>
+    <message>
+        <source>地址不存在</source>
+        <translation>La dirección no existe</translation>
+    </message>
+    <message>
+        <source>请求超时</source>
+        <translation>Tiempo de espera de la solicitud agotado</translation>
+    </message>
+    <message>
+        <source>请求内容过大</source>
+        <translation>Solicitud demasiado grande</translation>
+    </message>
+    <message>
+        <source>请求过于频繁</source>
+        <translation>Demasiadas solicitudes</translation>
+    </message>
+    <message>
+        <source>服务器内部错误</source>
+        <translation>Error interno del servidor</translation>
+    </message>
+    <message>
+        <source>网关错误</source>
+        <translation>Error de puerta de enlace</translation>
+    </message>
+    <message>
+        <source>服务暂时不可用</source>
+        <translation>Servicio no disponible temporalmente</translation>
+    </message>
+    <message>
+        <source>网关超时</source>
+        <translation>Tiempo de espera de la puerta de enlace agotado</translation>
+    </message>
+    <message>
+        <source>服务器出错</source>
+        <translation>Error del servidor</translation>
+    </message>
+    <message>
+        <source>请求被拒绝</source>
+        <translation>Solicitud rechazada</translation>
+    </message>
+    <message>
+        <source>服务器返回 HTTP %1（%2）</source>
+        <translation>El servidor devolvió HTTP %1 (%2)</translation>
+    </message>
+    <message>
+        <source>连接被拒绝，请检查服务地址和端口</source>
+        <translation>Conexión rechazada. Compruebe la dirección y el puerto del servicio</translation>
+    </message>
+    <message>
+        <source>服务器关闭了连接</source>
+        <translation>El servidor cerró la conexión</translation>
+    </message>
+    <message>
+        <source>找不到服务器，请检查服务地址</source>
+        <translation>No se encontró el servidor. Compruebe la dirección del servicio</translation>
+    </message>
+    <message>
+        <source>连接服务器超时</source>
+        <translation>Se agotó el tiempo de conexión con el servidor</translation>
+    </message>
+    <message>
+        <source>服务器在规定时间内没有响应</source>
+        <translation>El servicio no respondió a tiempo</translation>
+    </message>
+    <message>
+        <source>SSL 连接失败，请检查网络环境</source>
+        <translation>Error de conexión SSL. Compruebe la red</translation>
+    </message>
+    <message>
+        <source>网络连接中断</source>
+        <translation>Se interrumpió la conexión de red</translation>
+    </message>
+    <message>
+        <source>重定向次数过多，请检查服务地址</source>
+        <translation>Demasiadas redirecciones. Compruebe la dirección del servicio</translation>
+    </message>
+    <message>
+        <source>不支持的地址协议，请检查服务地址</source>
+        <translation>Protocolo de dirección no compatible. Compruebe la dirección del servicio</translation>
+    </message>
+    <message>
+        <source>无法通过代理服务器连接</source>
+        <translation>No se pudo conectar a través del servidor proxy</translation>
+    </message>
+    <message>
+        <source>无法读取服务器的回复</source>
+        <translation>No se pudo leer la respuesta del servidor</translation>
+    </message>
+    <message>
+        <source>网络连接失败（错误 %1）</source>
+        <translation>Error de conexión de red (error %1)</translation>
+    </message>
+</context>
+<context>
     <name>SaveSettingsWidget</name>
     <message>
         <source>下划线 (_)</source>
@@ -4338,6 +4460,12 @@ y active «Skarbo AI» o «Servicio de IA personalizado».</translation>
     <message>
         <source>❌ 云端识别配额已用完，解读失败，明日重置</source>
         <translation>❌ Cuota de reconocimiento en la nube agotada; no se pudo analizar; se renueva mañana</translation>
+    </message>
+    <message>
+        <source>
+⚠ 已开始新的 AI 请求，此窗口的请求已停止</source>
+        <translation>
+⚠ Se inició una nueva solicitud de IA; la solicitud de esta ventana se detuvo</translation>
     </message>
 </context>
 <context>
@@ -5356,6 +5484,10 @@ La configuración es válida y se puede usar.</translation>
         <source>服务器返回的内容无法识别，请稍后重试</source>
         <translation>La respuesta del servidor no se puede leer; inténtelo más tarde</translation>
     </message>
+    <message>
+        <source>无法读取服务器的回复，请稍后再试</source>
+        <translation>No se pudo leer la respuesta del servidor. Inténtelo más tarde</translation>
+    </message>
 </context>
 <context>
     <name>StickyNoteWindow</name>
@@ -6083,6 +6215,10 @@ Da brevemente tu opinión o acciones recomendadas.
     <message>
         <source>API Key 无效，请检查配置</source>
         <translation>Clave API no válida; revise la configuración</translation>
+    </message>
+    <message>
+        <source>无法读取服务器的回复，请稍后再试</source>
+        <translation>No se pudo leer la respuesta del servidor. Inténtelo más tarde</translation>
     </message>
 </context>
 <context>

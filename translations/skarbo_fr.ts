@@ -281,6 +281,14 @@ Entrée pour envoyer, Maj+Entrée pour un saut de ligne</translation>
         <source>确定要删除 %1 个模板吗？</source>
         <translation>Supprimer %1 modèles ?</translation>
     </message>
+    <message>
+        <source>无法读取服务器的回复</source>
+        <translation>Impossible de lire la réponse du serveur</translation>
+    </message>
+    <message>
+        <source>请检查 Base URL 或稍后再试</source>
+        <translation>Vérifiez la Base URL ou réessayez plus tard</translation>
+    </message>
 </context>
 <context>
     <name>AIServiceSettingsDialog</name>
@@ -664,6 +672,13 @@ Entrée pour envoyer, Maj+Entrée pour un saut de ligne</translation>
     <message>
         <source>响应中没有 words_result 字段</source>
         <translation>Pas de champ words_result dans la réponse</translation>
+    </message>
+</context>
+<context>
+    <name>BaiduServiceBase</name>
+    <message>
+        <source>已开始新的识别，此请求已取消</source>
+        <translation>Une nouvelle reconnaissance a commencé ; cette requête a été annulée</translation>
     </message>
 </context>
 <context>
@@ -3623,6 +3638,113 @@ Conseillé : à activer sur une machine puissante pour une fréquence stable.</t
     </message>
 </context>
 <context>
+    <name>ReplyErrorText</name>
+    <message>
+        <source>请求无效</source>
+        <translation>Requête invalide</translation>
+    </message>
+    <message>
+        <source>认证失败</source>
+        <translation>Échec de l&apos;authentification</translation>
+    </message>
+    <message>
+        <source>访问被拒绝</source>
+        <translation>Accès refusé</translation>
+    </message>
+    <message>
+        <source>地址不存在</source>
+        <translation>Adresse introuvable</translation>
+    </message>
+    <message>
+        <source>请求超时</source>
+        <translation>Délai de la requête dépassé</translation>
+    </message>
+    <message>
+        <source>请求内容过大</source>
+        <translation>Requête trop volumineuse</translation>
+    </message>
+    <message>
+        <source>请求过于频繁</source>
+        <translation>Trop de requêtes</translation>
+    </message>
+    <message>
+        <source>服务器内部错误</source>
+        <translation>Erreur interne du serveur</translation>
+    </message>
+    <message>
+        <source>网关错误</source>
+        <translation>Erreur de passerelle</translation>
+    </message>
+    <message>
+        <source>服务暂时不可用</source>
+        <translation>Service temporairement indisponible</translation>
+    </message>
+    <message>
+        <source>网关超时</source>
+        <translation>Délai de la passerelle dépassé</translation>
+    </message>
+    <message>
+        <source>服务器出错</source>
+        <translation>Erreur du serveur</translation>
+    </message>
+    <message>
+        <source>请求被拒绝</source>
+        <translation>Requête refusée</translation>
+    </message>
+    <message>
+        <source>服务器返回 HTTP %1（%2）</source>
+        <translation>Le serveur a renvoyé HTTP %1 (%2)</translation>
+    </message>
+    <message>
+        <source>连接被拒绝，请检查服务地址和端口</source>
+        <translation>Connexion refusée. Vérifiez l&apos;adresse et le port du service</translation>
+    </message>
+    <message>
+        <source>服务器关闭了连接</source>
+        <translation>Le serveur a fermé la connexion</translation>
+    </message>
+    <message>
+        <source>找不到服务器，请检查服务地址</source>
+        <translation>Serveur introuvable. Vérifiez l&apos;adresse du service</translation>
+    </message>
+    <message>
+        <source>连接服务器超时</source>
+        <translation>Délai de connexion au serveur dépassé</translation>
+    </message>
+    <message>
+        <source>服务器在规定时间内没有响应</source>
+        <translation>Le service n&apos;a pas répondu à temps</translation>
+    </message>
+    <message>
+        <source>SSL 连接失败，请检查网络环境</source>
+        <translation>Échec de la connexion SSL. Vérifiez le réseau</translation>
+    </message>
+    <message>
+        <source>网络连接中断</source>
+        <translation>La connexion réseau a été interrompue</translation>
+    </message>
+    <message>
+        <source>重定向次数过多，请检查服务地址</source>
+        <translation>Trop de redirections. Vérifiez l&apos;adresse du service</translation>
+    </message>
+    <message>
+        <source>不支持的地址协议，请检查服务地址</source>
+        <translation>Protocole d&apos;adresse non pris en charge. Vérifiez l&apos;adresse du service</translation>
+    </message>
+    <message>
+        <source>无法通过代理服务器连接</source>
+        <translation>Impossible de se connecter via le serveur proxy</translation>
+    </message>
+    <message>
+        <source>无法读取服务器的回复</source>
+        <translation>Impossible de lire la réponse du serveur</translation>
+    </message>
+    <message>
+        <source>网络连接失败（错误 %1）</source>
+        <translation>Échec de la connexion réseau (erreur %1)</translation>
+    </message>
+</context>
+<context>
     <name>SaveSettingsWidget</name>
     <message>
         <source>下划线 (_)</source>
@@ -4338,6 +4460,12 @@ et activez « Skarbo AI » ou « Service d’IA personnalisé ».</translation>
     <message>
         <source>❌ 云端识别配额已用完，解读失败，明日重置</source>
         <translation>❌ Quota de reconnaissance en ligne épuisé, analyse impossible ; renouvelé demain</translation>
+    </message>
+    <message>
+        <source>
+⚠ 已开始新的 AI 请求，此窗口的请求已停止</source>
+        <translation>
+⚠ Une nouvelle requête IA a pris le relais ; la requête de cette fenêtre a été arrêtée</translation>
     </message>
 </context>
 <context>
@@ -5356,6 +5484,10 @@ La configuration est valide et utilisable.</translation>
         <source>服务器返回的内容无法识别，请稍后重试</source>
         <translation>La réponse du serveur est illisible, réessayez plus tard</translation>
     </message>
+    <message>
+        <source>无法读取服务器的回复，请稍后再试</source>
+        <translation>Impossible de lire la réponse du serveur. Réessayez plus tard</translation>
+    </message>
 </context>
 <context>
     <name>StickyNoteWindow</name>
@@ -6083,6 +6215,10 @@ Donne brièvement ton avis ou des actions à mener.
     <message>
         <source>API Key 无效，请检查配置</source>
         <translation>Clé API non valide, vérifiez la configuration</translation>
+    </message>
+    <message>
+        <source>无法读取服务器的回复，请稍后再试</source>
+        <translation>Impossible de lire la réponse du serveur. Réessayez plus tard</translation>
     </message>
 </context>
 <context>

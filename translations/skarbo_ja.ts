@@ -281,6 +281,14 @@ Enter で送信、Shift+Enter で改行</translation>
         <source>确定要删除 %1 个模板吗？</source>
         <translation>%1 件のテンプレートを削除しますか？</translation>
     </message>
+    <message>
+        <source>无法读取服务器的回复</source>
+        <translation>サーバーの応答を読み取れません</translation>
+    </message>
+    <message>
+        <source>请检查 Base URL 或稍后再试</source>
+        <translation>Base URL を確認するか、後でもう一度お試しください</translation>
+    </message>
 </context>
 <context>
     <name>AIServiceSettingsDialog</name>
@@ -664,6 +672,13 @@ Enter で送信、Shift+Enter で改行</translation>
     <message>
         <source>响应中没有 words_result 字段</source>
         <translation>応答に words_result フィールドがありません</translation>
+    </message>
+</context>
+<context>
+    <name>BaiduServiceBase</name>
+    <message>
+        <source>已开始新的识别，此请求已取消</source>
+        <translation>新しい認識が開始されたため、このリクエストは取り消されました</translation>
     </message>
 </context>
 <context>
@@ -3623,6 +3638,113 @@ Visual C++ Redistributable が不足している可能性があります
     </message>
 </context>
 <context>
+    <name>ReplyErrorText</name>
+    <message>
+        <source>请求无效</source>
+        <translation>無効なリクエスト</translation>
+    </message>
+    <message>
+        <source>认证失败</source>
+        <translation>認証に失敗しました</translation>
+    </message>
+    <message>
+        <source>访问被拒绝</source>
+        <translation>アクセスが拒否されました</translation>
+    </message>
+    <message>
+        <source>地址不存在</source>
+        <translation>アドレスが存在しません</translation>
+    </message>
+    <message>
+        <source>请求超时</source>
+        <translation>リクエストがタイムアウトしました</translation>
+    </message>
+    <message>
+        <source>请求内容过大</source>
+        <translation>リクエストが大きすぎます</translation>
+    </message>
+    <message>
+        <source>请求过于频繁</source>
+        <translation>リクエストが多すぎます</translation>
+    </message>
+    <message>
+        <source>服务器内部错误</source>
+        <translation>サーバー内部エラー</translation>
+    </message>
+    <message>
+        <source>网关错误</source>
+        <translation>ゲートウェイエラー</translation>
+    </message>
+    <message>
+        <source>服务暂时不可用</source>
+        <translation>サービスは一時的に利用できません</translation>
+    </message>
+    <message>
+        <source>网关超时</source>
+        <translation>ゲートウェイタイムアウト</translation>
+    </message>
+    <message>
+        <source>服务器出错</source>
+        <translation>サーバーエラー</translation>
+    </message>
+    <message>
+        <source>请求被拒绝</source>
+        <translation>リクエストが拒否されました</translation>
+    </message>
+    <message>
+        <source>服务器返回 HTTP %1（%2）</source>
+        <translation>サーバーが HTTP %1 を返しました（%2）</translation>
+    </message>
+    <message>
+        <source>连接被拒绝，请检查服务地址和端口</source>
+        <translation>接続が拒否されました。サービスのアドレスとポートを確認してください</translation>
+    </message>
+    <message>
+        <source>服务器关闭了连接</source>
+        <translation>サーバーが接続を閉じました</translation>
+    </message>
+    <message>
+        <source>找不到服务器，请检查服务地址</source>
+        <translation>サーバーが見つかりません。サービスのアドレスを確認してください</translation>
+    </message>
+    <message>
+        <source>连接服务器超时</source>
+        <translation>サーバーへの接続がタイムアウトしました</translation>
+    </message>
+    <message>
+        <source>服务器在规定时间内没有响应</source>
+        <translation>サービスが時間内に応答しませんでした</translation>
+    </message>
+    <message>
+        <source>SSL 连接失败，请检查网络环境</source>
+        <translation>SSL 接続に失敗しました。ネットワーク環境を確認してください</translation>
+    </message>
+    <message>
+        <source>网络连接中断</source>
+        <translation>ネットワーク接続が中断されました</translation>
+    </message>
+    <message>
+        <source>重定向次数过多，请检查服务地址</source>
+        <translation>リダイレクトが多すぎます。サービスのアドレスを確認してください</translation>
+    </message>
+    <message>
+        <source>不支持的地址协议，请检查服务地址</source>
+        <translation>サポートされていないアドレスのプロトコルです。サービスのアドレスを確認してください</translation>
+    </message>
+    <message>
+        <source>无法通过代理服务器连接</source>
+        <translation>プロキシサーバー経由で接続できません</translation>
+    </message>
+    <message>
+        <source>无法读取服务器的回复</source>
+        <translation>サーバーの応答を読み取れません</translation>
+    </message>
+    <message>
+        <source>网络连接失败（错误 %1）</source>
+        <translation>ネットワーク接続に失敗しました（エラー %1）</translation>
+    </message>
+</context>
+<context>
     <name>SaveSettingsWidget</name>
     <message>
         <source>下划线 (_)</source>
@@ -4338,6 +4460,12 @@ Visual C++ Redistributable が不足している可能性があります
     <message>
         <source>❌ 云端识别配额已用完，解读失败，明日重置</source>
         <translation>❌ クラウド認識の利用枠を使い切ったため解説に失敗しました。明日リセットされます</translation>
+    </message>
+    <message>
+        <source>
+⚠ 已开始新的 AI 请求，此窗口的请求已停止</source>
+        <translation>
+⚠ 新しい AI リクエストが開始されたため、このウィンドウのリクエストは停止しました</translation>
     </message>
 </context>
 <context>
@@ -5356,6 +5484,10 @@ API の設定が正しいか確認してください。</translation>
         <source>服务器返回的内容无法识别，请稍后重试</source>
         <translation>サーバーの応答を読み取れませんでした。しばらくしてからもう一度お試しください</translation>
     </message>
+    <message>
+        <source>无法读取服务器的回复，请稍后再试</source>
+        <translation>サーバーの応答を読み取れません。後でもう一度お試しください</translation>
+    </message>
 </context>
 <context>
     <name>StickyNoteWindow</name>
@@ -6083,6 +6215,10 @@ API の設定が正しいか確認してください。</translation>
     <message>
         <source>API Key 无效，请检查配置</source>
         <translation>API Key が無効です。設定を確認してください</translation>
+    </message>
+    <message>
+        <source>无法读取服务器的回复，请稍后再试</source>
+        <translation>サーバーの応答を読み取れません。後でもう一度お試しください</translation>
     </message>
 </context>
 <context>

@@ -281,6 +281,14 @@ Enter 보내기, Shift+Enter 줄바꿈</translation>
         <source>确定要删除 %1 个模板吗？</source>
         <translation>템플릿 %1개를 삭제하시겠습니까?</translation>
     </message>
+    <message>
+        <source>无法读取服务器的回复</source>
+        <translation>서버 응답을 읽을 수 없습니다</translation>
+    </message>
+    <message>
+        <source>请检查 Base URL 或稍后再试</source>
+        <translation>Base URL을 확인하거나 나중에 다시 시도하세요</translation>
+    </message>
 </context>
 <context>
     <name>AIServiceSettingsDialog</name>
@@ -664,6 +672,13 @@ Enter 보내기, Shift+Enter 줄바꿈</translation>
     <message>
         <source>响应中没有 words_result 字段</source>
         <translation>응답에 words_result 필드가 없습니다</translation>
+    </message>
+</context>
+<context>
+    <name>BaiduServiceBase</name>
+    <message>
+        <source>已开始新的识别，此请求已取消</source>
+        <translation>새 인식이 시작되어 이 요청은 취소되었습니다</translation>
     </message>
 </context>
 <context>
@@ -3623,6 +3638,113 @@ Visual C++ Redistributable이 없을 수 있습니다
     </message>
 </context>
 <context>
+    <name>ReplyErrorText</name>
+    <message>
+        <source>请求无效</source>
+        <translation>잘못된 요청</translation>
+    </message>
+    <message>
+        <source>认证失败</source>
+        <translation>인증 실패</translation>
+    </message>
+    <message>
+        <source>访问被拒绝</source>
+        <translation>액세스가 거부되었습니다</translation>
+    </message>
+    <message>
+        <source>地址不存在</source>
+        <translation>주소가 존재하지 않습니다</translation>
+    </message>
+    <message>
+        <source>请求超时</source>
+        <translation>요청 시간 초과</translation>
+    </message>
+    <message>
+        <source>请求内容过大</source>
+        <translation>요청이 너무 큽니다</translation>
+    </message>
+    <message>
+        <source>请求过于频繁</source>
+        <translation>요청이 너무 많습니다</translation>
+    </message>
+    <message>
+        <source>服务器内部错误</source>
+        <translation>서버 내부 오류</translation>
+    </message>
+    <message>
+        <source>网关错误</source>
+        <translation>게이트웨이 오류</translation>
+    </message>
+    <message>
+        <source>服务暂时不可用</source>
+        <translation>서비스를 일시적으로 사용할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>网关超时</source>
+        <translation>게이트웨이 시간 초과</translation>
+    </message>
+    <message>
+        <source>服务器出错</source>
+        <translation>서버 오류</translation>
+    </message>
+    <message>
+        <source>请求被拒绝</source>
+        <translation>요청이 거부되었습니다</translation>
+    </message>
+    <message>
+        <source>服务器返回 HTTP %1（%2）</source>
+        <translation>서버가 HTTP %1을(를) 반환했습니다 (%2)</translation>
+    </message>
+    <message>
+        <source>连接被拒绝，请检查服务地址和端口</source>
+        <translation>연결이 거부되었습니다. 서비스 주소와 포트를 확인하세요</translation>
+    </message>
+    <message>
+        <source>服务器关闭了连接</source>
+        <translation>서버가 연결을 닫았습니다</translation>
+    </message>
+    <message>
+        <source>找不到服务器，请检查服务地址</source>
+        <translation>서버를 찾을 수 없습니다. 서비스 주소를 확인하세요</translation>
+    </message>
+    <message>
+        <source>连接服务器超时</source>
+        <translation>서버 연결 시간이 초과되었습니다</translation>
+    </message>
+    <message>
+        <source>服务器在规定时间内没有响应</source>
+        <translation>서비스가 제한 시간 내에 응답하지 않았습니다</translation>
+    </message>
+    <message>
+        <source>SSL 连接失败，请检查网络环境</source>
+        <translation>SSL 연결에 실패했습니다. 네트워크 환경을 확인하세요</translation>
+    </message>
+    <message>
+        <source>网络连接中断</source>
+        <translation>네트워크 연결이 끊겼습니다</translation>
+    </message>
+    <message>
+        <source>重定向次数过多，请检查服务地址</source>
+        <translation>리디렉션이 너무 많습니다. 서비스 주소를 확인하세요</translation>
+    </message>
+    <message>
+        <source>不支持的地址协议，请检查服务地址</source>
+        <translation>지원되지 않는 주소 프로토콜입니다. 서비스 주소를 확인하세요</translation>
+    </message>
+    <message>
+        <source>无法通过代理服务器连接</source>
+        <translation>프록시 서버를 통해 연결할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>无法读取服务器的回复</source>
+        <translation>서버 응답을 읽을 수 없습니다</translation>
+    </message>
+    <message>
+        <source>网络连接失败（错误 %1）</source>
+        <translation>네트워크 연결 실패 (오류 %1)</translation>
+    </message>
+</context>
+<context>
     <name>SaveSettingsWidget</name>
     <message>
         <source>下划线 (_)</source>
@@ -4338,6 +4460,12 @@ Visual C++ Redistributable이 없을 수 있습니다
     <message>
         <source>❌ 云端识别配额已用完，解读失败，明日重置</source>
         <translation>❌ 클라우드 인식 할당량을 모두 사용해 해설에 실패했습니다. 내일 초기화됩니다</translation>
+    </message>
+    <message>
+        <source>
+⚠ 已开始新的 AI 请求，此窗口的请求已停止</source>
+        <translation>
+⚠ 새 AI 요청이 시작되어 이 창의 요청이 중지되었습니다</translation>
     </message>
 </context>
 <context>
@@ -5356,6 +5484,10 @@ API 설정이 올바른지 확인하세요.</translation>
         <source>服务器返回的内容无法识别，请稍后重试</source>
         <translation>서버 응답을 읽을 수 없습니다. 잠시 후 다시 시도하세요</translation>
     </message>
+    <message>
+        <source>无法读取服务器的回复，请稍后再试</source>
+        <translation>서버 응답을 읽을 수 없습니다. 나중에 다시 시도하세요</translation>
+    </message>
 </context>
 <context>
     <name>StickyNoteWindow</name>
@@ -6083,6 +6215,10 @@ API 설정이 올바른지 확인하세요.</translation>
     <message>
         <source>API Key 无效，请检查配置</source>
         <translation>API Key가 유효하지 않습니다. 설정을 확인하세요</translation>
+    </message>
+    <message>
+        <source>无法读取服务器的回复，请稍后再试</source>
+        <translation>서버 응답을 읽을 수 없습니다. 나중에 다시 시도하세요</translation>
     </message>
 </context>
 <context>

@@ -281,6 +281,14 @@ Enter para enviar, Shift+Enter para nova linha</translation>
         <source>确定要删除 %1 个模板吗？</source>
         <translation>Excluir %1 modelos?</translation>
     </message>
+    <message>
+        <source>无法读取服务器的回复</source>
+        <translation>Não foi possível ler a resposta do servidor</translation>
+    </message>
+    <message>
+        <source>请检查 Base URL 或稍后再试</source>
+        <translation>Verifique a Base URL ou tente novamente mais tarde</translation>
+    </message>
 </context>
 <context>
     <name>AIServiceSettingsDialog</name>
@@ -664,6 +672,13 @@ Enter para enviar, Shift+Enter para nova linha</translation>
     <message>
         <source>响应中没有 words_result 字段</source>
         <translation>A resposta não contém o campo words_result</translation>
+    </message>
+</context>
+<context>
+    <name>BaiduServiceBase</name>
+    <message>
+        <source>已开始新的识别，此请求已取消</source>
+        <translation>Um novo reconhecimento foi iniciado; esta solicitação foi cancelada</translation>
     </message>
 </context>
 <context>
@@ -3623,6 +3638,113 @@ Recomendado: ative em computadores potentes para um FPS estável.</translation>
     </message>
 </context>
 <context>
+    <name>ReplyErrorText</name>
+    <message>
+        <source>请求无效</source>
+        <translation>Solicitação inválida</translation>
+    </message>
+    <message>
+        <source>认证失败</source>
+        <translation>Falha na autenticação</translation>
+    </message>
+    <message>
+        <source>访问被拒绝</source>
+        <translation>Acesso negado</translation>
+    </message>
+    <message>
+        <source>地址不存在</source>
+        <translation>Endereço não encontrado</translation>
+    </message>
+    <message>
+        <source>请求超时</source>
+        <translation>Tempo limite da solicitação esgotado</translation>
+    </message>
+    <message>
+        <source>请求内容过大</source>
+        <translation>Solicitação muito grande</translation>
+    </message>
+    <message>
+        <source>请求过于频繁</source>
+        <translation>Solicitações demais</translation>
+    </message>
+    <message>
+        <source>服务器内部错误</source>
+        <translation>Erro interno do servidor</translation>
+    </message>
+    <message>
+        <source>网关错误</source>
+        <translation>Erro de gateway</translation>
+    </message>
+    <message>
+        <source>服务暂时不可用</source>
+        <translation>Serviço temporariamente indisponível</translation>
+    </message>
+    <message>
+        <source>网关超时</source>
+        <translation>Tempo limite do gateway</translation>
+    </message>
+    <message>
+        <source>服务器出错</source>
+        <translation>Erro do servidor</translation>
+    </message>
+    <message>
+        <source>请求被拒绝</source>
+        <translation>Solicitação recusada</translation>
+    </message>
+    <message>
+        <source>服务器返回 HTTP %1（%2）</source>
+        <translation>O servidor retornou HTTP %1 (%2)</translation>
+    </message>
+    <message>
+        <source>连接被拒绝，请检查服务地址和端口</source>
+        <translation>Conexão recusada. Verifique o endereço e a porta do serviço</translation>
+    </message>
+    <message>
+        <source>服务器关闭了连接</source>
+        <translation>O servidor fechou a conexão</translation>
+    </message>
+    <message>
+        <source>找不到服务器，请检查服务地址</source>
+        <translation>Servidor não encontrado. Verifique o endereço do serviço</translation>
+    </message>
+    <message>
+        <source>连接服务器超时</source>
+        <translation>Tempo limite de conexão com o servidor esgotado</translation>
+    </message>
+    <message>
+        <source>服务器在规定时间内没有响应</source>
+        <translation>O serviço não respondeu a tempo</translation>
+    </message>
+    <message>
+        <source>SSL 连接失败，请检查网络环境</source>
+        <translation>Falha na conexão SSL. Verifique a rede</translation>
+    </message>
+    <message>
+        <source>网络连接中断</source>
+        <translation>A conexão de rede foi interrompida</translation>
+    </message>
+    <message>
+        <source>重定向次数过多，请检查服务地址</source>
+        <translation>Redirecionamentos demais. Verifique o endereço do serviço</translation>
+    </message>
+    <message>
+        <source>不支持的地址协议，请检查服务地址</source>
+        <translation>Protocolo de endereço não suportado. Verifique o endereço do serviço</translation>
+    </message>
+    <message>
+        <source>无法通过代理服务器连接</source>
+        <translation>Não foi possível conectar pelo servidor proxy</translation>
+    </message>
+    <message>
+        <source>无法读取服务器的回复</source>
+        <translation>Não foi possível ler a resposta do servidor</translation>
+    </message>
+    <message>
+        <source>网络连接失败（错误 %1）</source>
+        <translation>Falha na conexão de rede (erro %1)</translation>
+    </message>
+</context>
+<context>
     <name>SaveSettingsWidget</name>
     <message>
         <source>下划线 (_)</source>
@@ -4338,6 +4460,12 @@ e ative &quot;Skarbo AI&quot; ou &quot;Serviço de IA personalizado&quot;.</tran
     <message>
         <source>❌ 云端识别配额已用完，解读失败，明日重置</source>
         <translation>❌ Cota de reconhecimento em nuvem esgotada; não foi possível analisar; renova amanhã</translation>
+    </message>
+    <message>
+        <source>
+⚠ 已开始新的 AI 请求，此窗口的请求已停止</source>
+        <translation>
+⚠ Uma nova solicitação de IA foi iniciada; a solicitação desta janela foi interrompida</translation>
     </message>
 </context>
 <context>
@@ -5356,6 +5484,10 @@ A configuração é válida e pode ser usada.</translation>
         <source>服务器返回的内容无法识别，请稍后重试</source>
         <translation>A resposta do servidor não pode ser lida; tente mais tarde</translation>
     </message>
+    <message>
+        <source>无法读取服务器的回复，请稍后再试</source>
+        <translation>Não foi possível ler a resposta do servidor. Tente novamente mais tarde</translation>
+    </message>
 </context>
 <context>
     <name>StickyNoteWindow</name>
@@ -6083,6 +6215,10 @@ Dê brevemente sua opinião ou ações recomendadas.
     <message>
         <source>API Key 无效，请检查配置</source>
         <translation>Chave de API inválida; revise a configuração</translation>
+    </message>
+    <message>
+        <source>无法读取服务器的回复，请稍后再试</source>
+        <translation>Não foi possível ler a resposta do servidor. Tente novamente mais tarde</translation>
     </message>
 </context>
 <context>

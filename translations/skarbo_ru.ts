@@ -281,6 +281,14 @@ Enter — отправить, Shift+Enter — новая строка</translati
         <source>确定要删除 %1 个模板吗？</source>
         <translation>Удалить шаблоны (%1)?</translation>
     </message>
+    <message>
+        <source>无法读取服务器的回复</source>
+        <translation>Не удалось прочитать ответ сервера</translation>
+    </message>
+    <message>
+        <source>请检查 Base URL 或稍后再试</source>
+        <translation>Проверьте Base URL или повторите попытку позже</translation>
+    </message>
 </context>
 <context>
     <name>AIServiceSettingsDialog</name>
@@ -664,6 +672,13 @@ Enter — отправить, Shift+Enter — новая строка</translati
     <message>
         <source>响应中没有 words_result 字段</source>
         <translation>В ответе нет поля words_result</translation>
+    </message>
+</context>
+<context>
+    <name>BaiduServiceBase</name>
+    <message>
+        <source>已开始新的识别，此请求已取消</source>
+        <translation>Начато новое распознавание; этот запрос отменён</translation>
     </message>
 </context>
 <context>
@@ -3623,6 +3638,113 @@ ICO 图标最大支持 256×256 像素。
     </message>
 </context>
 <context>
+    <name>ReplyErrorText</name>
+    <message>
+        <source>请求无效</source>
+        <translation>Неверный запрос</translation>
+    </message>
+    <message>
+        <source>认证失败</source>
+        <translation>Ошибка аутентификации</translation>
+    </message>
+    <message>
+        <source>访问被拒绝</source>
+        <translation>Доступ запрещён</translation>
+    </message>
+    <message>
+        <source>地址不存在</source>
+        <translation>Адрес не найден</translation>
+    </message>
+    <message>
+        <source>请求超时</source>
+        <translation>Время ожидания запроса истекло</translation>
+    </message>
+    <message>
+        <source>请求内容过大</source>
+        <translation>Слишком большой запрос</translation>
+    </message>
+    <message>
+        <source>请求过于频繁</source>
+        <translation>Слишком много запросов</translation>
+    </message>
+    <message>
+        <source>服务器内部错误</source>
+        <translation>Внутренняя ошибка сервера</translation>
+    </message>
+    <message>
+        <source>网关错误</source>
+        <translation>Ошибка шлюза</translation>
+    </message>
+    <message>
+        <source>服务暂时不可用</source>
+        <translation>Сервис временно недоступен</translation>
+    </message>
+    <message>
+        <source>网关超时</source>
+        <translation>Тайм-аут шлюза</translation>
+    </message>
+    <message>
+        <source>服务器出错</source>
+        <translation>Ошибка сервера</translation>
+    </message>
+    <message>
+        <source>请求被拒绝</source>
+        <translation>Запрос отклонён</translation>
+    </message>
+    <message>
+        <source>服务器返回 HTTP %1（%2）</source>
+        <translation>Сервер вернул HTTP %1 (%2)</translation>
+    </message>
+    <message>
+        <source>连接被拒绝，请检查服务地址和端口</source>
+        <translation>Соединение отклонено. Проверьте адрес и порт сервиса</translation>
+    </message>
+    <message>
+        <source>服务器关闭了连接</source>
+        <translation>Сервер закрыл соединение</translation>
+    </message>
+    <message>
+        <source>找不到服务器，请检查服务地址</source>
+        <translation>Сервер не найден. Проверьте адрес сервиса</translation>
+    </message>
+    <message>
+        <source>连接服务器超时</source>
+        <translation>Время подключения к серверу истекло</translation>
+    </message>
+    <message>
+        <source>服务器在规定时间内没有响应</source>
+        <translation>Сервис не ответил вовремя</translation>
+    </message>
+    <message>
+        <source>SSL 连接失败，请检查网络环境</source>
+        <translation>Ошибка SSL-соединения. Проверьте сеть</translation>
+    </message>
+    <message>
+        <source>网络连接中断</source>
+        <translation>Сетевое соединение прервано</translation>
+    </message>
+    <message>
+        <source>重定向次数过多，请检查服务地址</source>
+        <translation>Слишком много перенаправлений. Проверьте адрес сервиса</translation>
+    </message>
+    <message>
+        <source>不支持的地址协议，请检查服务地址</source>
+        <translation>Неподдерживаемый протокол адреса. Проверьте адрес сервиса</translation>
+    </message>
+    <message>
+        <source>无法通过代理服务器连接</source>
+        <translation>Не удалось подключиться через прокси-сервер</translation>
+    </message>
+    <message>
+        <source>无法读取服务器的回复</source>
+        <translation>Не удалось прочитать ответ сервера</translation>
+    </message>
+    <message>
+        <source>网络连接失败（错误 %1）</source>
+        <translation>Сбой сетевого подключения (ошибка %1)</translation>
+    </message>
+</context>
+<context>
     <name>SaveSettingsWidget</name>
     <message>
         <source>下划线 (_)</source>
@@ -4338,6 +4460,12 @@ ICO 图标最大支持 256×256 像素。
     <message>
         <source>❌ 云端识别配额已用完，解读失败，明日重置</source>
         <translation>❌ Квота облачного распознавания исчерпана, анализ не выполнен; сбросится завтра</translation>
+    </message>
+    <message>
+        <source>
+⚠ 已开始新的 AI 请求，此窗口的请求已停止</source>
+        <translation>
+⚠ Начат новый запрос к ИИ; запрос этого окна остановлен</translation>
     </message>
 </context>
 <context>
@@ -5356,6 +5484,10 @@ Base URL: %3
         <source>服务器返回的内容无法识别，请稍后重试</source>
         <translation>Не удалось прочитать ответ сервера. Повторите попытку позже</translation>
     </message>
+    <message>
+        <source>无法读取服务器的回复，请稍后再试</source>
+        <translation>Не удалось прочитать ответ сервера. Повторите попытку позже</translation>
+    </message>
 </context>
 <context>
     <name>StickyNoteWindow</name>
@@ -6083,6 +6215,10 @@ Base URL: %3
     <message>
         <source>API Key 无效，请检查配置</source>
         <translation>Недействительный API Key. Проверьте настройки</translation>
+    </message>
+    <message>
+        <source>无法读取服务器的回复，请稍后再试</source>
+        <translation>Не удалось прочитать ответ сервера. Повторите попытку позже</translation>
     </message>
 </context>
 <context>

@@ -107,6 +107,8 @@ private:
     bool handleCustomStreamLine(const QByteArray &line);
     // A reply that sent more than a stream may: abandoned and shown as a failure.
     void failOverflowedCustomReply();
+    // Takes the current reply (finished, or broken off) and shows its answer or its failure.
+    void endCustomRequest();
     bool loadUserPreferredPosition();
     void positionNearCaptureArea();
     void moveByProgram(const QPoint &position);

@@ -3,6 +3,7 @@
 
 #include "ai/CredentialRedirect.h"
 #include "ai/ReplyCancel.h"
+#include "ai/ReplyErrorText.h"
 #include "ai/StreamReading.h"
 #include "ai/TranslatorService.h"
 
@@ -13,8 +14,12 @@
 #include <QJsonParseError>
 #include <QNetworkAccessManager>
 #include <QNetworkRequest>
+#include <QPointer>
 #include <QPushButton>
+#include <QTimer>
 #include <QUrl>
+
+#include <utility>
 
 namespace {
 
@@ -101,6 +106,9 @@ QString AIDialogWindow::replyFailureText(int status, QNetworkReply::NetworkError
         failure = {tr("请求超时"), tr("请检查网络连接")}; // the transfer time-out aborts the reply
     else if (error == QNetworkReply::SslHandshakeFailedError)
         failure = {tr("SSL 连接失败"), tr("请检查网络环境或证书")};
+    else if (ReplyErrorText::isBrokenReply(status, error) && error >= QNetworkReply::ContentAccessDenied &&
+             error <= QNetworkReply::ProtocolFailure)
+        failure = {tr("无法读取服务器的回复"), tr("请检查 Base URL 或稍后再试")}; // a body that does not inflate
     else if (status > 0)
         failure = {tr("服务器返回错误 (HTTP %1)").arg(status), QString()};
     else
@@ -177,6 +185,19 @@ void AIDialogWindow::callCustomVisionApi(const QString &question, const QString 
     readStreamReply(m_currentReply, m_currentReply, m_lineBuffer, this, [this] { onCustomStreamDataReceived(); },
                     [this] { failOverflowedCustomReply(); });
     connect(m_currentReply, &QNetworkReply::finished, this, &AIDialogWindow::onCustomRequestFinished);
+    QNetworkReply *reply = m_currentReply;
+    connect(reply, &QNetworkReply::errorOccurred, this, [this, reply](QNetworkReply::NetworkError error) {
+        if (reply != m_currentReply || !ReplyErrorText::isBrokenReply(reply, error))
+            return; // an error status: its body follows
+        // Nothing more of it comes. Its finished, when it follows at once, reports it; a reply
+        // whose data could not be read is left running by the network library until the
+        // transfer time-out, so it is reported and ended in the next turn.
+        const QPointer<QNetworkReply> guarded = reply;
+        QTimer::singleShot(0, this, [this, guarded] {
+            if (guarded && guarded == m_currentReply)
+                endCustomRequest();
+        });
+    });
 }
 
 bool AIDialogWindow::handleCustomStreamLine(const QByteArray &rawLine)
@@ -243,14 +264,21 @@ void AIDialogWindow::failOverflowedCustomReply()
 
 void AIDialogWindow::onCustomRequestFinished()
 {
-    QNetworkReply *reply = m_currentReply;
-    if (!reply || sender() != reply)
+    if (!m_currentReply || sender() != m_currentReply)
         return;
+    endCustomRequest();
+}
+
+void AIDialogWindow::endCustomRequest()
+{
+    QNetworkReply *reply = std::exchange(m_currentReply, nullptr);
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     const QNetworkReply::NetworkError error = reply->error();
     const QByteArray rest = reply->readAll();
     qInfo().noquote() << "[AIDialogWindow] Custom API request finished, status:" << status;
-    m_currentReply = nullptr;
+    reply->disconnect(this);
+    if (reply->isRunning())
+        reply->abort(); // broken off, yet left running by the network library
     reply->deleteLater();
     setIdle();
 

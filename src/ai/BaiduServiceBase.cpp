@@ -3,6 +3,7 @@
 #include "ai/BaiduRequest.h"
 #include "ai/KeyringWait.h"
 #include "ai/ReplyCancel.h"
+#include "ai/ReplyErrorText.h"
 #include "ai/StreamLineBuffer.h"
 #include "ai/StreamReading.h"
 
@@ -38,7 +39,9 @@ void BaiduServiceBase::recognize(const QPixmap &image)
     if (m_currentReply) {
         // Its connections stay: the aborted exchange ends in its own failure first.
         QNetworkReply *running = m_currentReply;
+        m_restarting = true;
         running->abort();
+        m_restarting = false;
         running->deleteLater();
         if (m_currentReply == running)
             m_currentReply = nullptr;
@@ -124,10 +127,13 @@ void BaiduServiceBase::onNetworkError(QNetworkReply::NetworkError error)
         qWarning().noquote() << logTag() << "m_currentReply is null in error handler!";
         return;
     }
-    const QString text = BaiduRequest::networkErrorText(reply);
+    // In our own words: the network library's sentence is English and names the address. A
+    // cancellation that we did not make is the transfer time-out.
+    const QString text = m_restarting ? tr("已开始新的识别，此请求已取消") : ReplyErrorText::describe(reply);
     qWarning().noquote() << logTag() << "❌ onNetworkError() called!" << "code:" << int(error)
                          << "HTTP:" << reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt()
-                         << "error:" << text << "url:" << BaiduRequest::addressForLog(reply->request().url());
+                         << "error:" << BaiduRequest::networkErrorText(reply)
+                         << "url:" << BaiduRequest::addressForLog(reply->request().url());
     releaseReply();
     emit recognitionFailed(QStringLiteral("网络错误：%1").arg(text));
 }

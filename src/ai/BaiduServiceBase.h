@@ -62,4 +62,5 @@ private:
     QNetworkAccessManager *m_networkManager = nullptr;
     QNetworkReply *m_currentReply = nullptr;
     QPixmap m_image;
+    bool m_restarting = false; // recognize() is aborting the exchange in flight
 };

@@ -11,8 +11,3 @@ QString CredentialRedirect::refusedMessage()
 {
     return tr("服务地址重定向到了其他主机，已停止请求");
 }
-
-QString CredentialRedirect::errorText(const QNetworkReply *reply)
-{
-    return wasRefused(reply->error()) ? refusedMessage() : reply->errorString();
-}

@@ -18,6 +18,4 @@ public:
     static bool wasRefused(QNetworkReply::NetworkError error) { return error == QNetworkReply::InsecureRedirectError; }
     // What the user is told when a redirect to another origin stopped the request.
     static QString refusedMessage();
-    // The reply's error for the user: refusedMessage() for a refused redirect, else Qt's text.
-    static QString errorText(const QNetworkReply *reply);
 };

@@ -3,6 +3,9 @@
 #include "ai/BaiduRequest.h"
 #include "ai/CredentialRedirect.h"
 #include "ai/LLMServiceWidget.h"
+#include "ai/ReplyErrorText.h"
+#include "ai/StreamLineBuffer.h"
+#include "ai/StreamReading.h"
 
 #include <QDebug>
 #include <QJsonArray>
@@ -24,6 +27,26 @@ void setBusy(QPushButton *button, bool busy)
         return;
     button->setEnabled(!busy);
     button->setText(busy ? ServiceConnectionTester::tr("测试中...") : ServiceConnectionTester::tr("测试连接"));
+}
+
+// The service's own words in an error reply ({"error":{"message":…}}, {"error":"…"}, "message" or
+// "detail"), when short; never the raw body, which may be a page of HTML or compressed bytes.
+QString serviceMessage(const QByteArray &body)
+{
+    const QJsonObject object = QJsonDocument::fromJson(body).object();
+    const QJsonValue error = object.value(QStringLiteral("error"));
+    QString message = error.isObject() ? error.toObject().value(QStringLiteral("message")).toString() : error.toString();
+    if (message.isEmpty())
+        message = object.value(QStringLiteral("message")).toString();
+    if (message.isEmpty())
+        message = object.value(QStringLiteral("detail")).toString();
+    message = message.simplified();
+    return message.size() <= 200 ? message : QString();
+}
+
+QString tooLongText()
+{
+    return ServiceConnectionTester::tr("无法解析 API 响应，请检查配置。") + QLatin1Char('\n') + StreamLineBuffer::replyTooLongMessage();
 }
 
 // One asterisk for each of the key's first eight characters, then "...".
@@ -85,6 +108,40 @@ void ServiceConnectionTester::cancelPending()
         qDebug() << "[AIServiceSettingsWidget] Cancelled all pending network requests";
 }
 
+void ServiceConnectionTester::watch(QNetworkReply *reply, const std::function<void(const Answer &)> &answered)
+{
+    m_pendingReplies.append(reply);
+    const auto end = [this, reply, answered](bool tooLong) {
+        if (!m_pendingReplies.removeOne(reply))
+            return; // answered already, or cancelled
+        Answer answer;
+        answer.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        answer.error = reply->error();
+        answer.tooLong = tooLong;
+        if (!tooLong)
+            answer.body = replyBody(reply);
+        // Our connections only: the reply's own carry the abort to the network layer.
+        reply->disconnect(this);
+        if (reply->isRunning())
+            reply->abort();
+        reply->deleteLater();
+        answered(answer);
+    };
+    collectReplyBody(reply, this, [end] { end(true); });
+    connect(reply, &QNetworkReply::errorOccurred, this, [this, reply, end](QNetworkReply::NetworkError error) {
+        if (!ReplyErrorText::isBrokenReply(reply, error))
+            return; // an error status: its body follows
+        // Nothing more of it comes, and the network library may leave it running for long
+        // (a body that failed to inflate). Its finished, when it follows at once, answers first.
+        const QPointer<QNetworkReply> guarded = reply;
+        QTimer::singleShot(0, this, [guarded, end] {
+            if (guarded)
+                end(false);
+        });
+    });
+    connect(reply, &QNetworkReply::finished, this, [end] { end(false); });
+}
+
 void ServiceConnectionTester::testBaidu(const BaiduGroup &group, BaiduKind kind)
 {
     const QString apiKey = group.apiKey->text();
@@ -105,19 +162,19 @@ void ServiceConnectionTester::testBaidu(const BaiduGroup &group, BaiduKind kind)
     request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/x-www-form-urlencoded"));
     CredentialRedirect::keepWithinOrigin(request);
     QNetworkReply *reply = m_networkManager->post(request, QByteArray());
-    m_pendingReplies.append(reply);
     const QPointer<QPushButton> button = group.button;
-    connect(reply, &QNetworkReply::finished, this, [this, reply, button, kind] { onBaiduFinished(reply, button, kind); });
+    watch(reply, [this, button, kind](const Answer &answer) { onBaiduAnswer(answer, button, kind); });
 }
 
-void ServiceConnectionTester::onBaiduFinished(QNetworkReply *reply, QPointer<QPushButton> button, BaiduKind kind)
+void ServiceConnectionTester::onBaiduAnswer(const Answer &answer, QPointer<QPushButton> button, BaiduKind kind)
 {
-    m_pendingReplies.removeAll(reply);
     setBusy(button, false);
-    if (reply->error() != QNetworkReply::NoError) {
-        showResult(false, tr("连接失败：\n%1").arg(BaiduRequest::networkErrorText(reply)));
+    if (answer.tooLong) {
+        showResult(false, tooLongText());
+    } else if (answer.error != QNetworkReply::NoError) {
+        showResult(false, tr("连接失败：\n%1").arg(ReplyErrorText::describe(answer.status, answer.error)));
     } else {
-        const QJsonObject object = QJsonDocument::fromJson(reply->readAll()).object();
+        const QJsonObject object = QJsonDocument::fromJson(answer.body).object();
         if (object.contains(QStringLiteral("access_token")))
             showResult(true, kind == BaiduKind::Ocr ? tr("百度 OCR API 连接成功！\n配置有效，可以正常使用。")
                                                     : tr("百度表格识别 API 连接成功！\n配置有效，可以正常使用。"));
@@ -126,7 +183,6 @@ void ServiceConnectionTester::onBaiduFinished(QNetworkReply *reply, QPointer<QPu
         else
             showResult(false, tr("无法解析 API 响应，请检查配置。"));
     }
-    reply->deleteLater();
 }
 
 void ServiceConnectionTester::testLlm(LLMServiceWidget *rowWidget, const QString &serviceId)
@@ -174,14 +230,14 @@ void ServiceConnectionTester::testLlm(LLMServiceWidget *rowWidget, const QString
          QJsonArray{QJsonObject{{QStringLiteral("role"), QStringLiteral("system")}, {QStringLiteral("content"), QStringLiteral("You are a helpful assistant.")}},
                     QJsonObject{{QStringLiteral("role"), QStringLiteral("user")}, {QStringLiteral("content"), QStringLiteral("Hello")}}}}};
     QNetworkReply *reply = m_networkManager->post(request, QJsonDocument(body).toJson(QJsonDocument::Indented));
-    m_pendingReplies.append(reply);
-    connect(reply, &QNetworkReply::finished, this, [this, reply, row, config] { onLlmFinished(reply, row, config); });
+    watch(reply, [this, row, config](const Answer &answer) { onLlmAnswer(answer, row, config); });
 
     const QPointer<QNetworkReply> guardedReply = reply;
     QTimer::singleShot(m_llmTimeoutMs, this, [this, guardedReply, row] {
         if (!guardedReply || !guardedReply->isRunning())
             return;
-        // Aborting finishes the reply at once: its answer shows the cancelled request first.
+        // Aborting answers the reply at once: its answer, that the service did not answer in
+        // time, shows first.
         guardedReply->abort();
         if (row)
             setBusy(row->testButton(), false);
@@ -189,38 +245,34 @@ void ServiceConnectionTester::testLlm(LLMServiceWidget *rowWidget, const QString
     });
 }
 
-void ServiceConnectionTester::onLlmFinished(QNetworkReply *reply, QPointer<LLMServiceWidget> row, const LLMServiceConfig &tested)
+void ServiceConnectionTester::onLlmAnswer(const Answer &answer, QPointer<LLMServiceWidget> row, const LLMServiceConfig &tested)
 {
-    m_pendingReplies.removeAll(reply);
     if (row)
         setBusy(row->testButton(), false);
-    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     qDebug().noquote() << llmTag() << "Response received";
-    qDebug().noquote() << llmTag() << "HTTP Status:" << status;
-
-    if (m_flavour == Flavour::Page) {
-        if (reply->error() != QNetworkReply::NoError) {
-            showResult(false, tr("网络错误: %1\n\n请检查网络连接和API配置。").arg(CredentialRedirect::errorText(reply)));
-        } else if (status == 200) {
+    qDebug().noquote() << llmTag() << "HTTP Status:" << answer.status;
+    const bool failed = answer.error != QNetworkReply::NoError;
+    if (answer.tooLong) {
+        showResult(false, tooLongText());
+    } else if (m_flavour == Flavour::Page) {
+        if (failed) {
+            showResult(false, tr("网络错误: %1\n\n请检查网络连接和API配置。").arg(ReplyErrorText::describe(answer.status, answer.error)));
+        } else if (answer.status == 200) {
             qDebug().noquote() << "[AIService] 📋 Creating non-modal MessageBox for test success:" << tested.name;
             showResult(true, tr("服务 \"%1\" 连接测试成功！\n\nAPI Key: %2\nBase URL: %3\nModel: %4")
                                  .arg(tested.name, maskedKey(tested.apiKey), tested.baseUrl, tested.model));
             qDebug() << "[AIService] ✓ Non-modal MessageBox shown successfully";
         } else {
-            showResult(false, tr("HTTP状态码: %1\n\n请检查API配置是否正确。").arg(status));
+            showResult(false, tr("HTTP状态码: %1\n\n请检查API配置是否正确。").arg(answer.status));
         }
-        reply->deleteLater();
-        return;
-    }
-
-    const QByteArray body = reply->readAll();
-    if (reply->error() != QNetworkReply::NoError) {
-        QString text = tr("连接失败：\n%1").arg(CredentialRedirect::errorText(reply));
-        if (!body.isEmpty())
-            text += QStringLiteral("\n\n") + QString::fromUtf8(body).left(200);
+    } else if (failed) {
+        QString text = tr("连接失败：\n%1").arg(ReplyErrorText::describe(answer.status, answer.error));
+        const QString own = serviceMessage(answer.body);
+        if (!own.isEmpty())
+            text += QStringLiteral("\n\n") + own;
         showResult(false, text);
     } else {
-        const QJsonObject object = QJsonDocument::fromJson(body).object();
+        const QJsonObject object = QJsonDocument::fromJson(answer.body).object();
         if (object.contains(QStringLiteral("error")))
             showResult(false, tr("API 返回错误：\n%1")
                                   .arg(object.value(QStringLiteral("error")).toObject().value(QStringLiteral("message")).toString()));
@@ -229,5 +281,4 @@ void ServiceConnectionTester::onLlmFinished(QNetworkReply *reply, QPointer<LLMSe
         else
             showResult(false, tr("无法解析 API 响应，请检查配置。"));
     }
-    reply->deleteLater();
 }

@@ -5,12 +5,14 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QNetworkReply>
 #include <QString>
+
+#include <functional>
 
 class LLMServiceWidget;
 class QLineEdit;
 class QNetworkAccessManager;
-class QNetworkReply;
 class QPushButton;
 class QWidget;
 
@@ -48,8 +50,21 @@ public:
     void setLlmTimeoutMs(int ms) { m_llmTimeoutMs = ms; }
 
 private:
-    void onBaiduFinished(QNetworkReply *reply, QPointer<QPushButton> button, BaiduKind kind);
-    void onLlmFinished(QNetworkReply *reply, QPointer<LLMServiceWidget> row, const LLMServiceConfig &tested);
+    // What a test learns of its reply.
+    struct Answer
+    {
+        int status = 0;
+        QNetworkReply::NetworkError error = QNetworkReply::NoError;
+        QByteArray body;
+        bool tooLong = false; // it sent more than a reply may (StreamLineBuffer::kMaxReplyBytes)
+    };
+    // Keeps `reply` among the pending replies and takes its body as it comes, up to the cap.
+    // `answered` runs once: when the reply finished, when it broke (without waiting for the
+    // network library to finish it), or as soon as it passed the cap; the reply is then out of
+    // the pending replies, ended and deleted later.
+    void watch(QNetworkReply *reply, const std::function<void(const Answer &)> &answered);
+    void onBaiduAnswer(const Answer &answer, QPointer<QPushButton> button, BaiduKind kind);
+    void onLlmAnswer(const Answer &answer, QPointer<LLMServiceWidget> row, const LLMServiceConfig &tested);
     void showResult(bool success, const QString &text);
     void refuse(const QString &text);
     QString llmTag() const;

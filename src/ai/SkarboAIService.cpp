@@ -3,6 +3,7 @@
 #include "ai/CredentialRedirect.h"
 #include "ai/DeviceIdentity.h"
 #include "ai/ReplyCancel.h"
+#include "ai/ReplyErrorText.h"
 #include "ai/StreamReading.h"
 #include "config/Deployment.h"
 
@@ -24,8 +25,8 @@
 
 namespace {
 
-// Marks a reply whose transport failure was already reported, so that its finished
-// handler does not report the same failure a second time.
+// Marks a registration reply whose transport failure was already reported, so that its
+// finished handler does not report the same failure a second time.
 const char *const kFailureReported = "skarboFailureReported";
 
 QString errorName(QNetworkReply::NetworkError error)
@@ -39,11 +40,11 @@ int httpStatus(QNetworkReply *reply)
     return reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
 }
 
-// A failure of the connection itself (no usable HTTP reply), as opposed to an HTTP error
-// status, whose body the finished handler turns into the service's message.
+// A failure of the connection or of reading the reply (no usable HTTP reply), as opposed to
+// an HTTP error status, whose body the finished handler turns into the service's message.
 bool isTransportFailure(QNetworkReply *reply, QNetworkReply::NetworkError error)
 {
-    return error < QNetworkReply::ContentAccessDenied || httpStatus(reply) == 0;
+    return ReplyErrorText::isBrokenReply(reply, error);
 }
 
 QJsonObject parseObject(const QByteArray &body)
@@ -147,7 +148,6 @@ bool SkarboAIService::takeFinishedReply(FinishedReply &out)
     // An error reply's body was read while it came (its start kept); the rest is still unread.
     out.body = m_streamBuffer.errorBody() + replyBody(reply);
     out.quotaService = QString::fromUtf8(reply->rawHeader("X-Quota-Service"));
-    out.failureReported = reply->property(kFailureReported).toBool();
     updateQuotaFromHeaders(reply);
     m_currentReply = nullptr;
     reply->deleteLater();
@@ -255,8 +255,13 @@ QString SkarboAIService::transportErrorMessage(QNetworkReply::NetworkError error
     case QNetworkReply::SslHandshakeFailedError:
         return tr("SSL 连接失败，请检查网络环境");
     default:
-        return tr("网络错误: %1").arg(int(error));
+        break;
     }
+    // Only a reply without an error status gets here: its data could not be read (a body
+    // that does not inflate, or inflates far beyond its size; a broken chunk).
+    if (error >= QNetworkReply::ContentAccessDenied && error <= QNetworkReply::ProtocolFailure)
+        return tr("无法读取服务器的回复，请稍后再试");
+    return tr("网络错误: %1").arg(int(error));
 }
 
 void SkarboAIService::onNetworkError(QNetworkReply::NetworkError error)
@@ -274,29 +279,9 @@ void SkarboAIService::onNetworkError(QNetworkReply::NetworkError error)
     if (error == QNetworkReply::OperationCanceledError && m_requestType != Ocr && m_requestType != Table &&
         m_requestType != Formula)
         return;
-    reply->setProperty(kFailureReported, true);
-    const QString message = transportErrorMessage(error);
-    switch (m_requestType) {
-    case Ocr:
-    case Table:
-    case Formula:
-        emit ocrFailed(message);
-        break;
-    case Translate:
-    case Analyze:
-        emit llmFailed(message);
-        break;
-    case BlockTranslation:
-        m_pendingBlocks.clear();
-        emit blockTranslationFailed(message);
-        break;
-    case LlmDialog:
-    case VisionDialog:
-        emit visionDialogFailed(message);
-        break;
-    default:
-        break;
-    }
+    // Nothing more of the reply comes; the network library may even leave it running (a body
+    // that failed to inflate), so the request ends here.
+    failCurrentRequest(transportErrorMessage(error));
 }
 
 bool SkarboAIService::wasQuotaNoticeShownToday(const QString &service) const
@@ -342,7 +327,25 @@ void SkarboAIService::registerDevice()
         m_registrationInProgress = false;
         qWarning().noquote() << "[SkarboAIService] Device registration network error (non-critical):"
                              << errorName(error);
+        // Nothing more of it comes, and a reply whose data could not be read would stay open:
+        // it ends in the next turn (not inside its own signal).
+        reply->disconnect(this);
+        QMetaObject::invokeMethod(reply, &QNetworkReply::abort, Qt::QueuedConnection);
+        reply->deleteLater();
         emit deviceRegistrationFailed(tr("网络错误，设备验证将稍后重试"));
+    });
+    // A registration answer is a small object; a reply far longer is no answer.
+    collectReplyBody(reply, this, [this, reply] {
+        if (reply->property(kFailureReported).toBool())
+            return;
+        reply->setProperty(kFailureReported, true);
+        m_registrationInProgress = false;
+        qWarning().noquote() << "[SkarboAIService] Device registration reply abandoned:"
+                             << StreamLineBuffer::replyTooLongMessage();
+        reply->disconnect(this);
+        reply->abort();
+        reply->deleteLater();
+        emit deviceRegistrationFailed(tr("设备验证失败"));
     });
     connect(reply, &QNetworkReply::finished, this, [this, reply] {
         reply->deleteLater();
@@ -350,7 +353,7 @@ void SkarboAIService::registerDevice()
             return;
         m_registrationInProgress = false;
         const int status = httpStatus(reply);
-        const QJsonObject object = parseObject(reply->readAll());
+        const QJsonObject object = parseObject(replyBody(reply));
         if (status == 200) {
             const bool isNew = object.value(QStringLiteral("is_new")).toBool(true);
             const QString message = object.value(QStringLiteral("message")).toString();

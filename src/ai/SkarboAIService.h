@@ -135,7 +135,6 @@ private:
         QNetworkReply::NetworkError error = QNetworkReply::NoError;
         QByteArray body;
         QString quotaService;
-        bool failureReported = false; // the transport error was already reported
     };
     bool takeFinishedReply(FinishedReply &out);
     void beginOperation(RequestType type, const QString &progressText);
@@ -157,8 +156,10 @@ private:
     void handleStreamLine(const QByteArray &line);
     void handleDialogLine(const QByteArray &line);
     void reportStreamFailure(int type, const QString &message);
-    // A reply that sent more than it may: abandoned and reported as its operation's failure.
-    void failOversizedReply(const QString &message);
+    // A reply that sent more than it may, or broke off (the connection failed, or its data
+    // could not be read): ended and reported as its operation's failure; nothing else follows
+    // for it, neither its finished handling nor requestAborted.
+    void failCurrentRequest(const QString &message);
     bool handleDeviceAuthError(const QByteArray &body, int statusCode);
     void updateQuotaFromHeaders(QNetworkReply *reply);
     QString targetLanguageOrConfigured(const QString &targetLanguage) const;

@@ -61,7 +61,7 @@ void SkarboAIService::startRecognition(RequestType type, const QString &progress
     QNetworkReply *reply = m_currentReply;
     collectReplyBody(reply, this, [this, reply] {
         if (reply == m_currentReply)
-            failOversizedReply(StreamLineBuffer::replyTooLongMessage());
+            failCurrentRequest(StreamLineBuffer::replyTooLongMessage());
     });
     connect(m_currentReply, &QNetworkReply::finished, this, finishedSlot);
     connect(m_currentReply, &QNetworkReply::errorOccurred, this, &SkarboAIService::onNetworkError);
@@ -112,7 +112,7 @@ bool SkarboAIService::readRecognitionObject(const QByteArray &body, QJsonObject 
 void SkarboAIService::onOcrReplyFinished()
 {
     FinishedReply reply;
-    if (!takeFinishedReply(reply) || reply.failureReported)
+    if (!takeFinishedReply(reply))
         return;
     if (reply.status != 200) {
         reportRecognitionFailure(reply, QStringLiteral("ocr"));
@@ -169,7 +169,7 @@ void SkarboAIService::onOcrReplyFinished()
 void SkarboAIService::onTableReplyFinished()
 {
     FinishedReply reply;
-    if (!takeFinishedReply(reply) || reply.failureReported)
+    if (!takeFinishedReply(reply))
         return;
     if (reply.status != 200) {
         reportRecognitionFailure(reply, QStringLiteral("table_ocr"));
@@ -198,7 +198,7 @@ void SkarboAIService::onTableReplyFinished()
 void SkarboAIService::onFormulaReplyFinished()
 {
     FinishedReply reply;
-    if (!takeFinishedReply(reply) || reply.failureReported)
+    if (!takeFinishedReply(reply))
         return;
     if (reply.status != 200) {
         reportRecognitionFailure(reply, QStringLiteral("formula_ocr"));

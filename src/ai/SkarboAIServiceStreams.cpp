@@ -2,7 +2,6 @@
 // maker's AI service.
 #include "ai/SkarboAIService.h"
 
-#include "ai/ReplyCancel.h"
 #include "ai/StreamReading.h"
 
 #include "config/JsonConfigManager.h"
@@ -14,6 +13,8 @@
 #include <QNetworkAccessManager>
 #include <QNetworkRequest>
 #include <QRegularExpression>
+
+#include <utility>
 
 namespace {
 
@@ -115,7 +116,7 @@ void SkarboAIService::readStream(void (SkarboAIService::*handleLine)(const QByte
 {
     readStreamReply(
         m_currentReply, m_currentReply, m_streamBuffer, this, [this, handleLine] { handleStreamLines(handleLine); },
-        [this] { failOversizedReply(m_streamBuffer.overflowMessage()); });
+        [this] { failCurrentRequest(m_streamBuffer.overflowMessage()); });
 }
 
 void SkarboAIService::handleStreamLines(void (SkarboAIService::*handleLine)(const QByteArray &))
@@ -129,12 +130,17 @@ void SkarboAIService::handleStreamLines(void (SkarboAIService::*handleLine)(cons
     }
 }
 
-void SkarboAIService::failOversizedReply(const QString &message)
+void SkarboAIService::failCurrentRequest(const QString &message)
 {
     const int type = m_requestType;
     qWarning().noquote() << "[SkarboAIService] Reply abandoned:" << message;
-    // Not cancelRequest: the request failed, it was not taken over by another one.
-    cancelReply(m_currentReply, this);
+    // Not cancelRequest: the request failed, it was not taken over by another one. The abort
+    // waits for the next turn, since this may run inside one of the reply's own signals.
+    if (QNetworkReply *reply = std::exchange(m_currentReply, nullptr)) {
+        reply->disconnect(this);
+        QMetaObject::invokeMethod(reply, &QNetworkReply::abort, Qt::QueuedConnection);
+        reply->deleteLater();
+    }
     m_requestType = None;
     m_streamBuffer.clear();
     m_plainStreamText.clear();
@@ -160,7 +166,7 @@ void SkarboAIService::reportStreamFailure(int type, const QString &message)
 void SkarboAIService::onLlmReplyFinished()
 {
     FinishedReply reply;
-    if (!takeFinishedReply(reply) || reply.failureReported)
+    if (!takeFinishedReply(reply))
         return;
 
     if (reply.status == 401) {
@@ -338,11 +344,6 @@ void SkarboAIService::onVisionDialogFinished()
     FinishedReply reply;
     if (!takeFinishedReply(reply))
         return;
-    if (reply.failureReported) {
-        m_requestType = None;
-        m_streamBuffer.clear();
-        return;
-    }
     const int status = reply.status;
     const bool transportError =
         reply.error != QNetworkReply::NoError && reply.error != QNetworkReply::OperationCanceledError;

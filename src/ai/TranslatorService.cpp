@@ -3,6 +3,7 @@
 #include "ai/CredentialRedirect.h"
 #include "ai/KeyringWait.h"
 #include "ai/ReplyCancel.h"
+#include "ai/ReplyErrorText.h"
 #include "ai/StreamReading.h"
 
 #include <QDebug>
@@ -12,9 +13,12 @@
 #include <QJsonParseError>
 #include <QNetworkAccessManager>
 #include <QNetworkRequest>
+#include <QPointer>
+#include <QTimer>
 #include <QUrl>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -86,7 +90,8 @@ void TranslatorService::disconnectResultSignals()
 
 void TranslatorService::cancelCurrentRequest()
 {
-    cancelReply(m_currentReply, this);
+    if (cancelReply(m_currentReply, this))
+        emit requestAborted(m_requestId);
     m_streaming = false;
     m_accumulated.clear();
 }
@@ -281,7 +286,10 @@ void TranslatorService::failOverflowedReply()
 {
     const QString message = m_lineBuffer.overflowMessage();
     qWarning().noquote() << "[TranslatorService] Reply abandoned:" << message;
-    cancelCurrentRequest();
+    // Not cancelCurrentRequest: the request failed, no other one took its place.
+    cancelReply(m_currentReply, this);
+    m_streaming = false;
+    m_accumulated.clear();
     m_lineBuffer.clear();
     m_nonEventText.clear();
     emit translationError(message);
@@ -302,6 +310,33 @@ void TranslatorService::onReplyError(QNetworkReply::NetworkError error)
     default: text = QStringLiteral("网络错误: %1").arg(m_currentReply->errorString()); break;
     }
     qWarning().noquote() << "[TranslatorService]" << text;
+    if (!ReplyErrorText::isBrokenReply(m_currentReply, error))
+        return; // an error status: its body follows, and its end reports it
+    // Nothing more of the reply comes. Its finished, when it follows at once, reports it; a
+    // reply whose data could not be read is left running by the network library until the
+    // transfer time-out, so it is reported and ended in the next turn.
+    const QPointer<QNetworkReply> reply = m_currentReply;
+    QTimer::singleShot(0, this, [this, reply] {
+        if (reply && reply == m_currentReply)
+            failBrokenReply();
+    });
+}
+
+void TranslatorService::failBrokenReply()
+{
+    const int status = m_currentReply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    const QNetworkReply::NetworkError error = m_currentReply->error();
+    const qint64 elapsed = m_timer.isValid() ? m_timer.elapsed() : 0;
+    cancelReply(m_currentReply, this);
+    m_streaming = false;
+    m_accumulated.clear();
+    m_lineBuffer.clear();
+    m_nonEventText.clear();
+    if (std::exchange(m_errorReported, false))
+        return; // the stream's error event was the one report of this request
+    const QString message = describeReplyError(status, error, QByteArray());
+    qWarning().noquote() << "[TranslatorService] ⏱️  Translation failed after" << elapsed << "ms:" << message;
+    emit translationError(message);
 }
 
 void TranslatorService::onReplyFinished()
@@ -433,6 +468,9 @@ QString TranslatorService::describeReplyError(int status, QNetworkReply::Network
         message = tr("请求超时，请检查网络连接"); // the transfer time-out aborts the reply
     else if (error == QNetworkReply::SslHandshakeFailedError)
         message = tr("SSL 连接失败，请检查网络环境");
+    else if (ReplyErrorText::isBrokenReply(status, error) && error >= QNetworkReply::ContentAccessDenied &&
+             error <= QNetworkReply::ProtocolFailure)
+        message = tr("无法读取服务器的回复，请稍后再试"); // a body that does not inflate, a broken chunk
     else if (status > 0)
         message = QStringLiteral("服务器返回错误 (HTTP %1)").arg(status);
     else

@@ -32,7 +32,7 @@ public:
     bool isBusy() const { return m_currentReply != nullptr; }
     // Identifies the request started last, so that its caller can tell it apart from a later one.
     quint64 currentRequestId() const { return m_requestId; }
-    // Abandons the request in flight without a word to the receivers.
+    // Abandons the request in flight; of the signals, only requestAborted follows.
     void cancelRequest() { cancelCurrentRequest(); }
 
     // Pieces of the request, public for tests.
@@ -52,6 +52,9 @@ signals:
     void translationChunkReceived(const QString &chunk);
     void translationFinished(const QString &originalText, const QString &translatedText);
     void translationError(const QString &errorMessage);
+    // A request still running was abandoned, by cancelRequest() or by the start of another
+    // one; none of its result signals follows. Not dropped by disconnectResultSignals().
+    void requestAborted(quint64 requestId);
 
 private slots:
     void onReplyFinished();
@@ -69,6 +72,8 @@ private:
     void handleStreamLine(const QByteArray &line);
     // A reply that sent more than a stream may: it is abandoned and reported.
     void failOverflowedReply();
+    // A reply that broke off (see ReplyErrorText::isBrokenReply): it is reported and ended.
+    void failBrokenReply();
 
     QNetworkAccessManager *m_networkManager = nullptr;
     QNetworkReply *m_currentReply = nullptr;

@@ -40,19 +40,41 @@ void appendFailure(TranslationResultWindow *window, TextTask task, const QString
     window->setWindowTitle(finishedTitle(task));
 }
 
+// Set on a window while it starts a request of its own, which may abandon its earlier one.
+const char *const kStartingRequest = "_startingRequest";
+
+// The shared service gave the window's request up for a newer one (the services keep one
+// request in flight): the window keeps what came and says why nothing more follows.
+void appendGaveWay(TranslationResultWindow *window, TextTask task)
+{
+    window->appendTranslationChunk(ScreenshotEditWindow::tr("\n⚠ 已开始新的 AI 请求，此窗口的请求已停止"));
+    window->setWindowTitle(finishedTitle(task));
+}
+
 // Starts a request of `service` for the window, which it ends with: closing the window
-// abandons it, unless another request has taken the service over by then.
+// abandons it, unless another request has taken the service over by then; a request of
+// another window or action that takes the service over is told in the window.
 template <typename Service, typename Start>
-void startForWindow(TranslationResultWindow *window, Service *service, Start start)
+void startForWindow(TranslationResultWindow *window, Service *service, TextTask task, Start start)
 {
     const quint64 before = service->currentRequestId();
+    window->setProperty(kStartingRequest, true);
     start();
+    window->setProperty(kStartingRequest, false);
     const quint64 request = service->currentRequestId();
     if (request == before)
         return; // refused before sending
-    QObject::connect(window, &QObject::destroyed, service, [service, request] {
+    QObject::connect(window, &QObject::destroyed, service, [window, service, request] {
+        // The window is half gone (a widget says destroyed from its own destructor, while
+        // pointers to it still hold): nothing may be written into it any more.
+        QObject::disconnect(service, &Service::requestAborted, window, nullptr);
         if (service->isBusy() && service->currentRequestId() == request)
             service->cancelRequest();
+    });
+    const QPointer<TranslationResultWindow> w = window;
+    QObject::connect(service, &Service::requestAborted, window, [w, request, task](quint64 aborted) {
+        if (w && aborted == request && !w->property(kStartingRequest).toBool())
+            appendGaveWay(w, task);
     });
 }
 
@@ -69,7 +91,7 @@ void streamThroughCustomService(TranslationResultWindow *window, const QString &
     QObject::connect(translator, &TranslatorService::translationError, window,
                      [w, task](const QString &error) { appendFailure(w, task, error); });
     window->startStreamingTranslation(text);
-    startForWindow(window, translator, [&] {
+    startForWindow(window, translator, task, [&] {
         if (task == TextTask::Translate)
             translator->translate(text, targetLanguage, QStringLiteral("外文"), 0);
         else
@@ -93,7 +115,7 @@ void streamThroughSkarbo(TranslationResultWindow *window, const QString &text, T
         w->setWindowTitle(labelService ? finishedTitle(task) + QStringLiteral(" | ") + w->getServiceInfoString()
                                        : finishedTitle(task));
     });
-    startForWindow(window, ai, [&] {
+    startForWindow(window, ai, task, [&] {
         if (task == TextTask::Translate)
             ai->translate(text, targetLanguage, true);
         else
@@ -165,7 +187,7 @@ void translateRecognisedLines(TranslationResultWindow *window, const QList<OcrTe
     QObject::connect(
         ai, &SkarboAIService::blockTranslationFailed, window,
         [w](const QString &error) { appendFailure(w, TextTask::Translate, error); }, Qt::SingleShotConnection);
-    startForWindow(window, ai, [&] { ai->translateBlocks(lines, targetLanguage); });
+    startForWindow(window, ai, TextTask::Translate, [&] { ai->translateBlocks(lines, targetLanguage); });
 }
 
 void translateRecognisedTextUnlessLinesCame(TranslationResultWindow *window, const QString &text,
@@ -215,7 +237,7 @@ void textStepAfterQuotaFallback(TranslationResultWindow *window, const QPixmap &
                     w->appendTranslationChunk(ScreenshotEditWindow::tr("\n⚠ 云端解读配额已用完，已显示本地 OCR 识别结果，明日重置"));
                 w->setWindowTitle(finishedTitle(task));
             });
-            startForWindow(w, ai, [&] {
+            startForWindow(w, ai, task, [&] {
                 if (task == TextTask::Translate)
                     ai->translate(text, targetLanguage, true);
                 else
@@ -336,5 +358,5 @@ void startSkarboTextTask(TranslationResultWindow *window, const QPixmap &capture
                                                    : ScreenshotEditWindow::tr("❌ 云端识别配额已用完，解读失败，明日重置"));
         },
         Qt::SingleShotConnection);
-    ai->recognizeText(capture);
+    startForWindow(window, ai, plan.task, [&] { ai->recognizeText(capture); });
 }

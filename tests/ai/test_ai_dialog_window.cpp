@@ -405,6 +405,21 @@ private slots:
                  qPrintable(QString::number(endless.bytesSent())));
     }
 
+    // A user service's answer that inflates without end: the turn fails at once as unreadable,
+    // not as "HTTP 200" when the transfer time-out ends it, and the connection is closed.
+    void compressionBombFromAUserService()
+    {
+        configure(false, true, {userService("u1", true, "multimodal", m_server.url(QStringLiteral("/v1")))});
+        m_server.enqueue(HttpScriptedReply::compressedBomb());
+        const int cutBefore = m_server.repliesCutByClient;
+        AIDialogWindow window(capture(), QRect());
+        ask(&window, QStringLiteral("question"));
+        QVERIFY(waitIdle(&window));
+        QVERIFY2(viewText(&window).contains(QString::fromUtf8("❌ 无法读取服务器的回复")), qPrintable(viewText(&window)));
+        QVERIFY(window.conversation().isEmpty());
+        QTRY_COMPARE(m_server.repliesCutByClient, cutBefore + 1);
+    }
+
     void stopAndNewChat()
     {
         configure(true, true, {userService("u1", true, "multimodal", m_server.url(QStringLiteral("/v1")))});
@@ -759,6 +774,8 @@ private slots:
                  QString::fromUtf8("❌ API 认证失败\n\n💡 请检查 API Key 是否正确"));
         QCOMPARE(AIDialogWindow::replyFailureText(404, QNetworkReply::ContentNotFoundError, QByteArray()),
                  QString::fromUtf8("❌ 服务器返回错误 (HTTP 404)"));
+        QCOMPARE(AIDialogWindow::replyFailureText(200, QNetworkReply::UnknownContentError, QByteArray()),
+                 QString::fromUtf8("❌ 无法读取服务器的回复\n\n💡 请检查 Base URL 或稍后再试"));
         QCOMPARE(AIDialogWindow::replyFailureText(0, QNetworkReply::ConnectionRefusedError, QByteArray()),
                  QString::fromUtf8("❌ 连接被拒绝\n\n💡 请检查网络或 API 地址是否正确"));
         QCOMPARE(AIDialogWindow::replyFailureText(400, QNetworkReply::ProtocolInvalidOperationError, R"({"detail":"Invalid key"})"),

@@ -4,6 +4,7 @@
 #include "support/TestMain.h"
 
 #include "ai/DeviceIdentity.h"
+#include "ai/ReplyErrorText.h"
 #include "ai/SkarboAIService.h"
 #include "ai/StreamLineBuffer.h"
 
@@ -109,6 +110,34 @@ private slots:
         QFETCH(QString, fallback);
         QFETCH(QString, message);
         QCOMPARE(SkarboAIService::parseErrorMessage(body, status, fallback), message);
+    }
+
+    // What a failed reply is called: an error status by its code and reason, whatever error
+    // the network layer names with it; a reply without one by what broke.
+    void failedReplyTexts_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<int>("error");
+        QTest::addColumn<QString>("text");
+        auto row = [](const char *name, int status, QNetworkReply::NetworkError error, const char *text) {
+            QTest::newRow(name) << status << int(error) << QString::fromUtf8(text);
+        };
+        row("503", 503, QNetworkReply::ServiceUnavailableError, "服务器返回 HTTP 503（服务暂时不可用）");
+        row("429 named by the status", 429, QNetworkReply::UnknownContentError, "服务器返回 HTTP 429（请求过于频繁）");
+        row("an unlisted 4xx", 418, QNetworkReply::UnknownContentError, "服务器返回 HTTP 418（请求被拒绝）");
+        row("an unlisted 5xx", 599, QNetworkReply::UnknownServerError, "服务器返回 HTTP 599（服务器出错）");
+        row("the transfer time-out", 200, QNetworkReply::OperationCanceledError, "服务器在规定时间内没有响应");
+        row("a body that does not inflate", 200, QNetworkReply::UnknownContentError, "无法读取服务器的回复");
+        row("a proxy", 0, QNetworkReply::ProxyConnectionRefusedError, "无法通过代理服务器连接");
+        row("a redirect to another host", 0, QNetworkReply::InsecureRedirectError, "服务地址重定向到了其他主机，已停止请求");
+        row("nothing known", 0, QNetworkReply::UnknownNetworkError, "网络连接失败（错误 99）");
+    }
+    void failedReplyTexts()
+    {
+        QFETCH(int, status);
+        QFETCH(int, error);
+        QFETCH(QString, text);
+        QCOMPARE(ReplyErrorText::describe(status, QNetworkReply::NetworkError(error)), text);
     }
 
     void everyKnownCodeHasItsText()

@@ -1,6 +1,7 @@
 // The AI service settings: the service row, the connection tests of the stand-alone dialog and
 // of the settings page (against a local HTTP server on 127.0.0.1), and loading and saving.
 
+#include "support/EndlessReplyServer.h"
 #include "support/LocalHttpServer.h"
 #include "support/MessageBoxAnswerer.h"
 #include "support/TestMain.h"
@@ -8,6 +9,7 @@
 #include "ai/AIServiceSettingsDialog.h"
 #include "ai/AIServiceSettingsWidget.h"
 #include "ai/LLMServiceWidget.h"
+#include "ai/StreamLineBuffer.h"
 #include "config/AIServiceConfig.h"
 #include "config/JsonConfigManager.h"
 #include "settings/UnifiedSettingsDialog.h"
@@ -229,7 +231,7 @@ private slots:
             QTest::addRow("%s: unparsable", who) << page << true << 200 << QByteArray("<html>")
                                                  << QString::fromUtf8("测试失败|无法解析 API 响应，请检查配置。");
             QTest::addRow("%s: error status", who) << page << false << 401 << QByteArray(R"({"error":"invalid_client"})")
-                                                   << QString::fromUtf8("测试失败|连接失败：\n");
+                                                   << QString::fromUtf8("测试失败|连接失败：\n服务器返回 HTTP 401（认证失败）");
         }
     }
     void baiduTest()
@@ -301,11 +303,11 @@ private slots:
                                            << QString::fromUtf8("测试失败|API 返回错误：\nmodel not found");
         QTest::newRow("dialog: unparsable") << false << 200 << QByteArray("OK") << QString::fromUtf8("测试失败|无法解析 API 响应，请检查配置。");
         QTest::newRow("dialog: error status with body") << false << 401 << QByteArray(R"({"error":"bad key"})")
-                                                        << QString::fromUtf8("测试失败|连接失败：\n");
+                                                        << QString::fromUtf8("测试失败|连接失败：\n服务器返回 HTTP 401（认证失败）");
         QTest::newRow("page: 200 with any body") << true << 200 << QByteArray("OK")
                                                  << QString::fromUtf8("测试成功|服务 \"Svc s1\" 连接测试成功！\n\nAPI Key: ********...\nBase URL: ");
         QTest::newRow("page: error status") << true << 401 << QByteArray(R"({"error":"bad key"})")
-                                            << QString::fromUtf8("测试失败|网络错误: ");
+                                            << QString::fromUtf8("测试失败|网络错误: 服务器返回 HTTP 401（认证失败）\n\n");
     }
     void llmTest()
     {
@@ -326,7 +328,7 @@ private slots:
         const QString shown = resultBoxes(s.window.get()).first();
         QVERIFY2(shown.startsWith(box), qPrintable(shown));
         if (status != 200 && !page)
-            QVERIFY(shown.endsWith(QStringLiteral("\n\n{\"error\":\"bad key\"}")));
+            QVERIFY2(shown.endsWith(QStringLiteral("\n\nbad key")), qPrintable(shown)); // the service's words, not its body
         QVERIFY(!shown.contains(config.apiKey));
 
         const HttpRequestRecord &request = m_server.requests.last();
@@ -384,11 +386,82 @@ private slots:
         s.testLlm(QStringLiteral("s1"));
         QTRY_COMPARE_WITH_TIMEOUT(resultBoxes(s.window.get()).size(), 2, 30000);
         const QStringList shown = resultBoxes(s.window.get());
-        QVERIFY2(shown[0].startsWith(page ? QString::fromUtf8("测试失败|网络错误: ") : QString::fromUtf8("测试失败|连接失败：\n")),
+        // Not "operation cancelled": the user cancelled nothing.
+        QVERIFY2(shown[0].startsWith(page ? QString::fromUtf8("测试失败|网络错误: 服务器在规定时间内没有响应")
+                                          : QString::fromUtf8("测试失败|连接失败：\n服务器在规定时间内没有响应")),
                  qPrintable(shown[0]));
         QCOMPARE(shown[1], QString::fromUtf8("测试失败|连接超时，请检查网络和API配置。"));
         QVERIFY(row->testButton()->isEnabled());
         QCOMPARE(m_server.requests.last().target, QByteArray("/v1/chat/completions"));
+    }
+
+    // Replies that are no answer: an error page, a body that inflates without end, a body of
+    // 8 GB. Each is told in the program's own words (no address, no HTML, no raw bytes) as soon
+    // as it shows, long before the test's time-out, and a long body is not kept.
+    void faultyReplies_data()
+    {
+        QTest::addColumn<bool>("page");
+        QTest::addColumn<bool>("baidu");
+        QTest::addColumn<int>("fault"); // 0 a 503 page, 1 a compression bomb, 2 8 GB of blanks
+        QTest::addColumn<QString>("box");
+        const QString unavailable = QString::fromUtf8("服务器返回 HTTP 503（服务暂时不可用）");
+        const QString unreadable = QString::fromUtf8("无法读取服务器的回复");
+        const QString tooLong = QString::fromUtf8("测试失败|无法解析 API 响应，请检查配置。\n回复超过 16 MB，已停止接收");
+        const QString failed = QString::fromUtf8("测试失败|连接失败：\n");
+        const QString pageFailed = QString::fromUtf8("测试失败|网络错误: %1\n\n请检查网络连接和API配置。");
+        QTest::newRow("dialog: 503 page") << false << false << 0 << failed + unavailable;
+        QTest::newRow("page: 503 page") << true << false << 0 << pageFailed.arg(unavailable);
+        QTest::newRow("Baidu: 503 page") << false << true << 0 << failed + unavailable;
+        QTest::newRow("dialog: compression bomb") << false << false << 1 << failed + unreadable;
+        QTest::newRow("page: compression bomb") << true << false << 1 << pageFailed.arg(unreadable);
+        QTest::newRow("Baidu: compression bomb") << true << true << 1 << failed + unreadable;
+        QTest::newRow("dialog: 8 GB") << false << false << 2 << tooLong;
+        QTest::newRow("page: 8 GB") << true << false << 2 << tooLong;
+        QTest::newRow("Baidu: 8 GB") << false << true << 2 << tooLong;
+    }
+    void faultyReplies()
+    {
+        QFETCH(bool, page);
+        QFETCH(bool, baidu);
+        QFETCH(int, fault);
+        QFETCH(QString, box);
+        EndlessReplyServer blanks([](const QByteArray &) {
+            return EndlessReply::ofLength(" ", qint64(8) << 30, QByteArray());
+        });
+        QVERIFY(blanks.listen());
+        if (fault == 0) {
+            HttpScriptedReply error = HttpScriptedReply::stream(
+                {"<html><head><title>503 Service Unavailable</title></head><body><h1>503</h1></body></html>"}, "text/html");
+            error.status = 503;
+            m_server.enqueue(error);
+        } else if (fault == 1) {
+            m_server.enqueue(HttpScriptedReply::compressedBomb());
+        }
+        const QString base = fault == 2 ? blanks.url(QStringLiteral("/v1")) : m_server.url(QStringLiteral("/v1"));
+        Subject s = make(page);
+        s.tester->setLlmTimeoutMs(120000);
+        const int cutBefore = m_server.repliesCutByClient;
+        if (baidu) {
+            s.ocr.apiKey->setText(QStringLiteral("key"));
+            s.ocr.secretKey->setText(kSecret);
+            s.ocr.tokenUrl->setText(base + QStringLiteral("/token"));
+            s.testOcr();
+        } else {
+            LLMServiceConfig config = service(QStringLiteral("s1"));
+            config.baseUrl = base;
+            s.addRow(config);
+            s.testLlm(QStringLiteral("s1"));
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(resultBoxes(s.window.get()), QStringList{box}, 20000);
+        QVERIFY(s.tester->pendingReplies().isEmpty());
+        if (fault == 1)
+            QTRY_COMPARE(m_server.repliesCutByClient, cutBefore + 1); // its connection is closed
+        if (fault == 2) {
+            QTRY_VERIFY(blanks.cutByClient());
+            // The cap, and what the connection's buffers on both sides hold.
+            QVERIFY2(blanks.bytesSent() < StreamLineBuffer::kMaxReplyBytes + 16 * 1024 * 1024,
+                     qPrintable(QString::number(blanks.bytesSent())));
+        }
     }
 
     void closingCancelsPendingTests()

@@ -10,6 +10,7 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QNetworkReply>
 #include <QPainter>
 #include <QRandomGenerator>
 #include <QSignalSpy>
@@ -165,7 +166,7 @@ private slots:
                                      << "获取 Access Token 失败：unknown client id";
         QTest::newRow("no token") << 200 << QByteArray(R"({"expires_in":1})") << "获取 Access Token 失败：未返回 token";
         QTest::newRow("error status") << 401 << QByteArray(R"({"error":"invalid_client","error_description":"x"})")
-                                      << "网络错误：";
+                                      << "网络错误：服务器返回 HTTP 401（认证失败）";
     }
     void tokenFailures()
     {
@@ -201,7 +202,9 @@ private slots:
         QTest::newRow("table api error") << true << 200 << QByteArray(R"({"error_code":216201,"error_msg":"image format error"})")
                                          << "百度表格 OCR API 错误: image format error";
         QTest::newRow("no words_result") << false << 200 << QByteArray(R"({"log_id":1})") << "响应中没有 words_result 字段";
-        QTest::newRow("server error") << true << 500 << QByteArray("{}") << "网络错误：";
+        QTest::newRow("server error") << true << 500 << QByteArray("{}") << "网络错误：服务器返回 HTTP 500（服务器内部错误）";
+        QTest::newRow("error page") << false << 503 << QByteArray("<html><body><h1>503 Service Unavailable</h1></body></html>")
+                                    << "网络错误：服务器返回 HTTP 503（服务暂时不可用）";
     }
     void recognitionFailures()
     {
@@ -223,7 +226,40 @@ private slots:
         QTest::qWait(50);
         QCOMPARE(outcome.ends(), 1);
         QVERIFY2(outcome.failures.value(0).startsWith(failure), qPrintable(outcome.failures.value(0)));
+        if (status >= 400) // our words only: no address, no page
+            QCOMPARE(outcome.failures.value(0), failure);
         verifyNoSecrets(outcome.failures.value(0));
+    }
+
+    // Exchanges that break off: a body that inflates without end is told as unreadable as soon
+    // as it shows, not after the time-out; an exchange that the transfer time-out ends (the
+    // network layer aborts it) says the service did not answer in time, not that it was
+    // cancelled. Both connections are closed.
+    void brokenExchanges()
+    {
+        server->enqueue(HttpScriptedReply::json(200, tokenReply()));
+        server->enqueue(HttpScriptedReply::compressedBomb());
+        BaiduOcrService bombed(kApiKey, kSecret, server->url("/token"), server->url("/text"));
+        Outcome first;
+        record(&bombed, &first);
+        bombed.recognize(textImage());
+        QTRY_COMPARE_WITH_TIMEOUT(first.failures, QStringList{QString::fromUtf8("网络错误：无法读取服务器的回复")}, 20000);
+        QTRY_COMPARE(server->repliesCutByClient, 1);
+
+        HttpScriptedReply silent = HttpScriptedReply::stream({QByteArray(), "{}"}, "application/json");
+        silent.pauseMs = 60000;
+        server->enqueue(HttpScriptedReply::json(200, tokenReply()));
+        server->enqueue(silent);
+        BaiduTableOcrService stalled(kApiKey, kSecret, server->url("/token"), server->url("/table"));
+        Outcome second;
+        record(&stalled, &second);
+        stalled.recognize(textImage());
+        QTRY_COMPARE(server->requests.size(), 4);
+        QNetworkReply *waiting = nullptr;
+        QTRY_VERIFY((waiting = stalled.findChild<QNetworkReply *>()) && waiting->isRunning());
+        waiting->abort(); // what the transfer time-out does
+        QCOMPARE(second.failures, QStringList{QString::fromUtf8("网络错误：服务器在规定时间内没有响应")});
+        QTRY_COMPARE(server->repliesCutByClient, 2);
     }
 
     void tableReplyIsHandedOnWhole()
@@ -281,8 +317,7 @@ private slots:
         record(&service, &outcome);
         service.recognize(textImage());
         QTRY_COMPARE(outcome.ends(), 1);
-        QVERIFY(outcome.failures.value(0).startsWith(QStringLiteral("网络错误：")));
-        verifyNoSecrets(outcome.failures.value(0));
+        QCOMPARE(outcome.failures.value(0), QString::fromUtf8("网络错误：服务器关闭了连接"));
 
         server->setHandler(nullptr);
         // A second recognition while one is in flight: the first ends in its own failure, the
@@ -300,8 +335,7 @@ private slots:
         service.recognize(textImage());
         QTRY_COMPARE(second.lines.size(), 1);
         QCOMPARE(second.lines[0].value(0).text, QStringLiteral("again"));
-        QCOMPARE(second.failures.size(), 1);
-        QVERIFY(second.failures[0].startsWith(QStringLiteral("网络错误：")));
+        QCOMPARE(second.failures, QStringList{QString::fromUtf8("网络错误：已开始新的识别，此请求已取消")});
     }
 
 private:

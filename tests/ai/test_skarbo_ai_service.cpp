@@ -555,32 +555,47 @@ private slots:
         QTRY_COMPARE(m_server.repliesCutByClient, cutBefore + 1);
     }
 
+    // A dropped connection, and a body that inflates without end (which the network layer
+    // stops reading, yet leaves running): each is reported once, at once, and the request ends.
     void droppedConnectionIsReportedOnce_data()
     {
         QTest::addColumn<int>("op");
+        QTest::addColumn<bool>("bomb");
         QTest::addColumn<QString>("outcome");
-        const QString message = QString::fromUtf8("服务器关闭了连接，请稍后再试");
-        QTest::newRow("text") << 0 << QStringLiteral("ocrFailed:") + message;
-        QTest::newRow("translate") << 3 << QStringLiteral("llmFailed:") + message;
-        QTest::newRow("block translation") << 9 << QStringLiteral("blockTranslationFailed:") + message;
-        QTest::newRow("dialog") << 7 << QStringLiteral("visionDialogFailed:") + message;
+        const QString dropped = QString::fromUtf8("服务器关闭了连接，请稍后再试");
+        const QString unreadable = QString::fromUtf8("无法读取服务器的回复，请稍后再试");
+        QTest::newRow("text") << 0 << false << QStringLiteral("ocrFailed:") + dropped;
+        QTest::newRow("translate") << 3 << false << QStringLiteral("llmFailed:") + dropped;
+        QTest::newRow("block translation") << 9 << false << QStringLiteral("blockTranslationFailed:") + dropped;
+        QTest::newRow("dialog") << 7 << false << QStringLiteral("visionDialogFailed:") + dropped;
+        QTest::newRow("text, bomb") << 0 << true << QStringLiteral("ocrFailed:") + unreadable;
+        QTest::newRow("translate, bomb") << 3 << true << QStringLiteral("llmFailed:") + unreadable;
+        QTest::newRow("dialog, bomb") << 7 << true << QStringLiteral("visionDialogFailed:") + unreadable;
     }
     void droppedConnectionIsReportedOnce()
     {
         QFETCH(int, op);
+        QFETCH(bool, bomb);
         QFETCH(QString, outcome);
         HttpScriptedReply drop;
         drop.dropConnection = true;
-        m_server.setHandler([drop](const HttpRequestRecord &) { return drop; });
+        if (bomb)
+            m_server.enqueue(HttpScriptedReply::compressedBomb());
+        else
+            m_server.setHandler([drop](const HttpRequestRecord &) { return drop; });
+        const int cutBefore = m_server.repliesCutByClient;
         SignalLog log(ai);
         startOperation(op);
         QVERIFY(waitIdle());
+        QTest::qWait(50); // a second report would follow now
         QStringList failures;
         for (const QString &entry : log.entries) {
             if (!entry.startsWith(QLatin1String("progress:")))
                 failures << entry;
         }
         QCOMPARE(failures, QStringList{outcome});
+        if (bomb)
+            QTRY_COMPARE(m_server.repliesCutByClient, cutBefore + 1);
     }
 
     void blockTranslation()

@@ -223,6 +223,7 @@ private slots:
         row("ssl", 0, QNetworkReply::SslHandshakeFailedError, "", "SSL 连接失败，请检查网络环境");
         row("other status", 404, QNetworkReply::ContentNotFoundError, "", "服务器返回错误 (HTTP 404)");
         row("nothing known", 0, QNetworkReply::UnknownNetworkError, "", "网络连接失败，请检查网络");
+        row("unreadable body", 200, QNetworkReply::UnknownContentError, "", "无法读取服务器的回复，请稍后再试");
         row("rate limit in any case", 400, QNetworkReply::ProtocolInvalidOperationError,
             R"({"error":{"message":"Rate LIMIT reached"}})", "请求过于频繁，请稍后再试");
         row("quota beats the status", 401, QNetworkReply::AuthenticationRequiredError,
@@ -356,24 +357,26 @@ private slots:
     {
         QTest::addColumn<int>("status");
         QTest::addColumn<QByteArray>("body");
-        QTest::addColumn<bool>("drop");
+        QTest::addColumn<int>("fault"); // 0 none, 1 a dropped connection, 2 a body that inflates without end
         QTest::addColumn<QString>("message");
-        QTest::newRow("401") << 401 << QByteArray("{}") << false << QString::fromUtf8("API 认证失败，请检查 API Key 是否正确");
-        QTest::newRow("429") << 429 << QByteArray() << false << QString::fromUtf8("请求过于频繁，请稍后再试");
-        QTest::newRow("503") << 503 << QByteArray() << false << QString::fromUtf8("AI 服务暂时不可用，请稍后再试");
-        QTest::newRow("404") << 404 << QByteArray() << false << QString::fromUtf8("服务器返回错误 (HTTP 404)");
-        QTest::newRow("body read by the describer") << 400 << QByteArray(R"({"error":{"message":"Insufficient quota"}})") << false
+        QTest::newRow("401") << 401 << QByteArray("{}") << 0 << QString::fromUtf8("API 认证失败，请检查 API Key 是否正确");
+        QTest::newRow("429") << 429 << QByteArray() << 0 << QString::fromUtf8("请求过于频繁，请稍后再试");
+        QTest::newRow("503") << 503 << QByteArray() << 0 << QString::fromUtf8("AI 服务暂时不可用，请稍后再试");
+        QTest::newRow("404") << 404 << QByteArray() << 0 << QString::fromUtf8("服务器返回错误 (HTTP 404)");
+        QTest::newRow("body read by the describer") << 400 << QByteArray(R"({"error":{"message":"Insufficient quota"}})") << 0
                                                     << QString::fromUtf8("API 配额已用完，请检查账户余额");
-        QTest::newRow("dropped connection") << 200 << QByteArray() << true << QString::fromUtf8("服务器关闭了连接，请稍后再试");
+        QTest::newRow("dropped connection") << 200 << QByteArray() << 1 << QString::fromUtf8("服务器关闭了连接，请稍后再试");
+        // Told at once, not as "HTTP 200" when the transfer time-out ends the reply.
+        QTest::newRow("compression bomb") << 200 << QByteArray() << 2 << QString::fromUtf8("无法读取服务器的回复，请稍后再试");
     }
     void errorReplies()
     {
         QFETCH(int, status);
         QFETCH(QByteArray, body);
-        QFETCH(bool, drop);
+        QFETCH(int, fault);
         QFETCH(QString, message);
-        HttpScriptedReply reply = HttpScriptedReply::json(status, body);
-        reply.dropConnection = drop;
+        HttpScriptedReply reply = fault == 2 ? HttpScriptedReply::compressedBomb() : HttpScriptedReply::json(status, body);
+        reply.dropConnection = fault == 1;
         // Every attempt, since the network layer sends a request again once after a dropped connection.
         m_server.setHandler([reply](const HttpRequestRecord &) { return reply; });
         SignalLog log(t);
@@ -446,13 +449,18 @@ private slots:
         m_server.enqueue(slow);
         m_server.enqueue(HttpScriptedReply::stream({deltaEvent(QStringLiteral("second")), "data: [DONE]\n\n"}));
         SignalLog log(t);
+        QSignalSpy aborted(t, &TranslatorService::requestAborted);
         t->translate(QStringLiteral("first text"), QStringLiteral("English"));
+        const quint64 first = t->currentRequestId();
         QTRY_COMPARE(log.results().size(), 1);
         t->translate(QStringLiteral("second text"), QStringLiteral("English"));
         QVERIFY(waitIdle());
         QTest::qWait(800); // the rest of the first stream would have arrived by now
         QCOMPARE(log.results(), (QStringList{QStringLiteral("chunk:one"), QStringLiteral("chunk:second"),
                                              QStringLiteral("finished:second text=second")}));
+        // Only the first one's caller hears that it was given up; the finished one is not.
+        QCOMPARE(aborted.size(), 1);
+        QCOMPARE(aborted.at(0).at(0).toULongLong(), first);
     }
 
     // Last: the server goes away.

@@ -494,6 +494,46 @@ private slots:
         QTRY_COMPARE(m_server.repliesCutByClient, cutBefore + 1);
     }
 
+    // The maker's service keeps one request in flight: a translation started while the first
+    // window still waits takes it over. The first window keeps what came and says that its
+    // request gave way; the second gets its answer. A window's own new request (another
+    // language) says nothing of the one it replaced.
+    void secondTranslationTellsTheFirstWindow()
+    {
+        setServices(false, true, false);
+        HttpScriptedReply waiting = HttpScriptedReply::stream({"data: \"One \"\n\n", "data: \"never\"\n\n"});
+        waiting.pauseMs = 5000;
+        m_server.enqueue(ocrReply(R"({"success":true,"text":"Eins"})"));
+        m_server.enqueue(waiting);
+        openEditor(textCapture(QStringLiteral("first")))->onTranslateClickedWithLanguage(QStringLiteral("English"));
+        QTRY_COMPARE_WITH_TIMEOUT(visibleWindows<TranslationResultWindow>().size(), 1, 30000);
+        TranslationResultWindow *first = visibleWindows<TranslationResultWindow>().first();
+        QTRY_COMPARE_WITH_TIMEOUT(first->translatedText(), QStringLiteral("One "), 30000);
+
+        m_server.enqueue(ocrReply(R"({"success":true,"text":"Zwei"})"));
+        m_server.enqueue(HttpScriptedReply::stream({"data: \"Two\"\n\ndata: [DONE]\n\n"}));
+        openEditor(textCapture(QStringLiteral("second")))->onTranslateClickedWithLanguage(QStringLiteral("English"));
+        QTRY_COMPARE_WITH_TIMEOUT(visibleWindows<TranslationResultWindow>().size(), 2, 30000);
+        TranslationResultWindow *second = visibleWindows<TranslationResultWindow>().value(0) == first
+            ? visibleWindows<TranslationResultWindow>().value(1)
+            : visibleWindows<TranslationResultWindow>().value(0);
+        const QString gaveWay = QString::fromUtf8("⚠ 已开始新的 AI 请求，此窗口的请求已停止");
+        QTRY_COMPARE_WITH_TIMEOUT(first->translatedText(), QStringLiteral("One \n") + gaveWay, 30000);
+        QCOMPARE(first->windowTitle(), QString::fromUtf8("翻译结果"));
+        QTRY_COMPARE_WITH_TIMEOUT(second->translatedText(), QStringLiteral("Two"), 30000);
+
+        HttpScriptedReply slow = HttpScriptedReply::stream({"data: \"Zwei?\"\n\n", "data: \"never\"\n\n"});
+        slow.pauseMs = 5000;
+        m_server.enqueue(slow);
+        m_server.enqueue(HttpScriptedReply::stream({"data: \"Deux\"\n\ndata: [DONE]\n\n"}));
+        emit second->retranslateRequested(QStringLiteral("Zwei"), QStringLiteral("Deutsch"));
+        QTRY_COMPARE_WITH_TIMEOUT(second->translatedText(), QStringLiteral("Zwei?"), 30000);
+        emit second->retranslateRequested(QStringLiteral("Zwei"), QStringLiteral("Français"));
+        QTRY_COMPARE_WITH_TIMEOUT(second->translatedText(), QStringLiteral("Deux"), 30000);
+        QVERIFY(second->windowTitle().startsWith(QString::fromUtf8("翻译结果 | ")));
+        QCOMPARE(first->translatedText(), QStringLiteral("One \n") + gaveWay);
+    }
+
     // After the editor is gone the window translates again with the service chosen when it
     // opened, even though the settings changed since; an empty language is the configured one.
     void retranslationKeepsTheFirstChoice()

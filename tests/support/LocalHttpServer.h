@@ -54,6 +54,16 @@ struct HttpScriptedReply
         reply.parts = parts;
         return reply;
     }
+    // Status 200 with a body of a few kB that inflates to 48 MB of zeros ("deflate", a
+    // compression bomb to the network layer), then the connection held open for a minute.
+    static HttpScriptedReply compressedBomb()
+    {
+        static const QByteArray bomb = qCompress(QByteArray(48 * 1024 * 1024, '\0'), 9).mid(4); // zlib stream
+        HttpScriptedReply reply = stream({bomb, QByteArray()});
+        reply.headers.append(qMakePair(QByteArray("Content-Encoding"), QByteArray("deflate")));
+        reply.pauseMs = 60000;
+        return reply;
+    }
     HttpScriptedReply &withHeader(const QByteArray &name, const QByteArray &value)
     {
         headers.append(qMakePair(name, value));
