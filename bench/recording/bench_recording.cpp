@@ -1,6 +1,8 @@
 // Records 10 s of the whole 1920x1080 screen at 30 fps while the screen moves, and reports the
 // frames in the file against the schedule, the frames dropped, the file's duration and the CPU
-// used by the program and ffmpeg. Run under an X server pinned to two cores, e.g.
+// used by the program and ffmpeg. Before that, a short recording started as after a 3-s
+// countdown (prepared while it runs) reports how long after the countdown's end its first frame
+// came. Run under an X server pinned to two cores, e.g.
 //   xvfb-run -a -s "-screen 0 1920x1080x24" taskset -c 0,1 build/bin/bench_recording [seconds]
 // With "--external-content" the program draws nothing itself: another process moves the
 // screen (bench/recording/recording_vs_x11grab.sh runs one on other cores, and ffmpeg's own
@@ -136,6 +138,39 @@ int main(int argc, char *argv[])
 
     // Measure the encoder as configured, not the full-screen fallback to 15 fps.
     JsonConfigManager::instance()->setValue(QStringLiteral("recorder/preferHardwareEncoding"), false);
+
+    // A start after a countdown: the recorder gets ready while the 3 s run (the countdown's end
+    // may come while it still does), and its first frame should come right at the end.
+    {
+        ScreenRecorder counted;
+        counted.setRecordingArea(area);
+        counted.setFrameRate(30);
+        counted.setAudioSource(0);
+        counted.setOutputPath(profile.path() + QStringLiteral("/countdown.mp4"));
+        QElapsedTimer countdown;
+        countdown.start();
+        QElapsedTimer end;
+        QTimer::singleShot(3000, Qt::PreciseTimer, &counted, [&] {
+            end.start();
+            counted.startRecording();
+        });
+        counted.prepareRecording();
+        const qint64 preparedMs = countdown.elapsed();
+        while (!end.isValid() || (counted.framesSent() == 0 && end.elapsed() < 10000))
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+        std::printf("countdown: prepared in %lld ms; first frame %lld ms after the countdown's end, %d ticks before "
+                    "it without a frame\n",
+                    (long long)preparedMs, (long long)end.elapsed(), counted.droppedFrames());
+        bool done = false;
+        QObject::connect(&counted, &ScreenRecorder::recordingStopped, [&] { done = true; });
+        QObject::connect(&counted, &ScreenRecorder::recordingError, [&] { done = true; });
+        runFor(500);
+        counted.stopRecording();
+        QElapsedTimer waited;
+        waited.start();
+        while (!done && waited.elapsed() < 60000)
+            runFor(20);
+    }
     ScreenRecorder recorder;
     recorder.setRecordingArea(area);
     recorder.setFrameRate(30);

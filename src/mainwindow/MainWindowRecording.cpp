@@ -160,8 +160,12 @@ void MainWindow::prepareRecording(const RecordingSettings &settings, int recordM
         connect(countdown, &CountdownWindow::countdownFinished, this, [this, finished, area, target, recorder] {
             *finished = true;
             m_countdownWindow = nullptr;
-            if (recorder)
-                startFullScreenRecording(area, target, recorder);
+            if (!recorder)
+                return;
+            // The recording's time starts here and its first frame is taken now, while the
+            // windows around the recording are still being built.
+            recorder->markStart();
+            startFullScreenRecording(area, target, recorder);
         });
         connect(countdown, &QObject::destroyed, this, [this, finished, recorder] {
             m_countdownWindow = nullptr;
@@ -293,7 +297,7 @@ void MainWindow::startFullScreenRecording(const QRect &area, QScreen *targetScre
     QScreen *geometryScreen = targetScreen ? targetScreen : QGuiApplication::primaryScreen();
     if (geometryScreen)
         overlay->setScreenGeometry(geometryScreen->geometry());
-    overlay->show();
+    overlay->showOutsideRecording();
     objects.overlay = overlay;
 
     if (configValue("recorder/showHotkeyHint", true).toBool()) {

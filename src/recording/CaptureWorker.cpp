@@ -118,28 +118,42 @@ void CaptureWorker::scheduleNextTick()
     m_timer->start(int(qMax<qint64>(0, (waitNs + 999999) / 1000000)));
 }
 
-void CaptureWorker::startCapture()
+bool CaptureWorker::prepareCapture()
 {
+    if (m_grabber)
+        return true;
     if (!initCaptureResources()) {
         qWarning() << "[CaptureWorker] Failed to initialize capture resources";
-        return;
+        return false;
     }
-    if (!m_clock.isValid())
-        m_clock.start();
-    m_capturing = true;
     if (!m_timer) {
         m_timer = new QTimer(this);
         m_timer->setTimerType(Qt::PreciseTimer);
         m_timer->setSingleShot(true);
         connect(m_timer, &QTimer::timeout, this, &CaptureWorker::doCapture);
     }
-    // The first frame is taken one interval after the clock started.
+    return true;
+}
+
+void CaptureWorker::beginCapture(const QElapsedTimer &clock)
+{
+    if (!prepareCapture())
+        return;
+    m_clock = clock;
+    m_capturing = true;
     m_originNs = 0;
-    m_nextTick = 1;
+    m_nextTick = 0;
     m_lastTick = 0;
-    scheduleNextTick();
     emit captureStarted();
     qDebug() << "[CaptureWorker] Capture started @" << m_fps << "fps, interval:" << intervalNs() / 1e6 << "ms";
+    doCapture();
+}
+
+void CaptureWorker::startCapture()
+{
+    QElapsedTimer clock;
+    clock.start();
+    beginCapture(clock);
 }
 
 void CaptureWorker::pauseCapture()

@@ -23,10 +23,15 @@ class ScreenGrabber;
 // screen's own order, which the encoder converts at the least cost).
 //
 // The schedule runs on the recording clock: tick n is due n frame intervals after the clock
-// started, pauses left out. Each frame carries the tick it was taken at; a tick that passes
-// while the capture is late has no frame of its own, and the encoder fills it with the frame
-// before (EncodingWorker). With a frame sink the frames go straight into the encoder's queue
-// from this thread, whatever the GUI thread is doing; without one they leave by frameReady.
+// started, pauses left out; tick 0 is taken as the capture begins. Each frame carries the tick
+// it was taken at; a tick that passes while the capture is late has no frame of its own, and
+// the encoder fills it with the frame before (EncodingWorker). With a frame sink the frames go
+// straight into the encoder's queue from this thread, whatever the GUI thread is doing;
+// without one they leave by frameReady.
+//
+// A recording gets the worker ready ahead (prepareCapture as its thread starts) and begins the
+// capture on its clock when the recording starts (beginCapture), so that the first frame is
+// taken at once.
 class CaptureWorker : public QObject
 {
     Q_OBJECT
@@ -55,9 +60,6 @@ public:
     void prepareFrameBuffers();
     // Before the thread starts: the encoder queue that takes the frames.
     void setFrameSink(EncodingWorker *sink) { m_sink = sink; }
-    // Before the thread starts: the recording clock (started by the recorder); without one the
-    // schedule starts with the capture.
-    void setClock(const QElapsedTimer &clock) { m_clock = clock; }
 
     // Called from the GUI thread after each accepted frame.
     void setMouseClicks(const QList<MouseClickInfo> &clicks);
@@ -76,6 +78,13 @@ public:
     QSize frameSize() const { return QSize(m_physWidth, m_physHeight); }
 
 public slots:
+    // Gets the capture resources ready; no frame is taken until beginCapture. False (logged)
+    // when the area cannot be captured.
+    bool prepareCapture();
+    // Starts the schedule on the recording clock `clock` (already running): the frame of the
+    // tick due now is taken at once.
+    void beginCapture(const QElapsedTimer &clock);
+    // Both at once, on a clock that starts now.
     void startCapture();
     void pauseCapture();
     void resumeCapture();
@@ -119,7 +128,7 @@ private:
     // The schedule: tick n is due at m_originNs + n x interval on the clock; pauses move the
     // origin on. m_nextTick is the first tick not yet captured.
     qint64 m_originNs = 0;
-    qint64 m_nextTick = 1;
+    qint64 m_nextTick = 0;
     qint64 m_lastTick = 0;
 
     // Capture resources, set by initCaptureResources.

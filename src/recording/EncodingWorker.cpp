@@ -190,24 +190,19 @@ bool EncodingWorker::writeFrame(const Frame &frame)
 {
     qint64 tick = frame.tick;
     if (m_lastWrittenTick < 0) {
-        // The schedule starts at tick 1: ticks that passed before the first frame (the capture
-        // started late) show that frame.
-        m_firstTick.storeRelaxed(qMin<qint64>(tick, 1));
-        if (tick > 1) {
-            m_lastWrittenTick = 0;
-            m_lastFrame = frame.data;
-        }
+        // The schedule starts at tick 0: ticks that passed before the first frame (the capture
+        // began late) show that frame.
+        m_firstTick.storeRelaxed(0);
+        m_lastFrame = frame.data;
     } else if (tick <= m_lastWrittenTick) {
         tick = m_lastWrittenTick + 1;
     }
-    if (m_lastWrittenTick >= 0) {
-        for (qint64 t = m_lastWrittenTick + 1; t < tick; ++t) {
-            if (!writeBytes(m_lastFrame.constData(), m_lastFrame.size()))
-                return false;
-            m_framesWritten.fetchAndAddRelaxed(1);
-            m_repeatedFrames.fetchAndAddRelaxed(1);
-            m_lastWrittenTick = t;
-        }
+    for (qint64 t = m_lastWrittenTick + 1; t < tick; ++t) {
+        if (!writeBytes(m_lastFrame.constData(), m_lastFrame.size()))
+            return false;
+        m_framesWritten.fetchAndAddRelaxed(1);
+        m_repeatedFrames.fetchAndAddRelaxed(1);
+        m_lastWrittenTick = t;
     }
     if (!writeBytes(frame.data.constData(), frame.data.size()))
         return false;

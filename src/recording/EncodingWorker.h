@@ -17,7 +17,7 @@ class QProcess;
 //
 // Every frame carries its tick: its place on the capture schedule (tick n of a recording at F
 // frames per second is due n / F seconds after the recording clock started; the video starts
-// at tick 1). ffmpeg reads frames at a constant rate, so a
+// at tick 0). ffmpeg reads frames at a constant rate, so a
 // tick without a frame of its own (the capture was late, or the queue was full) is filled with
 // the frame before it: the video lasts as long as the schedule ran, whatever rate the capture
 // reached.
@@ -67,7 +67,7 @@ public:
     int framesWritten() const { return m_framesWritten.loadRelaxed(); }
     int framesQueued() const { return m_framesQueued.loadRelaxed(); }
     int repeatedFrames() const { return m_repeatedFrames.loadRelaxed(); }
-    // The tick the video starts at (1, or the first frame's tick when that is lower), or -1.
+    // The tick the video starts at (0), or -1 before its first frame was written.
     qint64 firstTick() const { return m_firstTick.loadRelaxed(); }
     // Whether process() is running (set when it starts, cleared when it returns).
     bool isProcessing() const { return m_processing.loadAcquire(); }

@@ -112,6 +112,11 @@ void RecordingHotkeyHintWindow::showAtBottomLeft(QScreen *screen)
     const QRect g = screen->geometry();
     const QPoint at(g.left() + 30, g.bottom() - height() - 30);
     move(at);
+    // Never shown over a recorded area: the capture may already run.
+    if (!staysOutOfRecordings(QRegion(QRect(at, size())), ScreenRecorder::activeRecordingAreas())) {
+        applyCaptureExclusion();
+        return;
+    }
     show();
     raise();
     setWindowOpacity(0.9);

@@ -45,9 +45,21 @@ void RecordingStatusOverlay::setScreenGeometry(const QRect &geometry)
     qDebug() << "[RecordingStatusOverlay] 屏幕几何信息已设置:" << geometry;
 }
 
+bool RecordingStatusOverlay::staysOutOfRecording() const
+{
+    return staysOutOfRecordings(frameRegion().translated(geometry().topLeft()), {m_recordingArea});
+}
+
+void RecordingStatusOverlay::showOutsideRecording()
+{
+    // Otherwise the check after construction tells the log why it stays hidden.
+    if (staysOutOfRecording())
+        show();
+}
+
 void RecordingStatusOverlay::applyCaptureExclusion()
 {
-    if (staysOutOfRecordings(frameRegion().translated(geometry().topLeft()), {m_recordingArea})) {
+    if (staysOutOfRecording()) {
         qDebug() << "[RecordingStatusOverlay] ✓ Frame lies outside the recorded area";
         return;
     }

@@ -16,6 +16,9 @@ public:
     RecordingStatusOverlay(ScreenRecorder *recorder, const QRect &recordingArea, QWidget *parent = nullptr);
 
     void setScreenGeometry(const QRect &geometry);
+    // Shows the frame unless it lies in the recorded area: X11 cannot leave it out of the
+    // recording, and the capture may already run while it would show.
+    void showOutsideRecording();
     // The colour of the frame now; invalid when nothing is drawn.
     QColor frameColor() const;
 
@@ -27,6 +30,7 @@ private slots:
 
 private:
     void applyCaptureExclusion();
+    bool staysOutOfRecording() const;
     QRegion frameRegion() const;
 
     QPointer<ScreenRecorder> m_recorder;

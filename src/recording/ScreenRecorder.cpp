@@ -143,15 +143,13 @@ ScreenRecorder::~ScreenRecorder()
         delete m_encoderProbeProcess;
         m_encoderProbeProcess = nullptr;
     }
+    // A recorder prepared but never started (a cancelled countdown) has its capture thread
+    // waiting; it ends before the encoder it would feed.
+    endCapture();
     if (m_encodingWorker)
         m_encodingWorker->requestStop();
     quitEncodingThread();
     releaseOverlays();
-    if (m_captureWorker && m_captureThread && !m_captureThread->isRunning()) {
-        // Prepared, never started: the worker's thread never ran to delete it.
-        delete m_captureWorker;
-        m_captureWorker = nullptr;
-    }
     stopAndDeleteProcess(m_audioProcess, 2000);
     stopAndDeleteProcess(m_micProcess, 2000);
     delete m_wasapiCapture;
@@ -375,19 +373,10 @@ bool ScreenRecorder::prepareRecording()
         m_showKeyPresses = false;
     }
 
-    // Shows nothing until the user draws on it.
-    if (configValue("recorder/allowScreenshotDuringRecording", false).toBool())
-        qInfo() << "[ScreenRecorder] Screenshots allowed during recording: no annotation window";
-    else
-        createAnnotationWindow();
-
-    if (m_pipEnabled && !ensureCamera())
-        return false;
-
-    // The sound captures start before the encoder and before the recording clock: a sound
-    // source takes a moment to deliver, and the sound already playing when the first frame is
-    // taken belongs in the file. The mix places each file by the time of its first sample and
-    // leaves out what came before the first frame.
+    // The sound captures start first: a capture process takes a while to hear its first sample
+    // (seconds on a busy machine), and what the user says as the countdown ends belongs in the
+    // file. The mix places each file by the time of its first sample and leaves out what came
+    // before the first frame.
     if (m_outputFormat != OutputFormat::Gif && m_audioSource != AudioSource::None) {
         m_audioStartDelayMs = 0;
         m_systemAudioDelayMs = 0;
@@ -396,6 +385,15 @@ bool ScreenRecorder::prepareRecording()
         if (!m_hasAudio)
             qWarning() << "[ScreenRecorder] ✗ Audio capture failed, recording video only";
     }
+
+    // Shows nothing until the user draws on it.
+    if (configValue("recorder/allowScreenshotDuringRecording", false).toBool())
+        qInfo() << "[ScreenRecorder] Screenshots allowed during recording: no annotation window";
+    else
+        createAnnotationWindow();
+
+    if (m_pipEnabled && !ensureCamera())
+        return false;
 
     if (!startVideoEncoder()) {
         m_prepareError = tr("无法启动视频编码器");
@@ -422,13 +420,16 @@ bool ScreenRecorder::prepareRecording()
     m_captureWorker->setFrameSink(m_encodingWorker);
     m_captureWorker->moveToThread(m_captureThread);
     connect(m_captureWorker, &CaptureWorker::frameQueued, this, &ScreenRecorder::onFrameQueued, Qt::QueuedConnection);
-    connect(m_captureThread, &QThread::started, m_captureWorker, &CaptureWorker::startCapture);
+    // The thread runs from now on, its worker ready to take the first frame the moment the
+    // recording starts.
+    connect(m_captureThread, &QThread::started, m_captureWorker, &CaptureWorker::prepareCapture);
     connect(m_captureWorker, &CaptureWorker::captureStarted, this,
             [] { qInfo() << "[ScreenRecorder] Capture thread started"; });
     connect(m_captureWorker, &CaptureWorker::areaUnreadable, this,
             [this] { loseRecordedArea("cannot be read any more"); }, Qt::QueuedConnection);
     connect(m_captureThread, &QThread::finished, m_captureWorker, &QObject::deleteLater);
     connect(m_captureThread, &QThread::finished, m_captureThread, &QObject::deleteLater);
+    m_captureThread->start();
     qInfo() << "[ScreenRecorder] Prepared:" << m_recordRect << "at" << m_effectiveFrameRate << "fps";
     return true;
 }
@@ -443,16 +444,43 @@ bool ScreenRecorder::startRecording()
         qWarning() << "[ScreenRecorder] Already starting";
         return false;
     }
+    // Prepared ahead (during a countdown), the recording's time starts now unless the start was
+    // marked already: what the user shows or says from here on is recorded. Without a
+    // preparation the start prepares first and the time starts once it is done.
+    markStart();
     if (m_preparing) {
         // The countdown ran out while the preparation still waits for the encoder: the
         // recording starts as soon as it is ready, and a failure then comes as recordingError.
         qInfo() << "[ScreenRecorder] Start asked while preparing, starting once prepared";
         m_starting = true;
-        m_startAskedAt.start();
         QTimer::singleShot(0, this, &ScreenRecorder::startWhenPrepared);
         return true;
     }
     return startPrepared();
+}
+
+void ScreenRecorder::markStart()
+{
+    if (m_startAskedAt.isValid() || m_state != RecorderState::Idle || !(m_prepared || m_preparing))
+        return;
+    m_startAskedAt.start();
+    m_elapsedTimer = m_startAskedAt;
+    // Counted as running from here, so that windows shown while it starts already keep out
+    // of its area; a failed start takes it out again.
+    if (!runningRecorders().contains(this))
+        runningRecorders().append(this);
+    if (m_prepared && m_prepareError.isEmpty())
+        beginCapture(m_startAskedAt);
+}
+
+void ScreenRecorder::beginCapture(const QElapsedTimer &clock)
+{
+    if (m_captureBegun || !m_captureWorker)
+        return;
+    m_captureBegun = true;
+    // The capture thread waits for this: its first frame is taken as soon as it hears it.
+    CaptureWorker *worker = m_captureWorker;
+    QMetaObject::invokeMethod(worker, [worker, clock] { worker->beginCapture(clock); }, Qt::QueuedConnection);
 }
 
 void ScreenRecorder::startWhenPrepared()
@@ -471,7 +499,8 @@ bool ScreenRecorder::startPrepared()
 {
     // Counted as running from here, so that windows shown while it starts already keep out
     // of its area; a failed start takes it out again.
-    runningRecorders().append(this);
+    if (!runningRecorders().contains(this))
+        runningRecorders().append(this);
     m_starting = true;
     m_stopWhenStarted = false;
     struct StartGuard
@@ -496,21 +525,23 @@ bool ScreenRecorder::startPrepared()
         return false;
     }
 
-    installInputHooks();
-    waitForFirstSound();
     if (m_startAskedAt.isValid()) {
-        // The countdown ended while the encoder was still getting ready: the user has been
-        // recording since then. The clock starts at the ask, and the first frame stands for
-        // the ticks that passed before it (frames repeat, the time is kept).
+        // The clock starts at the ask. When the preparation was still under way then, the
+        // first frame stands for the ticks that passed before it (frames repeat, the time is
+        // kept).
         m_elapsedTimer = m_startAskedAt;
-        qInfo() << "[ScreenRecorder] Recording time counts from the start asked" << m_elapsedTimer.elapsed()
-                << "ms ago";
+        if (m_elapsedTimer.elapsed() > 20)
+            qInfo() << "[ScreenRecorder] Recording time counts from the start asked" << m_elapsedTimer.elapsed()
+                    << "ms ago";
     } else {
+        waitForFirstSound();
         m_elapsedTimer.start();
     }
-    m_captureWorker->setClock(m_elapsedTimer);
-    m_captureThread->start();
     m_state = RecorderState::Recording;
+    // Begun already when the start was marked after a finished preparation. The sound captures
+    // run already; one that has not heard its first sample yet is placed where it does.
+    beginCapture(m_elapsedTimer);
+    installInputHooks();
     startDescribing();
     guard.ok = true;
     qInfo() << "[ScreenRecorder] Recording started:" << m_recordRect << "at" << m_effectiveFrameRate << "fps to"

@@ -60,12 +60,21 @@ public:
     void setAnnotationThickness(int thickness);
     void setAnnotationExcludeRect(const QRect &rect);
 
-    // Does ahead what a start needs before its first frame: the encoder runs and waits for
-    // frames, the sound captures record, the camera shows. Called during the countdown, so
-    // that startRecording() then only starts the clock; startRecording() calls it itself when
-    // nobody did. False when the start will fail: startRecording() then reports why.
+    // Does ahead what a start needs before its first frame: the sound captures record, the
+    // encoder runs and waits for frames, the capture thread waits for the start, the camera
+    // shows. Called during the countdown, so that startRecording() then only starts the clock
+    // and the first frame is taken at once; startRecording() calls it itself when nobody did.
+    // False when the start will fail: startRecording() then reports why.
     bool prepareRecording();
+    // After a preparation (finished or still under way) the recording's time starts with this
+    // call, the countdown's end, or where markStart() put it; otherwise once the preparation
+    // it then runs is done.
     bool startRecording();
+    // The countdown's end, when startRecording() comes a little later (a full-screen start
+    // builds the windows around the recording first): the recording's time counts from here,
+    // and a finished preparation's capture takes its first frame now. Nothing without a
+    // preparation or once marked.
+    void markStart();
     void stopRecording();
     void pauseRecording();
     void resumeRecording();
@@ -188,6 +197,8 @@ private:
     friend class ScreenRecorderTestAccess;
 
     bool startPrepared();
+    // Starts the prepared capture's schedule on `clock` (once).
+    void beginCapture(const QElapsedTimer &clock);
     void knowTargetScreen();
     void startWhenPrepared();
 
@@ -296,6 +307,8 @@ private:
     void leaveRunningRecorders();
     void stopAtFirstFrame();
     void waitForFirstSound();
+    // Ends the capture and its thread (started or only prepared).
+    void endCapture();
     void waitForEncoder();
     void countFrames();
     bool quitEncodingThread();
@@ -307,9 +320,11 @@ private:
     QString m_prepareError; // why the prepared start fails, empty when it does not
     QString m_audioStartMessage; // for the user once the recording started, about its sound
     bool m_starting = false;
-    // When a start asked during the preparation was asked: the recording's time counts from
-    // then, not from when the preparation let it begin. Invalid when the start was not deferred.
+    // When the start of a prepared recording was asked or marked (the countdown's end): the
+    // recording's time counts from then, also when the preparation was still under way.
+    // Invalid for a start without a preparation ahead of it.
     QElapsedTimer m_startAskedAt;
+    bool m_captureBegun = false;
     bool m_stopWhenStarted = false;
     bool m_stopAtFirstFrame = false;
     QRect m_recordRect;

@@ -370,10 +370,11 @@ qint64 ScreenRecorder::placeOnRecordingClock(qint64 steadyMs) const
     return steadyMs - m_elapsedTimer.msecsSinceReference();
 }
 
-// Right before the clock starts: waits until every sound capture has its first sample, so
-// that the sound playing from the first frame on is in the files. The captures started during
-// the countdown and are normally ready by now; a busy sound server can take longer to open a
-// stream, and is waited for up to 2 s more. A capture that failed ends the wait for it.
+// Right before the clock of a start without a countdown starts: waits until every sound
+// capture has its first sample, so that the sound playing from the first frame on is in the
+// files. A busy sound server can take a while to open a stream, and is waited for up to 2 s.
+// A capture that failed ends the wait for it. After a countdown nothing waits: the captures had
+// the countdown to get ready, and the recording's time is the countdown's end.
 void ScreenRecorder::waitForFirstSound()
 {
     auto waiting = [this](QProcess *process, SoundProcessStart *start, const char *label) {

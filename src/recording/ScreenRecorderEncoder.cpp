@@ -247,7 +247,9 @@ void ScreenRecorder::stopVideoEncoder()
 
 void ScreenRecorder::onFrameQueued(qint64 tick, bool queued)
 {
-    if (m_state != RecorderState::Recording && m_state != RecorderState::Paused)
+    // Frames count from the capture's beginning, which a marked start puts a moment before the
+    // state is Recording.
+    if (!m_captureBegun || m_state == RecorderState::Stopped)
         return;
     if (queued) {
         if (m_framesSent == 0) {
@@ -257,8 +259,8 @@ void ScreenRecorder::onFrameQueued(qint64 tick, bool queued)
         }
         ++m_framesSent;
     }
-    // Every tick of the schedule (from tick 1 on) without a frame of its own counts as dropped.
-    m_backpressureDrops = int(qMax<qint64>(0, tick - m_framesSent));
+    // Every tick of the schedule (from tick 0 on) without a frame of its own counts as dropped.
+    m_backpressureDrops = int(qMax<qint64>(0, tick + 1 - m_framesSent));
     if (!queued)
         return;
     if (m_stopAtFirstFrame) {

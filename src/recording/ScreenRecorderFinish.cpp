@@ -29,6 +29,35 @@ namespace {
 constexpr int kStderrTail = 8192;
 }
 
+void ScreenRecorder::endCapture()
+{
+    if (m_captureWorker && m_captureThread && m_captureThread->isRunning()) {
+        // The capture ends (and tells the encoder where the schedule ended) before its thread
+        // is asked to quit: a quit would leave the call unrun behind a frame still being taken.
+        auto stopped = std::make_shared<QSemaphore>();
+        CaptureWorker *worker = m_captureWorker;
+        QMetaObject::invokeMethod(
+            m_captureWorker,
+            [worker, stopped] {
+                worker->stopCapture();
+                stopped->release();
+            },
+            Qt::QueuedConnection);
+        stopped->tryAcquire(1, 3000);
+        m_captureThread->quit();
+        if (!m_captureThread->wait(3000)) {
+            qWarning() << "[ScreenRecorder] Capture thread did not finish in time, terminating";
+            m_captureThread->terminate();
+            m_captureThread->wait(1000);
+        }
+    } else if (m_captureWorker && m_captureThread) {
+        // Never started: the worker's thread never ran to delete it.
+        delete m_captureWorker;
+    }
+    m_captureWorker = nullptr;
+    m_captureThread = nullptr;
+}
+
 void ScreenRecorder::stopRecording()
 {
     if (m_isStopping) {
@@ -55,28 +84,7 @@ void ScreenRecorder::stopRecording()
     m_isStopping = true;
     m_stopAtFirstFrame = false;
 
-    if (m_captureWorker && m_captureThread && m_captureThread->isRunning()) {
-        // The capture ends (and tells the encoder where the schedule ended) before its thread
-        // is asked to quit: a quit would leave the call unrun behind a frame still being taken.
-        auto stopped = std::make_shared<QSemaphore>();
-        CaptureWorker *worker = m_captureWorker;
-        QMetaObject::invokeMethod(
-            m_captureWorker,
-            [worker, stopped] {
-                worker->stopCapture();
-                stopped->release();
-            },
-            Qt::QueuedConnection);
-        stopped->tryAcquire(1, 3000);
-        m_captureThread->quit();
-        if (!m_captureThread->wait(3000)) {
-            qWarning() << "[ScreenRecorder] Capture thread did not finish in time, terminating";
-            m_captureThread->terminate();
-            m_captureThread->wait(1000);
-        }
-    }
-    m_captureWorker = nullptr;
-    m_captureThread = nullptr;
+    endCapture();
 
     removeInputHooks();
     {

@@ -113,7 +113,8 @@ void EncodingWorkerTest::ticksWithoutFramesRepeatThePreviousFrame()
     const QString out = tmp.path() + QStringLiteral("/frames.raw");
     Run run(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QStringLiteral("cat > '%1'").arg(out)});
     QSignalSpy finished(run.worker, &EncodingWorker::encoderFinished);
-    // Ticks 3 and 4 passed without a frame, and the schedule ran on to tick 7 after the last.
+    // The first frame came a tick late (the schedule starts at tick 0), ticks 3 and 4 passed
+    // without a frame, and the schedule ran on to tick 7 after the last.
     QVERIFY(run.worker->enqueueFrame(QByteArray(1000, 'a'), 1));
     QVERIFY(run.worker->enqueueFrame(QByteArray(1000, 'b'), 2));
     QVERIFY(run.worker->enqueueFrame(QByteArray(1000, 'c'), 5));
@@ -126,11 +127,11 @@ void EncodingWorkerTest::ticksWithoutFramesRepeatThePreviousFrame()
     QString letters;
     for (const QByteArray data = file.readAll(); letters.size() * 1000 < data.size();)
         letters += QLatin1Char(data.at(letters.size() * 1000));
-    QCOMPARE(letters, QStringLiteral("abbbccc"));
-    QCOMPARE(run.worker->framesWritten(), 7);
+    QCOMPARE(letters, QStringLiteral("aabbbccc"));
+    QCOMPARE(run.worker->framesWritten(), 8);
     QCOMPARE(run.worker->framesQueued(), 3);
-    QCOMPARE(run.worker->repeatedFrames(), 4); // ticks 3, 4, 6 and 7
-    QCOMPARE(run.worker->firstTick(), qint64(1));
+    QCOMPARE(run.worker->repeatedFrames(), 5); // ticks 0, 3, 4, 6 and 7
+    QCOMPARE(run.worker->firstTick(), qint64(0));
 }
 
 void EncodingWorkerTest::abortEndsAStoppedEncoder()

@@ -18,11 +18,13 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QPainter>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QtEndian>
 
+#include <atomic>
 #include <csignal>
 #include <optional>
 #include <unistd.h>
@@ -78,6 +80,7 @@ private slots:
     void recordingCarriesTheChosenSound();
     void pauseCutsTheSoundOfThePause();
     void soundPlayingAtTheStartIsThereFromTheFirstFrame();
+    void countdownsEndIsNotHeldUpBySlowSound();
     void soundThatCannotBeMixedLeavesTheVideo_data();
     void soundThatCannotBeMixedLeavesTheVideo();
     void cutShortRecordingKeepsPictureAndSound_data();
@@ -431,6 +434,60 @@ void RecordingSoundTest::soundPlayingAtTheStartIsThereFromTheFirstFrame()
     QVERIFY2(start <= 0.1, qPrintable(QStringLiteral("the sound starts at %1 s").arg(start)));
     const QVector<float> samples = decodeAudio(file);
     QVERIFY2(toneLevel(samples, kSystemTone, 16000, 0, 3200) > kPresent, qPrintable(describeLevels(samples)));
+}
+
+void RecordingSoundTest::countdownsEndIsNotHeldUpBySlowSound()
+{
+    // Prepared during a countdown, with a sound server that takes 2.5 s to open a capture stream
+    // (as a busy desktop's can): the stream is still opening when the countdown ends. What the
+    // user shows from then on is in the file, and the sound stands where it was heard.
+    struct SlowToOpen : SoundServer
+    {
+        std::shared_ptr<SoundServer> real;
+        std::atomic<qint64> openedAt{0}; // steady clock ms
+        bool listSources(QList<SoundSource> *sources) override { return real->listSources(sources); }
+        bool defaultOutput(DefaultOutput *output) override { return real->defaultOutput(output); }
+        std::unique_ptr<SoundInputStream> openCapture(const QString &source, const SoundStreamFormat &format,
+                                                      int fragmentMs, QString *error) override
+        {
+            QThread::msleep(2500);
+            auto stream = real->openCapture(source, format, fragmentMs, error);
+            QElapsedTimer now;
+            now.start();
+            openedAt = now.msecsSinceReference();
+            return stream;
+        }
+    };
+    auto slow = std::make_shared<SlowToOpen>();
+    slow->real = SoundServer::instance();
+    SoundServer::setInstance(slow);
+    const auto restore = qScopeGuard([] { SoundServer::setInstance(nullptr); });
+    auto recorder = makeRecorder(1, QStringLiteral("countdown.mp4"));
+    QVERIFY(recorder->prepareRecording());
+    QElapsedTimer started;
+    started.start();
+    QVERIFY(recorder->startRecording());
+    QVERIFY(QTest::qWaitFor([&] { return started.elapsed() >= 4000; }, 10000));
+    const double startToStop = started.elapsed() / 1000.0;
+    const QString file = finish(recorder.get());
+    QVERIFY(!file.isEmpty());
+    QVERIFY2(slow->openedAt > started.msecsSinceReference(), "the fixture's stream opened before the start");
+    const double heard = (slow->openedAt - started.msecsSinceReference()) / 1000.0;
+    const double recorded = ScreenRecorderTestAccess(recorder.get()).recordedDurationMs() / 1000.0;
+    const double duration = probe(file).duration;
+    const double soundStart = streamStart(file, QStringLiteral("a:0"));
+    const QString facts = QStringLiteral("started %1 s before the stop, sound heard %2 s after the start; "
+                                         "recorded %3 s, the file lasts %4 s, its sound starts at %5 s")
+                              .arg(startToStop)
+                              .arg(heard)
+                              .arg(recorded)
+                              .arg(duration)
+                              .arg(soundStart);
+    QVERIFY2(recorded >= startToStop - 0.05 && qAbs(duration - recorded) <= 0.15, qPrintable(facts));
+    QVERIFY2(qAbs(soundStart - heard) <= 0.15, qPrintable(facts));
+    const QVector<float> samples = decodeAudio(file);
+    // The sound track begins with the tone that was playing when the stream opened.
+    QVERIFY2(toneLevel(samples, kSystemTone, 16000, 0, 8000) > kPresent, qPrintable(describeLevels(samples)));
 }
 
 void RecordingSoundTest::soundThatCannotBeMixedLeavesTheVideo_data()

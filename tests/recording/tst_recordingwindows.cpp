@@ -124,6 +124,14 @@ void RecordingWindowsTest::statusFrameFollowsTheRecorder()
     access.setState(RecorderState::Stopped);
     QVERIFY(!overlay.frameColor().isValid());
     access.setState(RecorderState::Idle);
+    // Around a whole recorded screen the frame would stand in the recording (X11 cannot leave it
+    // out): it never shows, not even for a moment; around a smaller area it does.
+    overlay.showOutsideRecording();
+    QVERIFY(!overlay.isVisible());
+    RecordingStatusOverlay aside(&recorder, QRect(100, 100, 400, 300));
+    aside.setScreenGeometry(QRect(0, 0, 800, 600));
+    aside.showOutsideRecording();
+    QVERIFY(aside.isVisible());
 }
 
 void RecordingWindowsTest::hotkeyHintTextSizeAndPlace()

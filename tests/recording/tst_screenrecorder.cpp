@@ -31,6 +31,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <atomic>
 #include <cmath>
 #include <csignal>
 #include <sys/stat.h>
@@ -104,6 +105,7 @@ private slots:
     void stoppedEncoderIsKilledAtTheStop();
     void lateCaptureStillLastsTheRecordedTime();
     void startAskedWhilePreparingCountsFromTheAsk();
+    void markedStartRecordsFromTheMark();
     void stopBeforeAnyFrame();
     void stopRightAfterTheStart();
     void fullDiskIsNamed();
@@ -395,6 +397,57 @@ void ScreenRecorderTest::startAskedWhilePreparingCountsFromTheAsk()
                               .arg(duration);
     QVERIFY2(recorded >= askedToStop - 0.05 && duration >= askedToStop - 0.1, qPrintable(facts));
     QVERIFY2(qAbs(duration - recorded) <= 0.1, qPrintable(facts));
+}
+
+void ScreenRecorderTest::markedStartRecordsFromTheMark()
+{
+    // A full-screen start marks the countdown's end, then builds the windows around the
+    // recording before it starts the recorder; meanwhile the screen changes. The first frame
+    // shows the screen at the mark, and the recording lasts from the mark to the stop.
+    struct ChangingGrabber : FakeScreenGrabber
+    {
+        using FakeScreenGrabber::FakeScreenGrabber;
+        QImage later;
+        std::atomic<bool> changed{false};
+        std::atomic<int> grabs{0};
+        QImage grab(const QRect &r) override
+        {
+            ++grabs;
+            return changed ? later.copy(r) : FakeScreenGrabber::grab(r);
+        }
+    };
+    const std::shared_ptr<ScreenGrabber> before = ScreenGrabber::instance();
+    QImage desktop(800, 600, QImage::Format_RGB32);
+    desktop.fill(kWindow);
+    auto grabber = std::make_shared<ChangingGrabber>(desktop);
+    grabber->later = QImage(800, 600, QImage::Format_RGB32);
+    grabber->later.fill(kDesktop);
+    ScreenGrabber::setInstance(grabber);
+    const auto restore = qScopeGuard([&before] { ScreenGrabber::setInstance(before); });
+
+    auto recorder = makeRecorder(0, QStringLiteral("marked.mp4"));
+    QVERIFY(recorder->prepareRecording());
+    const int prepared = grabber->grabs;
+    QElapsedTimer marked;
+    marked.start();
+    recorder->markStart();
+    QVERIFY(QTest::qWaitFor([&] { return grabber->grabs > prepared; }, 10000)); // the first frame
+    grabber->changed = true;
+    QVERIFY(QTest::qWaitFor([&] { return marked.elapsed() >= 700; }, 5000)); // the windows are built
+    QVERIFY(recorder->startRecording());
+    QTRY_VERIFY_WITH_TIMEOUT(marked.elapsed() >= 2500, 30000);
+    const double markToStop = marked.elapsed() / 1000.0;
+    const QString file = finish(recorder.get());
+    QVERIFY(!file.isEmpty());
+    const double recorded = ScreenRecorderTestAccess(recorder.get()).recordedDurationMs() / 1000.0;
+    const MediaInfo info = probe(file);
+    const QString facts = QStringLiteral("marked %1 s before the stop, recorded %2 s, the file lasts %3 s")
+                              .arg(markToStop)
+                              .arg(recorded)
+                              .arg(info.duration);
+    QVERIFY2(recorded >= markToStop - 0.05 && qAbs(info.duration - recorded) <= 0.15, qPrintable(facts));
+    QVERIFY(near(frameAt(file, 0, info.size).pixelColor(10, 10), kWindow));
+    QVERIFY(near(frameAt(file, qRound(info.duration * 15) - 2, info.size).pixelColor(10, 10), kDesktop));
 }
 
 void ScreenRecorderTest::stopBeforeAnyFrame()
