@@ -180,7 +180,7 @@ private:
     bool m_waitingForPointer = false;
     // Consecutive frames in which nothing changed yet.
     int m_unchangedSteps = 0;
-    static constexpr int kUnchangedStepsBeforeHint = 2;
+    static constexpr int kUnchangedStepsBeforeHint = 1;
     QString m_statusBeforeWait;
     // Notches sent by the automatic steps.
     std::unique_ptr<ScrollWheel> m_wheel;
