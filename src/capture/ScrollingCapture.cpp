@@ -382,8 +382,8 @@ void ScrollingCapture::cancelCapture()
     emit captureCancelled();
     m_stitchBuffer = QImage();
     m_firstFrame = QImage();
+    // The owner releases the object on the signal (it may also live on the stack of a caller).
     close();
-    deleteLater();
 }
 
 void ScrollingCapture::onStopButtonClicked()

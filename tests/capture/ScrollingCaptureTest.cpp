@@ -494,7 +494,8 @@ private slots:
         QPointer<ScrollingBorderWindow> frame = Access::frame(*waiting);
         QTest::keyClick(waiting.data(), Qt::Key_Escape);
         QCOMPARE(cancelled.count(), 1);
-        QTRY_VERIFY(waiting.isNull());
+        QVERIFY(!waiting->isVisible());
+        delete waiting.data();
         QVERIFY(frame.isNull() || !frame->isVisible());
         QCOMPARE(nothing.count(), 0);
 

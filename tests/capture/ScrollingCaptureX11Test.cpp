@@ -168,7 +168,8 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(Access::status(*waiting), asking, 1000);
         QTest::keyClick(waiting.data(), Qt::Key_Escape);
         QCOMPARE(cancelled.count(), 1);
-        QTRY_VERIFY(waiting.isNull());
+        QVERIFY(!waiting->isVisible());
+        delete waiting.data();
         QCOMPARE(finished.count(), 0);
     }
 
