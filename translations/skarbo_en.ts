@@ -3525,6 +3525,42 @@ Recommended: enable it on fast computers for a steady frame rate.</translation>
         <source>未检测（点击按钮检测可用编码器）</source>
         <translation>Not detected (click the button)</translation>
     </message>
+    <message>
+        <source>❌ 麦克风权限未开启，请在系统设置中允许</source>
+        <translation>❌ Microphone access is off; allow it in the system settings</translation>
+    </message>
+    <message>
+        <source>❌ 未检测到麦克风设备</source>
+        <translation>❌ No microphone detected</translation>
+    </message>
+    <message>
+        <source>🔍 正在检测麦克风...</source>
+        <translation>🔍 Detecting microphone...</translation>
+    </message>
+    <message>
+        <source>✅ 已检测到：%1</source>
+        <translation>✅ Detected: %1</translation>
+    </message>
+    <message>
+        <source>🎙️ 正在录音测试...</source>
+        <translation>🎙️ Test recording...</translation>
+    </message>
+    <message>
+        <source>❌ 录音测试启动失败</source>
+        <translation>❌ The test recording could not start</translation>
+    </message>
+    <message>
+        <source>❌ 录音测试超时</source>
+        <translation>❌ The test recording timed out</translation>
+    </message>
+    <message>
+        <source>✅ 录音正常</source>
+        <translation>✅ Recording works</translation>
+    </message>
+    <message>
+        <source>⚠️ 录音无声或失败</source>
+        <translation>⚠️ The recording is silent or failed</translation>
+    </message>
 </context>
 <context>
     <name>RegionSelector</name>
@@ -5253,6 +5289,14 @@ Unchecked: watermark hidden</translation>
     <message>
         <source>已扩展 %1 px (Enter完成)</source>
         <translation>Extended by %1 px (Enter to finish)</translation>
+    </message>
+    <message>
+        <source>请将鼠标移回滚动区域上以继续</source>
+        <translation>Move the pointer back over the scrolling area to continue</translation>
+    </message>
+    <message>
+        <source>请将鼠标移到滚动区域上开始截图（Esc 取消）</source>
+        <translation>Move the pointer over the scrolling area to start (Esc cancels)</translation>
     </message>
 </context>
 <context>

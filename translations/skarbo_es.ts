@@ -3525,6 +3525,42 @@ Recomendado: actívela en equipos potentes para unos FPS estables.</translation>
         <source>未检测（点击按钮检测可用编码器）</source>
         <translation>Sin detectar (pulse el botón)</translation>
     </message>
+    <message>
+        <source>❌ 麦克风权限未开启，请在系统设置中允许</source>
+        <translation>❌ El acceso al micrófono está desactivado; permítalo en la configuración del sistema</translation>
+    </message>
+    <message>
+        <source>❌ 未检测到麦克风设备</source>
+        <translation>❌ No se detectó ningún micrófono</translation>
+    </message>
+    <message>
+        <source>🔍 正在检测麦克风...</source>
+        <translation>🔍 Detectando el micrófono...</translation>
+    </message>
+    <message>
+        <source>✅ 已检测到：%1</source>
+        <translation>✅ Detectado: %1</translation>
+    </message>
+    <message>
+        <source>🎙️ 正在录音测试...</source>
+        <translation>🎙️ Grabación de prueba...</translation>
+    </message>
+    <message>
+        <source>❌ 录音测试启动失败</source>
+        <translation>❌ No se pudo iniciar la grabación de prueba</translation>
+    </message>
+    <message>
+        <source>❌ 录音测试超时</source>
+        <translation>❌ La grabación de prueba agotó el tiempo de espera</translation>
+    </message>
+    <message>
+        <source>✅ 录音正常</source>
+        <translation>✅ La grabación funciona</translation>
+    </message>
+    <message>
+        <source>⚠️ 录音无声或失败</source>
+        <translation>⚠️ La grabación está en silencio o ha fallado</translation>
+    </message>
 </context>
 <context>
     <name>RegionSelector</name>
@@ -5253,6 +5289,14 @@ Desmarcado: se oculta</translation>
     <message>
         <source>已扩展 %1 px (Enter完成)</source>
         <translation>Ampliada %1 px (Intro para terminar)</translation>
+    </message>
+    <message>
+        <source>请将鼠标移回滚动区域上以继续</source>
+        <translation>Vuelva a colocar el puntero sobre el área de desplazamiento para continuar</translation>
+    </message>
+    <message>
+        <source>请将鼠标移到滚动区域上开始截图（Esc 取消）</source>
+        <translation>Coloque el puntero sobre el área de desplazamiento para empezar (Esc cancela)</translation>
     </message>
 </context>
 <context>

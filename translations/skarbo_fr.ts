@@ -3525,6 +3525,42 @@ Conseillé : à activer sur une machine puissante pour une fréquence stable.</t
         <source>未检测（点击按钮检测可用编码器）</source>
         <translation>Non détecté (cliquez sur le bouton)</translation>
     </message>
+    <message>
+        <source>❌ 麦克风权限未开启，请在系统设置中允许</source>
+        <translation>❌ L’accès au microphone est désactivé ; autorisez-le dans les paramètres du système</translation>
+    </message>
+    <message>
+        <source>❌ 未检测到麦克风设备</source>
+        <translation>❌ Aucun microphone détecté</translation>
+    </message>
+    <message>
+        <source>🔍 正在检测麦克风...</source>
+        <translation>🔍 Détection du microphone...</translation>
+    </message>
+    <message>
+        <source>✅ 已检测到：%1</source>
+        <translation>✅ Détecté : %1</translation>
+    </message>
+    <message>
+        <source>🎙️ 正在录音测试...</source>
+        <translation>🎙️ Enregistrement de test...</translation>
+    </message>
+    <message>
+        <source>❌ 录音测试启动失败</source>
+        <translation>❌ Impossible de démarrer l’enregistrement de test</translation>
+    </message>
+    <message>
+        <source>❌ 录音测试超时</source>
+        <translation>❌ L’enregistrement de test a expiré</translation>
+    </message>
+    <message>
+        <source>✅ 录音正常</source>
+        <translation>✅ L’enregistrement fonctionne</translation>
+    </message>
+    <message>
+        <source>⚠️ 录音无声或失败</source>
+        <translation>⚠️ L’enregistrement est muet ou a échoué</translation>
+    </message>
 </context>
 <context>
     <name>RegionSelector</name>
@@ -5253,6 +5289,14 @@ Décoché : filigrane masqué</translation>
     <message>
         <source>已扩展 %1 px (Enter完成)</source>
         <translation>Étendue de %1 px (Entrée pour finir)</translation>
+    </message>
+    <message>
+        <source>请将鼠标移回滚动区域上以继续</source>
+        <translation>Ramenez le pointeur sur la zone de défilement pour continuer</translation>
+    </message>
+    <message>
+        <source>请将鼠标移到滚动区域上开始截图（Esc 取消）</source>
+        <translation>Placez le pointeur sur la zone de défilement pour commencer (Échap annule)</translation>
     </message>
 </context>
 <context>

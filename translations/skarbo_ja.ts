@@ -3525,6 +3525,42 @@ Visual C++ Redistributable が不足している可能性があります
         <source>未检测（点击按钮检测可用编码器）</source>
         <translation>未検出（ボタンで検出）</translation>
     </message>
+    <message>
+        <source>❌ 麦克风权限未开启，请在系统设置中允许</source>
+        <translation>❌ マイクへのアクセスが許可されていません。システム設定で許可してください</translation>
+    </message>
+    <message>
+        <source>❌ 未检测到麦克风设备</source>
+        <translation>❌ マイクが検出されません</translation>
+    </message>
+    <message>
+        <source>🔍 正在检测麦克风...</source>
+        <translation>🔍 マイクを検出しています...</translation>
+    </message>
+    <message>
+        <source>✅ 已检测到：%1</source>
+        <translation>✅ 検出されました：%1</translation>
+    </message>
+    <message>
+        <source>🎙️ 正在录音测试...</source>
+        <translation>🎙️ 録音テスト中...</translation>
+    </message>
+    <message>
+        <source>❌ 录音测试启动失败</source>
+        <translation>❌ 録音テストを開始できませんでした</translation>
+    </message>
+    <message>
+        <source>❌ 录音测试超时</source>
+        <translation>❌ 録音テストがタイムアウトしました</translation>
+    </message>
+    <message>
+        <source>✅ 录音正常</source>
+        <translation>✅ 録音は正常です</translation>
+    </message>
+    <message>
+        <source>⚠️ 录音无声或失败</source>
+        <translation>⚠️ 録音が無音か失敗しました</translation>
+    </message>
 </context>
 <context>
     <name>RegionSelector</name>
@@ -5253,6 +5289,14 @@ Visual C++ Redistributable が不足している可能性があります
     <message>
         <source>已扩展 %1 px (Enter完成)</source>
         <translation>%1 px 拡張しました（Enter で完了）</translation>
+    </message>
+    <message>
+        <source>请将鼠标移回滚动区域上以继续</source>
+        <translation>続行するにはマウスをスクロール領域の上に戻してください</translation>
+    </message>
+    <message>
+        <source>请将鼠标移到滚动区域上开始截图（Esc 取消）</source>
+        <translation>マウスをスクロール領域の上に移動すると開始します（Esc でキャンセル）</translation>
     </message>
 </context>
 <context>

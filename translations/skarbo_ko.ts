@@ -3525,6 +3525,42 @@ Visual C++ Redistributable이 없을 수 있습니다
         <source>未检测（点击按钮检测可用编码器）</source>
         <translation>감지 안 됨(버튼으로 감지)</translation>
     </message>
+    <message>
+        <source>❌ 麦克风权限未开启，请在系统设置中允许</source>
+        <translation>❌ 마이크 권한이 꺼져 있습니다. 시스템 설정에서 허용하세요</translation>
+    </message>
+    <message>
+        <source>❌ 未检测到麦克风设备</source>
+        <translation>❌ 마이크가 감지되지 않았습니다</translation>
+    </message>
+    <message>
+        <source>🔍 正在检测麦克风...</source>
+        <translation>🔍 마이크 감지 중...</translation>
+    </message>
+    <message>
+        <source>✅ 已检测到：%1</source>
+        <translation>✅ 감지됨: %1</translation>
+    </message>
+    <message>
+        <source>🎙️ 正在录音测试...</source>
+        <translation>🎙️ 녹음 테스트 중...</translation>
+    </message>
+    <message>
+        <source>❌ 录音测试启动失败</source>
+        <translation>❌ 녹음 테스트를 시작하지 못했습니다</translation>
+    </message>
+    <message>
+        <source>❌ 录音测试超时</source>
+        <translation>❌ 녹음 테스트 시간이 초과되었습니다</translation>
+    </message>
+    <message>
+        <source>✅ 录音正常</source>
+        <translation>✅ 녹음이 정상입니다</translation>
+    </message>
+    <message>
+        <source>⚠️ 录音无声或失败</source>
+        <translation>⚠️ 녹음이 무음이거나 실패했습니다</translation>
+    </message>
 </context>
 <context>
     <name>RegionSelector</name>
@@ -5253,6 +5289,14 @@ Visual C++ Redistributable이 없을 수 있습니다
     <message>
         <source>已扩展 %1 px (Enter完成)</source>
         <translation>%1 px 확장됨 (Enter 완료)</translation>
+    </message>
+    <message>
+        <source>请将鼠标移回滚动区域上以继续</source>
+        <translation>계속하려면 마우스를 스크롤 영역 위로 다시 옮기세요</translation>
+    </message>
+    <message>
+        <source>请将鼠标移到滚动区域上开始截图（Esc 取消）</source>
+        <translation>마우스를 스크롤 영역 위로 옮기면 시작합니다 (Esc 취소)</translation>
     </message>
 </context>
 <context>

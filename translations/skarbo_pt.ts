@@ -3525,6 +3525,42 @@ Recomendado: ative em computadores potentes para um FPS estável.</translation>
         <source>未检测（点击按钮检测可用编码器）</source>
         <translation>Não detectado (clique no botão)</translation>
     </message>
+    <message>
+        <source>❌ 麦克风权限未开启，请在系统设置中允许</source>
+        <translation>❌ O acesso ao microfone está desativado; permita-o nas definições do sistema</translation>
+    </message>
+    <message>
+        <source>❌ 未检测到麦克风设备</source>
+        <translation>❌ Nenhum microfone detetado</translation>
+    </message>
+    <message>
+        <source>🔍 正在检测麦克风...</source>
+        <translation>🔍 A detetar o microfone...</translation>
+    </message>
+    <message>
+        <source>✅ 已检测到：%1</source>
+        <translation>✅ Detetado: %1</translation>
+    </message>
+    <message>
+        <source>🎙️ 正在录音测试...</source>
+        <translation>🎙️ Gravação de teste...</translation>
+    </message>
+    <message>
+        <source>❌ 录音测试启动失败</source>
+        <translation>❌ Não foi possível iniciar a gravação de teste</translation>
+    </message>
+    <message>
+        <source>❌ 录音测试超时</source>
+        <translation>❌ A gravação de teste excedeu o tempo limite</translation>
+    </message>
+    <message>
+        <source>✅ 录音正常</source>
+        <translation>✅ A gravação funciona</translation>
+    </message>
+    <message>
+        <source>⚠️ 录音无声或失败</source>
+        <translation>⚠️ A gravação está em silêncio ou falhou</translation>
+    </message>
 </context>
 <context>
     <name>RegionSelector</name>
@@ -5253,6 +5289,14 @@ Desmarcado: oculta</translation>
     <message>
         <source>已扩展 %1 px (Enter完成)</source>
         <translation>Ampliada %1 px (Enter para concluir)</translation>
+    </message>
+    <message>
+        <source>请将鼠标移回滚动区域上以继续</source>
+        <translation>Volte a colocar o ponteiro sobre a área de deslocamento para continuar</translation>
+    </message>
+    <message>
+        <source>请将鼠标移到滚动区域上开始截图（Esc 取消）</source>
+        <translation>Coloque o ponteiro sobre a área de deslocamento para começar (Esc cancela)</translation>
     </message>
 </context>
 <context>

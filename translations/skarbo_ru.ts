@@ -3525,6 +3525,42 @@ ICO 图标最大支持 256×256 像素。
         <source>未检测（点击按钮检测可用编码器）</source>
         <translation>Не проверено (нажмите кнопку)</translation>
     </message>
+    <message>
+        <source>❌ 麦克风权限未开启，请在系统设置中允许</source>
+        <translation>❌ Доступ к микрофону запрещён; разрешите его в настройках системы</translation>
+    </message>
+    <message>
+        <source>❌ 未检测到麦克风设备</source>
+        <translation>❌ Микрофон не обнаружен</translation>
+    </message>
+    <message>
+        <source>🔍 正在检测麦克风...</source>
+        <translation>🔍 Поиск микрофона...</translation>
+    </message>
+    <message>
+        <source>✅ 已检测到：%1</source>
+        <translation>✅ Обнаружен: %1</translation>
+    </message>
+    <message>
+        <source>🎙️ 正在录音测试...</source>
+        <translation>🎙️ Пробная запись...</translation>
+    </message>
+    <message>
+        <source>❌ 录音测试启动失败</source>
+        <translation>❌ Не удалось начать пробную запись</translation>
+    </message>
+    <message>
+        <source>❌ 录音测试超时</source>
+        <translation>❌ Время пробной записи истекло</translation>
+    </message>
+    <message>
+        <source>✅ 录音正常</source>
+        <translation>✅ Запись работает</translation>
+    </message>
+    <message>
+        <source>⚠️ 录音无声或失败</source>
+        <translation>⚠️ Запись беззвучна или не удалась</translation>
+    </message>
 </context>
 <context>
     <name>RegionSelector</name>
@@ -5253,6 +5289,14 @@ ICO 图标最大支持 256×256 像素。
     <message>
         <source>已扩展 %1 px (Enter完成)</source>
         <translation>Расширено на %1 px (Enter — готово)</translation>
+    </message>
+    <message>
+        <source>请将鼠标移回滚动区域上以继续</source>
+        <translation>Верните указатель на прокручиваемую область, чтобы продолжить</translation>
+    </message>
+    <message>
+        <source>请将鼠标移到滚动区域上开始截图（Esc 取消）</source>
+        <translation>Наведите указатель на прокручиваемую область, чтобы начать (Esc — отмена)</translation>
     </message>
 </context>
 <context>

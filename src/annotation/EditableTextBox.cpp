@@ -13,6 +13,8 @@
 #include <QTimer>
 #include <QWheelEvent>
 
+#include <memory>
+
 #include <algorithm>
 #include <cmath>
 
@@ -135,12 +137,19 @@ QFont EditableTextBox::textFont() const
 
 double EditableTextBox::idealTextWidth() const
 {
-    QTextDocument *doc = m_edit->document();
-    const double old = doc->textWidth();
-    doc->setTextWidth(-1);
-    const double ideal = doc->idealWidth();
-    doc->setTextWidth(old);
-    return ideal;
+    // Measured on a copy: the edit's own document follows the width of the edit's viewport,
+    // which a hidden edit has not taken yet, and a text of words there reported the width of its
+    // wrapped lines instead of its longest line.
+    const std::unique_ptr<QTextDocument> copy(m_edit->document()->clone());
+    copy->setTextWidth(-1);
+    return copy->idealWidth();
+}
+
+double EditableTextBox::textHeightAt(double width) const
+{
+    const std::unique_ptr<QTextDocument> copy(m_edit->document()->clone());
+    copy->setTextWidth(width);
+    return copy->size().height();
 }
 
 QRect EditableTextBox::textRect() const
@@ -148,7 +157,7 @@ QRect EditableTextBox::textRect() const
     const QFontMetrics fm(m_edit->font());
     const int ideal = int(std::ceil(idealTextWidth())) + fm.averageCharWidth();
     const int w = std::max(10, std::min(ideal, m_edit->width()));
-    const int h = std::max(int(std::ceil(m_edit->document()->size().height())), fm.height());
+    const int h = std::max(int(std::ceil(textHeightAt(m_edit->width()))), fm.height());
     const QRect g = geometry();
     return QRect(g.x() + 5, g.y() + 5, w, h);
 }
@@ -157,22 +166,29 @@ void EditableTextBox::adjustToContent()
 {
     const QFontMetrics fm(m_edit->font());
     const int ideal = int(std::ceil(idealTextWidth()));
-    int maxW = kMaxWidth;
-    int maxH = kMaxHeight;
-    if (QWidget *p = parentWidget()) {
-        maxW = std::max(kMinSize, p->width() - x());
-        maxH = std::max(kMinSize, p->height() - y());
-    }
+    QWidget *p = parentWidget();
+    const int maxW = p ? std::max(kMinSize, p->width() - x()) : kMaxWidth;
     const int w = std::clamp(ideal + fm.averageCharWidth() + 14, kMinSize, maxW);
-    // The document wraps at the edit's width; measure its height at the width it will get.
-    QTextDocument *doc = m_edit->document();
-    const double oldWidth = doc->textWidth();
-    doc->setTextWidth(w - 10);
-    const int docHeight = int(std::ceil(doc->size().height()));
-    doc->setTextWidth(oldWidth);
-    const int h = std::clamp(docHeight + 15, kMinSize, maxH);
-    if (QSize(w, h) != size()) {
-        resize(w, h);
+    // The document wraps at the edit's width: measured at the width it will get.
+    const int docHeight = int(std::ceil(textHeightAt(w - 10)));
+    const int needed = std::max(docHeight + 15, kMinSize);
+    if (!p) {
+        const int h = std::min(needed, kMaxHeight);
+        if (QSize(w, h) != size()) {
+            resize(w, h);
+            m_edit->setGeometry(5, 5, w - 10, h - 10);
+        }
+        return;
+    }
+    // Lines that would run past the parent's bottom edge would be hidden while typing and cut
+    // from the image: the box moves up instead, as far as the parent's top, so that every line
+    // shows. Only a text taller than the whole parent still runs past its edge.
+    int top = y();
+    if (top + needed > p->height())
+        top = std::max(p->height() - needed, std::min(y(), 0));
+    const int h = std::clamp(needed, kMinSize, std::max(kMinSize, p->height() - top));
+    if (QRect(x(), top, w, h) != geometry()) {
+        setGeometry(x(), top, w, h);
         m_edit->setGeometry(5, 5, w - 10, h - 10);
     }
 }

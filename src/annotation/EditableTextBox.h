@@ -54,6 +54,8 @@ private:
     void onContentsChanged();
     void applyColorToAll();
     double idealTextWidth() const;
+    // The height of the text wrapped at `width`.
+    double textHeightAt(double width) const;
     int handleAt(const QPoint &p) const;
     bool inBorderBand(const QPoint &p) const;
     QPoint handlePoint(int handle) const;

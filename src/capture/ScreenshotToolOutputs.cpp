@@ -6,6 +6,7 @@
 #include "editor/ScreenshotEditWindow.h"
 #include "annotation/WatermarkManager.h"
 #include "ui/theme/SaveTarget.h"
+#include "viewer/PinPlacement.h"
 #include "viewer/StickyNoteWindow.h"
 
 #include <QApplication>
@@ -251,11 +252,14 @@ StickyNoteWindow *ScreenshotTool::createStickyNote(const QPixmap &image, const Q
         createStickyNote(cropped, pos);
     });
 
+    // A large image may start scaled down and centred on its screen.
+    PinPlacement::place(note, position);
+    const QPoint placed = note->pos();
     note->show();
     note->raise();
     note->activateWindow();
     note->setWindowState(note->windowState() | Qt::WindowActive);
-    note->move(position - QPoint(20, 20));
+    note->move(placed);
 
     // A note across screens of different pixel ratios gets a painted border instead of the glow.
     const QRect area(note->pos(), note->size());

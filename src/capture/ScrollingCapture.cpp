@@ -116,6 +116,7 @@ void ScrollingCapture::startCapture(const QRect &rect, bool manual)
     m_manualMode = manual;
     m_firstCheck = true;
     m_noScrollCount = 0;
+    m_unchangedSteps = 0;
     m_failedMatchCount = 0;
     m_averageScroll = -1;
     m_changeTop = -1;
@@ -189,10 +190,16 @@ void ScrollingCapture::performScrollStep()
         qDebug() << "[ScrollingCapture] The last step's frame is still to come, not scrolling";
         return;
     }
-    if (windowAt(QCursor::pos()) != m_targetWindow) {
+    const QPoint cursor = QCursor::pos();
+    if (windowAt(cursor) != m_targetWindow) {
         qDebug() << "[ScrollingCapture] Mouse moved away from target window";
+        showPointerWait(true);
         return;
     }
+    // Over the page's own window but outside the area (its menu bar, its status bar) the notches
+    // may reach a part that does not scroll: the steps go on, and once nothing has moved for a
+    // second the bar asks for the pointer over the page.
+    showPointerWait(!m_logicalRect.contains(cursor) && m_unchangedSteps >= kUnchangedStepsBeforeHint);
     m_stepPending = true;
     // A frame that could not be matched is tried again where the page is, before it moves on.
     if (m_failedMatchCount > 0) {
@@ -205,6 +212,22 @@ void ScrollingCapture::performScrollStep()
     else
         qDebug() << "[ScrollingCapture] Simulated mouse wheel scroll";
     QTimer::singleShot(kSettleDelayMs, this, &ScrollingCapture::checkStabilization);
+}
+
+void ScrollingCapture::showPointerWait(bool waiting)
+{
+    if (waiting == m_waitingForPointer)
+        return;
+    m_waitingForPointer = waiting;
+    if (waiting) {
+        // The wheel notches go where the pointer is: without a word the capture would seem stuck.
+        m_statusBeforeWait = m_statusLabel->text();
+        m_statusLabel->setText(m_anyStitched ? tr("请将鼠标移回滚动区域上以继续")
+                                             : tr("请将鼠标移到滚动区域上开始截图（Esc 取消）"));
+    } else {
+        m_statusLabel->setText(m_statusBeforeWait);
+    }
+    adjustSize();
 }
 
 void ScrollingCapture::checkStabilization()
@@ -269,7 +292,9 @@ void ScrollingCapture::processNewFrame()
         return;
     }
 
-    switch (evaluateAndStitch()) {
+    const FrameOutcome outcome = evaluateAndStitch();
+    m_unchangedSteps = outcome == FrameOutcome::NoChange ? m_unchangedSteps + 1 : 0;
+    switch (outcome) {
     case FrameOutcome::NoChange:
         break;
     case FrameOutcome::NotScrolled:
@@ -310,6 +335,7 @@ void ScrollingCapture::processNewFrame()
     case FrameOutcome::Stitched:
         m_noScrollCount = 0;
         m_failedMatchCount = 0;
+        m_anyStitched = true;
         m_lastFrame = m_currentFrame;
         if (m_manualMode) {
             // Every frame scrolled by hand finds its own changed region.
@@ -320,6 +346,7 @@ void ScrollingCapture::processNewFrame()
             m_firstCheck = true;
         }
         emit progressUpdated(m_stitchedHeight);
+        m_waitingForPointer = false;
         m_statusLabel->setText(tr("%1 高度: %2 px")
                                    .arg(m_manualMode ? tr("手动模式") : tr("正在滚动截图..."))
                                    .arg(m_stitchedHeight));
@@ -345,6 +372,18 @@ void ScrollingCapture::enterManualAdjustMode()
         }
     }
     showAdjustPhase();
+}
+
+void ScrollingCapture::cancelCapture()
+{
+    qDebug() << "[ScrollingCapture] Cancelled before anything was stitched";
+    cleanupCapture();
+    hide();
+    emit captureCancelled();
+    m_stitchBuffer = QImage();
+    m_firstFrame = QImage();
+    // The owner releases the object on the signal (it may also live on the stack of a caller).
+    close();
 }
 
 void ScrollingCapture::onStopButtonClicked()

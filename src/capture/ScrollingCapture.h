@@ -61,6 +61,7 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private slots:
     void performScrollStep();
@@ -88,6 +89,10 @@ private:
     void checkManualScroll();
     void processNewFrame();
     void enterManualAdjustMode();
+    // Esc before anything was stitched: ends without a result.
+    void cancelCapture();
+    // The automatic steps wait while the pointer is off the page: the bar says so.
+    void showPointerWait(bool waiting);
     void finishCapture();
     void cleanupCapture();
     QImage captureScreenRect(const QRect &physicalRect) const;
@@ -169,6 +174,14 @@ private:
     int m_stabilizeRetries = 0;
     // The frame of the last automatic step has still to be processed.
     bool m_stepPending = false;
+    // Some frame was stitched onto the first one.
+    bool m_anyStitched = false;
+    // The bar asks for the pointer over the page; the text it showed before.
+    bool m_waitingForPointer = false;
+    // Consecutive frames in which nothing changed yet.
+    int m_unchangedSteps = 0;
+    static constexpr int kUnchangedStepsBeforeHint = 1;
+    QString m_statusBeforeWait;
     // Notches sent by the automatic steps.
     std::unique_ptr<ScrollWheel> m_wheel;
 

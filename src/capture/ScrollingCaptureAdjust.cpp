@@ -21,6 +21,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kWheelStep = 30;
@@ -82,6 +84,23 @@ void ScrollingCapture::paintEvent(QPaintEvent *event)
     painter.drawRoundedRect(rect(), 10, 10, Qt::AbsoluteSize);
     painter.end();
     QWidget::paintEvent(event);
+}
+
+void ScrollingCapture::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    // A longer text (another language, a long status) widens the bar after it was placed at the
+    // area's right edge: it moves left as far as it must to stay inside its screen.
+    if (!isVisible())
+        return;
+    QScreen *screen = QGuiApplication::screenAt(m_logicalRect.topLeft());
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect area = screen->geometry();
+    if (x() + width() > area.right())
+        move(std::max(area.left() + 10, area.right() - width() - 10), y());
 }
 
 void ScrollingCapture::showAdjustPhase()
@@ -180,7 +199,11 @@ void ScrollingCapture::keyPressEvent(QKeyEvent *event)
 {
     switch (event->key()) {
     case Qt::Key_Escape:
-        if (m_capturing)
+        // Before the page moved there is nothing to keep: Esc cancels. Once frames were
+        // stitched, Esc keeps them and goes on to the adjust phase.
+        if (m_capturing && !m_anyStitched)
+            cancelCapture();
+        else if (m_capturing)
             enterManualAdjustMode();
         else if (m_manualAdjusting)
             finishCapture(); // without the extension

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QKeyEvent>
+#include <QKeySequenceEdit>
 #include <QMutexLocker>
 #include <QPointer>
 #include <QWidget>
@@ -69,6 +70,18 @@ protected:
     }
 };
 
+// A key field, or a widget inside one (its line edit takes the focus).
+bool isKeyField(const QWidget *widget)
+{
+    for (const QWidget *w = widget; w; w = w->parentWidget()) {
+        if (qobject_cast<const QKeySequenceEdit *>(w))
+            return true;
+        if (w->isWindow())
+            break;
+    }
+    return false;
+}
+
 } // namespace
 
 GlobalHotkey::GlobalHotkey(QWidget *parent)
@@ -110,6 +123,10 @@ bool GlobalHotkey::registerHotkey(quint32 virtualKey, quint32 modifiers)
         m_registered = true;
         m_virtualKey = virtualKey;
         m_modifiers = modifiers;
+        // Registered now, and known to be free; the key itself is taken once no key field
+        // listens any more.
+        if (filter->keysReleased())
+            filter->grabber()->ungrabKey(m_id);
         return true;
     }
     if (result == GlobalKeyGrabber::GrabResult::Conflict) {
@@ -288,6 +305,47 @@ void GlobalHotkeyFilter::ensureKeyWatcher()
     m_keyWatcher = new GrabbedKeyWatcher(app);
     app->installEventFilter(m_keyWatcher);
     QObject::connect(m_keyWatcher, &QObject::destroyed, [this] { m_keyWatcher = nullptr; });
+    if (auto *widgets = qobject_cast<QApplication *>(app)) {
+        QObject::connect(widgets, &QApplication::focusChanged, m_keyWatcher,
+                         [this](QWidget *, QWidget *now) { setKeysReleased(isKeyField(now)); });
+    }
+}
+
+void GlobalHotkeyFilter::setKeysReleased(bool released)
+{
+    if (released == m_keysReleased)
+        return;
+    m_keysReleased = released;
+    QList<GlobalHotkey *> hotkeys;
+    {
+        QMutexLocker locker(&m_mutex);
+        hotkeys = m_hotkeys.values();
+    }
+    GlobalKeyGrabber *keys = grabber();
+    int taken = 0;
+    for (GlobalHotkey *hotkey : std::as_const(hotkeys)) {
+        if (!hotkey->isRegistered())
+            continue;
+        if (released) {
+            keys->ungrabKey(hotkey->id());
+            continue;
+        }
+        int errorCode = 0;
+        if (keys->grabKey(hotkey->id(), hotkey->virtualKey(), hotkey->modifiers(), &errorCode) ==
+            GlobalKeyGrabber::GrabResult::Grabbed) {
+            ++taken;
+        } else {
+            // Another program took the key meanwhile.
+            qWarning() << "[GlobalHotkey] Hotkey could not be taken back after a key field - ID:" << hotkey->id()
+                       << "Key:" << hotkey->virtualKey() << "Modifiers:" << hotkey->modifiers()
+                       << "Error:" << errorCode;
+            hotkey->m_registered = false;
+        }
+    }
+    if (released)
+        qDebug() << "[GlobalHotkey] A key field listens: hotkeys let go of their keys";
+    else
+        qDebug() << "[GlobalHotkey] Key field left: hotkeys took their keys again:" << taken;
 }
 
 bool GlobalHotkeyFilter::dispatchGrabbedKey(const QKeyEvent *event)

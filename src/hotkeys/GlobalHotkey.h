@@ -51,6 +51,7 @@ public:
     quint32 modifiers() const { return m_modifiers; }
 
 private:
+    friend class GlobalHotkeyFilter;
     bool m_registered = false;
     int m_id = 0;
     quint32 m_virtualKey = 0;
@@ -81,6 +82,14 @@ public:
     // A press that another program's hold on the keyboard kept from the grab: announced at
     // once, dispatched when the keyboard is free again (given up after 10 s).
     void dispatchAfterHold(int id);
+    // While a key field (QKeySequenceEdit) of this application has the focus it listens for a
+    // combination to record: the registered hotkeys let go of their keys meanwhile, so that a
+    // typed key that is also a hotkey reaches the field instead of starting its action. They
+    // stay registered and take their keys again when the focus leaves the field. Followed
+    // automatically once the first hotkey exists; tests may set it themselves.
+    void setKeysReleased(bool released);
+    bool keysReleased() const { return m_keysReleased; }
+
     // A key press that reached this application: while one of its widgets holds the keyboard
     // grab the desktop delivers no global key to anyone, so a registered combination is
     // dispatched from here. True when a registered hotkey took the key (auto-repeats included).
@@ -103,6 +112,7 @@ private:
     int m_armedButton = 0;
     GlobalHotkey *m_target = nullptr;
     QObject *m_keyWatcher = nullptr;
+    bool m_keysReleased = false;
     // The press waiting for the keyboard to be let go (0: none).
     int m_heldId = 0;
     QElapsedTimer m_heldSince;

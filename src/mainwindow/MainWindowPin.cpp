@@ -3,6 +3,7 @@
 #include "capture/ScreenshotTool.h"
 #include "config/JsonConfigManager.h"
 #include "mainwindow/ClipboardImagePins.h"
+#include "viewer/PinPlacement.h"
 #include "viewer/StickyNoteWindow.h"
 
 #include <QClipboard>
@@ -41,8 +42,8 @@ void MainWindow::createStickyNoteFromPixmap(QPixmap pixmap, QPoint pos, QString 
     // Without a capture controller the note is shown but nobody serves its requests.
     auto *note = new StickyNoteWindow(pixmap, nullptr);
     note->setShowBorder(!JsonConfigManager::instance()->value(QStringLiteral("settings/hideStickyBorder"), false).toBool());
+    PinPlacement::place(note, pos);
     note->show();
-    note->move(pos);
     note->raise();
     note->activateWindow();
 }

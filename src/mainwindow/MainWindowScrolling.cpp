@@ -9,6 +9,7 @@
 #include "capture/ScrollingCapture.h"
 #include "config/JsonConfigManager.h"
 #include "editor/ScreenshotEditWindow.h"
+#include "viewer/PinPlacement.h"
 #include "viewer/StickyNoteWindow.h"
 
 #include <QClipboard>
@@ -86,8 +87,9 @@ void MainWindow::onScrollingCaptureFinished(const QRect &rect, const QPixmap &re
 
     auto *note = new StickyNoteWindow(result, nullptr);
     note->setShowBorder(true);
-    note->move(position - QPoint(StickyNoteWindow::kMargin, StickyNoteWindow::kMargin));
-    qDebug() << "[MainWindow] Sticky window created at:" << position;
+    // A result too large for the screen starts scaled down and centred on it instead.
+    PinPlacement::place(note, position, rect.center());
+    qDebug() << "[MainWindow] Sticky window created at:" << note->pos() << "scale:" << note->scale();
     m_screenshotTool->saveToHistoryAndGetPath(result, false);
     qDebug() << "[MainWindow] Saved scrolling screenshot to history for OCR indexing";
     connectScrollingNote(note, result);

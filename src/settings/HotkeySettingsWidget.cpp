@@ -63,8 +63,13 @@ QString clearButtonStyle()
         "background-color: #d63028;}");
 }
 
-// At least as wide as its text, or its prompt while empty, asks.
-void fitToText(QKeySequenceEdit *editor)
+// The longest key a field shows. Every field is as wide as it from the start: typing a key
+// never widens a row, wraps it under its label and moves the rows below it away from where the
+// user is about to click.
+const char *const kLongestKey = "Ctrl+Shift+Alt+PgDown";
+
+// Wide enough for the longest key, and for its prompt while empty, in the font the field shows.
+void fitToLongestKey(QKeySequenceEdit *editor)
 {
     const QLineEdit *line = editor->findChild<QLineEdit *>();
     if (!line)
@@ -72,8 +77,9 @@ void fitToText(QKeySequenceEdit *editor)
     const QFontMetrics metrics = line->fontMetrics();
     // What the line edit adds around its text: its size hint is 17 'x' wide plus that.
     const int chrome = line->sizeHint().width() - 17 * metrics.horizontalAdvance(QLatin1Char('x'));
-    const QString text = line->text().isEmpty() ? line->placeholderText() : line->text();
-    editor->setMinimumWidth(std::max(0, chrome) + metrics.horizontalAdvance(text) + 2);
+    const QString longest = QKeySequence(QString::fromLatin1(kLongestKey)).toString(QKeySequence::NativeText);
+    const int text = std::max(metrics.horizontalAdvance(longest), metrics.horizontalAdvance(line->placeholderText()));
+    editor->setMinimumWidth(std::max(0, chrome) + text + 4);
 }
 
 } // namespace
@@ -142,6 +148,12 @@ void HotkeySettingsWidget::setupUi()
     m_screenshotModeCombo->addItem(tr("Win + 鼠标中键"), QStringLiteral("winMiddle"));
     m_screenshotModeCombo->addItem(tr("Win + 鼠标右键"), QStringLiteral("winRight"));
     m_screenshotModeCombo->setToolTip(tr("选择截图快捷键的触发方式"));
+    // Beside a key field as wide as the longest key, a long translated mode (the mouse buttons)
+    // would push the row past the page's edge: the closed combo shows as much as fits, its list
+    // every mode in full.
+    m_screenshotModeCombo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    m_screenshotModeCombo->setMinimumContentsLength(6);
+    m_screenshotModeCombo->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     connect(m_screenshotModeCombo, &QComboBox::currentIndexChanged, this,
             &HotkeySettingsWidget::onScreenshotModeChanged);
     auto *screenshotLayout = qobject_cast<QHBoxLayout *>(screenshotRow().editor->parentWidget()->layout());
@@ -183,10 +195,7 @@ QWidget *HotkeySettingsWidget::createHotkeyEditor(Row &row)
 
     QKeySequenceEdit *editor = row.editor;
     QLabel *label = row.label;
-    // The box grows to its key sequence: a long translated label beside it must not squeeze
-    // "Ctrl+Shift+F9" into a few letters.
-    connect(editor, &QKeySequenceEdit::keySequenceChanged, editor, [editor] { fitToText(editor); });
-    fitToText(editor);
+    fitToLongestKey(editor);
     connect(row.clearButton, &QPushButton::clicked, this, [editor, label] {
         editor->setProperty(kTyping, false);
         editor->clear();
@@ -204,7 +213,7 @@ bool HotkeySettingsWidget::eventFilter(QObject *watched, QEvent *event)
     // Measured again once shown, in the font its style sheet gives it.
     if (event->type() == QEvent::Show) {
         if (auto *editor = qobject_cast<QKeySequenceEdit *>(watched))
-            fitToText(editor);
+            fitToLongestKey(editor);
     }
     if (event->type() == QEvent::KeyPress) {
         const auto *key = static_cast<QKeyEvent *>(event);

@@ -78,11 +78,11 @@ bool RecordingSettingsWidget::findMicrophone(Microphone *microphone)
         names << source.description;
     const MicrophoneChoice choice = chooseMicrophone(names);
     if (choice.outcome == MicrophoneChoice::Outcome::PermissionDenied) {
-        setMicStatus(QStringLiteral("❌ 麦克风权限未开启，请在系统设置中允许"), theme->dangerColor());
+        setMicStatus(tr("❌ 麦克风权限未开启，请在系统设置中允许"), theme->dangerColor());
         return false;
     }
     if (choice.outcome == MicrophoneChoice::Outcome::NoDevice) {
-        setMicStatus(QStringLiteral("❌ 未检测到麦克风设备"), theme->dangerColor());
+        setMicStatus(tr("❌ 未检测到麦克风设备"), theme->dangerColor());
         return false;
     }
     microphone->name = sources.at(choice.index).description;
@@ -97,12 +97,12 @@ void RecordingSettingsWidget::detectMicrophone()
     BusyGuard busy(&m_busy);
     m_micTestButton->hide();
     m_micPlayButton->hide();
-    setMicStatus(QStringLiteral("🔍 正在检测麦克风..."), ThemeManager::instance()->primaryColor());
+    setMicStatus(tr("🔍 正在检测麦克风..."), ThemeManager::instance()->primaryColor());
     QCoreApplication::processEvents();
     Microphone microphone;
     if (!findMicrophone(&microphone))
         return;
-    setMicStatus(QStringLiteral("✅ 已检测到：%1").arg(microphone.name), ThemeManager::instance()->successColor());
+    setMicStatus(tr("✅ 已检测到：%1").arg(microphone.name), ThemeManager::instance()->successColor());
     m_micTestButton->show();
 }
 
@@ -112,7 +112,7 @@ void RecordingSettingsWidget::testMicrophoneRecording()
         return;
     BusyGuard busy(&m_busy);
     ThemeManager *theme = ThemeManager::instance();
-    setMicStatus(QStringLiteral("🎙️ 正在录音测试..."), theme->primaryColor());
+    setMicStatus(tr("🎙️ 正在录音测试..."), theme->primaryColor());
     QCoreApplication::processEvents();
     Microphone microphone;
     if (!findMicrophone(&microphone))
@@ -120,7 +120,7 @@ void RecordingSettingsWidget::testMicrophoneRecording()
     // Only a listed source reaches ffmpeg, and never one that it would read as an option.
     if (microphone.source.isEmpty() || microphone.source.startsWith(QLatin1Char('-'))) {
         qWarning() << "[RecordingSettings] Refused microphone source name:" << microphone.source;
-        setMicStatus(QStringLiteral("❌ 录音测试启动失败"), theme->dangerColor());
+        setMicStatus(tr("❌ 录音测试启动失败"), theme->dangerColor());
         return;
     }
 
@@ -139,7 +139,7 @@ void RecordingSettingsWidget::testMicrophoneRecording()
                    QStringLiteral("-t"), QStringLiteral("2"), QStringLiteral("-ac"), QStringLiteral("2"),
                    QStringLiteral("-ar"), QStringLiteral("44100"), QStringLiteral("-y"), file});
     if (!process.waitForStarted(1500)) {
-        setMicStatus(QStringLiteral("❌ 录音测试启动失败"), theme->dangerColor());
+        setMicStatus(tr("❌ 录音测试启动失败"), theme->dangerColor());
         return;
     }
     // A 2 s recording through the sound server's input took up to 7.8 s on a busy machine (the
@@ -147,21 +147,21 @@ void RecordingSettingsWidget::testMicrophoneRecording()
     if (!process.waitForFinished(12000)) {
         process.kill();
         process.waitForFinished(1000);
-        setMicStatus(QStringLiteral("❌ 录音测试超时"), theme->dangerColor());
+        setMicStatus(tr("❌ 录音测试超时"), theme->dangerColor());
         return;
     }
     if (reportsPermissionDenied(QString::fromUtf8(process.readAll()))) {
-        setMicStatus(QStringLiteral("❌ 麦克风权限未开启，请在系统设置中允许"), theme->dangerColor());
+        setMicStatus(tr("❌ 麦克风权限未开启，请在系统设置中允许"), theme->dangerColor());
         return;
     }
     // The file decides, not the exit code.
     const QFileInfo recorded(file);
     if (recorded.exists() && recorded.size() > 4096) {
-        setMicStatus(QStringLiteral("✅ 录音正常"), theme->successColor());
+        setMicStatus(tr("✅ 录音正常"), theme->successColor());
         m_micTestFile = file;
         m_micPlayButton->show();
     } else {
-        setMicStatus(QStringLiteral("⚠️ 录音无声或失败"), theme->warningColor());
+        setMicStatus(tr("⚠️ 录音无声或失败"), theme->warningColor());
         m_micTestFile.clear();
         m_micPlayButton->hide();
     }

@@ -123,6 +123,9 @@ void VideoTimelineWidget::drawThumbnails(QPainter &painter, double visibleStart,
     const int right = width() - 10;
     const int slotWidth = trackWidth() / std::max<int>(m_thumbnails.size(), 1);
     const int count = std::min(m_thumbnails.size(), m_thumbnailTimes.size());
+    // Each thumbnail is the middle frame of an equal share of the file, and its slot covers that
+    // share: placed at the frame's own time, the strip would begin with half a slot of nothing.
+    const double halfShare = m_thumbnailTimes.isEmpty() ? 0.0 : m_duration / m_thumbnailTimes.size() / 2;
     // The last slot would reach past the track's end over the frame of the widget.
     painter.save();
     painter.setClipRect(QRect(10, 0, trackWidth(), height()));
@@ -130,7 +133,7 @@ void VideoTimelineWidget::drawThumbnails(QPainter &painter, double visibleStart,
         const double t = m_thumbnailTimes.at(i);
         if (t < visibleStart - 0.1 * m_duration || t > visibleEnd + 0.1 * m_duration)
             continue;
-        const int x = timeToX(t);
+        const int x = timeToX(t - halfShare);
         if (x + slotWidth < 10 || x > right)
             continue;
         const QRect slot(x, 10, slotWidth, 80);

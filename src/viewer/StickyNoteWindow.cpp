@@ -110,6 +110,15 @@ void StickyNoteWindow::setUsePaintedBorder(bool painted)
     update();
 }
 
+void StickyNoteWindow::setInitialScale(float scale)
+{
+    m_scaleAnimation->stop();
+    m_animating = false;
+    m_scale = m_targetScale = std::clamp(scale, 0.1f, 5.0f);
+    resize(sizeForScale(m_scale));
+    update();
+}
+
 void StickyNoteWindow::installGlow()
 {
     // The glow lies in the margin, which shows only where a compositor blends it; elsewhere

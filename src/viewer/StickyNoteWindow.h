@@ -37,6 +37,9 @@ public:
     QPixmap getPixmap() const;
     void setShowBorder(bool show);
     void setUsePaintedBorder(bool painted);
+    // The scale the window starts at (limited to 10 % .. 500 %), set at once without animation
+    // or hint; the window takes its size for it.
+    void setInitialScale(float scale);
 
     // Read-only state for owners and tests.
     QSize logicalSize() const { return m_logicalSize; }

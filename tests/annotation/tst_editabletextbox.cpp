@@ -3,6 +3,7 @@
 
 #include <QKeyEvent>
 #include <QLabel>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTextCursor>
 #include <QTextEdit>
@@ -56,6 +57,40 @@ private slots:
         QVERIFY(box.width() > small);
         QCOMPARE(box.x() + box.width(), parent.width());
         QVERIFY(box.height() > 2 * QFontMetrics(box.textFont()).height());
+    }
+
+    // A long text typed low in a short parent would run past its bottom edge, hidden while
+    // typed and cut from the image: the box moves up so that every line lies inside.
+    void longTextLowInAShortParentMovesUpToShowEveryLine_data()
+    {
+        QTest::addColumn<QPoint>("click");
+        QTest::addColumn<bool>("movesUp");
+        QTest::newRow("lower third") << QPoint(20, 100) << true;
+        QTest::newRow("near the top") << QPoint(20, 12) << false;
+    }
+
+    void longTextLowInAShortParentMovesUpToShowEveryLine()
+    {
+        QFETCH(QPoint, click);
+        QFETCH(bool, movesUp);
+        QWidget parent;
+        parent.resize(661, 131);
+        EditableTextBox box(click, Qt::red, 21, &parent);
+        const int top = box.y();
+        box.textEdit()->setPlainText(QStringLiteral("Please check these numbers before the Friday meeting with the "
+                                                    "finance team, and send corrections to the finance team."));
+        const QFontMetrics metrics(box.textFont());
+        const QRect text = box.textRect();
+        QVERIFY2(text.height() >= 2 * metrics.height(), qPrintable(QString::number(text.height())));
+        // A box placed near the top begins a little above it (its frame), as built; its text and
+        // its bottom stay inside.
+        QVERIFY2(QRect(0, 0, 661, 131).contains(text) && box.geometry().bottom() <= 130,
+                 qPrintable(QStringLiteral("%1,%2 %3x%4").arg(box.x()).arg(box.y()).arg(box.width()).arg(box.height())));
+        QCOMPARE(box.y() < top, movesUp);
+        // The edit shows every line: nothing is scrolled out of view.
+        QCOMPARE(box.textEdit()->verticalScrollBar()->value(), 0);
+        QVERIFY(box.textEdit()->height() >= int(box.textEdit()->document()->size().height()));
+        QCOMPARE(box.x(), click.x() - metrics.averageCharWidth() / 2 - 5);
     }
 
     void typedTextTakesTheBoxColour()

@@ -228,6 +228,63 @@ private slots:
         }
     }
 
+    // Typing a key into the hotkey page keeps every key field where it was: no row lays itself
+    // out anew under the pointer while the user goes on to the next one. The fields are wide
+    // enough for the longest key they show.
+    void keyFieldsKeepTheirPlaceWhileTyping_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::newRow("zh_CN") << int(LanguageManager::Chinese);
+        QTest::newRow("en") << int(LanguageManager::English);
+    }
+
+    void keyFieldsKeepTheirPlaceWhileTyping()
+    {
+        QFETCH(int, language);
+        QVERIFY(LanguageManager::instance()->loadTranslation(LanguageManager::Language(language)));
+        UnifiedSettingsDialog dialog;
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        dialog.showPage(3);
+        QList<QKeySequenceEdit *> fields;
+        for (QKeySequenceEdit *field : dialog.findChildren<QKeySequenceEdit *>())
+            if (field->isVisible())
+                fields << field;
+        QVERIFY(fields.size() >= 16);
+        const auto places = [&] {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            QStringList list;
+            for (const QKeySequenceEdit *field : fields)
+                list << QStringLiteral("%1 at %2,%3")
+                            .arg(field->accessibleName())
+                            .arg(field->mapTo(&dialog, QPoint(0, 0)).x())
+                            .arg(field->mapTo(&dialog, QPoint(0, 0)).y());
+            return list;
+        };
+        const QStringList before = places();
+
+        QKeySequenceEdit *screenshot = fields.first();
+        QLineEdit *line = screenshot->findChild<QLineEdit *>();
+        screenshot->setFocus();
+        QTest::keyClick(screenshot, Qt::Key_PageDown, Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier);
+        QCOMPARE(places(), before); // while it waits for a further key
+        QTRY_COMPARE_WITH_TIMEOUT(screenshot->keySequence(), QKeySequence(QStringLiteral("Ctrl+Shift+Alt+PgDown")),
+                                  5000);
+        QCOMPARE(places(), before);
+        QVERIFY2(line->width() >= line->fontMetrics().horizontalAdvance(line->text()) + 4,
+                 qPrintable(QStringLiteral("\"%1\" in %2 px").arg(line->text()).arg(line->width())));
+        // Every row stays inside the page: nothing is cut at its right edge.
+        const QScrollArea *page = nullptr;
+        for (const QScrollArea *area : dialog.findChildren<QScrollArea *>())
+            if (area->isVisible() && area->isAncestorOf(screenshot))
+                page = area;
+        QVERIFY(page);
+        for (const QPushButton *clear : page->widget()->findChildren<QPushButton *>())
+            if (clear->isVisible() && clear->text() == QStringLiteral("×"))
+                QVERIFY2(clear->mapTo(page->viewport(), QPoint(clear->width(), 0)).x() <= page->viewport()->width(),
+                         qPrintable(clear->parentWidget()->findChild<QKeySequenceEdit *>()->accessibleName()));
+    }
+
     void chineseShowsTheSourceTexts()
     {
         QVERIFY(LanguageManager::instance()->loadTranslation(LanguageManager::Chinese));

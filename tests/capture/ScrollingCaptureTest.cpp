@@ -476,9 +476,39 @@ private slots:
         QCOMPARE(Access::captureRect(capture).size(), kView.size());
 
         QSignalSpy finished(&capture, &ScrollingCapture::captureFinished);
-        QTest::keyClick(&capture, Qt::Key_Escape); // capturing: the adjust phase
+        QTest::keyClick(&capture, Qt::Key_Return); // capturing: the adjust phase
         QTest::keyClick(&capture, Qt::Key_Enter);
         QVERIFY(imagesClose(resultImage(finished), rig.desktop->grab(kView), 0));
+    }
+
+    // Esc before the page moved cancels without a result; once frames were stitched it keeps
+    // them and goes on to the adjust phase.
+    void escCancelsOnlyBeforeAnythingWasStitched()
+    {
+        Rig rig(1200);
+        QPointer<ScrollingCapture> waiting = new ScrollingCapture;
+        QSignalSpy cancelled(waiting.data(), &ScrollingCapture::captureCancelled);
+        QSignalSpy nothing(waiting.data(), &ScrollingCapture::captureFinished);
+        waiting->startCapture(kView, false);
+        Access::stopTimers(*waiting);
+        QPointer<ScrollingBorderWindow> frame = Access::frame(*waiting);
+        QTest::keyClick(waiting.data(), Qt::Key_Escape);
+        QCOMPARE(cancelled.count(), 1);
+        QVERIFY(!waiting->isVisible());
+        delete waiting.data();
+        QVERIFY(frame.isNull() || !frame->isVisible());
+        QCOMPARE(nothing.count(), 0);
+
+        ScrollingCapture capture;
+        capture.startCapture(kView, true);
+        Access::stopTimers(capture);
+        rig.desktop->setScroll(100);
+        Access::processFrame(capture);
+        QCOMPARE(Access::stitchedHeight(capture), kView.height() + 100);
+        QSignalSpy notCancelled(&capture, &ScrollingCapture::captureCancelled);
+        QTest::keyClick(&capture, Qt::Key_Escape);
+        QVERIFY(Access::adjusting(capture));
+        QCOMPARE(notCancelled.count(), 0);
     }
 
     // Content that changes beyond recognition every frame: twenty frames that cannot be matched

@@ -7,6 +7,7 @@
 
 #include "ScrollFixtureImage.h"
 
+#include <QLabel>
 #include <QPointer>
 #include <QProcess>
 #include <QSignalSpy>
@@ -17,6 +18,7 @@ class ScrollingCaptureTestAccess
 {
 public:
     static bool adjusting(ScrollingCapture &c) { return c.m_manualAdjusting; }
+    static QString status(ScrollingCapture &c) { return c.m_statusLabel->text(); }
     static int extension(ScrollingCapture &c)
     {
         return c.m_borderWindow ? c.m_borderWindow->area().bottom() - c.m_logicalRect.bottom() : -1;
@@ -131,6 +133,44 @@ private slots:
         // The wheel belongs to the desktop again.
         xdotool({QStringLiteral("click"), QStringLiteral("4")});
         QTRY_COMPARE(fixture.moves(), movesBefore + 1);
+    }
+
+    // With the pointer off the page the automatic steps wait: the bar says so within a second,
+    // the capture starts once the pointer is on the page, and Esc cancels a capture still waiting.
+    void pointerOffThePageIsAskedForAndEscCancels()
+    {
+        Fixture fixture;
+        const QPoint off(fixture.view().left() - 100, fixture.view().top() - 100);
+        pointerTo(off);
+        QTest::qWait(200);
+
+        QPointer<ScrollingCapture> capture = new ScrollingCapture;
+        capture->startCapture(fixture.view(), false);
+        const QString asking = ScrollingCapture::tr("请将鼠标移到滚动区域上开始截图（Esc 取消）");
+        QTRY_COMPARE_WITH_TIMEOUT(Access::status(*capture), asking, 1000);
+        QTest::qWait(600);
+        QCOMPARE(fixture.moves(), 0);
+        pointerTo(fixture.view().center());
+        QTRY_VERIFY_WITH_TIMEOUT(fixture.moves() > 0, 5000);
+        QVERIFY(Access::status(*capture) != asking);
+        QTRY_VERIFY_WITH_TIMEOUT(Access::status(*capture).endsWith(QStringLiteral(" px")), 5000); // stitched
+        QTest::keyClick(capture.data(), Qt::Key_Escape); // frames were kept: the adjust phase
+        QVERIFY(Access::adjusting(*capture));
+        QTest::keyClick(capture.data(), Qt::Key_Escape);
+        QTRY_VERIFY(capture.isNull());
+
+        pointerTo(off);
+        QTest::qWait(200);
+        QPointer<ScrollingCapture> waiting = new ScrollingCapture;
+        QSignalSpy cancelled(waiting.data(), &ScrollingCapture::captureCancelled);
+        QSignalSpy finished(waiting.data(), &ScrollingCapture::captureFinished);
+        waiting->startCapture(fixture.view(), false);
+        QTRY_COMPARE_WITH_TIMEOUT(Access::status(*waiting), asking, 1000);
+        QTest::keyClick(waiting.data(), Qt::Key_Escape);
+        QCOMPARE(cancelled.count(), 1);
+        QVERIFY(!waiting->isVisible());
+        delete waiting.data();
+        QCOMPARE(finished.count(), 0);
     }
 
     // The user scrolls by hand in bursts; the capture follows every resting frame. Esc in the

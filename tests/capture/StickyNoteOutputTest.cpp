@@ -11,6 +11,7 @@
 #include <QImageReader>
 #include <QPointer>
 #include <QScopeGuard>
+#include <QScreen>
 #include <QTemporaryDir>
 
 namespace {
@@ -55,6 +56,33 @@ private slots:
         QCOMPARE(visibleNotes().size(), 2);
         for (StickyNoteWindow *n : visibleNotes())
             QCOMPARE(n->showBorder(), n->pos().x() < 500);
+    }
+
+    // An image higher than the screen starts scaled down and centred when large pins shrink
+    // (the default), and at its full size where it was captured when they do not.
+    void largeImageShrinksByTheSetting()
+    {
+        const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+        const QPixmap tall = filled(area.width() / 2, area.height() * 3, Qt::red);
+        ScreenshotTool tool;
+        tool.createStickyNote(tall, area.topLeft() + QPoint(10, 10));
+        StickyNoteWindow *note = visibleNotes().first();
+        QVERIFY(note->scale() < 0.3f);
+        const QRect image(note->pos() + QPoint(20, 20), note->size() - QSize(40, 40));
+        QVERIFY2(area.contains(image), qPrintable(QStringLiteral("%1,%2 %3x%4").arg(image.x()).arg(image.y())
+                                                       .arg(image.width()).arg(image.height())));
+        QVERIFY(qAbs(image.center().x() - area.center().x()) <= 1);
+        QVERIFY(qAbs(image.center().y() - area.center().y()) <= 1);
+        qDeleteAll(visibleNotes());
+
+        JsonConfigManager::instance()->setValue(QStringLiteral("settings/autoScaleLargeImage"), false);
+        const auto restore = qScopeGuard(
+            [] { JsonConfigManager::instance()->setValue(QStringLiteral("settings/autoScaleLargeImage"), true); });
+        tool.createStickyNote(tall, area.topLeft() + QPoint(10, 10));
+        note = visibleNotes().first();
+        QCOMPARE(note->scale(), 1.0f);
+        QCOMPARE(note->pos(), area.topLeft() + QPoint(-10, -10));
+        QCOMPARE(note->size(), tall.size() + QSize(40, 40));
     }
 
     void requestsAreServed()

@@ -187,6 +187,35 @@ private slots:
         QCOMPARE(closed.count(), 1);
     }
 
+    // A long note placed low in a small capture keeps every line in the saved image.
+    void longTextLowInASmallCaptureIsSavedWhole()
+    {
+        auto e = editorOn(solid(661, 131, Qt::white));
+        QCOMPARE(e->size(), QSize(661, 131));
+        e->startTextInputAt(QPoint(20, 100));
+        e->textBox()->textEdit()->setPlainText(QStringLiteral(
+            "Please check these numbers before the Friday meeting with the finance team, and send corrections to "
+            "the finance team."));
+        emit e->textBox()->confirmed();
+        QCOMPARE(e->drawItems().size(), 1);
+        const DrawItem item = e->drawItems().first();
+        const QRect box = QRect(item.startPoint, item.endPoint);
+        QVERIFY2(QRect(0, 0, 661, 131).contains(box), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                     .arg(box.x()).arg(box.y()).arg(box.width()).arg(box.height())));
+        // Ink on every line of the box, the last one included.
+        const QImage out = e->renderFinalImage().toImage();
+        const int lineHeight = QFontMetrics(item.font).lineSpacing();
+        const int lines = box.height() / lineHeight;
+        QVERIFY(lines >= 2);
+        for (int line = 0; line < lines; ++line) {
+            bool ink = false;
+            for (int y = box.top() + line * lineHeight; y < box.top() + (line + 1) * lineHeight && !ink; ++y)
+                for (int x = box.left(); x <= box.right() && !ink; ++x)
+                    ink = out.pixel(x, y) != qRgb(255, 255, 255);
+            QVERIFY2(ink, qPrintable(QStringLiteral("line %1 of %2 is empty").arg(line + 1).arg(lines)));
+        }
+    }
+
     void stickyNoteCopiesFirstThenPins()
     {
         auto e = editorOn(solid(100, 80, Qt::white));

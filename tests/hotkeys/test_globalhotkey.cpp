@@ -2,6 +2,8 @@
 #include "platform/FakeKeyGrabber.h"
 #include "support/TestMain.h"
 
+#include <QKeySequenceEdit>
+#include <QLineEdit>
 #include <QSignalSpy>
 #include <QWidget>
 
@@ -179,6 +181,47 @@ private slots:
         }
         QVERIFY(m_fake->grabs().isEmpty());
         QVERIFY(!GlobalHotkeyFilter::instance()->dispatch(id));
+    }
+
+    // While a key field has the focus the hotkeys let go of their keys, so that a key typed
+    // there is recorded instead of starting its action; they take them again when it leaves,
+    // and a key another program took meanwhile is reported lost.
+    void keyFieldWithFocusReleasesTheKeys()
+    {
+        GlobalHotkey record;
+        QVERIFY(record.setShortcut(QKeySequence(QStringLiteral("F3"))));
+        GlobalHotkey pause;
+        QVERIFY(pause.setShortcut(QKeySequence(QStringLiteral("F4"))));
+        QWidget window;
+        auto *field = new QKeySequenceEdit(&window);
+        auto *other = new QLineEdit(&window);
+        other->move(0, 40);
+        window.show();
+        QApplication::setActiveWindow(&window);
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        other->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), other);
+        QVERIFY(m_fake->isGrabbed(0x72, 0));
+
+        field->setFocus();
+        QTRY_VERIFY(GlobalHotkeyFilter::instance()->keysReleased());
+        QVERIFY(!m_fake->isGrabbed(0x72, 0));
+        QVERIFY(!m_fake->press(0x72, 0));
+        QVERIFY(record.isRegistered());
+        // Registered meanwhile: checked against other programs, taken only afterwards.
+        GlobalHotkey late;
+        QVERIFY(late.setShortcut(QKeySequence(QStringLiteral("F8"))));
+        QVERIFY(!m_fake->isGrabbed(0x77, 0));
+        m_fake->markTakenElsewhere(0x73, 0);
+
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Hotkey could not be taken back"));
+        other->setFocus();
+        QTRY_VERIFY(!GlobalHotkeyFilter::instance()->keysReleased());
+        QVERIFY(m_fake->isGrabbed(0x72, 0));
+        QVERIFY(m_fake->isGrabbed(0x77, 0));
+        QVERIFY(record.isRegistered());
+        QVERIFY(late.isRegistered());
+        QVERIFY(!pause.isRegistered());
     }
 
     void winMouseTriggerFiresOnceAndDisarms()

@@ -4,7 +4,9 @@
 #include "support/TestMain.h"
 
 #include <QKeyEvent>
+#include <QKeySequenceEdit>
 #include <QProcess>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QWidget>
@@ -66,6 +68,33 @@ private slots:
         xdotool({QStringLiteral("key"), QStringLiteral("ctrl+shift+a")});
         QTest::qWait(300);
         QCOMPARE(spy.count(), 2);
+    }
+
+    // A hotkey's own key typed into a key field of this program is recorded by the field and
+    // starts nothing; once the field has lost the focus the key is the hotkey's again.
+    void keyFieldRecordsTheProgramsOwnHotkey()
+    {
+        GlobalHotkey hotkey;
+        QSignalSpy spy(&hotkey, &GlobalHotkey::hotkeyPressed);
+        QVERIFY(hotkey.setShortcut(QKeySequence(QStringLiteral("F3"))));
+        QWidget window;
+        auto *field = new QKeySequenceEdit(&window);
+        auto *button = new QPushButton(QStringLiteral("OK"), &window);
+        button->move(0, 40);
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        field->setFocus();
+        QTRY_VERIFY(GlobalHotkeyFilter::instance()->keysReleased());
+        QTest::qWait(250);
+        xdotool({QStringLiteral("key"), QStringLiteral("F3")});
+        QTRY_COMPARE_WITH_TIMEOUT(field->keySequence(), QKeySequence(QStringLiteral("F3")), 5000);
+        QCOMPARE(spy.count(), 0);
+
+        button->setFocus();
+        QTRY_VERIFY(!GlobalHotkeyFilter::instance()->keysReleased());
+        xdotool({QStringLiteral("key"), QStringLiteral("F3")});
+        QTRY_COMPARE(spy.count(), 1);
     }
 
     void modifierCombinationReachesTheHotkey()

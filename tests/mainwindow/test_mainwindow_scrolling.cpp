@@ -17,12 +17,22 @@
 #include <QDir>
 #include <QImageReader>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
 using skarbo::test::DialogAnswerer;
 using skarbo::test::SeenDialog;
+
+class MainWindowTestAccess
+{
+public:
+    static void finishScrolling(MainWindow &window, const QRect &rect, const QPixmap &result)
+    {
+        window.onScrollingCaptureFinished(rect, result);
+    }
+};
 
 namespace {
 
@@ -79,6 +89,10 @@ private slots:
     // the main window stays hidden.
     void oneAtATimeAndThePinnedResult()
     {
+        // At full size: large results are not shrunk here.
+        JsonConfigManager::instance()->setValue(QStringLiteral("settings/autoScaleLargeImage"), false);
+        const auto restore = qScopeGuard(
+            [] { JsonConfigManager::instance()->setValue(QStringLiteral("settings/autoScaleLargeImage"), true); });
         MainWindow window;
         window.show();
         QTest::qWait(50); // past the window's own start
@@ -118,6 +132,24 @@ private slots:
         visible<ScrollingCapture>().first()->close();
     }
 
+    // A result higher than 70 % of the screen starts scaled down and centred on it (the default).
+    void largeResultStartsScaledDownAndCentred()
+    {
+        MainWindow window;
+        const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+        QPixmap result(300, 2 * area.height());
+        result.fill(Qt::darkGreen);
+        MainWindowTestAccess::finishScrolling(window, QRect(100, 50, 300, 400), result);
+        QTRY_COMPARE(visible<StickyNoteWindow>().size(), 1);
+        StickyNoteWindow *note = visible<StickyNoteWindow>().first();
+        QCOMPARE(note->getPixmap().size(), result.size());
+        QVERIFY(note->scale() < 1.0f);
+        const QRect image(note->pos() + QPoint(20, 20), note->size() - QSize(40, 40));
+        QVERIFY(image.height() <= 0.7 * area.height() + 1);
+        QVERIFY(qAbs(image.center().x() - area.center().x()) <= 1);
+        QVERIFY(qAbs(image.center().y() - area.center().y()) <= 1);
+    }
+
     // Copy and save take the image as captured, edit the note's current one; a crop and an
     // edit's pin replace the note.
     void pinnedResultRequests()
@@ -128,8 +160,8 @@ private slots:
         QTRY_COMPARE(visible<ScrollingCapture>().size(), 1);
         ScrollingCapture *capture = visible<ScrollingCapture>().first();
         QTRY_VERIFY(capture->isCapturing());
-        QTest::keyClick(capture, Qt::Key_Escape);
-        QTest::keyClick(capture, Qt::Key_Escape);
+        QTest::keyClick(capture, Qt::Key_Return); // the adjust phase
+        QTest::keyClick(capture, Qt::Key_Escape); // ends it without an extension
         QTRY_COMPARE(visible<StickyNoteWindow>().size(), 1);
         QPointer<StickyNoteWindow> note = visible<StickyNoteWindow>().first();
         QTRY_COMPARE(historyFiles(), history + 1);

@@ -243,6 +243,22 @@ private slots:
         QCOMPARE(widget.thumbnailTimes().last(), 1.875);
         for (const QPixmap &p : widget.thumbnails())
             QCOMPARE(p.width(), 120);
+        // The strip begins at the track's start with the first frame (no empty half slot) and
+        // the last thumbnail reaches its end.
+        const QImage strip = widget.grab().toImage();
+        const int slot = (widget.width() - 20) / 8;
+        const QImage first = widget.thumbnails().first().toImage().scaled(slot, 80, Qt::IgnoreAspectRatio,
+                                                                           Qt::SmoothTransformation);
+        const QImage last = widget.thumbnails().last().toImage().scaled(slot, 80, Qt::IgnoreAspectRatio,
+                                                                         Qt::SmoothTransformation);
+        const auto close = [](QRgb a, QRgb b) {
+            return qAbs(qRed(a) - qRed(b)) + qAbs(qGreen(a) - qGreen(b)) + qAbs(qBlue(a) - qBlue(b)) < 40;
+        };
+        const int lastX = 10 + int((widget.width() - 20) * 7 / 8.0);
+        for (int x = 12; x < slot / 2; x += 8) { // right of the start handle
+            QVERIFY2(close(strip.pixel(10 + x, 30), first.pixel(x, 20)), qPrintable(QString::number(x)));
+            QVERIFY2(close(strip.pixel(lastX + x, 30), last.pixel(x, 20)), qPrintable(QString::number(x)));
+        }
         // Times that share their nearest half second share a frame: five runs for eight.
         QCOMPARE(widget.thumbnailRuns(), 5);
         widget.generateThumbnailsAsync();

@@ -1,6 +1,7 @@
 #include "support/TestMain.h"
 
 #include "platform/FullScreenWatch.h"
+#include "viewer/PinPlacement.h"
 #include "viewer/StickyNoteWindow.h"
 
 #include <QLabel>
@@ -123,6 +124,8 @@ private slots:
     void undoAfterRotation();
     void contextMenus();
     void followsAFullScreenProgramInFront();
+    void largePinsStartScaledAndCentred_data();
+    void largePinsStartScaledAndCentred();
 };
 
 void TestStickyNoteWindow::constructionFollowsLogicalSize()
@@ -552,6 +555,48 @@ void TestStickyNoteWindow::followsAFullScreenProgramInFront()
         QCOMPARE(watch.owner(), quint64(0));
     }
     FullScreenWatch::setInstance(nullptr);
+}
+
+void TestStickyNoteWindow::largePinsStartScaledAndCentred_data()
+{
+    // A laptop screen's usable area below a 27 px panel.
+    QTest::addColumn<QSize>("image");
+    QTest::addColumn<bool>("shrink");
+    QTest::addColumn<float>("scale");
+    QTest::addColumn<QPoint>("imagePos");
+    const QPoint wanted(635, 27);
+    QTest::newRow("small stays where wanted") << QSize(300, 200) << true << 1.0f << wanted;
+    QTest::newRow("exactly 70 % stays") << QSize(956, 517) << true << 1.0f << wanted;
+    // 0.7 * 741 / 2571: shown 147 x 519, centred in (0, 27, 1366, 741).
+    QTest::newRow("scrolling result, too high") << QSize(731, 2571) << true << float(0.7 * 741 / 2571) << QPoint(609, 138);
+    QTest::newRow("too wide") << QSize(1366, 300) << true << 0.7f << QPoint(205, 292);
+    QTest::newRow("setting off keeps the full size") << QSize(731, 2571) << false << 1.0f << wanted;
+    // Not below 10 %: still taller than the screen, it keeps its top on it.
+    QTest::newRow("longer than ten screens") << QSize(400, 9000) << true << 0.1f << QPoint(663, 27);
+}
+
+void TestStickyNoteWindow::largePinsStartScaledAndCentred()
+{
+    QFETCH(QSize, image);
+    QFETCH(bool, shrink);
+    QFETCH(float, scale);
+    QFETCH(QPoint, imagePos);
+    const PinPlacement::Placement placement =
+        PinPlacement::forNewPin(image, QPoint(635, 27), QRect(0, 27, 1366, 741), shrink);
+    QVERIFY2(qAbs(placement.scale - scale) < 1e-6, qPrintable(QString::number(placement.scale)));
+    QCOMPARE(placement.imagePos, imagePos);
+
+    // The window takes that scale at once, and Ctrl+0 brings the image back to its full size.
+    QPixmap pixmap(image);
+    pixmap.fill(Qt::gray);
+    StickyNoteWindow w(pixmap);
+    w.setInitialScale(placement.scale);
+    QCOMPARE(w.scale(), placement.scale);
+    QVERIFY(!w.isAnimating());
+    QCOMPARE(w.size(), w.expectedSize());
+    QTest::keyClick(&w, Qt::Key_0, Qt::ControlModifier);
+    QTRY_VERIFY(!w.isAnimating());
+    QCOMPARE(w.size(), image + QSize(40, 40));
 }
 
 SKARBO_TEST_MAIN(TestStickyNoteWindow)
