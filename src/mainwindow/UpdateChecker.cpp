@@ -1,5 +1,7 @@
 #include "mainwindow/UpdateChecker.h"
 
+#include "ai/StreamReading.h"
+
 #include "config/Deployment.h"
 
 #include <QDebug>
@@ -131,7 +133,10 @@ void UpdateChecker::tryNextSource()
     request.setHeader(QNetworkRequest::UserAgentHeader, QStringLiteral("Skarbo-UpdateChecker/1.0"));
     request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
     request.setTransferTimeout(kTransferTimeoutMs);
-    m_networkManager->get(request);
+    QNetworkReply *reply = m_networkManager->get(request);
+    // A manifest is a few hundred bytes: a source that sends more than a reply may hold (a
+    // wrong address that lands on a download) is cut off instead of read into memory.
+    collectReplyBody(reply, this, [reply] { reply->abort(); });
 }
 
 void UpdateChecker::finishWithFailure(const QString &message)
@@ -155,7 +160,7 @@ void UpdateChecker::onNetworkReply(QNetworkReply *reply)
         finishWithFailure(QStringLiteral("所有更新源均无法访问。最后尝试的错误: %1").arg(error));
         return;
     }
-    if (!parseManifest(reply->readAll())) {
+    if (!parseManifest(replyBody(reply))) {
         ++m_currentSourceIndex;
         if (m_currentSourceIndex < m_sources.size()) {
             tryNextSource();

@@ -178,6 +178,11 @@ private slots:
                                                    << QStringLiteral("所有更新源的数据格式均无效");
         QTest::newRow("invalid, then not found") << 200 << QByteArray("[1,2]") << 404 << QByteArray("{}")
                                                  << QStringLiteral("所有更新源均无法访问。最后尝试的错误: ");
+        // More than a reply may hold is cut off, never read whole (a manifest after 17 MB of
+        // spaces would parse if it were).
+        QTest::newRow("error, then too long") << 500 << QByteArray("{}") << 200
+                                              << QByteArray(17 * 1024 * 1024, ' ') + manifest("9.0", "{" + kPortable + "}")
+                                              << QStringLiteral("所有更新源均无法访问。最后尝试的错误: ");
     }
 
     void failuresTryBothMirrorsInOrder()
