@@ -63,6 +63,11 @@ void CountdownWindow::updateCountdown()
     }
     m_timer.stop();
     leaveScreen();
+    // Gone from the X server before the recording starts, not only hidden: what is built around
+    // the recording as it starts (a full-screen recording's frame and hints) may keep the event
+    // loop from deleting the object for a while.
+    destroy();
+    QGuiApplication::sync();
     emit countdownFinished();
     close();
 }

@@ -8,6 +8,7 @@
 #include "recording/CountdownWindow.h"
 
 #include <QPointer>
+#include <QProcess>
 #include <QSignalSpy>
 
 using skarbo::test::DesktopBackdrop;
@@ -69,15 +70,26 @@ void CountdownX11Test::offTheScreenWhenFinished()
     countdown->move(400, 300);
     const QPoint centre = QPoint(400, 300) + QPoint(150, 150);
     bool onScreen = true;
-    connect(countdown, &CountdownWindow::countdownFinished, this,
-            [&] { onScreen = DesktopState::isOnScreen(countdown->winId()); });
+    int windowLookup = -1;
     countdown->show();
     QVERIFY(QTest::qWaitForWindowExposed(countdown));
+    const WId id = countdown->winId();
+    // When it reports the end, the window is off the screen and gone from the X server (an
+    // outside observer, which sees unmapped windows too, no longer finds it), while the
+    // recording that starts now may keep the event loop busy.
+    connect(countdown, &CountdownWindow::countdownFinished, this, [&] {
+        onScreen = DesktopState::isOnScreen(id);
+        QProcess lookup;
+        lookup.start(QStringLiteral("xwininfo"), {QStringLiteral("-id"), QString::number(id)});
+        if (lookup.waitForFinished(5000))
+            windowLookup = lookup.exitCode();
+    });
     QTRY_VERIFY(screenPixel(centre) != kDesktop);
-    QVERIFY(DesktopState::isOnScreen(countdown->winId()));
+    QVERIFY(DesktopState::isOnScreen(id));
     countdown->startCountdown();
     QTRY_VERIFY_WITH_TIMEOUT(!countdown, 5000);
     QVERIFY(!onScreen);
+    QVERIFY2(windowLookup > 0, "the countdown's X window still exists when the recording starts");
 }
 
 SKARBO_TEST_MAIN(CountdownX11Test)

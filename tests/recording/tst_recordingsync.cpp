@@ -123,13 +123,15 @@ QString listed(const QList<double> &times)
 }
 
 // Every flash that the picture shows on time has its beep within 100 ms, and there are enough
-// of them to tell.
-QString mismatch(const QList<double> &flashes, const QList<double> &beeps, double videoEnd)
+// of them to tell. The sound of a flash in the last frames before the pause (at `pausedAt` s of
+// the file) is cut off with its beep just begun, as it is at the file's end: such a flash is
+// not judged.
+QString mismatch(const QList<double> &flashes, const QList<double> &beeps, double videoEnd, double pausedAt)
 {
     int judged = 0;
     for (double f : flashes) {
         // A beep counts from 100 ms of quiet on, and may lie past the end.
-        if (f < 0.15 || f > videoEnd - 0.3)
+        if (f < 0.15 || f > videoEnd - 0.3 || (f > pausedAt - 0.3 && f < pausedAt + 0.15))
             continue;
         ++judged;
         double nearest = 1e9;
@@ -250,6 +252,7 @@ void RecordingSyncTest::beepsStayWithTheirFlashes()
     };
     QVERIFY(framesPast(90));
     recorder.pauseRecording();
+    const int framesBeforePause = recorder.framesSent();
     QTest::qWait(1500);
     recorder.resumeRecording();
     QVERIFY(framesPast(90));
@@ -264,6 +267,7 @@ void RecordingSyncTest::beepsStayWithTheirFlashes()
     QVERIFY(frames.size() > 100);
     const QList<double> flashes = flashOnsets(frames);
     const double videoEnd = frames.last().time;
+    const double pausedAt = frames.value(framesBeforePause - 1, frames.last()).time;
     const QVector<float> samples = decodeAudio(file, kRate);
     const double audioStart = streamStart(file, QStringLiteral("a:0"));
     const QList<double> systemBeeps = beepOnsets(samples, kSystemBeep, audioStart);
@@ -276,7 +280,7 @@ void RecordingSyncTest::beepsStayWithTheirFlashes()
     for (const QList<double> &beeps : {systemBeeps, micBeeps}) {
         if (beeps.isEmpty())
             continue;
-        const QString fault = mismatch(flashes, beeps, videoEnd);
+        const QString fault = mismatch(flashes, beeps, videoEnd, pausedAt);
         QVERIFY2(fault.isEmpty(), qPrintable(fault + QStringLiteral("\n") + seen));
     }
     // The microphone's tone, playing since before the start, is there from the first frame.
