@@ -1,7 +1,7 @@
 #include "annotation/StylePopover.h"
 
 #include "annotation/AnnotationTypes.h"
-#include "ui/theme/ScreenLayoutWatcher.h"
+#include "ui/placement/ScreenLayoutWatcher.h"
 #include "ui/theme/SeeThroughWindow.h"
 #include "ui/theme/ThemeManager.h"
 

@@ -2,7 +2,7 @@
 
 #include "capture/RegionSelector.h"
 #include "platform/DesktopState.h"
-#include "ui/theme/ScreenLayoutWatcher.h"
+#include "ui/placement/ScreenLayoutWatcher.h"
 
 #include <QPaintEvent>
 #include <QPainter>

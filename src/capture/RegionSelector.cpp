@@ -7,8 +7,8 @@
 #include "config/JsonConfigManager.h"
 #include "detection/WindowDetector.h"
 #include "platform/DesktopState.h"
-#include "ui/theme/DialogStacking.h"
-#include "ui/theme/ScreenLayoutWatcher.h"
+#include "ui/placement/DialogStacking.h"
+#include "ui/placement/ScreenLayoutWatcher.h"
 
 #include <QApplication>
 #include <QDebug>

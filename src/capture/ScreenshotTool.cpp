@@ -8,7 +8,7 @@
 #include "editor/ScreenshotEditWindow.h"
 #include "platform/DesktopState.h"
 #include "platform/WindowTree.h"
-#include "ui/theme/ScreenLayoutWatcher.h"
+#include "ui/placement/ScreenLayoutWatcher.h"
 
 #include <QCoreApplication>
 #include <QCursor>

@@ -5,7 +5,7 @@
 #include "config/JsonConfigManager.h"
 #include "editor/ScreenshotEditWindow.h"
 #include "annotation/WatermarkManager.h"
-#include "ui/theme/SaveTarget.h"
+#include "ui/saving/SaveTarget.h"
 #include "viewer/PinPlacement.h"
 #include "viewer/StickyNoteWindow.h"
 

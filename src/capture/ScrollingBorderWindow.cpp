@@ -1,6 +1,6 @@
 #include "capture/ScrollingBorderWindow.h"
 
-#include "ui/theme/ScreenLayoutWatcher.h"
+#include "ui/placement/ScreenLayoutWatcher.h"
 
 #include <QDebug>
 #include <QPainter>

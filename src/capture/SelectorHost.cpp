@@ -2,7 +2,7 @@
 
 #include "capture/RegionSelector.h"
 #include "platform/OffscreenWindow.h"
-#include "ui/theme/ScreenLayoutWatcher.h"
+#include "ui/placement/ScreenLayoutWatcher.h"
 
 #include <QDebug>
 #include <QPaintEvent>

@@ -4,8 +4,8 @@
 #include "config/JsonConfigManager.h"
 #include "annotation/EditableTextBox.h"
 #include "editor/ScreenshotToolbar.h"
-#include "ui/theme/DialogStacking.h"
-#include "ui/theme/ScreenLayoutWatcher.h"
+#include "ui/placement/DialogStacking.h"
+#include "ui/placement/ScreenLayoutWatcher.h"
 #include "ui/theme/SeeThroughWindow.h"
 
 #include <QApplication>

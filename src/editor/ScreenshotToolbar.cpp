@@ -2,7 +2,7 @@
 
 #include "config/JsonConfigManager.h"
 #include "annotation/StylePopover.h"
-#include "ui/theme/ScreenLayoutWatcher.h"
+#include "ui/placement/ScreenLayoutWatcher.h"
 #include "ui/theme/SeeThroughWindow.h"
 #include "ui/theme/ThemeManager.h"
 

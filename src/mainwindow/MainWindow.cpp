@@ -20,7 +20,7 @@
 #include "recording/ScreenRecorder.h"
 #include "settings/RecordingSettingsWidget.h"
 #include "settings/UnifiedSettingsDialog.h"
-#include "ui/theme/DialogStacking.h"
+#include "ui/placement/DialogStacking.h"
 #include "ui/theme/SeeThroughWindow.h"
 
 #include <QApplication>

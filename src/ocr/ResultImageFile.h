@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/AtomicFile.h"
-#include "ui/theme/SaveTarget.h"
+#include "ui/saving/SaveTarget.h"
 
 #include <QByteArray>
 #include <QPixmap>

@@ -3,7 +3,7 @@
 #include "annotation/AnnotationTypes.h"
 #include "platform/OverlayWindowShape.h"
 #include "recording/RecordingWindows.h"
-#include "ui/theme/ScreenLayoutWatcher.h"
+#include "ui/placement/ScreenLayoutWatcher.h"
 
 #include <QDateTime>
 #include <QDebug>

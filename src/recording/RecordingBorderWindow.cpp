@@ -1,7 +1,7 @@
 #include "recording/RecordingBorderWindow.h"
 
 #include "recording/RecordingWindows.h"
-#include "ui/theme/ScreenLayoutWatcher.h"
+#include "ui/placement/ScreenLayoutWatcher.h"
 #include "ui/theme/SeeThroughWindow.h"
 
 #include <QDebug>

@@ -6,7 +6,7 @@
 #include "platform/NewFileMode.h"
 #include "platform/PartialFileJournal.h"
 #include "platform/PrivateTempDir.h"
-#include "ui/theme/SaveTarget.h"
+#include "ui/saving/SaveTarget.h"
 
 #include <QClipboard>
 #include <QDebug>

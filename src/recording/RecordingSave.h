@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/theme/SaveTarget.h"
+#include "ui/saving/SaveTarget.h"
 
 #include <QCoreApplication>
 #include <QPointer>

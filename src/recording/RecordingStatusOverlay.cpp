@@ -2,7 +2,7 @@
 
 #include "recording/RecordingWindows.h"
 #include "recording/ScreenRecorder.h"
-#include "ui/theme/ScreenLayoutWatcher.h"
+#include "ui/placement/ScreenLayoutWatcher.h"
 
 #include <QDebug>
 #include <QPainter>

@@ -11,7 +11,7 @@
 #include "recording/NvencEncoder.h"
 #include "recording/RecordingCommands.h"
 #include "recording/WASAPIAudioCapture.h"
-#include "ui/theme/ScreenLayoutWatcher.h"
+#include "ui/placement/ScreenLayoutWatcher.h"
 
 #include <QCoreApplication>
 #include <QDebug>

@@ -2,7 +2,7 @@
 
 #include "platform/AtomicFile.h"
 #include "platform/NewFileMode.h"
-#include "ui/theme/SaveTarget.h"
+#include "ui/saving/SaveTarget.h"
 
 #include <QDebug>
 #include <QFile>

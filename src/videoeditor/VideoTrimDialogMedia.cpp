@@ -3,7 +3,7 @@
 #include "config/JsonConfigManager.h"
 #include "platform/ChildProcessLifetime.h"
 #include "platform/MediaToolLocator.h"
-#include "ui/theme/SaveTarget.h"
+#include "ui/saving/SaveTarget.h"
 #include "videoeditor/VideoCommands.h"
 #include "videoeditor/VideoEditorStyles.h"
 

@@ -2,7 +2,7 @@
 
 #include "annotation/AnnotationTypes.h"
 #include "ocr/OcrTextLine.h"
-#include "ui/theme/SaveTarget.h"
+#include "ui/saving/SaveTarget.h"
 #include "viewer/ImageFile.h"
 
 #include <QColor>

@@ -5,7 +5,7 @@
 #include "config/JsonConfigManager.h"
 #include "ocr/TextRecognitionService.h"
 #include "platform/AtomicFile.h"
-#include "ui/theme/SaveTarget.h"
+#include "ui/saving/SaveTarget.h"
 
 #include <QApplication>
 #include <QBuffer>

@@ -10,8 +10,8 @@
 #include "editor/ScreenshotEditWindow.h"
 #include "editor/ScreenshotToolbar.h"
 #include "support/PrivateMonitors.h"
-#include "ui/theme/ScreenFit.h"
-#include "ui/theme/ScreenLayoutWatcher.h"
+#include "ui/placement/ScreenFit.h"
+#include "ui/placement/ScreenLayoutWatcher.h"
 
 #include <QCursor>
 #include <QGuiApplication>

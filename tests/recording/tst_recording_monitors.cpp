@@ -9,7 +9,7 @@
 #include "config/JsonConfigManager.h"
 #include "platform/ScreenGrabber.h"
 #include "recording/CaptureWorker.h"
-#include "ui/theme/ScreenLayoutWatcher.h"
+#include "ui/placement/ScreenLayoutWatcher.h"
 
 #include <QDir>
 #include <QGuiApplication>

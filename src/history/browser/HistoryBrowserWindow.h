@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/theme/ScreenFit.h"
+#include "ui/placement/ScreenFit.h"
 
 #include <QDialog>
 #include <QFileInfo>

@@ -4,7 +4,7 @@
 #include "support/OpenboxSession.h"
 #include "support/TestMain.h"
 #include "support/TestWindowProcess.h"
-#include "ui/theme/DialogStacking.h"
+#include "ui/placement/DialogStacking.h"
 #include "ui/theme/SeeThroughWindow.h"
 
 #include <QDialog>

@@ -1,4 +1,4 @@
-#include "ui/theme/ScreenFit.h"
+#include "ui/placement/ScreenFit.h"
 
 #include <QDebug>
 #include <QEvent>

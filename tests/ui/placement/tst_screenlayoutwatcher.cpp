@@ -5,8 +5,8 @@
 #include "platform/WindowEmbedding.h"
 #include "support/OpenboxSession.h"
 #include "support/PrivateMonitors.h"
-#include "ui/theme/ScreenFit.h"
-#include "ui/theme/ScreenLayoutWatcher.h"
+#include "ui/placement/ScreenFit.h"
+#include "ui/placement/ScreenLayoutWatcher.h"
 
 #include <QApplication>
 #include <QGuiApplication>

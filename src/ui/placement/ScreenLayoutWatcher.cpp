@@ -1,7 +1,7 @@
-#include "ui/theme/ScreenLayoutWatcher.h"
+#include "ui/placement/ScreenLayoutWatcher.h"
 
 #include "platform/WindowEmbedding.h"
-#include "ui/theme/ScreenFit.h"
+#include "ui/placement/ScreenFit.h"
 
 #include <QApplication>
 #include <QDebug>

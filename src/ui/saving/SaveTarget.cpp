@@ -1,4 +1,4 @@
-#include "ui/theme/SaveTarget.h"
+#include "ui/saving/SaveTarget.h"
 
 #include <QCoreApplication>
 #include <QDebug>

@@ -1,7 +1,7 @@
 // The name a save ends under and when a file there may be replaced.
 #include "support/DialogAnswerer.h"
 #include "support/TestMain.h"
-#include "ui/theme/SaveTarget.h"
+#include "ui/saving/SaveTarget.h"
 
 #include <QFile>
 #include <QFileInfo>

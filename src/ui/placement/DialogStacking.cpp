@@ -1,7 +1,7 @@
-#include "ui/theme/DialogStacking.h"
+#include "ui/placement/DialogStacking.h"
 
 #include "platform/DesktopState.h"
-#include "ui/theme/ScreenFit.h"
+#include "ui/placement/ScreenFit.h"
 
 #include <QApplication>
 #include <QCursor>
