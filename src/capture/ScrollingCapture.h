@@ -44,6 +44,12 @@ public:
     // ignored.
     void startCapture(const QRect &rect, bool manual);
     bool isCapturing() const { return m_capturing; }
+    // Capturing or adjusting: Esc means something to it (see escape()).
+    bool isActive() const { return m_capturing || m_manualAdjusting; }
+    // Esc, from its own bar or from the global key while another window has the keyboard:
+    // before anything was stitched the capture is cancelled; while capturing it goes on to
+    // the adjust phase with what was stitched; while adjusting it finishes without extension.
+    void escape();
 
     // The physical rectangle of a logical one on a screen of logical geometry `screenGeometry`
     // and ratio `dpr`; with `outputGeometry` (the monitor in native pixels) relative to it, else

@@ -195,18 +195,23 @@ void ScrollingCapture::finishManualAdjust()
     QTimer::singleShot(kStripDelayMs, this, [this, extra] { captureExtraStrip(extra); });
 }
 
+void ScrollingCapture::escape()
+{
+    // Before the page moved there is nothing to keep: Esc cancels. Once frames were stitched,
+    // Esc keeps them and goes on to the adjust phase.
+    if (m_capturing && !m_anyStitched)
+        cancelCapture();
+    else if (m_capturing)
+        enterManualAdjustMode();
+    else if (m_manualAdjusting)
+        finishCapture(); // without the extension
+}
+
 void ScrollingCapture::keyPressEvent(QKeyEvent *event)
 {
     switch (event->key()) {
     case Qt::Key_Escape:
-        // Before the page moved there is nothing to keep: Esc cancels. Once frames were
-        // stitched, Esc keeps them and goes on to the adjust phase.
-        if (m_capturing && !m_anyStitched)
-            cancelCapture();
-        else if (m_capturing)
-            enterManualAdjustMode();
-        else if (m_manualAdjusting)
-            finishCapture(); // without the extension
+        escape();
         break;
     case Qt::Key_Return:
     case Qt::Key_Enter:

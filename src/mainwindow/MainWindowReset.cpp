@@ -5,6 +5,7 @@
 
 #include "capture/RegionSelector.h"
 #include "capture/ScreenshotTool.h"
+#include "capture/ScrollingCapture.h"
 #include "recording/ScreenRecorder.h"
 
 #include <QDebug>
@@ -55,6 +56,11 @@ void MainWindow::onHiddenEscPressed()
 {
     if (m_countdownWindow) {
         qDebug() << "[MainWindow] ESC during countdown ignored";
+        return;
+    }
+    if (m_scrollingCapture && m_scrollingCapture->isActive()) {
+        m_scrollingCapture->escape();
+        // Adjusting still takes Esc; a cancelled capture releases it when it is released.
         return;
     }
     switch (m_appState) {

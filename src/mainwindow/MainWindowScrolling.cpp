@@ -49,6 +49,9 @@ void MainWindow::onScrollingCaptureWithRect(const QRect &rect, bool manualMode)
                 return;
             qDebug() << "[MainWindow] Starting scrolling capture with rect:" << rect << "manual:" << manualMode;
             m_scrollingCapture->startCapture(rect, manualMode);
+            // The capture's bar seldom has the keyboard (the page does, and some window
+            // managers never give it to the bar): Esc reaches it through the global key.
+            applyGlobalEscRule();
         });
     });
 }
@@ -59,6 +62,7 @@ void MainWindow::releaseScrollingCapture()
         m_scrollingCapture->deleteLater();
         m_scrollingCapture = nullptr;
     }
+    applyGlobalEscRule();
 }
 
 void MainWindow::onScrollingCaptureFinished(const QRect &rect, const QPixmap &result)

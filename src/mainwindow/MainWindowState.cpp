@@ -5,6 +5,7 @@
 
 #include "capture/RegionSelector.h"
 #include "capture/ScreenshotTool.h"
+#include "capture/ScrollingCapture.h"
 #include "config/JsonConfigManager.h"
 #include "hotkeys/GlobalHotkey.h"
 
@@ -125,6 +126,10 @@ bool MainWindow::needsGlobalEsc() const
     }
     if (m_countdownWindow) {
         qDebug() << "[MainWindow] Countdown window active - global ESC needed";
+        return true;
+    }
+    if (m_scrollingCapture && m_scrollingCapture->isActive()) {
+        qDebug() << "[MainWindow] Scrolling capture active - global ESC needed";
         return true;
     }
     qDebug() << "[MainWindow] No active windows requiring global ESC";

@@ -132,6 +132,26 @@ private slots:
         visible<ScrollingCapture>().first()->close();
     }
 
+    // The page, not the capture's bar, has the keyboard while the capture waits: Esc reaches the
+    // capture through the global key, cancels it with nothing pinned, and is given back after.
+    void globalEscCancelsAWaitingCapture()
+    {
+        MainWindow window;
+        window.show();
+        QTest::qWait(50); // past the window's own start
+        auto *fake = static_cast<FakeKeyGrabber *>(GlobalHotkeyFilter::instance()->grabber());
+        QVERIFY(!fake->isGrabbed(0x1B, 0));
+        window.onScrollingCaptureWithRect(QRect(100, 50, 300, 200), true);
+        QTRY_COMPARE(visible<ScrollingCapture>().size(), 1);
+        QPointer<ScrollingCapture> capture = visible<ScrollingCapture>().first();
+        QTRY_VERIFY(capture->isCapturing());
+        QVERIFY(fake->isGrabbed(0x1B, 0));
+        QVERIFY(fake->press(0x1B, 0));
+        QTRY_VERIFY(capture.isNull());
+        QVERIFY(visible<StickyNoteWindow>().isEmpty());
+        QVERIFY(!fake->isGrabbed(0x1B, 0));
+    }
+
     // A result higher than 70 % of the screen starts scaled down and centred on it (the default).
     void largeResultStartsScaledDownAndCentred()
     {
