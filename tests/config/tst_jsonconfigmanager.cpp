@@ -493,8 +493,16 @@ private slots:
     void keysThatDoNotOpenAreKeptAndReported()
     {
         const QString folder = freshFolder();
+        // No desktop keyring: only the key file holds the key (a real session's keyring, or one
+        // that a loaded machine lets time out, would answer otherwise). One per store: a store
+        // that ends cancels its keyring.
+        const auto none = [] {
+            auto keyring = std::make_shared<FakeSecretKeyring>();
+            keyring->setAnswer(SecretKeyring::Status::Unavailable);
+            return keyring;
+        };
         {
-            JsonConfigManager store(folder);
+            JsonConfigManager store(folder, none(), JsonConfigManager::kKeyringLimit);
             store.setCredentialValue("baiduOcr/apiKey", "genuine");
             store.setCredentialValue("llmServices", QJsonArray{QJsonObject{{"id", "svc"}, {"apiKey", "llm-genuine"}}});
             QVERIFY(store.saveCredentials());
@@ -512,7 +520,7 @@ private slots:
         // save writes their sealed form back while a newly typed key is sealed anew.
         writeFile(folder + "/secret.key", QByteArray(32, 'w'));
         {
-            JsonConfigManager store(folder);
+            JsonConfigManager store(folder, none(), JsonConfigManager::kKeyringLimit);
             QCOMPARE(store.credentialValue("baiduOcr/apiKey").toString(), QString());
             QTRY_COMPARE(store.secretsState(), JsonConfigManager::SecretsState::Unopened);
             QCOMPARE(store.takeProblems(), QList<JsonConfigManager::Problem>{JsonConfigManager::Problem::SecretsUnopened});
@@ -522,7 +530,7 @@ private slots:
         QCOMPARE(sealedOcrKey(), sealed);
         writeFile(folder + "/secret.key", rightKey);
         {
-            JsonConfigManager store(folder);
+            JsonConfigManager store(folder, none(), JsonConfigManager::kKeyringLimit);
             QCOMPARE(store.credentialValue("baiduOcr/apiKey").toString(), QString("genuine"));
             QCOMPARE(store.credentials().value("llmServices").toArray().at(0).toObject().value("apiKey").toString(),
                      QString("llm-genuine"));
@@ -531,7 +539,7 @@ private slots:
         // A key file that cannot be read is never replaced, even when a new key must be sealed.
         writeFile(folder + "/ai_credentials.json", R"({"baiduOcr": {"apiKey": "plain-key"}})");
         withUnreadableFile(folder, folder + "/secret.key", false, [&] {
-            JsonConfigManager store(folder);
+            JsonConfigManager store(folder, none(), JsonConfigManager::kKeyringLimit);
             QCOMPARE(store.credentialValue("baiduOcr/apiKey").toString(), QString("plain-key"));
         });
         QVERIFY(keyFile.open(QIODevice::ReadOnly));
@@ -542,10 +550,11 @@ private slots:
 
         // An empty key file holds no key: a new one takes its place.
         writeFile(folder + "/secret.key", QByteArray());
-        JsonConfigManager store(folder);
+        JsonConfigManager store(folder, none(), JsonConfigManager::kKeyringLimit);
         store.credentials();
         QVERIFY(SecretProtector::isSealed(sealedOcrKey()));
-        QCOMPARE(JsonConfigManager(folder).credentialValue("baiduOcr/apiKey").toString(), QString("plain-key"));
+        QCOMPARE(JsonConfigManager(folder, none(), JsonConfigManager::kKeyringLimit).credentialValue("baiduOcr/apiKey").toString(),
+                 QString("plain-key"));
     }
 
     void keyringThatDoesNotGiveItsKey_data()
