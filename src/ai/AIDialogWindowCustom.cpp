@@ -106,9 +106,8 @@ QString AIDialogWindow::replyFailureText(int status, QNetworkReply::NetworkError
         failure = {tr("请求超时"), tr("请检查网络连接")}; // the transfer time-out aborts the reply
     else if (error == QNetworkReply::SslHandshakeFailedError)
         failure = {tr("SSL 连接失败"), tr("请检查网络环境或证书")};
-    else if (ReplyErrorText::isBrokenReply(status, error) && error >= QNetworkReply::ContentAccessDenied &&
-             error <= QNetworkReply::ProtocolFailure)
-        failure = {tr("无法读取服务器的回复"), tr("请检查 Base URL 或稍后再试")}; // a body that does not inflate
+    else if (ReplyErrorText::isUnreadableReply(status, error))
+        failure = {tr("无法读取服务器的回复"), tr("请检查 Base URL 或稍后再试")};
     else if (status > 0)
         failure = {tr("服务器返回错误 (HTTP %1)").arg(status), QString()};
     else

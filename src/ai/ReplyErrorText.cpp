@@ -64,8 +64,8 @@ QString ReplyErrorText::describe(int status, QNetworkReply::NetworkError error)
     }
     if (error >= QNetworkReply::ProxyConnectionRefusedError && error <= QNetworkReply::UnknownProxyError)
         return tr("无法通过代理服务器连接");
-    if (error >= QNetworkReply::ContentAccessDenied && error <= QNetworkReply::ProtocolFailure)
-        return tr("无法读取服务器的回复"); // a body that does not inflate, a broken chunk
+    if (isUnreadableReply(status, error))
+        return tr("无法读取服务器的回复");
     return tr("网络连接失败（错误 %1）").arg(int(error));
 }
 

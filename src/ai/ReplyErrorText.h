@@ -28,4 +28,11 @@ public:
         return error != QNetworkReply::NoError && !isErrorStatus(status);
     }
     static bool isBrokenReply(const QNetworkReply *reply, QNetworkReply::NetworkError error);
+    // Among the broken replies, one whose data could not be read: a compressed body that does
+    // not inflate (or inflates far beyond its size), a broken chunk.
+    static bool isUnreadableReply(int status, QNetworkReply::NetworkError error)
+    {
+        return isBrokenReply(status, error) && error >= QNetworkReply::ContentAccessDenied &&
+               error <= QNetworkReply::ProtocolFailure;
+    }
 };

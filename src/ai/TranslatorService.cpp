@@ -468,9 +468,8 @@ QString TranslatorService::describeReplyError(int status, QNetworkReply::Network
         message = tr("请求超时，请检查网络连接"); // the transfer time-out aborts the reply
     else if (error == QNetworkReply::SslHandshakeFailedError)
         message = tr("SSL 连接失败，请检查网络环境");
-    else if (ReplyErrorText::isBrokenReply(status, error) && error >= QNetworkReply::ContentAccessDenied &&
-             error <= QNetworkReply::ProtocolFailure)
-        message = tr("无法读取服务器的回复，请稍后再试"); // a body that does not inflate, a broken chunk
+    else if (ReplyErrorText::isUnreadableReply(status, error))
+        message = tr("无法读取服务器的回复，请稍后再试");
     else if (status > 0)
         message = QStringLiteral("服务器返回错误 (HTTP %1)").arg(status);
     else
