@@ -53,6 +53,7 @@ QByteArray toJson(const Description &d)
                            {QStringLiteral("sounds"), sounds},
                            {QStringLiteral("systemVolume"), d.systemVolume},
                            {QStringLiteral("micVolume"), d.micVolume},
+                           {QStringLiteral("started"), d.started},
                            {QStringLiteral("stopped"), d.stopped},
                            {QStringLiteral("timestampScale"), d.timestampScale}};
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
@@ -72,6 +73,7 @@ std::optional<Description> fromJson(const QByteArray &json)
     d.frameRate = root.value(QStringLiteral("frameRate")).toInt();
     d.systemVolume = qBound(0, root.value(QStringLiteral("systemVolume")).toInt(100), 200);
     d.micVolume = qBound(0, root.value(QStringLiteral("micVolume")).toInt(250), 200);
+    d.started = root.value(QStringLiteral("started")).toBool(true);
     d.stopped = root.value(QStringLiteral("stopped")).toBool();
     d.timestampScale = root.value(QStringLiteral("timestampScale")).toDouble(1.0);
     if (!(d.timestampScale > 0.0))

@@ -36,6 +36,9 @@ struct Description
     QList<Sound> sounds;
     int systemVolume = 100; // percent, applied when system sound and microphone are mixed
     int micVolume = 250;
+    // The recording's time had begun (the countdown was over). Before that the sound files
+    // hold only the countdown's sound, which is no recording.
+    bool started = true;
     bool stopped = false; // the recording ended and its finish began
     double timestampScale = 1.0; // the finish's correction of the video's time stamps (known at the stop)
 };

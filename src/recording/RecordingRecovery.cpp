@@ -24,6 +24,7 @@
 #include <QtEndian>
 #include <QtConcurrent>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <optional>
@@ -456,6 +457,27 @@ void Recovery::recoverSegmentFolder(const QFileInfo &entry)
     const QDateTime when = entry.lastModified();
     const std::optional<RecordingDescription::Description> description = RecordingDescription::read(folder);
     const QList<PresentSound> present = soundsOf(description);
+    // Whether a segment holds a frame (the encoder writes a segment's header before any frame
+    // comes); one that could not be read in time counts as holding one.
+    const auto holdsPicture = [this, &folder] {
+        const QFileInfoList segments = QDir(folder).entryInfoList({QStringLiteral("segment_*.mp4")}, QDir::Files);
+        return std::any_of(segments.cbegin(), segments.cend(), [this](const QFileInfo &f) {
+            MediaProbe::Result verdict = MediaProbe::Result::Unknown;
+            return f.size() > 0
+                   && (MediaProbe::videoDuration(f.filePath(), m_request.probeTimeoutMs, &verdict) >= 0
+                       || verdict == MediaProbe::Result::Unknown);
+        });
+    };
+    if (description && !description->started && !holdsPicture()) {
+        // Ended during the countdown: the sound of the countdown is no recording, and nobody is
+        // told of it.
+        qInfo() << "[RecordingRecovery] Removed what a recording left before it started:" << entry.fileName();
+        QDir(folder).removeRecursively();
+        for (const PresentSound &p : present)
+            removeSoundLeftovers(p.path);
+        ++m_result->removed;
+        return;
+    }
     auto keepAll = [&] {
         keepForLater(folder);
         for (const PresentSound &p : present)

@@ -32,6 +32,8 @@ private slots:
     void leftoverSoundIsPlacedOnTheRecoveredPicture_data();
     void leftoverSoundIsPlacedOnTheRecoveredPicture();
     void leftoverSoundWithoutPictureIsKept();
+    void soundOfTheCountdownIsNoRecording_data();
+    void soundOfTheCountdownIsNoRecording();
     void recoveryTakesOnlyTheRecordingsOwnFiles();
     void interruptedRecoveryKeepsItsSources();
     void recoveryGoesWhereAFileCanBeWritten();
@@ -364,6 +366,60 @@ void RecordingRecoveryTest::leftoverSoundWithoutPictureIsKept()
     const double looseAt = toneOnset(keptLoose, 1500);
     QVERIFY2(qAbs(looseAt - 0.5) < 0.06, qPrintable(QString::number(looseAt)));
     QVERIFY(!QFileInfo::exists(segments) && !QFileInfo::exists(wav) && !QFileInfo::exists(loose));
+}
+
+// What a recording killed during its countdown leaves (its sound captures started before the
+// countdown's end) is removed without a word; a segment that holds a picture is a recording
+// whatever its description says (it could not be rewritten at the start).
+void RecordingRecoveryTest::soundOfTheCountdownIsNoRecording_data()
+{
+    QTest::addColumn<bool>("picture");
+    QTest::newRow("killed during the countdown") << false;
+    QTest::newRow("a picture was recorded") << true;
+}
+
+void RecordingRecoveryTest::soundOfTheCountdownIsNoRecording()
+{
+    QFETCH(bool, picture);
+    using RecordingDescription::Sound;
+    QTemporaryDir temp;
+    const QString save = temp.path() + QStringLiteral("/saved");
+    const QString segments = temp.path() + QStringLiteral("/Skarbo_segments_20240101_101010");
+    writeSegments(segments, 1, 2.0);
+    if (!picture) {
+        // The encoder writes its segment's header before the first frame: that is all there is.
+        QFile segment(segments + QStringLiteral("/segment_000.mp4"));
+        QVERIFY(segment.open(QIODevice::ReadWrite));
+        const qsizetype fragment = segment.readAll().indexOf("moof");
+        QVERIFY(fragment > 8);
+        QVERIFY(segment.resize(fragment - 4));
+    }
+    const QString system = temp.path() + QStringLiteral("/Skarbo_audio_system_20240101_101010.wav");
+    const QString mic = temp.path() + QStringLiteral("/Skarbo_audio_mic_20240101_101010.wav");
+    writeBeepWav(system, true, 48000, 1.5, {{0.5, 1000}}, true);
+    writeBeepWav(mic, false, 44100, 1.2, {{0.5, 1500}}, true);
+    RecordingDescription::Description d;
+    d.started = false;
+    d.sounds = {Sound{QFileInfo(system).fileName(), Sound::System, 0, {}, 0},
+                Sound{QFileInfo(mic).fileName(), Sound::Microphone, 0, {}, 0}};
+    QVERIFY(RecordingDescription::write(segments, d));
+    QVERIFY(!RecordingDescription::read(segments)->started);
+    for (const QString &path : {segments, system, mic})
+        makeOld(path);
+
+    const RecordingRecovery::Result result =
+        RecordingRecovery::recoverLeftovers(temp.path(), save, QStringLiteral("Skarbo_录屏"), QDateTime::currentDateTime().addSecs(-60));
+    if (picture) {
+        QCOMPARE(result.recovered.size(), 1);
+        QVERIFY(result.recovered.first().endsWith(QStringLiteral(".mp4")));
+    } else {
+        // Nothing to tell the user of: no file made, nothing kept for later.
+        QVERIFY(result.recovered.isEmpty() && result.left.isEmpty() && result.damaged.isEmpty()
+                && result.postponed.isEmpty());
+        QVERIFY(!QFileInfo::exists(save));
+    }
+    for (const QString &path : {segments, system, mic})
+        QVERIFY2(!QFileInfo::exists(path), qPrintable(path));
 }
 
 namespace {
