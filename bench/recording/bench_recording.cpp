@@ -155,9 +155,12 @@ int main(int argc, char *argv[])
             counted.startRecording();
         });
         counted.prepareRecording();
-        const qint64 preparedMs = countdown.elapsed();
-        while (!end.isValid() || (counted.framesSent() == 0 && end.elapsed() < 10000))
+        qint64 preparedMs = -1;
+        while (!end.isValid() || (counted.framesSent() == 0 && end.elapsed() < 10000)) {
+            if (preparedMs < 0 && !counted.isPreparing())
+                preparedMs = countdown.elapsed();
             QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+        }
         std::printf("countdown: prepared in %lld ms; first frame %lld ms after the countdown's end, %d ticks before "
                     "it without a frame\n",
                     (long long)preparedMs, (long long)end.elapsed(), counted.droppedFrames());
@@ -186,7 +189,14 @@ int main(int argc, char *argv[])
     const double childrenStart = cpuSeconds(RUSAGE_CHILDREN);
     QElapsedTimer wall;
     wall.start();
+    // Without a countdown the start prepares first, while events run.
     if (!recorder.startRecording()) {
+        std::printf("recording did not start\n");
+        return 1;
+    }
+    while (recorder.isStarting())
+        runFor(5);
+    if (recorder.state() != RecorderState::Recording) {
         std::printf("recording did not start\n");
         return 1;
     }

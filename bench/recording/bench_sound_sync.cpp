@@ -204,6 +204,8 @@ int main(int argc, char *argv[])
             std::printf("recording did not start\n");
             return 1;
         }
+        while (recorder.isStarting())
+            runFor(5);
         runFor(seconds * 1000);
         QString error;
         QObject::connect(&recorder, &ScreenRecorder::recordingStopped, [&](const QString &file) { output = file; });

@@ -96,6 +96,9 @@ int runTray(bool autostart)
     detectorCacheTimer.start();
 
     QTimer::singleShot(5000, [] { ScreenRecorder::preDetectAudioDevicesAsync(); });
+    // A fresh profile knows no encoder yet: it is found in the background before the first
+    // recording asks for it.
+    QTimer::singleShot(2000, [] { ScreenRecorder::preDetectEncoderAsync(); });
 
     QApplication::setQuitOnLastWindowClosed(false);
 

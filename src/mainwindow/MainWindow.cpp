@@ -113,11 +113,9 @@ MainWindow::MainWindow(QWidget *parent)
 
     setupUI();
     setupScreenshotTool();
-    // A recording without a cached encoder finds one as the recording settings page does.
-    ScreenRecorder::setEncoderDetector([] {
-        RecordingSettingsWidget page;
-        return page.autoDetectEncoder(true);
-    });
+    // A recording without a cached encoder finds one as the recording settings page does (off
+    // the GUI thread).
+    ScreenRecorder::setEncoderDetector([] { return RecordingSettingsWidget::detectEncoder(); });
 
     if (QScreen *primary = QGuiApplication::primaryScreen()) {
         const QRect screen = primary->geometry();

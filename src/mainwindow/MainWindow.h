@@ -23,6 +23,7 @@ class QLocalServer;
 class QMenu;
 class QPushButton;
 class QScreen;
+class RecorderControlWindow;
 class RegionSelector;
 class ScreenRecorder;
 class ScreenshotTool;
@@ -223,7 +224,14 @@ private:
     };
     void prepareRecording(const RecordingSettings &settings, int recordMode);
     void warnAboutRecordingPerformance(const QRect &area);
-    CameraCapture *warmUpCamera();
+    // The full-screen road between the record key and its countdown: the encoder's detection
+    // and the camera's warm-up, waited for while the interface runs.
+    void prepareFullScreenRecording(const RecordingSettings &settings, const QRect &area, QPointer<QScreen> screen);
+    void warmUpCamera(QObject *pending, std::function<void(CameraCapture *)> then);
+    void showFullScreenCountdown(const RecordingSettings &settings, const QRect &area, QPointer<QScreen> screen,
+                                 CameraCapture *camera);
+    // Calls off a full-screen start before its countdown; false when none was under way.
+    bool cancelPendingFullScreenStart();
     ScreenRecorder *newFullScreenRecorder(const QRect &area, const RecordingSettings &settings, QScreen *targetScreen,
                                           CameraCapture *camera);
     void startFullScreenRecording(const QRect &area, QScreen *targetScreen, ScreenRecorder *recorder);
@@ -231,6 +239,8 @@ private:
     void onRegionCountdownFinished(const RecordingObjects &objects, QPointer<QTimer> refreshTimer);
     void onToolbarRecordingRequested(const QRect &rect, bool fullscreen);
     void startToolbarRegionRecording(const QRect &area, const RecordingSettings &settings, QScreen *targetScreen);
+    // The toolbar's recording did not start: its windows go and the state is Idle again.
+    void rollBackToolbarRecording(QPointer<RecorderControlWindow> control, const RecordingObjects &objects);
     void cancelPendingRegionRecording();
     void onRegionSelectionCancelled(QPointer<RegionSelector> selector);
     void onRegionSelectorDestroyed(QObject *selector);
@@ -325,6 +335,9 @@ private:
     // The scrolling capture started last; cleared when its result, save or cancel arrives.
     QPointer<ScrollingCapture> m_scrollingCapture;
     QPointer<QWidget> m_countdownWindow;
+    // A full-screen start waiting for its countdown (see prepareFullScreenRecording); deleting
+    // it calls the start off.
+    QPointer<QObject> m_pendingFullScreenStart;
     // The performance warning before a recording is waiting for its answer.
     bool m_recordingPromptOpen = false;
     // The recording control bar and the frame around a recorded region.

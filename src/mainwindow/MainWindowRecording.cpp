@@ -62,6 +62,10 @@ void MainWindow::onRecordScreen()
         updateButtonStates();
         return;
     }
+    // A full-screen start still waiting for its countdown (the encoder's detection, the
+    // camera) is called off as a countdown is.
+    if (cancelPendingFullScreenStart())
+        return;
     if (m_appState == SelectingRegion && m_regionSelector) {
         m_regionSelector->clickStartRecordingButton();
         return;
@@ -95,11 +99,13 @@ void MainWindow::onRecordScreen()
     prepareRecording(settings, recordMode);
 }
 
-// Starts the chosen camera before the countdown so that the picture-in-picture shows at once;
-// waits up to 2.5 s for its first frame while events go on.
-CameraCapture *MainWindow::warmUpCamera()
+// Starts the chosen camera before the countdown so that the picture-in-picture shows at once,
+// then `then` with it once it gave its first frame or 2.5 s passed (null when it did not start).
+// Nothing waits meanwhile: the camera is looked at every 50 ms while the interface runs. The
+// camera goes with `pending` when the start is called off.
+void MainWindow::warmUpCamera(QObject *pending, std::function<void(CameraCapture *)> then)
 {
-    auto *camera = new CameraCapture(this);
+    auto *camera = new CameraCapture(pending);
     const QString deviceId = configValue("recorder/cameraDeviceId", QString()).toString();
     bool started = false;
     if (!deviceId.isEmpty()) {
@@ -111,20 +117,69 @@ CameraCapture *MainWindow::warmUpCamera()
     if (!started) {
         qWarning() << "[MainWindow] ❌ Camera failed to start";
         delete camera;
-        return nullptr;
+        then(nullptr);
+        return;
     }
-    int waited = 0;
-    for (; waited < 2500; waited += 50) {
-        QCoreApplication::processEvents();
-        if (!camera->currentFrame().isNull())
-            break;
-        QThread::msleep(50);
-    }
-    if (waited >= 2500) {
-        qWarning() << "[MainWindow] ⚠️ Camera started but no frame after" << waited << "ms";
-        qWarning() << "[MainWindow] Will retry during recording start...";
-    }
-    return camera;
+    auto *poll = new QTimer(pending);
+    auto waited = std::make_shared<int>(0);
+    connect(poll, &QTimer::timeout, pending, [this, camera, poll, waited, then] {
+        if (camera->currentFrame().isNull() && (*waited += 50) < 2500)
+            return;
+        poll->stop();
+        poll->deleteLater();
+        if (camera->currentFrame().isNull()) {
+            qWarning() << "[MainWindow] ⚠️ Camera started but no frame after" << *waited << "ms";
+            qWarning() << "[MainWindow] Will retry during recording start...";
+        }
+        camera->setParent(this);
+        then(camera);
+    });
+    poll->start(50);
+}
+
+bool MainWindow::cancelPendingFullScreenStart()
+{
+    if (!m_pendingFullScreenStart)
+        return false;
+    qInfo() << "[MainWindow] Full-screen recording called off before its countdown";
+    m_pendingFullScreenStart->deleteLater();
+    m_pendingFullScreenStart = nullptr;
+    updateButtonStates();
+    return true;
+}
+
+void MainWindow::prepareFullScreenRecording(const RecordingSettings &settings, const QRect &area, QPointer<QScreen> screen)
+{
+    cancelPendingFullScreenStart();
+    auto *pending = new QObject(this);
+    m_pendingFullScreenStart = pending;
+    // Whether the performance warning is due depends on the encoder: a first recording on a
+    // fresh profile waits for its detection, which runs off the GUI thread.
+    ScreenRecorder::whenEncoderKnown(pending, [this, pending, settings, area, screen] {
+        warnAboutRecordingPerformance(area);
+        if (m_pendingFullScreenStart != pending)
+            return;
+        if (!screen) {
+            cancelPendingFullScreenStart();
+            return;
+        }
+        auto countdown = [this, pending, settings, area, screen](CameraCapture *camera) {
+            // Called off meanwhile, its screen gone, or another capture begun while it waited.
+            if (m_pendingFullScreenStart != pending || !screen || m_appState != Idle) {
+                delete camera;
+                if (m_pendingFullScreenStart == pending)
+                    cancelPendingFullScreenStart();
+                return;
+            }
+            m_pendingFullScreenStart = nullptr;
+            pending->deleteLater();
+            showFullScreenCountdown(settings, area, screen, camera);
+        };
+        if (configValue("recorder/pipEnabled", false).toBool())
+            warmUpCamera(pending, countdown);
+        else
+            countdown(nullptr);
+    });
 }
 
 void MainWindow::prepareRecording(const RecordingSettings &settings, int recordMode)
@@ -143,42 +198,7 @@ void MainWindow::prepareRecording(const RecordingSettings &settings, int recordM
             qWarning() << "[MainWindow] 无法获取屏幕信息";
             return;
         }
-        const QRect area = screen->geometry();
-        QPointer<QScreen> guardedScreen = screen;
-        warnAboutRecordingPerformance(area);
-        if (!guardedScreen)
-            return;
-        CameraCapture *camera = configValue("recorder/pipEnabled", false).toBool() ? warmUpCamera() : nullptr;
-        auto *countdown = new CountdownWindow(3);
-        m_countdownWindow = countdown;
-        updateButtonStates();
-        // The recorder gets ready during the countdown (it takes over the camera), so that the
-        // recording starts as the countdown goes; it becomes the current recorder then.
-        QPointer<ScreenRecorder> recorder = newFullScreenRecorder(area, settings, screen, camera);
-        auto finished = std::make_shared<bool>(false);
-        QPointer<QScreen> target = screen;
-        connect(countdown, &CountdownWindow::countdownFinished, this, [this, finished, area, target, recorder] {
-            *finished = true;
-            m_countdownWindow = nullptr;
-            if (!recorder)
-                return;
-            // The recording's time starts here and its first frame is taken now, while the
-            // windows around the recording are still being built.
-            recorder->markStart();
-            startFullScreenRecording(area, target, recorder);
-        });
-        connect(countdown, &QObject::destroyed, this, [this, finished, recorder] {
-            m_countdownWindow = nullptr;
-            // A cancelled countdown leaves the prepared recorder (and its camera) to nobody.
-            if (!*finished && recorder)
-                recorder->deleteLater();
-            updateButtonStates();
-        });
-        // Placed before it shows: without a compositor it paints the desktop it covers.
-        centreOn(countdown, area);
-        countdown->show();
-        countdown->startCountdown();
-        QTimer::singleShot(0, recorder.data(), [recorder] { recorder->prepareRecording(); });
+        prepareFullScreenRecording(settings, screen->geometry(), screen);
         return;
     }
 
@@ -199,6 +219,41 @@ void MainWindow::prepareRecording(const RecordingSettings &settings, int recordM
     connect(selector, &RegionSelector::selectionCancelled, this, [this, guarded] { onRegionSelectionCancelled(guarded); });
     connect(selector, &QObject::destroyed, this, &MainWindow::onRegionSelectorDestroyed);
     selector->startSelection();
+}
+
+void MainWindow::showFullScreenCountdown(const RecordingSettings &settings, const QRect &area, QPointer<QScreen> screen,
+                                         CameraCapture *camera)
+{
+    auto *countdown = new CountdownWindow(3);
+    m_countdownWindow = countdown;
+    updateButtonStates();
+    // The recorder gets ready during the countdown (it takes over the camera), so that the
+    // recording starts as the countdown goes; it becomes the current recorder then.
+    QPointer<ScreenRecorder> recorder = newFullScreenRecorder(area, settings, screen, camera);
+    auto finished = std::make_shared<bool>(false);
+    QPointer<QScreen> target = screen;
+    connect(countdown, &CountdownWindow::countdownFinished, this, [this, finished, area, target, recorder] {
+        *finished = true;
+        m_countdownWindow = nullptr;
+        if (!recorder)
+            return;
+        // The recording's time starts here and its first frame is taken now, while the
+        // windows around the recording are still being built.
+        recorder->markStart();
+        startFullScreenRecording(area, target, recorder);
+    });
+    connect(countdown, &QObject::destroyed, this, [this, finished, recorder] {
+        m_countdownWindow = nullptr;
+        // A cancelled countdown leaves the prepared recorder (and its camera) to nobody.
+        if (!*finished && recorder)
+            recorder->deleteLater();
+        updateButtonStates();
+    });
+    // Placed before it shows: without a compositor it paints the desktop it covers.
+    centreOn(countdown, area);
+    countdown->show();
+    countdown->startCountdown();
+    QTimer::singleShot(0, recorder.data(), [recorder] { recorder->prepareRecording(); });
 }
 
 void MainWindow::configureRecorder(ScreenRecorder *recorder, const QRect &area, QScreen *screen,
@@ -417,11 +472,21 @@ void MainWindow::startRegionRecording(const QRect &rect, const RecordingSettings
     m_countdownWindow = countdown;
     // Ready when the countdown runs out: the recording then starts at once.
     QTimer::singleShot(0, recorder, [recorder] { recorder->prepareRecording(); });
-    connect(countdown, &QObject::destroyed, this, [this] { m_countdownWindow = nullptr; });
+    auto finished = std::make_shared<bool>(false);
+    const QPointer<ScreenRecorder> preparing = recorder;
+    connect(countdown, &QObject::destroyed, this, [this, finished, preparing] {
+        m_countdownWindow = nullptr;
+        // Called off before its end: the recording stays pending, but nothing records meanwhile
+        // (the sound captures the preparation started end, and what they wrote goes).
+        if (!*finished && preparing)
+            preparing->cancelPreparation();
+    });
     if (selector)
         selector->setEscEnabled(false);
-    connect(countdown, &CountdownWindow::countdownFinished, this,
-            [this, objects, refresh] { onRegionCountdownFinished(objects, refresh); });
+    connect(countdown, &CountdownWindow::countdownFinished, this, [this, objects, refresh, finished] {
+        *finished = true;
+        onRegionCountdownFinished(objects, refresh);
+    });
 
     if (selector) {
         QPointer<ScreenRecorder> guardedRecorder = recorder;
@@ -550,21 +615,34 @@ void MainWindow::startToolbarRegionRecording(const QRect &area, const RecordingS
         const RecorderState state = objects.recorder->state();
         if (state == RecorderState::Recording || state == RecorderState::Paused)
             return;
-        qCritical() << "[MainWindow] Failed to auto-start region recording from toolbar";
-        if (guardedControl) {
-            guardedControl->close();
-            guardedControl->deleteLater();
+        if (objects.recorder->isStarting()) {
+            // It starts once its preparation is done; when that fails, it is rolled back then.
+            connect(objects.recorder, &ScreenRecorder::recordingError, this, [this, guardedControl, objects] {
+                if (objects.recorder && objects.recorder->state() == RecorderState::Idle && !objects.recorder->isStarting())
+                    rollBackToolbarRecording(guardedControl, objects);
+            });
+            return;
         }
-        if (objects.border) {
-            objects.border->close();
-            objects.border->deleteLater();
-        }
-        if (objects.recorder)
-            objects.recorder->deleteLater();
-        m_currentRecordingWindow = nullptr;
-        m_recorder = nullptr;
-        transitionToState(Idle, QStringLiteral("Failed to auto-start region recording"));
+        rollBackToolbarRecording(guardedControl, objects);
     });
+}
+
+void MainWindow::rollBackToolbarRecording(QPointer<RecorderControlWindow> control, const RecordingObjects &objects)
+{
+    qCritical() << "[MainWindow] Failed to auto-start region recording from toolbar";
+    if (control) {
+        control->close();
+        control->deleteLater();
+    }
+    if (objects.border) {
+        objects.border->close();
+        objects.border->deleteLater();
+    }
+    if (objects.recorder)
+        objects.recorder->deleteLater();
+    m_currentRecordingWindow = nullptr;
+    m_recorder = nullptr;
+    transitionToState(Idle, QStringLiteral("Failed to auto-start region recording"));
 }
 
 void MainWindow::onRegionSelectionCancelled(QPointer<RegionSelector> selector)

@@ -20,6 +20,8 @@ void MainWindow::emergencyReset()
         m_countdownWindow->close();
         m_countdownWindow = nullptr;
     }
+    if (cancelPendingFullScreenStart())
+        qWarning() << "[MainWindow] Full-screen start before its countdown called off";
     if (m_regionSelector) {
         qWarning() << "[MainWindow] Force closing RegionSelector";
         tearDownSelector(m_regionSelector);

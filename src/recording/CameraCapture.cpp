@@ -50,6 +50,11 @@ int CameraCapture::findCameraIndexById(const QString &deviceId)
     return -1;
 }
 
+bool CameraCapture::isCameraListed()
+{
+    return !QMediaDevices::videoInputs().isEmpty();
+}
+
 bool CameraCapture::isCameraAvailable()
 {
     qDebug() << "[CameraCapture] 🔍 Checking camera availability (with retry)...";

@@ -26,6 +26,8 @@ public:
     static int findCameraIndexById(const QString &deviceId);
     // Waits up to 450 ms (three looks at the device list) for a camera.
     static bool isCameraAvailable();
+    // One look at the system's cameras, without waiting.
+    static bool isCameraListed();
 
     bool startCapture(int deviceIndex);
     bool startCaptureByDeviceId(const QString &deviceId);

@@ -68,8 +68,24 @@ void CountdownWindow::updateCountdown()
     // loop from deleting the object for a while.
     destroy();
     QGuiApplication::sync();
+    // Whoever hears the end may run events (a message box) in which the window is closed: it
+    // is deleted only once the signal has returned.
+    m_finishing = true;
     emit countdownFinished();
-    close();
+    m_finishing = false;
+    if (m_deleteWhenFinished)
+        deleteLater();
+    else
+        close();
+}
+
+bool CountdownWindow::event(QEvent *event)
+{
+    if (event->type() == QEvent::DeferredDelete && m_finishing) {
+        m_deleteWhenFinished = true;
+        return true;
+    }
+    return QWidget::event(event);
 }
 
 // Hides the window and waits (briefly) until the X server and the window manager took it off

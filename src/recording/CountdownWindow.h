@@ -25,6 +25,7 @@ signals:
     void countdownFinished();
 
 protected:
+    bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
@@ -38,6 +39,9 @@ private:
     int m_remainingSeconds;
     QTimer m_timer;
     bool m_seeThrough = false;
+    // While countdownFinished is emitted, and whether the window was closed meanwhile.
+    bool m_finishing = false;
+    bool m_deleteWhenFinished = false;
     // What the desktop showed under the window, without a compositor.
     QPixmap m_desktop;
 };

@@ -3,6 +3,7 @@
 #include "recording/RecordingCommands.h"
 
 #include <QDebug>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QMutexLocker>
@@ -79,6 +80,21 @@ void EncodingWorker::setup(const QString &ffmpegPath, const QStringList &argumen
     m_ffmpegPath = ffmpegPath;
     m_arguments = arguments;
     m_inputFrameRate = fps > 0 ? fps : 15;
+}
+
+void EncodingWorker::setCandidates(const QString &ffmpegPath, const QList<Candidate> &candidates, int fps,
+                                   const QString &errorFile, const QString &outputFolder)
+{
+    setup(ffmpegPath, QStringList(), fps);
+    m_candidates = candidates;
+    m_errorFile = errorFile;
+    m_outputFolder = outputFolder;
+}
+
+QString EncodingWorker::chosenEncoder() const
+{
+    QMutexLocker lock(&m_queueMutex);
+    return m_chosen;
 }
 
 bool EncodingWorker::enqueueFrame(const QByteArray &rgbData, qint64 tick)
@@ -272,16 +288,80 @@ bool EncodingWorker::waitsForInput(qint64 pid)
 #endif
 }
 
-void EncodingWorker::adoptEncoder(const Launch &launch)
+// Runs on the worker's thread, so that proving a candidate never holds up the interface. Ends
+// early when the worker is stopped (the recording was called off): the candidate that runs then
+// is killed.
+bool EncodingWorker::startFirstWorkingCandidate()
 {
-    m_process = launch.process;
-    m_inputFd = launch.inputFd;
-    if (!m_process)
-        return;
-    m_process->setParent(nullptr);
-    m_process->moveToThread(thread());
-    m_pid.storeRelease(m_process->processId());
-    m_adopted = true;
+    QStringList names;
+    for (const Candidate &candidate : std::as_const(m_candidates)) {
+        names << candidate.name;
+        if (m_stopRequested.loadAcquire())
+            return false;
+        Launch launch = launchEncoder(m_ffmpegPath, candidate.arguments, m_errorFile);
+        if (!launch.process) {
+            qWarning() << "[ScreenRecorder] ❌ Encoder failed to start:" << candidate.name << "error:" << launch.error;
+            emit candidateFailed(candidate.name, false);
+            continue;
+        }
+        m_pid.storeRelease(launch.process->processId());
+        // Watched for 300 ms, and further while ffmpeg has not yet reached its input: a
+        // candidate it cannot run must not be taken for working.
+        QElapsedTimer watched;
+        watched.start();
+        bool crashed = false;
+        bool calledOff = false;
+        for (int i = 0;; ++i) {
+            if (m_stopRequested.loadAcquire()) {
+                calledOff = true;
+                break;
+            }
+            if (i >= 6 && (waitsForInput(launch.process->processId()) || watched.elapsed() > 2300))
+                break;
+            QThread::msleep(50);
+            if (m_stopRequested.loadAcquire()) {
+                calledOff = true;
+                break;
+            }
+            if (launch.process->state() != QProcess::Running || launch.process->waitForFinished(0)) {
+                QFile errors(m_errorFile);
+                const QString err = !m_errorFile.isEmpty() && errors.open(QIODevice::ReadOnly)
+                                        ? QString::fromLocal8Bit(errors.readAll()).trimmed()
+                                        : QString();
+                qWarning() << "[ScreenRecorder] ❌ Encoder exited immediately:" << candidate.name
+                           << "exitCode:" << launch.process->exitCode();
+                if (!err.isEmpty())
+                    qWarning().noquote() << "[ScreenRecorder] FFmpeg stderr:" << err.left(1000);
+                crashed = true;
+                break;
+            }
+        }
+        if (!crashed && !calledOff) {
+            m_process = launch.process;
+            m_inputFd = launch.inputFd;
+            QMutexLocker lock(&m_queueMutex);
+            m_chosen = candidate.name;
+            return true;
+        }
+        launch.process->kill();
+        launch.process->waitForFinished(1000);
+        m_pid.storeRelease(0);
+        delete launch.process;
+        if (launch.inputFd >= 0)
+            ::close(launch.inputFd);
+        if (calledOff)
+            return false;
+        // A failed run's partial output must not be taken for the first segment.
+        if (!m_outputFolder.isEmpty()) {
+            const QDir folder(m_outputFolder);
+            for (const QString &name : folder.entryList({QStringLiteral("segment_*")}, QDir::Files))
+                QFile::remove(folder.filePath(name));
+        }
+        emit candidateFailed(candidate.name, true);
+    }
+    qWarning() << "[ScreenRecorder] ❌ All encoder candidates failed! candidates:" << names;
+    emit encoderError(QStringLiteral("No encoder candidate could be started"));
+    return false;
 }
 
 bool EncodingWorker::startEncoder()
@@ -318,14 +398,19 @@ void EncodingWorker::process()
     sigemptyset(&pipeSignal);
     sigaddset(&pipeSignal, SIGPIPE);
     pthread_sigmask(SIG_BLOCK, &pipeSignal, nullptr);
-    if (!m_adopted && !startEncoder())
+    const bool proven = !m_candidates.isEmpty();
+    if (!m_candidates.isEmpty()) {
+        if (!startFirstWorkingCandidate())
+            return;
+    } else if (!startEncoder()) {
         return;
+    }
     connect(m_process, &QProcess::finished, this, [this](int exitCode) {
         if (m_running.loadAcquire() && !m_stopRequested.loadAcquire())
             qWarning() << "[EncodingWorker] FFmpeg process finished signal before stop requested, exitCode:" << exitCode;
     });
-    // An adopted encoder was watched by whoever launched it.
-    for (int i = 0; i < (m_adopted ? 0 : 6); ++i) {
+    // A candidate was watched as it was chosen.
+    for (int i = 0; i < (proven ? 0 : 6); ++i) {
         QThread::msleep(50);
         if (m_process->state() != QProcess::Running || m_process->waitForFinished(0)) {
             const int code = m_process->exitCode();

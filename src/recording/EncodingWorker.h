@@ -49,10 +49,22 @@ public:
 
     // Before the thread starts.
     void setup(const QString &ffmpegPath, const QStringList &arguments, int fps);
-    // Before the thread starts and after the worker was moved to it: takes over an encoder that
-    // was launched with launchEncoder and already proved stable, so that process() feeds it
-    // instead of starting ffmpeg again.
-    void adoptEncoder(const Launch &launch);
+    // An encoder to try, with its whole command line.
+    struct Candidate
+    {
+        QString name;
+        QStringList arguments;
+    };
+    // Before the thread starts, in place of setup(): process() starts the candidates in this
+    // order and keeps the first that ffmpeg keeps running, watched for 300 ms and, while it has
+    // not yet reached its input (a busy machine may still be reading its command line), up to
+    // 2.3 s. A candidate that fails is reported with candidateFailed; what it wrote as segments
+    // in `outputFolder` is removed, so that it is not taken for the recording's first segment.
+    // Standard error goes to `errorFile`. When every candidate failed, encoderError.
+    void setCandidates(const QString &ffmpegPath, const QList<Candidate> &candidates, int fps,
+                       const QString &errorFile, const QString &outputFolder);
+    // The candidate that runs; set before encoderStarted.
+    QString chosenEncoder() const;
     // Any thread; never waits. False when the queue was full (the frame is dropped and counted).
     // A negative tick means the tick after the last queued frame.
     bool enqueueFrame(const QByteArray &rgbData, qint64 tick = -1);
@@ -94,6 +106,8 @@ signals:
     void encoderError(QString error);
     // process() returned, whichever way it ended.
     void processDone();
+    // A candidate of setCandidates() that did not start (crashed false) or ended at once.
+    void candidateFailed(QString name, bool crashed);
 
 private:
     struct Frame
@@ -105,18 +119,22 @@ private:
     bool writeBytes(const char *data, qint64 size);
     bool takeFrame(Frame *frame);
     bool startEncoder();
+    bool startFirstWorkingCandidate();
     void closeInput();
 
     QList<Frame> m_queue;
-    QMutex m_queueMutex;
+    mutable QMutex m_queueMutex;
     QWaitCondition m_queueCondition;
     qint64 m_lastQueuedTick = -1;
     qint64 m_lastTick = -1;
     QProcess *m_process = nullptr;
     int m_inputFd = -1;
-    bool m_adopted = false;
     QString m_ffmpegPath;
     QStringList m_arguments;
+    QList<Candidate> m_candidates;
+    QString m_errorFile;
+    QString m_outputFolder;
+    QString m_chosen; // written before encoderStarted, read after it
     int m_inputFrameRate = 15;
     QByteArray m_lastFrame;
     qint64 m_lastWrittenTick = -1;

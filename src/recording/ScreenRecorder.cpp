@@ -14,6 +14,10 @@
 #include "ui/placement/ScreenLayoutWatcher.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
+#include <QFutureWatcher>
+#include <QPointer>
+#include <QtConcurrent>
 #include <QDebug>
 #include <QFile>
 #include <QGuiApplication>
@@ -54,17 +58,43 @@ QVariant configValue(const char *key, const QVariant &fallback)
     return JsonConfigManager::instance()->value(QLatin1String(key), fallback);
 }
 
-// The cached encoder; when none is cached, the detection runs (and caches its result).
-QString knownEncoder()
+QString cachedEncoder()
 {
-    QString cached = configValue("recorder/cachedEncoder", QString()).toString();
-    if (cached.isEmpty()) {
-        if (encoderDetector())
-            cached = encoderDetector()();
-        if (cached.isEmpty())
-            qWarning() << "[ScreenRecorder] Auto-detection failed, will use libx264 as fallback";
+    return configValue("recorder/cachedEncoder", QString()).toString();
+}
+
+// The encoder detection under way (one at a time in the process) and who waits for it.
+struct EncoderDetection
+{
+    QFutureWatcher<QString> *watcher = nullptr;
+    QList<QPair<QPointer<QObject>, std::function<void()>>> waiting;
+};
+
+EncoderDetection &encoderDetection()
+{
+    static EncoderDetection detection;
+    return detection;
+}
+
+void detectionFinished()
+{
+    EncoderDetection &detection = encoderDetection();
+    const QString found = detection.watcher->result();
+    detection.watcher->deleteLater();
+    detection.watcher = nullptr;
+    if (found.isEmpty()) {
+        qWarning() << "[ScreenRecorder] Auto-detection failed, will use libx264 as fallback";
+    } else {
+        qInfo() << "[ScreenRecorder] Detected encoder:" << found;
+        JsonConfigManager::instance()->setValue(QStringLiteral("recorder/cachedEncoder"), found);
     }
-    return cached;
+    // Each on the next turn of the event loop: what they do (a modal box, a start) runs outside
+    // this handler.
+    const auto waiting = std::exchange(detection.waiting, {});
+    for (const auto &[context, then] : waiting) {
+        if (context)
+            QMetaObject::invokeMethod(context, then, Qt::QueuedConnection);
+    }
 }
 
 bool isFullScreenArea(const QRect &area)
@@ -109,6 +139,12 @@ ScreenRecorder::ScreenRecorder(QObject *parent) : QObject(parent)
 ScreenRecorder::~ScreenRecorder()
 {
     liveRecorders().removeAll(this);
+    removeInputHooks();
+    if (m_state == RecorderState::Idle) {
+        // Never started (a cancelled countdown, a failed start): nothing of it is kept.
+        abandonPreparation();
+        return;
+    }
     if (m_state == RecorderState::Recording || m_state == RecorderState::Paused) {
         m_stopAtFirstFrame = true; // no waiting for a first frame: the recorder goes now
         stopRecording();
@@ -132,19 +168,6 @@ ScreenRecorder::~ScreenRecorder()
         }
     }
 
-    if (m_encoderProbeProcess) {
-        if (m_encoderProbeProcess->state() != QProcess::NotRunning) {
-            m_encoderProbeProcess->closeWriteChannel();
-            if (!m_encoderProbeProcess->waitForFinished(3000)) {
-                m_encoderProbeProcess->kill();
-                m_encoderProbeProcess->waitForFinished(1000);
-            }
-        }
-        delete m_encoderProbeProcess;
-        m_encoderProbeProcess = nullptr;
-    }
-    // A recorder prepared but never started (a cancelled countdown) has its capture thread
-    // waiting; it ends before the encoder it would feed.
     endCapture();
     if (m_encodingWorker)
         m_encodingWorker->requestStop();
@@ -163,9 +186,84 @@ ScreenRecorder::~ScreenRecorder()
         if (!path.isEmpty() && QFile::exists(path))
             QFile::remove(path);
     }
-    // A recorder that never recorded (a cancelled countdown, a failed start) leaves no segments.
-    if (m_state == RecorderState::Idle)
-        removeSegmentDir();
+}
+
+ScreenRecorder::Busy::Busy(ScreenRecorder *recorder) : m_recorder(recorder)
+{
+    ++m_recorder->m_busy;
+}
+
+ScreenRecorder::Busy::~Busy()
+{
+    if (--m_recorder->m_busy == 0 && m_recorder->m_deleteWhenIdle) {
+        m_recorder->m_deleteWhenIdle = false;
+        m_recorder->deleteLater();
+    }
+}
+
+bool ScreenRecorder::event(QEvent *event)
+{
+    if (event->type() == QEvent::DeferredDelete && m_busy > 0) {
+        qInfo() << "[ScreenRecorder] Deletion asked during one of its own calls, deleting once it returned";
+        m_deleteWhenIdle = true;
+        return true;
+    }
+    return QObject::event(event);
+}
+
+void ScreenRecorder::abandonPreparation()
+{
+    ++m_preparation; // no later step of it runs
+    const bool prepared = m_preparing || m_prepared;
+    m_preparing = false;
+    m_prepared = false;
+    m_prepareError.clear();
+    m_starting = false;
+    m_stopWhenStarted = false;
+    m_startAskedAt.invalidate();
+    m_captureBegun = false;
+    leaveRunningRecorders();
+    if (m_descriptionTimer)
+        m_descriptionTimer->stop();
+    // The capture thread waits for a start; it ends before the encoder it would feed.
+    endCapture();
+    if (m_encodingWorker)
+        m_encodingWorker->requestStop();
+    if (quitEncodingThread())
+        delete m_encodingThread; // ended; its worker deleted itself
+    m_encodingThread = nullptr;
+    m_encodingWorker = nullptr;
+    m_encoderRunning = false;
+    releaseOverlays();
+    // What the captures recorded is no recording: they end at once.
+    for (QProcess **process : {&m_audioProcess, &m_micProcess}) {
+        if (*process) {
+            (*process)->disconnect(this);
+            (*process)->kill();
+            (*process)->waitForFinished(1000);
+            delete *process;
+            *process = nullptr;
+        }
+    }
+    if (m_wasapiCapture) {
+        m_wasapiCapture->discardCapture();
+        delete m_wasapiCapture;
+        m_wasapiCapture = nullptr;
+    }
+    m_usingWasapi = false;
+    m_hasAudio = false;
+    m_processCapturedAudio.clear();
+    m_audioStartMessage.clear();
+    for (QString *path : {&m_tempVideoPath, &m_audioTempPath, &m_systemAudioTempPath, &m_micAudioTempPath}) {
+        if (!path->isEmpty() && QFileInfo(*path).isFile())
+            QFile::remove(*path);
+        path->clear();
+    }
+    m_segmentPattern.clear();
+    removeSegmentDir();
+    m_describedAs.clear();
+    if (prepared)
+        qInfo() << "[ScreenRecorder] Preparation called off: its captures ended, what they wrote removed";
 }
 
 void ScreenRecorder::setRecordingArea(const QRect &area)
@@ -189,6 +287,7 @@ void ScreenRecorder::knowTargetScreen()
 
 void ScreenRecorder::checkRecordedArea()
 {
+    Busy busy(this);
     if (m_areaLost || m_isStopping || m_state == RecorderState::Stopped || m_recordRect.isEmpty())
         return;
     if (!ScreenLayoutWatcher::shownOnAnyMonitor(m_recordRect))
@@ -197,14 +296,9 @@ void ScreenRecorder::checkRecordedArea()
 
 void ScreenRecorder::loseRecordedArea(const char *why)
 {
+    Busy busy(this);
     if (m_areaLost || m_isStopping || m_state == RecorderState::Stopped)
         return;
-    if (m_preparing || m_starting) {
-        // Told once the recorder is out of its preparation or start, which wait with events
-        // running: whoever hears it may end the recorder, which must not happen under them.
-        QTimer::singleShot(100, this, [this, why] { loseRecordedArea(why); });
-        return;
-    }
     m_areaLost = true;
     qWarning().noquote() << "[ScreenRecorder] The recorded area" << m_recordRect << why;
     emit recordedAreaLost();
@@ -294,6 +388,27 @@ void ScreenRecorder::setEncoderDetector(EncoderDetector detector)
     encoderDetector() = std::move(detector);
 }
 
+void ScreenRecorder::whenEncoderKnown(QObject *context, std::function<void()> then)
+{
+    if (!cachedEncoder().isEmpty() || !encoderDetector()) {
+        then();
+        return;
+    }
+    EncoderDetection &detection = encoderDetection();
+    detection.waiting.append({QPointer<QObject>(context), std::move(then)});
+    if (detection.watcher)
+        return;
+    qInfo() << "[ScreenRecorder] No encoder known yet, detecting one in the background";
+    detection.watcher = new QFutureWatcher<QString>(qApp);
+    QObject::connect(detection.watcher, &QFutureWatcher<QString>::finished, qApp, &detectionFinished);
+    detection.watcher->setFuture(QtConcurrent::run(encoderDetector()));
+}
+
+void ScreenRecorder::preDetectEncoderAsync()
+{
+    whenEncoderKnown(qApp, [] {});
+}
+
 qint64 ScreenRecorder::recordingDuration() const
 {
     switch (m_state) {
@@ -305,6 +420,7 @@ qint64 ScreenRecorder::recordingDuration() const
 
 bool ScreenRecorder::prepareRecording()
 {
+    Busy busy(this);
     if (m_prepared || m_preparing)
         return m_prepareError.isEmpty();
     if (m_state == RecorderState::Recording) {
@@ -327,16 +443,55 @@ bool ScreenRecorder::prepareRecording()
     }
     knowTargetScreen();
     m_preparing = true;
-    struct PrepareGuard
-    {
-        ScreenRecorder *r;
-        ~PrepareGuard()
-        {
-            r->m_preparing = false;
-            r->m_prepared = true;
-        }
-    } guard{this};
+    m_prepared = false;
+    m_prepareError.clear();
+    const int preparation = ++m_preparation;
+    // Before anything records: whatever a kill leaves from here until the start is known for
+    // what it is, no recording.
+    if (!makeSegmentFolder()) {
+        failPreparation(tr("无法启动视频编码器"));
+        return false;
+    }
+    chooseSoundFiles();
+    describeBeforeStart();
+    // A first recording on a fresh profile detects the encoder first, off the GUI thread.
+    whenEncoderKnown(this, [this, preparation] {
+        if (preparation != m_preparation || !m_preparing)
+            return;
+        Busy busy(this);
+        prepareWithEncoder();
+    });
+    return m_prepareError.isEmpty();
+}
 
+void ScreenRecorder::afterPreparationStep(int ms, std::function<void()> step)
+{
+    QTimer::singleShot(ms, this, [this, preparation = m_preparation, step = std::move(step)] {
+        if (preparation != m_preparation || !m_preparing)
+            return;
+        Busy busy(this);
+        step();
+    });
+}
+
+void ScreenRecorder::pollPreparation(int intervalMs, int timeoutMs, std::function<bool()> ready,
+                                     std::function<void(bool)> done)
+{
+    if (ready()) {
+        done(true);
+        return;
+    }
+    if (timeoutMs <= 0) {
+        done(false);
+        return;
+    }
+    afterPreparationStep(intervalMs, [this, intervalMs, timeoutMs, ready, done] {
+        pollPreparation(intervalMs, timeoutMs - intervalMs, ready, done);
+    });
+}
+
+void ScreenRecorder::prepareWithEncoder()
+{
     m_effectiveFrameRate = m_frameRate;
     qInfo() << "[ScreenRecorder] Adaptive frame rate disabled by setting:"
             << configValue("recorder/disableAdaptiveFps", false).toBool() << "(the rate never adapts)";
@@ -344,7 +499,7 @@ bool ScreenRecorder::prepareRecording()
     if (lowSpec)
         m_effectiveFrameRate = qMin(m_effectiveFrameRate, 10);
 
-    const QString cachedEncoder = knownEncoder();
+    const QString cachedEncoder = configValue("recorder/cachedEncoder", QString()).toString();
     const bool hardwareKnown = !cachedEncoder.isEmpty() && cachedEncoder != QLatin1String("libx264");
     const bool fullScreen = isFullScreenArea(m_recordRect);
     const bool preferHardware = configValue("recorder/preferHardwareEncoding", true).toBool();
@@ -392,17 +547,22 @@ bool ScreenRecorder::prepareRecording()
     else
         createAnnotationWindow();
 
-    if (m_pipEnabled && !ensureCamera())
-        return false;
+    if (m_pipEnabled)
+        prepareCamera();
+    else
+        prepareEncoder();
+}
 
-    if (!startVideoEncoder()) {
-        m_prepareError = tr("无法启动视频编码器");
-        return false;
-    }
-    // The first frames wait in the queue only while the encoder proves stable; the capture
-    // starts once it takes frames.
-    waitForEncoder();
+void ScreenRecorder::prepareEncoder()
+{
+    // The encoder is proven on its own thread; the preparation goes on when it runs
+    // (finishPreparation) or when every candidate failed (onEncoderError).
+    if (!startVideoEncoder())
+        failPreparation(tr("无法启动视频编码器"));
+}
 
+void ScreenRecorder::finishPreparation()
+{
     m_captureWorker = new CaptureWorker;
     m_captureThread = new QThread(this);
     CaptureWorker::Config config;
@@ -430,12 +590,36 @@ bool ScreenRecorder::prepareRecording()
     connect(m_captureThread, &QThread::finished, m_captureWorker, &QObject::deleteLater);
     connect(m_captureThread, &QThread::finished, m_captureThread, &QObject::deleteLater);
     m_captureThread->start();
+    m_preparing = false;
+    m_prepared = true;
     qInfo() << "[ScreenRecorder] Prepared:" << m_recordRect << "at" << m_effectiveFrameRate << "fps";
-    return true;
+    if (m_starting) {
+        startWhenPrepared();
+        return;
+    }
+    // The countdown ended (markStart) while the preparation was still under way.
+    if (m_startAskedAt.isValid())
+        beginCapture(m_startAskedAt);
+}
+
+void ScreenRecorder::failPreparation(const QString &message)
+{
+    m_prepareError = message;
+    m_preparing = false;
+    m_prepared = true;
+    qWarning().noquote() << "[ScreenRecorder] The recording cannot start:" << message;
+    if (!m_starting)
+        return; // reported by the start
+    // A start asked meanwhile fails now.
+    m_starting = false;
+    m_stopWhenStarted = false;
+    leaveRunningRecorders();
+    emit recordingError(message);
 }
 
 bool ScreenRecorder::startRecording()
 {
+    Busy busy(this);
     if (m_state == RecorderState::Recording) {
         qWarning() << "[ScreenRecorder] Already recording";
         return false;
@@ -448,19 +632,35 @@ bool ScreenRecorder::startRecording()
     // marked already: what the user shows or says from here on is recorded. Without a
     // preparation the start prepares first and the time starts once it is done.
     markStart();
+    if (!m_prepared && !m_preparing && !prepareRecording()) {
+        if (!m_prepareError.isEmpty())
+            emit recordingError(m_prepareError);
+        return false;
+    }
     if (m_preparing) {
-        // The countdown ran out while the preparation still waits for the encoder: the
+        // The preparation still runs (the countdown ran out first, or there was none): the
         // recording starts as soon as it is ready, and a failure then comes as recordingError.
         qInfo() << "[ScreenRecorder] Start asked while preparing, starting once prepared";
         m_starting = true;
-        QTimer::singleShot(0, this, &ScreenRecorder::startWhenPrepared);
+        m_stopWhenStarted = false;
+        if (!runningRecorders().contains(this))
+            runningRecorders().append(this);
         return true;
     }
     return startPrepared();
 }
 
+void ScreenRecorder::cancelPreparation()
+{
+    Busy busy(this);
+    if (m_state != RecorderState::Idle)
+        return;
+    abandonPreparation();
+}
+
 void ScreenRecorder::markStart()
 {
+    Busy busy(this);
     if (m_startAskedAt.isValid() || m_state != RecorderState::Idle || !(m_prepared || m_preparing))
         return;
     m_startAskedAt.start();
@@ -469,7 +669,11 @@ void ScreenRecorder::markStart()
     // of its area; a failed start takes it out again.
     if (!runningRecorders().contains(this))
         runningRecorders().append(this);
-    if (m_prepared && m_prepareError.isEmpty())
+    if (!m_prepareError.isEmpty())
+        return;
+    // From here on, what the captures hold is the recording's: a kill leaves it for the recovery.
+    describeRecording();
+    if (m_prepared)
         beginCapture(m_startAskedAt);
 }
 
@@ -485,10 +689,6 @@ void ScreenRecorder::beginCapture(const QElapsedTimer &clock)
 
 void ScreenRecorder::startWhenPrepared()
 {
-    if (m_preparing) {
-        QTimer::singleShot(10, this, &ScreenRecorder::startWhenPrepared);
-        return;
-    }
     m_starting = false;
     const bool stopAsked = m_stopWhenStarted;
     if (startPrepared() && stopAsked)
@@ -519,7 +719,7 @@ bool ScreenRecorder::startPrepared()
         }
     } guard{this};
 
-    if (!prepareRecording()) {
+    if (!m_prepared || !m_prepareError.isEmpty()) {
         if (!m_prepareError.isEmpty())
             emit recordingError(m_prepareError);
         return false;
@@ -568,7 +768,8 @@ bool ScreenRecorder::performanceWarningDue(const QRect &area)
         return false;
     if (!configValue("recorder/preferHardwareEncoding", true).toBool())
         return false;
-    const QString encoder = knownEncoder();
+    // What is known now (see whenEncoderKnown): no encoder found yet is no hardware encoder.
+    const QString encoder = cachedEncoder();
     return encoder.isEmpty() || encoder == QLatin1String("libx264");
 }
 
@@ -588,6 +789,7 @@ void ScreenRecorder::showPerformanceWarning(const QRect &area, QWidget *parent)
 
 void ScreenRecorder::pauseRecording()
 {
+    Busy busy(this);
     if (m_isStopping) {
         qWarning() << "[ScreenRecorder] Pause ignored - recorder is stopping";
         return;
@@ -611,6 +813,7 @@ void ScreenRecorder::pauseRecording()
 
 void ScreenRecorder::resumeRecording()
 {
+    Busy busy(this);
     if (m_isStopping) {
         qWarning() << "[ScreenRecorder] Resume ignored - recorder is stopping";
         return;

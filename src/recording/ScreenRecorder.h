@@ -64,12 +64,19 @@ public:
     // encoder runs and waits for frames, the capture thread waits for the start, the camera
     // shows. Called during the countdown, so that startRecording() then only starts the clock
     // and the first frame is taken at once; startRecording() calls it itself when nobody did.
-    // False when the start will fail: startRecording() then reports why.
+    // Nothing here waits with events running: the slow parts (the encoder's detection and its
+    // proof, the camera's first frame) go on while the interface runs, and the preparation
+    // continues when they are done. False when the start will fail already now; a failure
+    // found later is reported by the start (recordingError once a start was asked).
     bool prepareRecording();
     // After a preparation (finished or still under way) the recording's time starts with this
     // call, the countdown's end, or where markStart() put it; otherwise once the preparation
-    // it then runs is done.
+    // it then runs is done. True when the recording runs, or will run once the preparation
+    // under way is done (isStarting()); false when it cannot start, with recordingError.
     bool startRecording();
+    // The countdown was called off before its end: every capture the preparation started stops
+    // at once and what they wrote is removed. The recorder stays, idle, as if never prepared.
+    void cancelPreparation();
     // The countdown's end, when startRecording() comes a little later (a full-screen start
     // builds the windows around the recording first): the recording's time counts from here,
     // and a finished preparation's capture takes its first frame now. Nothing without a
@@ -81,11 +88,12 @@ public:
     void undoLastAnnotation();
 
     RecorderState state() const { return m_state; }
-    // True while startRecording() runs (it keeps the interface painting while it probes the
-    // encoder), and after a start asked during the preparation until it runs. A stop asked
-    // meanwhile is carried out once the started recording holds its first frame (or after a
-    // short wait for it), so that even so short a recording is kept.
+    // True while startRecording() runs, and after a start asked during the preparation until it
+    // runs. A stop asked meanwhile is carried out once the started recording holds its first
+    // frame (or after a short wait for it), so that even so short a recording is kept.
     bool isStarting() const { return m_starting; }
+    // Between prepareRecording() and the end of the preparation (ready, or failed).
+    bool isPreparing() const { return m_preparing; }
     // Active recording time in ms: frozen while paused, 0 in Idle and Stopped.
     qint64 recordingDuration() const;
     QString outputPath() const { return m_outputPath; }
@@ -148,9 +156,16 @@ public:
     static bool audioDeviceCacheForTesting(QString *microphone, QString *systemAudio);
 
     // The encoder detection that runs when no encoder is cached (the recording settings plug
-    // theirs in here). Returns the encoder name or an empty string.
+    // theirs in here). Returns the encoder name or an empty string. It runs off the GUI thread:
+    // it must not touch widgets or the configuration.
     using EncoderDetector = std::function<QString()>;
     static void setEncoderDetector(EncoderDetector detector);
+    // Runs `then` on `context`'s thread once the encoder is known: at once when one is cached
+    // (or nothing can detect one), else after the detection, which runs off the GUI thread and
+    // caches what it finds. Dropped when `context` is gone by then.
+    static void whenEncoderKnown(QObject *context, std::function<void()> then);
+    // Starts the detection ahead (at start-up) when no encoder is cached.
+    static void preDetectEncoderAsync();
 
     // Test seam: the length of each encoder segment in seconds (600 in use), with key frames
     // forced at the boundaries so that the segments really split there.
@@ -184,6 +199,11 @@ signals:
     // start still to come is called off). Emitted once.
     void recordedAreaLost();
 
+protected:
+    // A deleteLater() that arrives while one of the recorder's own calls runs (its handlers may
+    // open a modal box, which runs events) waits until that call has returned.
+    bool event(QEvent *event) override;
+
 private slots:
     void onFrameQueued(qint64 tick, bool queued);
     void onEncoderFinished(int exitCode);
@@ -195,6 +215,41 @@ private slots:
 
 private:
     friend class ScreenRecorderTestAccess;
+
+    // Marks one of the recorder's own calls as running (see event()).
+    class Busy
+    {
+    public:
+        explicit Busy(ScreenRecorder *recorder);
+        ~Busy();
+        Busy(const Busy &) = delete;
+        Busy &operator=(const Busy &) = delete;
+
+    private:
+        ScreenRecorder *m_recorder;
+    };
+
+    // The steps of the preparation, each started when the one before is done.
+    void prepareWithEncoder();
+    void prepareCamera();
+    void showPipWindow();
+    void prepareEncoder();
+    void finishPreparation();
+    void failPreparation(const QString &message);
+    // Runs `step` after `ms` unless the preparation was called off (or has failed) meanwhile.
+    void afterPreparationStep(int ms, std::function<void()> step);
+    // Looks at `ready` now and then every `intervalMs`, up to `timeoutMs`, then calls `done`
+    // with the answer.
+    void pollPreparation(int intervalMs, int timeoutMs, std::function<bool()> ready, std::function<void(bool)> done);
+    // The segment folder, made when the preparation begins; false when it cannot be.
+    bool makeSegmentFolder();
+    // Names the sound files of this recording, before any capture writes them.
+    void chooseSoundFiles();
+    // What a kill before the recording's start leaves: a description saying that nothing was
+    // recorded yet, naming the sound files the preparation records to.
+    void describeBeforeStart();
+    // Ends what a preparation started (captures, encoder, windows) and removes what they wrote.
+    void abandonPreparation();
 
     bool startPrepared();
     // Starts the prepared capture's schedule on `clock` (once).
@@ -301,7 +356,6 @@ private:
 
     // The annotation window, the camera and its preview (ScreenRecorderOverlays.cpp).
     void createAnnotationWindow();
-    bool ensureCamera();
     void dropCamera();
     void releaseOverlays();
     void leaveRunningRecorders();
@@ -309,7 +363,6 @@ private:
     void waitForFirstSound();
     // Ends the capture and its thread (started or only prepared).
     void endCapture();
-    void waitForEncoder();
     void countFrames();
     bool quitEncodingThread();
 
@@ -317,6 +370,10 @@ private:
     bool m_isStopping = false;
     bool m_preparing = false;
     bool m_prepared = false;
+    // Counts preparations (and their cancellations): a step of an earlier one does nothing.
+    int m_preparation = 0;
+    int m_busy = 0;
+    bool m_deleteWhenIdle = false;
     QString m_prepareError; // why the prepared start fails, empty when it does not
     QString m_audioStartMessage; // for the user once the recording started, about its sound
     bool m_starting = false;
@@ -347,7 +404,6 @@ private:
     qint64 m_firstFrameMs = 0;
     double m_actualFps = 15.0;
     qint64 m_recordedDurationMs = 0;
-    QProcess *m_encoderProbeProcess = nullptr;
     EncodingWorker *m_encodingWorker = nullptr;
     QThread *m_encodingThread = nullptr;
     QString m_tempVideoPath;

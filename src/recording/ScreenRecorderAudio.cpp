@@ -78,9 +78,16 @@ qint64 wavDataOffset(const QString &path)
     return format ? format->dataOffset : -1;
 }
 
+// A sound file of its own, also for two recordings prepared within the same second.
 QString tempAudioPath(const QString &prefix, const QString &stamp)
 {
-    return PrivateTempDir::filePath(prefix + stamp + QStringLiteral(".wav"));
+    const QString base = PrivateTempDir::filePath(prefix + stamp);
+    if (base.isEmpty())
+        return QString();
+    QString path = base + QStringLiteral(".wav");
+    for (int n = 2; QFileInfo::exists(path) && n < 100; ++n)
+        path = QStringLiteral("%1_%2.wav").arg(base).arg(n);
+    return path;
 }
 } // namespace
 
@@ -400,17 +407,33 @@ void ScreenRecorder::waitForFirstSound()
         qInfo() << "[ScreenRecorder] Waited" << waited.elapsed() << "ms for the first sound";
 }
 
+void ScreenRecorder::chooseSoundFiles()
+{
+    m_audioTempPath.clear();
+    m_systemAudioTempPath.clear();
+    m_micAudioTempPath.clear();
+    if (m_outputFormat == OutputFormat::Gif || m_audioSource == AudioSource::None)
+        return;
+    if (m_audioSource == AudioSource::SystemAndMicrophone) {
+        const QString stamp = JsonConfigManager::makeTimestamp(QStringLiteral("video"));
+        m_systemAudioTempPath = tempAudioPath(QStringLiteral("Skarbo_audio_system_"), stamp);
+        m_micAudioTempPath = tempAudioPath(QStringLiteral("Skarbo_audio_mic_"), stamp);
+    } else {
+        m_audioTempPath = tempAudioPath(QStringLiteral("Skarbo_audio_"), JsonConfigManager::makeTimestamp(QStringLiteral("image")));
+    }
+}
+
 bool ScreenRecorder::startAudioCapture()
 {
     qInfo() << "[ScreenRecorder] ===== startAudioCapture() called =====";
     qInfo() << "[ScreenRecorder] m_audioSource:" << int(m_audioSource);
     m_processCapturedAudio.clear();
+    // Named when the preparation began (see describeBeforeStart).
+    if (m_audioTempPath.isEmpty() && m_systemAudioTempPath.isEmpty() && m_micAudioTempPath.isEmpty())
+        chooseSoundFiles();
 
     if (m_audioSource == AudioSource::SystemAndMicrophone) {
         qInfo() << "[ScreenRecorder] === 双音频模式：系统声音 + 麦克风 ===";
-        const QString stamp = JsonConfigManager::makeTimestamp(QStringLiteral("video"));
-        m_systemAudioTempPath = tempAudioPath(QStringLiteral("Skarbo_audio_system_"), stamp);
-        m_micAudioTempPath = tempAudioPath(QStringLiteral("Skarbo_audio_mic_"), stamp);
         qInfo() << "[ScreenRecorder] System audio temp file:" << m_systemAudioTempPath;
         qInfo() << "[ScreenRecorder] Microphone temp file:" << m_micAudioTempPath;
 
@@ -469,7 +492,6 @@ bool ScreenRecorder::startAudioCapture()
         return false;
     }
 
-    m_audioTempPath = tempAudioPath(QStringLiteral("Skarbo_audio_"), JsonConfigManager::makeTimestamp(QStringLiteral("image")));
     qInfo() << "[ScreenRecorder] Audio temp file:" << m_audioTempPath;
 
     if (m_audioSource == AudioSource::SystemAudio) {

@@ -69,6 +69,29 @@ RecordingDescription::Description ScreenRecorder::currentDescription() const
     return d;
 }
 
+void ScreenRecorder::describeBeforeStart()
+{
+    using RecordingDescription::Sound;
+    RecordingDescription::Description d;
+    d.started = false;
+    d.frameRate = m_frameRate;
+    d.systemVolume = m_systemVolume;
+    d.micVolume = m_micVolume;
+    const bool both = !m_systemAudioTempPath.isEmpty() && !m_micAudioTempPath.isEmpty();
+    const QList<QPair<QString, Sound::Role>> files{{m_audioTempPath, Sound::Single},
+                                                    {m_systemAudioTempPath, both ? Sound::System : Sound::Single},
+                                                    {m_micAudioTempPath, both ? Sound::Microphone : Sound::Single}};
+    for (const auto &[path, role] : files) {
+        // Named before the captures make them: no inode to tell them by yet.
+        if (!path.isEmpty())
+            d.sounds.append(Sound{QFileInfo(path).fileName(), role, 0, {}, 0});
+    }
+    if (RecordingDescription::write(m_segmentDir, d))
+        m_describedAs = RecordingDescription::toJson(d);
+    else
+        qWarning() << "[ScreenRecorder] Could not write the recording's description in" << m_segmentDir;
+}
+
 // Writes the description when it changed since it was last written.
 void ScreenRecorder::describeRecording()
 {

@@ -17,6 +17,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QEventLoop>
+#include <QFileInfo>
 #include <QPixmap>
 #include <QThread>
 #include <QTimer>
@@ -38,6 +39,28 @@ QStringList ScreenRecorder::buildEncoderArguments(const QString &encoder) const
     return RecordingCommands::encoderArguments(s);
 }
 
+bool ScreenRecorder::makeSegmentFolder()
+{
+    const QString base = PrivateTempDir::filePath(QStringLiteral("Skarbo_segments_")
+                                                  + JsonConfigManager::makeTimestamp(QStringLiteral("video")));
+    if (base.isEmpty()) {
+        qWarning() << "[ScreenRecorder] No folder for the segments:" << PrivateTempDir::unavailableReason();
+        return false;
+    }
+    // A folder of its own, also for two recordings prepared within the same second.
+    for (int n = 1; n < 100; ++n) {
+        const QString folder = n == 1 ? base : QStringLiteral("%1_%2").arg(base).arg(n);
+        if (QDir().mkdir(folder)) {
+            m_segmentDir = folder;
+            return true;
+        }
+        if (!QFileInfo::exists(folder))
+            break;
+    }
+    qWarning() << "[ScreenRecorder] No folder for the segments:" << base;
+    return false;
+}
+
 bool ScreenRecorder::startVideoEncoder()
 {
     knowTargetScreen();
@@ -52,11 +75,8 @@ bool ScreenRecorder::startVideoEncoder()
     }
     m_frameSize = test.size();
 
-    m_segmentDir = PrivateTempDir::filePath(QStringLiteral("Skarbo_segments_") + JsonConfigManager::makeTimestamp(QStringLiteral("video")));
-    if (m_segmentDir.isEmpty() || !QDir().mkpath(m_segmentDir)) {
-        qWarning() << "[ScreenRecorder] No folder for the segments:" << m_segmentDir;
+    if (m_segmentDir.isEmpty() && !makeSegmentFolder())
         return false;
-    }
     m_segmentPattern = m_segmentDir + QStringLiteral("/segment_%03d.mp4");
     m_tempVideoPath = m_segmentPattern;
     m_segmentFiles.clear();
@@ -65,107 +85,53 @@ bool ScreenRecorder::startVideoEncoder()
     const bool preferHardware = config->value(QStringLiteral("recorder/preferHardwareEncoding"), true).toBool();
     const QString ffmpeg = findExecutable(QStringLiteral("ffmpeg"));
     const QString cached = config->value(QStringLiteral("recorder/cachedEncoder"), QString()).toString();
-    const QStringList candidates = RecordingCommands::encoderCandidates(cached, preferHardware);
-    if (candidates.first() != QLatin1String("libx264"))
+    const QStringList names = RecordingCommands::encoderCandidates(cached, preferHardware);
+    if (names.first() != QLatin1String("libx264"))
         qInfo() << "[ScreenRecorder] 🚀 Using cached HW encoder:" << cached;
+    QList<EncodingWorker::Candidate> candidates;
+    for (const QString &name : names)
+        candidates.append({name, buildEncoderArguments(name)});
 
-    // The test run of the chosen candidate is the encoder of the recording: it reads the same
-    // pipe the frames will come through, so ffmpeg is started once, not twice.
-    const QString errorFile = m_segmentDir + QStringLiteral("/encoder_stderr.log");
-    QString chosen;
-    EncodingWorker::Launch launch;
-    for (const QString &candidate : candidates) {
-        launch = EncodingWorker::launchEncoder(ffmpeg, buildEncoderArguments(candidate), errorFile);
-        m_encoderProbeProcess = launch.process;
-        bool failed = false;
-        bool crashed = false;
-        if (!launch.process) {
-            qWarning() << "[ScreenRecorder] ❌ Encoder failed to start:" << candidate << "error:" << launch.error;
-            failed = true;
-        } else {
-            // Watched for 300 ms, and further (up to 2.3 s in all) while ffmpeg has not yet
-            // reached its input: on a busy machine it may still be reading its command line,
-            // and a candidate it cannot run must not be taken for working.
-            QElapsedTimer watched;
-            watched.start();
-            for (int i = 0; !failed; ++i) {
-                if (i >= 6
-                    && (EncodingWorker::waitsForInput(m_encoderProbeProcess->processId()) || watched.elapsed() > 2300))
-                    break;
-                QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 10);
-                QThread::msleep(50);
-                if (m_encoderProbeProcess->state() != QProcess::Running || m_encoderProbeProcess->waitForFinished(0)) {
-                    QFile errors(errorFile);
-                    const QString err = errors.open(QIODevice::ReadOnly)
-                                            ? QString::fromLocal8Bit(errors.readAll()).trimmed()
-                                            : QString();
-                    qWarning() << "[ScreenRecorder] ❌ Encoder exited immediately:" << candidate
-                               << "exitCode:" << m_encoderProbeProcess->exitCode();
-                    if (!err.isEmpty())
-                        qWarning().noquote() << "[ScreenRecorder] FFmpeg stderr:" << err.left(1000);
-                    failed = crashed = true;
-                }
-            }
-        }
-        if (failed) {
-            if (candidate != QLatin1String("libx264") && candidate == cached) {
-                qWarning() << (crashed ? "[ScreenRecorder] Clearing cached encoder (crashed):"
-                                       : "[ScreenRecorder] Clearing cached encoder (start failed):")
-                           << candidate;
-                config->setValue(QStringLiteral("recorder/cachedEncoder"), QString());
-            }
-            if (m_encoderProbeProcess) {
-                m_encoderProbeProcess->kill();
-                m_encoderProbeProcess->waitForFinished(1000);
-                delete m_encoderProbeProcess;
-                m_encoderProbeProcess = nullptr;
-            }
-            if (launch.inputFd >= 0)
-                ::close(launch.inputFd);
-            launch = {};
-            // A failed run's partial output must not be taken for the first segment.
-            for (const QString &name : QDir(m_segmentDir).entryList(QDir::Files))
-                QFile::remove(m_segmentDir + QLatin1Char('/') + name);
-            continue;
-        }
-        chosen = candidate;
-        break;
-    }
-    if (chosen.isEmpty()) {
-        qWarning() << "[ScreenRecorder] ❌ All encoder candidates failed! candidates:" << candidates;
-        return false;
-    }
-
+    // The candidates are tried on the encoding thread: the run of the one that works is the
+    // encoder of the recording (it reads the pipe the frames will come through), and nothing
+    // waits for it here.
     m_encoderInputFps = m_effectiveFrameRate;
     m_encodingWorker = new EncodingWorker;
     m_encodingThread = new QThread(this);
     m_encodingWorker->moveToThread(m_encodingThread);
-    m_encodingWorker->setup(ffmpeg, buildEncoderArguments(chosen), m_effectiveFrameRate);
-    m_encodingWorker->adoptEncoder(launch);
-    m_encoderProbeProcess = nullptr;
+    m_encodingWorker->setCandidates(ffmpeg, candidates, m_effectiveFrameRate,
+                                    m_segmentDir + QStringLiteral("/encoder_stderr.log"), m_segmentDir);
+    EncodingWorker *worker = m_encodingWorker;
     connect(m_encodingThread, &QThread::started, m_encodingWorker, &EncodingWorker::process);
-    connect(m_encodingWorker, &EncodingWorker::encoderStarted, this, [this] { m_encoderRunning = true; });
+    connect(m_encodingWorker, &EncodingWorker::encoderStarted, this, [this, worker] {
+        if (worker != m_encodingWorker)
+            return; // of a preparation called off
+        Busy busy(this);
+        m_encoderRunning = true;
+        qInfo() << "[ScreenRecorder] Encoder" << worker->chosenEncoder() << "for" << m_frameSize << "at"
+                << m_effectiveFrameRate << "fps";
+        if (m_preparing)
+            finishPreparation();
+    });
+    connect(m_encodingWorker, &EncodingWorker::candidateFailed, this, [cached](const QString &name, bool crashed) {
+        if (name == QLatin1String("libx264") || name != cached)
+            return;
+        JsonConfigManager *config = JsonConfigManager::instance();
+        // Only when the cache still names it (a detection may have replaced it meanwhile).
+        if (config->value(QStringLiteral("recorder/cachedEncoder"), QString()).toString() != name)
+            return;
+        qWarning() << (crashed ? "[ScreenRecorder] Clearing cached encoder (crashed):"
+                               : "[ScreenRecorder] Clearing cached encoder (start failed):")
+                   << name;
+        config->setValue(QStringLiteral("recorder/cachedEncoder"), QString());
+    });
     connect(m_encodingWorker, &EncodingWorker::encoderError, this, &ScreenRecorder::onEncoderError);
     connect(m_encodingWorker, &EncodingWorker::encoderFinished, this, &ScreenRecorder::onEncoderFinished);
     // The thread (and with it the worker, which the capture thread feeds) lives until the stop
     // has ended the capture; only then is it told to quit.
     connect(m_encodingThread, &QThread::finished, m_encodingWorker, &QObject::deleteLater);
     m_encodingThread->start();
-    qInfo() << "[ScreenRecorder] Encoder" << chosen << "for" << m_frameSize << "at" << m_effectiveFrameRate << "fps";
     return true;
-}
-
-void ScreenRecorder::waitForEncoder()
-{
-    QElapsedTimer waited;
-    waited.start();
-    // From before the worker's thread runs until ffmpeg proved stable, or failed.
-    while (m_encodingWorker && !m_encodingWorker->isRunning() && !m_encodingWorker->hasEnded()
-           && waited.elapsed() < 3000) {
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 5);
-        QThread::msleep(5);
-    }
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 5); // encoderStarted
 }
 
 qint64 ScreenRecorder::encoderProcessId() const
@@ -289,8 +255,15 @@ void ScreenRecorder::onFrameQueued(qint64 tick, bool queued)
 
 void ScreenRecorder::onEncoderError(QString error)
 {
+    Busy busy(this);
     qWarning() << "[ScreenRecorder] Encoding worker error:" << error;
+    const bool proving = m_preparing && !m_encoderRunning && sender() == m_encodingWorker;
     m_encoderRunning = false;
+    if (proving) {
+        // No candidate runs: the preparation ends here.
+        failPreparation(tr("无法启动视频编码器"));
+        return;
+    }
     if (m_isStopping || (m_state != RecorderState::Recording && m_state != RecorderState::Paused))
         return;
     // Recording on into nothing helps nobody: tell the user and keep what was written.
@@ -308,6 +281,7 @@ void ScreenRecorder::onEncoderError(QString error)
 
 void ScreenRecorder::onEncoderFinished(int exitCode)
 {
+    Busy busy(this);
     auto *worker = qobject_cast<EncodingWorker *>(sender());
     qInfo() << "[ScreenRecorder] Encoder finished, exit code:" << exitCode
             << "frames written:" << (worker ? worker->framesWritten() : 0)

@@ -60,6 +60,7 @@ void ScreenRecorder::endCapture()
 
 void ScreenRecorder::stopRecording()
 {
+    Busy busy(this);
     if (m_isStopping) {
         qWarning() << "[ScreenRecorder] ⚠️ Already stopping, ignoring duplicate stop request";
         return;
@@ -489,7 +490,10 @@ bool ScreenRecorder::startFinishingProcess(QProcess *&slot, const QStringList &a
     slot = new QProcess(this);
     QProcess *process = slot;
     connect(process, &QProcess::readyReadStandardError, this, [this, process] { readProgress(process); });
-    connect(process, &QProcess::finished, this, onFinished);
+    connect(process, &QProcess::finished, this, [this, onFinished](int exitCode, QProcess::ExitStatus status) {
+        Busy busy(this);
+        (this->*onFinished)(exitCode, status);
+    });
     endWithTheProgram(process);
     process->start(findExecutable(QStringLiteral("ffmpeg")), arguments, QIODevice::ReadWrite);
     if (process->waitForStarted(3000))

@@ -6,22 +6,7 @@
 #include "recording/PipPreviewWindow.h"
 #include "recording/RecordingAnnotationWindow.h"
 
-#include <QCoreApplication>
 #include <QDebug>
-#include <QThread>
-
-namespace {
-
-// While the camera warms up during the preparation, the windows go on painting; input waits
-// until the preparation is done.
-void processEventsFor(int ms)
-{
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    QThread::msleep(ulong(ms));
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-}
-
-} // namespace
 
 void ScreenRecorder::createAnnotationWindow()
 {
@@ -40,55 +25,51 @@ void ScreenRecorder::dropCamera()
     m_camera = nullptr;
 }
 
-bool ScreenRecorder::ensureCamera()
+// The camera of the picture-in-picture, then the encoder. Nothing here waits: the camera is
+// looked at now and then while the interface runs (its frames arrive through the event loop).
+void ScreenRecorder::prepareCamera()
 {
     auto fail = [this](const char *line, const QString &message) {
         if (line)
             qCritical() << line;
         dropCamera();
         m_pipEnabled = false;
-        m_prepareError = message; // reported by the start
-        return false;
+        failPreparation(message);
     };
-    if (!CameraCapture::isCameraAvailable())
-        return fail("[ScreenRecorder] ❌ No camera available, PiP disabled",
-                    tr("未检测到摄像头，无法启用画中画录制。\n请连接摄像头后重试。"));
-
-    if (m_camera) {
-        if (m_camera->currentFrame().isNull()) {
-            qWarning() << "[ScreenRecorder] ⚠️ Prewarmed camera has no frame, quick retry...";
-            for (int i = 0; i < 10 && m_camera->currentFrame().isNull(); ++i)
-                processEventsFor(20);
+    // The list of cameras, with two more looks for one that is just coming up.
+    pollPreparation(150, 300, [] { return CameraCapture::isCameraListed(); }, [this, fail](bool listed) {
+        if (!listed)
+            return fail("[ScreenRecorder] ❌ No camera available, PiP disabled",
+                        tr("未检测到摄像头，无法启用画中画录制。\n请连接摄像头后重试。"));
+        auto hasFrame = [this] { return m_camera && !m_camera->currentFrame().isNull(); };
+        if (m_camera) {
+            if (!hasFrame())
+                qWarning() << "[ScreenRecorder] ⚠️ Prewarmed camera has no frame, quick retry...";
+            pollPreparation(20, 200, hasFrame, [this, fail](bool got) {
+                if (!got) {
+                    qCritical() << "[ScreenRecorder] ❌ Prewarmed camera failed to provide frames after" << 200 << "ms";
+                    return fail(nullptr, tr("摄像头预热失败，无法开启画中画录制。"));
+                }
+                showPipWindow();
+            });
+            return;
         }
-        if (m_camera->currentFrame().isNull()) {
-            qCritical() << "[ScreenRecorder] ❌ Prewarmed camera failed to provide frames after" << 200 << "ms";
-            return fail(nullptr, tr("摄像头预热失败，无法开启画中画录制。"));
-        }
-    } else {
         m_camera = new CameraCapture(this);
         if (!m_camera->startCapture(0))
             return fail("[ScreenRecorder] ❌ Failed to start camera",
                         tr("无法启动摄像头，画中画录制失败。\n请检查摄像头是否被其他程序占用。"));
-        bool gotFrame = false;
-        for (int waited = 0; waited < 3000; waited += 50) {
-            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-            if (!m_camera->currentFrame().isNull()) {
-                gotFrame = true;
-                break;
-            }
-            if (waited % 500 == 0)
-                qDebug() << "[ScreenRecorder] Waiting for the first camera frame..." << waited << "ms";
-            processEventsFor(50);
-        }
-        if (!gotFrame)
-            return fail("[ScreenRecorder] ❌ Camera warm-up timeout! Cannot start recording with PiP.",
-                        tr("摄像头启动失败，无法开启画中画录制。\n请检查摄像头是否被其他程序占用。"));
-        // Exposure and white balance settle after the first frame.
-        QThread::msleep(1500);
-        for (int i = 0; i < 30; ++i)
-            processEventsFor(10);
-    }
+        pollPreparation(50, 3000, hasFrame, [this, fail](bool got) {
+            if (!got)
+                return fail("[ScreenRecorder] ❌ Camera warm-up timeout! Cannot start recording with PiP.",
+                            tr("摄像头启动失败，无法开启画中画录制。\n请检查摄像头是否被其他程序占用。"));
+            // Exposure and white balance settle after the first frame.
+            afterPreparationStep(1800, [this] { showPipWindow(); });
+        });
+    });
+}
 
+void ScreenRecorder::showPipWindow()
+{
     m_pipWindow = new PipPreviewWindow(m_camera);
     const QSize frame = m_camera->frameSize();
     int height = 240;
@@ -101,10 +82,8 @@ bool ScreenRecorder::ensureCamera()
     const QRect g = !m_screenGeometry.isEmpty() ? m_screenGeometry : QRect(0, 0, 1920, 1080);
     m_pipWindow->setPreviewRect(QRect(g.x() + g.width() - 330, g.y() + g.height() - height - 60, 320, height));
     m_pipWindow->show();
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    QThread::msleep(10);
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    return true;
+    // Painted before the encoder starts, so that the first frames show it.
+    afterPreparationStep(10, [this] { prepareEncoder(); });
 }
 
 void ScreenRecorder::releaseOverlays()

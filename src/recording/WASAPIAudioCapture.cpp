@@ -119,7 +119,18 @@ void WASAPIAudioCapture::onThreadFinished()
     }
 }
 
+void WASAPIAudioCapture::discardCapture()
+{
+    // Every sample arriving now was played after that moment: the thread ends at its next read.
+    stopAt(1);
+}
+
 void WASAPIAudioCapture::stopCapture()
+{
+    stopAt(steadyMs());
+}
+
+void WASAPIAudioCapture::stopAt(qint64 at)
 {
     if (!m_isCapturing || !m_loopbackThread) {
         qDebug() << "[WASAPI] stopCapture called but not capturing";
@@ -128,7 +139,7 @@ void WASAPIAudioCapture::stopCapture()
     qDebug() << kBanner;
     qDebug() << "[WASAPI] Stopping audio capture...";
     qDebug() << "[WASAPI] Main thread ID:" << QThread::currentThreadId();
-    m_loopbackThread->m_stopAt = steadyMs();
+    m_loopbackThread->m_stopAt = at;
     m_loopbackThread->m_shouldStop = true;
     qDebug() << "[WASAPI] Waiting for capture thread to finish...";
     if (m_loopbackThread->wait(kStopTailMs + 1500)) {

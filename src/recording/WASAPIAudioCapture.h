@@ -34,6 +34,9 @@ public:
     // Returns when the thread has ended: once the sound played until now is in the file, or
     // after a short wait for it.
     void stopCapture();
+    // Ends the capture at once, without waiting for sound still on its way (what it recorded
+    // is thrown away).
+    void discardCapture();
     void pauseCapture();
     void resumeCapture();
     bool isCapturing() const { return m_isCapturing; }
@@ -51,6 +54,9 @@ signals:
     void errorOccurred(QString error);
 
 private:
+    // Ends the capture with the sound played up to `at` (steady clock ms).
+    void stopAt(qint64 at);
+
     // The pauses on the steady clock (ms, QElapsedTimer's reference); an open pause ends at
     // the largest time.
     struct Pauses

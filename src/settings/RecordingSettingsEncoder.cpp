@@ -15,6 +15,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QMutex>
+#include <QMutexLocker>
 #include <QProcess>
 #include <QPushButton>
 
@@ -27,6 +29,13 @@ const QStringList kHardwareEncoders{QStringLiteral("h264_nvenc"), QStringLiteral
 const QString kSoftwareEncoder = QStringLiteral("libx264");
 constexpr int kFrameWidth = 320;
 constexpr int kFrameHeight = 240;
+
+// One detection at a time: every run writes the same test file.
+QMutex &detectionMutex()
+{
+    static QMutex mutex;
+    return mutex;
+}
 
 QString testFile()
 {
@@ -166,6 +175,7 @@ void RecordingSettingsWidget::detectEncoders()
     setEncoderStatus(tr("🔍 正在检测编码器..."), theme->primaryColor());
     QCoreApplication::processEvents();
 
+    QMutexLocker detecting(&detectionMutex());
     const QString ffmpeg = findFFmpeg(QStringLiteral("ffmpeg"));
     const QStringList candidates = candidateEncoders(ffmpeg, "[EncoderDetect]");
 
@@ -197,6 +207,7 @@ void RecordingSettingsWidget::detectEncoders()
         }
     }
     QFile::remove(testFile());
+    detecting.unlock();
 
     const QString best = choose(working);
     JsonConfigManager::instance()->setValue(QStringLiteral("recorder/cachedEncoder"), best);
@@ -213,14 +224,9 @@ void RecordingSettingsWidget::detectEncoders()
         setEncoderStatus(tr("ℹ️ 硬件编码不可用，将使用 CPU编码") + available, theme->primaryColor());
 }
 
-QString RecordingSettingsWidget::autoDetectEncoder(bool silent)
+QString RecordingSettingsWidget::detectEncoder()
 {
-    JsonConfigManager *config = JsonConfigManager::instance();
-    const QString cached = config->value(QStringLiteral("recorder/cachedEncoder"), QString()).toString();
-    if (!cached.isEmpty()) {
-        qDebug() << "[AutoDetectEncoder] Encoder already cached:" << cached;
-        return cached;
-    }
+    QMutexLocker detecting(&detectionMutex());
     qDebug() << "[AutoDetectEncoder] Starting automatic encoder detection...";
     const QString ffmpeg = findFFmpeg(QStringLiteral("ffmpeg"));
     const QStringList candidates = candidateEncoders(ffmpeg, "[AutoDetectEncoder]");
@@ -242,12 +248,26 @@ QString RecordingSettingsWidget::autoDetectEncoder(bool silent)
     QFile::remove(testFile());
 
     const QString best = choose(working);
-    if (best.isEmpty()) {
+    if (best.isEmpty())
         qWarning() << "[AutoDetectEncoder] No working encoder found!";
-        return QString();
+    else
+        qDebug() << "[AutoDetectEncoder] Best encoder:" << best << "All verified:" << working;
+    return best;
+}
+
+QString RecordingSettingsWidget::autoDetectEncoder(bool silent)
+{
+    JsonConfigManager *config = JsonConfigManager::instance();
+    const QString cached = config->value(QStringLiteral("recorder/cachedEncoder"), QString()).toString();
+    if (!cached.isEmpty()) {
+        qDebug() << "[AutoDetectEncoder] Encoder already cached:" << cached;
+        return cached;
     }
+    const QString best = detectEncoder();
+    if (best.isEmpty())
+        return QString();
     config->setValue(QStringLiteral("recorder/cachedEncoder"), best);
-    qDebug() << "[AutoDetectEncoder] Best encoder saved:" << best << "All verified:" << working;
+    qDebug() << "[AutoDetectEncoder] Best encoder saved:" << best;
     if (!silent && m_encoderStatusLabel) {
         ThemeManager *theme = ThemeManager::instance();
         if (best != kSoftwareEncoder)

@@ -37,6 +37,10 @@ public:
 
     // The cached encoder, or a newly detected one (stored in memory); empty when none works.
     QString autoDetectEncoder(bool silent);
+    // The detection of autoDetectEncoder without the page and without storing the result: the
+    // best encoder that works, or empty. Safe on any thread (the recorder runs it off the GUI
+    // thread); one detection runs at a time.
+    static QString detectEncoder();
 
     static QString findFFmpeg(const QString &name);
     static QString encoderDisplayName(const QString &encoder);

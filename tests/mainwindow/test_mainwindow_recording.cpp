@@ -8,6 +8,7 @@
 #include "hotkeys/GlobalHotkey.h"
 #include "mainwindow/MainWindow.h"
 #include "platform/FakeKeyGrabber.h"
+#include "platform/PrivateTempDir.h"
 #include "recording/CountdownWindow.h"
 #include "recording/RecordingBorderWindow.h"
 #include "recording/RecordingFinishedDialog.h"
@@ -26,9 +27,14 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QStandardPaths>
+#include <QThread>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimer>
+
+#include <atomic>
+#include <memory>
 
 class MainWindowTestAccess
 {
@@ -96,6 +102,75 @@ bool ffmpegChildRuns()
     return false;
 }
 
+// Whether a child process of ours is a recorder's encoder (it reads the frames from its
+// standard input), whatever program runs it.
+bool encoderChildRuns()
+{
+    const QByteArray self = QByteArray::number(QCoreApplication::applicationPid());
+    for (const QString &pid : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+        QFile cmdline(QStringLiteral("/proc/%1/cmdline").arg(pid));
+        if (!stat.open(QIODevice::ReadOnly) || !cmdline.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray line = stat.readAll();
+        if (line.mid(line.lastIndexOf(')') + 2).split(' ').value(1) == self && cmdline.readAll().contains("pipe:0"))
+            return true;
+    }
+    return false;
+}
+
+// What recordings keep in the private temporary folder.
+QStringList recordingLeftovers()
+{
+    return QDir(PrivateTempDir::path()).entryList({QStringLiteral("Skarbo_*")}, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot);
+}
+
+// An ffmpeg that takes a while before it runs (as on a busy machine), first on the search path.
+class SlowFfmpeg
+{
+public:
+    bool install(double seconds)
+    {
+        const QString real = QStandardPaths::findExecutable(QStringLiteral("ffmpeg"));
+        QFile script(m_dir.filePath(QStringLiteral("ffmpeg")));
+        if (real.isEmpty() || !script.open(QIODevice::WriteOnly))
+            return false;
+        script.write(QStringLiteral("#!/bin/sh\nsleep %1\nexec '%2' \"$@\"\n").arg(seconds).arg(real).toUtf8());
+        script.close();
+        script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        m_path = std::make_unique<skarbo::test::ScopedEnv>("PATH", m_dir.path().toUtf8() + ':' + qgetenv("PATH"));
+        return true;
+    }
+
+private:
+    QTemporaryDir m_dir;
+    std::unique_ptr<skarbo::test::ScopedEnv> m_path;
+};
+
+// An encoder detection that answers only when released (or after 30 s), and says when it ran.
+struct HeldDetection
+{
+    // Shared with the detection, which may still run when this goes.
+    std::shared_ptr<std::atomic_bool> asked = std::make_shared<std::atomic_bool>(false);
+    std::shared_ptr<std::atomic_bool> released = std::make_shared<std::atomic_bool>(false);
+    void install()
+    {
+        ScreenRecorder::setEncoderDetector([asked = asked, released = released] {
+            *asked = true;
+            QElapsedTimer waited;
+            waited.start();
+            while (!*released && waited.elapsed() < 30000)
+                QThread::msleep(5);
+            return QStringLiteral("libx264");
+        });
+    }
+    ~HeldDetection()
+    {
+        *released = true;
+        ScreenRecorder::setEncoderDetector(nullptr);
+    }
+};
+
 void closeFinishedDialogs()
 {
     for (QWidget *w : QApplication::topLevelWidgets())
@@ -116,6 +191,20 @@ private:
     {
         QTest::qWait(220); // past the guard's throttle
         return m_fake->press(key.first, key.second);
+    }
+
+    // A few frames more, then the record key stops the recording and the save dialog gets
+    // `name`: the file is saved and the window is back in Idle.
+    void stopWithTheKeyAndSave(MainWindow &window, const QPointer<ScreenRecorder> &recorder, const QString &name)
+    {
+        QVERIFY(framesMore(recorder, 6));
+        const QString target = m_out + QLatin1Char('/') + name;
+        saveWhenAsked(target);
+        QVERIFY(press(kF3));
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(target), 60000);
+        QTRY_COMPARE_WITH_TIMEOUT(window.appState(), int(MainWindow::Idle), 30000);
+        QTRY_VERIFY(!recorder);
+        closeFinishedDialogs();
     }
 
 private slots:
@@ -254,15 +343,7 @@ private slots:
         QPointer<ScreenRecorder> recorder = Access::recorder(window);
         QVERIFY(recorder);
         QTRY_COMPARE_WITH_TIMEOUT(recorder->state(), RecorderState::Recording, 30000);
-        QVERIFY(framesMore(recorder, 6));
-
-        const QString target = m_out + QStringLiteral("/after-cancel.mp4");
-        saveWhenAsked(target);
-        QVERIFY(press(kF3));
-        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(target), 60000);
-        QTRY_COMPARE_WITH_TIMEOUT(window.appState(), int(MainWindow::Idle), 30000);
-        QTRY_VERIFY(!recorder);
-        closeFinishedDialogs();
+        stopWithTheKeyAndSave(window, recorder, QStringLiteral("after-cancel.mp4"));
     }
 
     // The screenshot toolbar's region recording: a control window starts at once and saves.
@@ -328,11 +409,99 @@ private slots:
         QTRY_VERIFY(!Access::countdown(window));
         QCOMPARE(window.appState(), int(MainWindow::Recording));
         QCOMPARE(Access::recorder(window).data(), recorder.data());
+        // Pending, it records nothing: the encoder its countdown started is gone, and so is
+        // everything its preparation wrote.
+        QTRY_VERIFY_WITH_TIMEOUT(!ffmpegChildRuns(), 10000);
+        QVERIFY2(recordingLeftovers().isEmpty(), qPrintable(recordingLeftovers().join(QLatin1Char(' '))));
         QVERIFY(press(kF3)); // cancels it
         QCOMPARE(window.appState(), int(MainWindow::Idle));
         QTRY_VERIFY(!recorder);
         QTRY_VERIFY(!border);
         QTRY_VERIFY(!selector);
+    }
+
+    // The record key pressed again while the recording gets ready during its countdown calls
+    // the start off there and then: the program goes on, and nothing of the recording is left
+    // running or on disk. The encoder takes most of a second to start here, as on a busy
+    // machine; the second key comes from a timer, as the key grabber's own notifier brings it.
+    void recordKeyAgainWhileTheRecordingPrepares()
+    {
+        SlowFfmpeg slow;
+        QVERIFY(slow.install(0.8));
+        setConfig("recorder/recordMode", 1);
+        MainWindow window;
+        for (int round = 0; round < 3; ++round) {
+            QVERIFY(press(kF3));
+            QPointer<QWidget> countdown = Access::countdown(window);
+            QVERIFY(countdown);
+            QElapsedTimer sinceFirst;
+            sinceFirst.start();
+            bool pressed = false;
+            QTimer poll;
+            connect(&poll, &QTimer::timeout, this, [&] {
+                // Past the key's own repeat guard, while the encoder is being started.
+                if (pressed || sinceFirst.elapsed() < 250 || !encoderChildRuns())
+                    return;
+                pressed = true;
+                m_fake->press(kF3.first, kF3.second);
+            });
+            poll.start(5);
+            QTRY_VERIFY_WITH_TIMEOUT(pressed, 20000);
+            poll.stop();
+            QTRY_VERIFY(!countdown);
+            QTRY_VERIFY_WITH_TIMEOUT(!encoderChildRuns(), 10000);
+            QCOMPARE(window.appState(), int(MainWindow::Idle));
+            QVERIFY(!Access::recorder(window));
+            QTRY_VERIFY2(recordingLeftovers().isEmpty(), qPrintable(recordingLeftovers().join(QLatin1Char(' '))));
+        }
+    }
+
+    // On a fresh profile the first recording finds its encoder off the GUI thread. The
+    // full-screen road waits for it before its countdown (whether the performance warning is
+    // due depends on it), and the record key calls that wait off; the region road counts down
+    // meanwhile and records with what was found.
+    void encoderIsFoundWhileTheInterfaceRuns()
+    {
+        setConfig("recorder/cachedEncoder", QString());
+        const auto restore = qScopeGuard([] { setConfig("recorder/cachedEncoder", QStringLiteral("libx264")); });
+        MainWindow window;
+        {
+            HeldDetection detection;
+            detection.install();
+            setConfig("recorder/recordMode", 1);
+            QVERIFY(press(kF3));
+            QTRY_VERIFY(*detection.asked);
+            QVERIFY(!Access::countdown(window));
+            QVERIFY(press(kF3)); // taken while the detection runs: the start is called off
+            *detection.released = true;
+            QTRY_COMPARE(JsonConfigManager::instance()->value(QStringLiteral("recorder/cachedEncoder")).toString(),
+                         QStringLiteral("libx264"));
+            QCoreApplication::processEvents();
+            QVERIFY(!Access::countdown(window));
+            QCOMPARE(window.appState(), int(MainWindow::Idle));
+        }
+        setConfig("recorder/cachedEncoder", QString());
+        HeldDetection detection;
+        detection.install();
+        setConfig("recorder/recordMode", 0);
+        QVERIFY(press(kF3));
+        QPointer<RegionSelector> selector = Access::recordingSelector(window);
+        QTRY_VERIFY(selector && selector->isVisible());
+        realpointer::drag(QRect(300, 200, 320, 240));
+        QTRY_VERIFY(selector->recordingBar() && selector->recordingBar()->isVisible());
+        QVERIFY(press(kF3));
+        QPointer<CountdownWindow> countdown = qobject_cast<CountdownWindow *>(Access::countdown(window).data());
+        QVERIFY(countdown);
+        QTRY_VERIFY(*detection.asked);
+        // The detection has not answered, and the count goes on.
+        QTRY_COMPARE_WITH_TIMEOUT(countdown->remainingSeconds(), 1, 10000);
+        QVERIFY(!*detection.released);
+        *detection.released = true;
+        QPointer<ScreenRecorder> recorder = Access::recorder(window);
+        QTRY_COMPARE_WITH_TIMEOUT(recorder->state(), RecorderState::Recording, 30000);
+        QCOMPARE(JsonConfigManager::instance()->value(QStringLiteral("recorder/cachedEncoder")).toString(),
+                 QStringLiteral("libx264"));
+        stopWithTheKeyAndSave(window, recorder, QStringLiteral("detected.mp4"));
     }
 
     // The record key pressed again right as the recording starts, before it holds a frame,

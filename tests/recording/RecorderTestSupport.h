@@ -68,6 +68,16 @@ private:
 
 namespace recordertest {
 
+// Starts the recorder and waits until it records: a start without a preparation ahead prepares
+// first, while events run. False when it does not get there.
+inline bool startRecorder(ScreenRecorder *recorder, int timeoutMs = 60000)
+{
+    if (!recorder->startRecording())
+        return false;
+    QTest::qWaitFor([recorder] { return !recorder->isStarting(); }, timeoutMs);
+    return recorder->state() == RecorderState::Recording;
+}
+
 // Facts about a media file from ffprobe.
 struct MediaInfo
 {

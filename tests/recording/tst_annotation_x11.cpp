@@ -55,7 +55,7 @@ void AnnotationX11Test::strokeIsRecordedAndClicksPassWithoutTool()
     recorder.setAudioSource(0);
     recorder.setOutputFormat(0);
     recorder.setOutputPath(QDir::tempPath() + QStringLiteral("/annotated.mp4"));
-    QVERIFY(recorder.startRecording());
+    QVERIFY(startRecorder(&recorder));
     RecordingAnnotationWindow *annotation = annotationWindow();
     QVERIFY(annotation);
     QCOMPARE(annotation->geometry(), QRect(250, 200, 400, 300));

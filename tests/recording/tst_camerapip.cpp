@@ -173,8 +173,9 @@ void CameraPipTest::recordingWithPipAndNoCameraIsRefused()
         recorder.setOutputPath(QDir::tempPath() + QStringLiteral("/pip.mp4"));
         recorder.setPipEnabled(true);
         QSignalSpy errors(&recorder, &ScreenRecorder::recordingError);
-        QVERIFY(!recorder.startRecording());
-        QCOMPARE(errors.size(), 1);
+        recorder.startRecording(); // the camera is looked for while events run
+        QTRY_COMPARE_WITH_TIMEOUT(errors.size(), 1, 30000);
+        QVERIFY(!recorder.isStarting());
         QCOMPARE(errors.first().first().toString(),
                  QStringLiteral("未检测到摄像头，无法启用画中画录制。\n请连接摄像头后重试。"));
         QCOMPARE(int(recorder.state()), int(RecorderState::Idle));

@@ -111,7 +111,7 @@ void RecordingMonitorsTest::recordingWhoseMonitorLeftIsEndedAndKept()
     ScreenRecorder recorder;
     setUpRecorder(recorder, kOnRight, screenNamed(QStringLiteral("R")), QStringLiteral("left.mp4"));
     QSignalSpy lost(&recorder, &ScreenRecorder::recordedAreaLost);
-    QVERIFY(recorder.startRecording());
+    QVERIFY(startRecorder(&recorder));
     QTest::qWait(1500);
     removeRight();
     QTRY_COMPARE_WITH_TIMEOUT(lost.count(), 1, 5000);
@@ -133,7 +133,7 @@ void RecordingMonitorsTest::recordingStillPartlyShownGoesOn()
     ScreenRecorder recorder;
     setUpRecorder(recorder, kAcross, screenNamed(QStringLiteral("L")), QStringLiteral("across.mp4"));
     QSignalSpy lost(&recorder, &ScreenRecorder::recordedAreaLost);
-    QVERIFY(recorder.startRecording());
+    QVERIFY(startRecorder(&recorder));
     QTest::qWait(500);
     QSignalSpy settled(ScreenLayoutWatcher::instance(), &ScreenLayoutWatcher::settled);
     removeRight();

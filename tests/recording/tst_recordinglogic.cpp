@@ -469,11 +469,15 @@ void RecordingLogicTest::startGuardsAndIdleCommands()
     QCOMPARE(paused.count(), 0);
     QCOMPARE(errors.count(), 0);
     QCOMPARE(recorder.recordingDuration(), 0);
-    // Picture-in-picture without any camera is refused with the camera message.
+    // Picture-in-picture without any camera is refused with the camera message, once the camera
+    // was looked for (a few looks, while events run).
     recorder.setOutputPath(QDir::tempPath() + QStringLiteral("/x.mp4"));
     recorder.setPipEnabled(true);
-    QVERIFY(!recorder.startRecording());
+    recorder.startRecording();
+    QTRY_COMPARE_WITH_TIMEOUT(errors.count(), 1, 30000);
     QCOMPARE(errors.takeFirst().at(0).toString(), QStringLiteral("未检测到摄像头，无法启用画中画录制。\n请连接摄像头后重试。"));
+    QVERIFY(!recorder.isStarting());
+    QCOMPARE(recorder.state(), RecorderState::Idle);
 }
 
 void RecordingLogicTest::hookSlotsKeepTenKeysAndOnlyWhileRecording()

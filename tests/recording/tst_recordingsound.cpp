@@ -24,6 +24,7 @@
 #include <QThread>
 #include <QtEndian>
 
+#include <algorithm>
 #include <atomic>
 #include <csignal>
 #include <optional>
@@ -87,6 +88,8 @@ private slots:
     void cutShortRecordingKeepsPictureAndSound();
     void interruptedRecordingIsRecoveredWithItsSound_data();
     void interruptedRecordingIsRecoveredWithItsSound();
+    void countdownLeavesNothingBehind_data();
+    void countdownLeavesNothingBehind();
 
 private:
     std::unique_ptr<ScreenRecorder> makeRecorder(int source, const QString &name)
@@ -318,7 +321,7 @@ void RecordingSoundTest::recordingCarriesTheChosenSound()
     QFETCH(bool, micTone);
     QFETCH(double, shortestVideo);
     auto recorder = makeRecorder(source, QStringLiteral("sound%1.mp4").arg(source));
-    QVERIFY(recorder->startRecording());
+    QVERIFY(startRecorder(recorder.get()));
     if (source == 3) {
         // The microphone's capture process opens its input late on a busy machine: the
         // recording goes on until its sound flows.
@@ -358,7 +361,7 @@ void RecordingSoundTest::pauseCutsTheSoundOfThePause()
     // The microphone hears its tone only while the recording is paused.
     QVERIFY(PulseTestServer::pactl({QStringLiteral("set-source-mute"), QStringLiteral("skarbo_mic"), QStringLiteral("1")}));
     auto recorder = makeRecorder(3, QStringLiteral("paused.mp4"));
-    QVERIFY(recorder->startRecording());
+    QVERIFY(startRecorder(recorder.get()));
     // How much system sound the capture has written: it leaves the pause out itself, so what
     // it writes after the resume is sound played after the resume. A busy machine delivers
     // sound and frames late; the steps wait for them rather than for a time.
@@ -424,7 +427,7 @@ void RecordingSoundTest::soundPlayingAtTheStartIsThereFromTheFirstFrame()
     slow->real = SoundServer::instance();
     SoundServer::setInstance(slow);
     auto recorder = makeRecorder(1, QStringLiteral("early.mp4"));
-    QVERIFY(recorder->startRecording());
+    QVERIFY(startRecorder(recorder.get()));
     QTest::qWait(2500);
     const QString file = finish(recorder.get());
     SoundServer::setInstance(nullptr);
@@ -585,7 +588,7 @@ void RecordingSoundTest::cutShortRecordingKeepsPictureAndSound()
     QSignalSpy stopped(recorder.get(), &ScreenRecorder::recordingStopped);
     QSignalSpy errors(recorder.get(), &ScreenRecorder::recordingError);
     QSignalSpy failed(recorder.get(), &ScreenRecorder::encoderFailed);
-    QVERIFY(recorder->startRecording());
+    QVERIFY(startRecorder(recorder.get()));
     QTRY_VERIFY_WITH_TIMEOUT(recorder->recordingDuration() >= 3000 && recorder->framesSent() >= 30, 60000);
     if (how == QLatin1String("fill")) {
         fill();
@@ -678,7 +681,7 @@ void RecordingSoundTest::interruptedRecordingIsRecoveredWithItsSound()
     QTemporaryDir killed;
     QTemporaryDir quit;
     auto recorder = makeRecorder(source, QStringLiteral("interrupted%1.mp4").arg(source));
-    QVERIFY(recorder->startRecording());
+    QVERIFY(startRecorder(recorder.get()));
     ScreenRecorderTestAccess access(recorder.get());
     const QString segmentDir = access.segmentDir();
     // Recorded until the description names every sound file, each holding 3 s of sound.
@@ -727,6 +730,95 @@ void RecordingSoundTest::interruptedRecordingIsRecoveredWithItsSound()
         // Nothing is left over but the recovered file.
         QCOMPARE(QDir(dir).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot), QStringList{QStringLiteral("saved")});
     }
+}
+
+namespace {
+// The ffmpeg processes this test process runs (the fixture's tones, a recorder's encoder and
+// microphone capture).
+QList<qint64> ffmpegChildren()
+{
+    QList<qint64> pids;
+    const QByteArray self = QByteArray::number(QCoreApplication::applicationPid());
+    for (const QString &pid : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+        if (!stat.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray line = stat.readAll(); // "pid (comm) state ppid ..."
+        const qsizetype close = line.lastIndexOf(')');
+        if (line.mid(line.indexOf('(') + 1, close - line.indexOf('(') - 1) == "ffmpeg"
+            && line.mid(close + 2).split(' ').value(1) == self)
+            pids << pid.toLongLong();
+    }
+    return pids;
+}
+
+// What recordings keep in the private temporary folder.
+QStringList recordingLeftovers()
+{
+    return QDir(PrivateTempDir::path()).entryList({QStringLiteral("Skarbo_*")}, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot);
+}
+} // namespace
+
+// A recording gets ready during its countdown: its sound captures already record. Nothing of
+// that is a recording: what a kill then leaves is removed at the next start, and a countdown
+// called off ends every capture at once and removes what they wrote.
+void RecordingSoundTest::countdownLeavesNothingBehind_data()
+{
+    QTest::addColumn<int>("source");
+    QTest::newRow("system sound") << 1;
+    QTest::newRow("system sound and microphone") << 3;
+}
+
+void RecordingSoundTest::countdownLeavesNothingBehind()
+{
+    QFETCH(int, source);
+    const QStringList before = recordingLeftovers(); // of the tests before
+    const QList<qint64> players = ffmpegChildren(); // the fixture's tones
+    auto recorder = makeRecorder(source, QStringLiteral("countdown%1.mp4").arg(source));
+    QVERIFY(recorder->prepareRecording());
+    // Ready, each capture holding more than a second of the countdown's sound.
+    const QDir temp(PrivateTempDir::path());
+    auto made = [&] {
+        QStringList names = recordingLeftovers();
+        for (const QString &name : before)
+            names.removeAll(name);
+        return names;
+    };
+    auto captured = [&] {
+        const QStringList sounds = made().filter(QStringLiteral("Skarbo_audio_"));
+        return !recorder->isPreparing() && sounds.size() == (source == 3 ? 2 : 1)
+               && std::all_of(sounds.cbegin(), sounds.cend(),
+                              [&](const QString &name) { return QFileInfo(temp.filePath(name)).size() > 44100 * 4; });
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(captured(), 60000);
+    QCOMPARE(recorder->state(), RecorderState::Idle);
+
+    // What a kill leaves now: every file of the recording as it is.
+    QTemporaryDir killed;
+    for (const QString &name : made()) {
+        const QFileInfo from(temp.filePath(name));
+        if (from.isDir()) {
+            QDir().mkpath(killed.filePath(name));
+            for (const QString &file : QDir(from.filePath()).entryList(QDir::Files))
+                QVERIFY(QFile::copy(from.filePath() + QLatin1Char('/') + file, killed.filePath(name) + QLatin1Char('/') + file));
+        } else {
+            QVERIFY(QFile::copy(from.filePath(), killed.filePath(name)));
+        }
+    }
+    const QString save = killed.path() + QStringLiteral("/saved");
+    const RecordingRecovery::Result result =
+        RecordingRecovery::recoverLeftovers(killed.path(), save, QStringLiteral("rec"), QDateTime::currentDateTime().addSecs(1));
+    QVERIFY2(result.recovered.isEmpty(), qPrintable(result.recovered.join(QLatin1Char(' '))));
+    QVERIFY(result.left.isEmpty() && result.postponed.isEmpty() && result.damaged.isEmpty());
+    QCOMPARE(QDir(killed.path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot), QStringList());
+
+    // The countdown called off: the captures end with the call, and their files go.
+    QVERIFY(ffmpegChildren().size() > players.size()); // the encoder waits for its first frame
+    recorder->cancelPreparation();
+    QCOMPARE(ffmpegChildren(), players);
+    QVERIFY2(made().isEmpty(), qPrintable(made().join(QLatin1Char(' '))));
+    QCOMPARE(recorder->state(), RecorderState::Idle);
+    QVERIFY(!recorder->isStarting());
 }
 
 SKARBO_TEST_MAIN(RecordingSoundTest)

@@ -245,7 +245,7 @@ void RecordingSyncTest::beepsStayWithTheirFlashes()
     recorder.setOutputFormat(0);
     recorder.setVolumes(100, 100);
     recorder.setOutputPath(QDir::tempPath() + QStringLiteral("/sync%1.mp4").arg(source));
-    QVERIFY(recorder.startRecording());
+    QVERIFY(startRecorder(&recorder));
     auto framesPast = [&recorder](int frames) {
         const int target = recorder.framesSent() + frames;
         return QTest::qWaitFor([&] { return recorder.framesSent() >= target; }, 60000);

@@ -16,6 +16,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QMutex>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -176,7 +177,7 @@ void ScreenRecorderTest::mkvCarriesPointerClickRingAndKeyCaption()
     auto recorder = makeRecorder(1, QStringLiteral("clip.mp4"));
     QCOMPARE(recorder->outputPath(), m_out + QStringLiteral("/clip.mkv"));
     QSignalSpy started(recorder.get(), &ScreenRecorder::recordingStarted);
-    QVERIFY(recorder->startRecording());
+    QVERIFY(startRecorder(recorder.get()));
     QCOMPARE(started.count(), 1);
     QCOMPARE(recorder->state(), RecorderState::Recording);
     QVERIFY(!recorder->startRecording()); // a second start changes nothing
@@ -238,7 +239,7 @@ void ScreenRecorderTest::gifOutput()
     auto recorder = makeRecorder(2, QStringLiteral("anim.mp4"));
     QSignalSpy gifStarted(recorder.get(), &ScreenRecorder::gifConversionStarted);
     QSignalSpy progress(recorder.get(), &ScreenRecorder::audioVideoMixingProgress);
-    QVERIFY(recorder->startRecording());
+    QVERIFY(startRecorder(recorder.get()));
     QTRY_VERIFY_WITH_TIMEOUT(recorder->framesSent() >= 15, 60000);
     const QString file = finish(recorder.get());
     QCOMPARE(file, m_out + QStringLiteral("/anim.gif"));
@@ -256,7 +257,7 @@ void ScreenRecorderTest::pauseLeavesTheGapOut()
     recorder->setSegmentDurationForTesting(1); // several segments, joined at the stop
     QSignalSpy paused(recorder.get(), &ScreenRecorder::recordingPaused);
     QSignalSpy resumed(recorder.get(), &ScreenRecorder::recordingResumed);
-    QVERIFY(recorder->startRecording());
+    QVERIFY(startRecorder(recorder.get()));
     QTRY_VERIFY_WITH_TIMEOUT(recorder->framesSent() >= 20, 60000);
     recorder->pauseRecording();
     QCOMPARE(paused.count(), 1);
@@ -289,7 +290,7 @@ void ScreenRecorderTest::dyingEncoderKeepsWhatWasRecorded()
     QSignalSpy failed(recorder.get(), &ScreenRecorder::encoderFailed);
     QSignalSpy stopped(recorder.get(), &ScreenRecorder::recordingStopped);
     QSignalSpy errors(recorder.get(), &ScreenRecorder::recordingError);
-    QVERIFY(recorder->startRecording());
+    QVERIFY(startRecorder(recorder.get()));
     QTRY_VERIFY_WITH_TIMEOUT(recorder->framesSent() >= 40, 60000);
     const qint64 pid = recorder->encoderProcessId();
     QVERIFY(pid > 0);
@@ -311,7 +312,7 @@ void ScreenRecorderTest::stoppedEncoderIsKilledAtTheStop()
     QSignalSpy stopped(recorder.get(), &ScreenRecorder::recordingStopped);
     QSignalSpy errors(recorder.get(), &ScreenRecorder::recordingError);
     QSignalSpy told(recorder.get(), &ScreenRecorder::encoderFailed);
-    QVERIFY(recorder->startRecording());
+    QVERIFY(startRecorder(recorder.get()));
     QTRY_VERIFY_WITH_TIMEOUT(recorder->framesSent() >= 30, 60000);
     const qint64 pid = recorder->encoderProcessId();
     QVERIFY(pid > 0);
@@ -347,7 +348,7 @@ void ScreenRecorderTest::lateCaptureStillLastsTheRecordedTime()
     desktop.fill(kWindow);
     ScreenGrabber::setInstance(std::make_shared<SlowGrabber>(desktop));
     auto recorder = makeRecorder(0, QStringLiteral("late.mp4"));
-    QVERIFY(recorder->startRecording());
+    QVERIFY(startRecorder(recorder.get()));
     QTRY_VERIFY_WITH_TIMEOUT(recorder->recordingDuration() >= 3000, 60000);
     const QString file = finish(recorder.get());
     ScreenGrabber::setInstance(fast);
@@ -367,18 +368,16 @@ void ScreenRecorderTest::lateCaptureStillLastsTheRecordedTime()
 
 void ScreenRecorderTest::startAskedWhilePreparingCountsFromTheAsk()
 {
-    // The countdown runs out while the preparation still watches ffmpeg start (it handles
-    // events meanwhile, so the start arrives inside it). The user records from that moment on:
-    // the file lasts from the ask to the stop, not from when the preparation let the capture in.
+    // The countdown runs out while the preparation still watches ffmpeg start. The user records
+    // from that moment on: the file lasts from the ask to the stop, not from when the
+    // preparation let the capture in.
     auto recorder = makeRecorder(0, QStringLiteral("asked-early.mp4"));
-    QElapsedTimer asked;
-    bool accepted = false;
-    QTimer::singleShot(0, recorder.get(), [&] {
-        asked.start();
-        accepted = recorder->startRecording();
-    });
     QVERIFY(recorder->prepareRecording());
-    QVERIFY(asked.isValid() && accepted);
+    QElapsedTimer asked;
+    asked.start();
+    QVERIFY(recorder->startRecording());
+    QVERIFY(recorder->isStarting());
+    QTRY_VERIFY_WITH_TIMEOUT(!recorder->isPreparing(), 30000);
     // The fixture shows the fault: the preparation went on for a while after the ask.
     const qint64 lag = asked.elapsed();
     QVERIFY2(lag >= 250, qPrintable(QStringLiteral("the preparation ended %1 ms after the ask").arg(lag)));
@@ -427,6 +426,7 @@ void ScreenRecorderTest::markedStartRecordsFromTheMark()
 
     auto recorder = makeRecorder(0, QStringLiteral("marked.mp4"));
     QVERIFY(recorder->prepareRecording());
+    QTRY_VERIFY_WITH_TIMEOUT(!recorder->isPreparing(), 30000);
     const int prepared = grabber->grabs;
     QElapsedTimer marked;
     marked.start();
@@ -529,7 +529,7 @@ void ScreenRecorderTest::fullDiskIsNamed()
     QSignalSpy told(&recorder, &ScreenRecorder::encoderFailed);
     QSignalSpy errors(&recorder, &ScreenRecorder::recordingError);
     QSignalSpy stopped(&recorder, &ScreenRecorder::recordingStopped);
-    QVERIFY(recorder.startRecording());
+    QVERIFY(startRecorder(&recorder));
     QVERIFY(told.wait(30000));
     QVERIFY2(told.first().at(0).toString().contains(QStringLiteral("磁盘空间已满")), qPrintable(told.first().at(0).toString()));
     QTRY_VERIFY_WITH_TIMEOUT(!errors.isEmpty() || !stopped.isEmpty(), 60000);
@@ -554,6 +554,7 @@ void ScreenRecorderTest::stopRightAfterTheStart()
 }
 
 QStringList g_warnings;
+QMutex g_warningsMutex;
 
 void ScreenRecorderTest::failingCachedEncoderGivesWayToX264()
 {
@@ -563,12 +564,15 @@ void ScreenRecorderTest::failingCachedEncoderGivesWayToX264()
     config->setValue(QStringLiteral("recorder/preferHardwareEncoding"), true);
     config->setValue(QStringLiteral("recorder/cachedEncoder"), QStringLiteral("h264_amf"));
     g_warnings.clear();
+    // The candidates are tried on the encoding thread.
     const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &text) {
-        if (type == QtWarningMsg)
+        if (type == QtWarningMsg) {
+            QMutexLocker lock(&g_warningsMutex);
             g_warnings << text;
+        }
     });
     auto recorder = makeRecorder(0, QStringLiteral("fallback.mp4"));
-    const bool started = recorder->startRecording();
+    const bool started = startRecorder(recorder.get());
     qInstallMessageHandler(previous);
     QVERIFY(started);
     QTRY_VERIFY_WITH_TIMEOUT(recorder->framesSent() >= 20, 60000);
@@ -595,7 +599,7 @@ void ScreenRecorderTest::controlBarSavesThroughItsDialogs()
     bar->setAttribute(Qt::WA_DeleteOnClose);
     bar->show();
     bar->startRecordingIfIdle();
-    QCOMPARE(recorder->state(), RecorderState::Recording);
+    QTRY_COMPARE_WITH_TIMEOUT(recorder->state(), RecorderState::Recording, 60000);
     QVERIFY(recorder->outputPath().contains(QStringLiteral("/Skarbo_temp_")));
     QTRY_VERIFY(bar->stopButton()->isEnabled());
     QTRY_VERIFY_WITH_TIMEOUT(recorder->framesSent() >= 12, 60000);

@@ -37,7 +37,7 @@ void ScreenRecorderX11Test::recordsAWindowWithKeysAndClicks()
     recorder.setAudioSource(0);
     recorder.setOutputFormat(0);
     recorder.setOutputPath(QDir::tempPath() + QStringLiteral("/window.mp4"));
-    QVERIFY(recorder.startRecording());
+    QVERIFY(startRecorder(&recorder));
     QCOMPARE(recorder.frameSize(), QSize(401, 301));
     QTest::qWait(1000);
     xdotool({QStringLiteral("key"), QStringLiteral("ctrl+shift+s")});
