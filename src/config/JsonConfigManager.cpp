@@ -501,13 +501,45 @@ void JsonConfigManager::setValueAtPath(QJsonObject &object, const QStringList &p
     object.insert(part, child);
 }
 
+namespace {
+bool isNumber(const QVariant &v)
+{
+    switch (v.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return true;
+    default:
+        return false;
+    }
+}
+} // namespace
+
 QVariant JsonConfigManager::value(const QString &key, const QVariant &defaultValue) const
 {
     const QStringList parts = splitKey(key);
     if (parts.isEmpty())
         return defaultValue;
     const QVariant v = valueAtPath(m_config, parts, 0);
-    return v.isValid() ? v : defaultValue;
+    if (!v.isValid())
+        return defaultValue;
+    // A reader that asks for a number gets one: a value of another kind ("seven", true, a list,
+    // null) reads as the reader's default, not as the 0 or 1 it would convert to, which may
+    // mean something else entirely (a retention of 0 days keeps no history). A text that
+    // spells a number is that number.
+    if (isNumber(defaultValue) && !isNumber(v)) {
+        if (v.typeId() == QMetaType::QString) {
+            bool ok = false;
+            const double number = v.toString().trimmed().toDouble(&ok);
+            if (ok && qIsFinite(number))
+                return number;
+        }
+        return defaultValue;
+    }
+    return v;
 }
 
 void JsonConfigManager::setValue(const QString &key, const QVariant &value)

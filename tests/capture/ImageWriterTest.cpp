@@ -331,6 +331,13 @@ private slots:
         QCoreApplication::processEvents();
         QCOMPARE(historyRows(), rowsBefore);
         QCOMPARE(folderEntries(folder).size(), filesBefore);
+
+        // Only the number 0 keeps nothing: a retention that is not a number keeps for ever.
+        for (const QVariant &notANumber : {QVariant(QStringLiteral("seven")), QVariant(false)}) {
+            config()->setValue(QStringLiteral("history/retentionDays"), notANumber);
+            QVERIFY2(!CaptureHistory::saveToHistoryAndGetPath(blocks(10, 10), true).isEmpty(),
+                     qPrintable(notANumber.toString()));
+        }
     }
 
     void asyncSaveAddsTheRowOnTheGuiThread()

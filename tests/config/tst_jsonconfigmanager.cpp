@@ -157,6 +157,40 @@ private slots:
         QVERIFY(store.value("n", "dflt").toString().isEmpty()); // JSON null is a value, not a miss
     }
 
+    // A reader that asks for a number with its default gets that default for a value of any
+    // other kind, never the 0 or 1 it converts to (a retention of 0 days keeps no history, 1
+    // deletes yesterday's captures); a text that spells a number is that number.
+    void numberOfTheWrongKindReadsAsTheDefault_data()
+    {
+        QTest::addColumn<QByteArray>("stored");
+        QTest::addColumn<int>("read");
+        QTest::newRow("a word") << QByteArray(R"("seven")") << -1;
+        QTest::newRow("empty text") << QByteArray(R"("")") << -1;
+        QTest::newRow("true") << QByteArray("true") << -1;
+        QTest::newRow("false") << QByteArray("false") << -1;
+        QTest::newRow("a list") << QByteArray("[7]") << -1;
+        QTest::newRow("an object") << QByteArray(R"({"days": 7})") << -1;
+        QTest::newRow("null") << QByteArray("null") << -1;
+        QTest::newRow("a number") << QByteArray("7") << 7;
+        QTest::newRow("zero") << QByteArray("0") << 0;
+        QTest::newRow("negative") << QByteArray("-3") << -3;
+        QTest::newRow("a number as text") << QByteArray(R"(" 30 ")") << 30;
+    }
+
+    void numberOfTheWrongKindReadsAsTheDefault()
+    {
+        QFETCH(QByteArray, stored);
+        QFETCH(int, read);
+        const QString folder = freshFolder();
+        writeFile(folder + "/config.json", R"({"history": {"retentionDays": )" + stored + "}}");
+        JsonConfigManager store(folder);
+        QCOMPARE(store.value("history/retentionDays", -1).toInt(), read);
+        // Readers of text see what the file holds.
+        if (stored.startsWith('"'))
+            QCOMPARE(store.value("history/retentionDays", QString()).toString(),
+                     QJsonDocument::fromJson("[" + stored + "]").array().first().toString());
+    }
+
     void unreadableFilesAreKeptAside_data()
     {
         QTest::addColumn<QByteArray>("content");
