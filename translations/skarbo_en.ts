@@ -3672,6 +3672,10 @@ Recommended: enable it on fast computers for a steady frame rate.</translation>
         <source>恢复鼠标穿透</source>
         <translation>Restore mouse pass-through</translation>
     </message>
+    <message>
+        <source>拖拽选区，Tab切换，ESC取消</source>
+        <translation>Drag to select, Tab switch, ESC cancel</translation>
+    </message>
 </context>
 <context>
     <name>ReplyErrorText</name>

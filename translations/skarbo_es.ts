@@ -3672,6 +3672,10 @@ Recomendado: actívela en equipos potentes para unos FPS estables.</translation>
         <source>恢复鼠标穿透</source>
         <translation>Restaurar el paso del ratón</translation>
     </message>
+    <message>
+        <source>拖拽选区，Tab切换，ESC取消</source>
+        <translation>Arrastre para seleccionar, Tab cambiar, Esc cancelar</translation>
+    </message>
 </context>
 <context>
     <name>ReplyErrorText</name>

@@ -3672,6 +3672,10 @@ Conseillé : à activer sur une machine puissante pour une fréquence stable.</t
         <source>恢复鼠标穿透</source>
         <translation>Rendre la souris traversante</translation>
     </message>
+    <message>
+        <source>拖拽选区，Tab切换，ESC取消</source>
+        <translation>Glisser pour sélectionner, Tab changer, Échap annuler</translation>
+    </message>
 </context>
 <context>
     <name>ReplyErrorText</name>

@@ -3672,6 +3672,10 @@ Visual C++ Redistributable が不足している可能性があります
         <source>恢复鼠标穿透</source>
         <translation>マウスのクリック透過を戻す</translation>
     </message>
+    <message>
+        <source>拖拽选区，Tab切换，ESC取消</source>
+        <translation>ドラッグで範囲選択、Tab で切替、ESC でキャンセル</translation>
+    </message>
 </context>
 <context>
     <name>ReplyErrorText</name>

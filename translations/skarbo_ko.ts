@@ -3672,6 +3672,10 @@ Visual C++ Redistributable이 없을 수 있습니다
         <source>恢复鼠标穿透</source>
         <translation>마우스 통과 복원</translation>
     </message>
+    <message>
+        <source>拖拽选区，Tab切换，ESC取消</source>
+        <translation>드래그로 영역 선택, Tab 전환, ESC 취소</translation>
+    </message>
 </context>
 <context>
     <name>ReplyErrorText</name>

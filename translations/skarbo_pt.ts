@@ -3672,6 +3672,10 @@ Recomendado: ative em computadores potentes para um FPS estável.</translation>
         <source>恢复鼠标穿透</source>
         <translation>Restaurar a passagem do mouse</translation>
     </message>
+    <message>
+        <source>拖拽选区，Tab切换，ESC取消</source>
+        <translation>Arraste para selecionar, Tab alternar, Esc cancelar</translation>
+    </message>
 </context>
 <context>
     <name>ReplyErrorText</name>

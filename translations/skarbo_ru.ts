@@ -3672,6 +3672,10 @@ ICO 图标最大支持 256×256 像素。
         <source>恢复鼠标穿透</source>
         <translation>Вернуть сквозные щелчки мыши</translation>
     </message>
+    <message>
+        <source>拖拽选区，Tab切换，ESC取消</source>
+        <translation>Выделите мышью, Tab — переключение, ESC — отмена</translation>
+    </message>
 </context>
 <context>
     <name>ReplyErrorText</name>
