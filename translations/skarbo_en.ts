@@ -3937,6 +3937,48 @@ The existing file cannot be recovered once it is replaced.</translation>
         <source>另选文件名</source>
         <translation>Choose Another Name</translation>
     </message>
+    <message>
+        <source>无法把图片写成这种格式。</source>
+        <translation>The image cannot be written in this format.</translation>
+    </message>
+    <message>
+        <source>磁盘空间已满。</source>
+        <translation>The disk is full (no space left on the device).</translation>
+    </message>
+    <message>
+        <source>文件超过了这个位置允许的大小。</source>
+        <translation>The file is larger than this location allows.</translation>
+    </message>
+    <message>
+        <source>没有在这个文件夹中写入文件的权限。</source>
+        <translation>You do not have permission to write files in this folder.</translation>
+    </message>
+    <message>
+        <source>这个位置是只读的（只读的磁盘或挂载），不能写入文件。</source>
+        <translation>This location is read-only (a read-only disk or mount); files cannot be written there.</translation>
+    </message>
+    <message>
+        <source>这个文件夹不存在。</source>
+        <translation>This folder does not exist.</translation>
+    </message>
+    <message>
+        <source>原因不明。</source>
+        <translation>The cause is unknown.</translation>
+    </message>
+    <message>
+        <source>系统的说明：%1</source>
+        <translation>The system says: %1</translation>
+    </message>
+    <message>
+        <source>无法写入：%1
+原因：%2
+
+图片没有丢失，请另选一个位置保存。</source>
+        <translation>Could not write: %1
+Cause: %2
+
+The image is not lost: choose another location to save it.</translation>
+    </message>
 </context>
 <context>
     <name>ScreenRecorder</name>

@@ -3937,6 +3937,48 @@ Una vez reemplazado, el archivo original no se podrá recuperar.</translation>
         <source>另选文件名</source>
         <translation>Elegir otro nombre</translation>
     </message>
+    <message>
+        <source>无法把图片写成这种格式。</source>
+        <translation>No se puede escribir la imagen en este formato.</translation>
+    </message>
+    <message>
+        <source>磁盘空间已满。</source>
+        <translation>El disco está lleno (no queda espacio en el dispositivo).</translation>
+    </message>
+    <message>
+        <source>文件超过了这个位置允许的大小。</source>
+        <translation>El archivo supera el tamaño permitido en esta ubicación.</translation>
+    </message>
+    <message>
+        <source>没有在这个文件夹中写入文件的权限。</source>
+        <translation>No tiene permiso para escribir archivos en esta carpeta.</translation>
+    </message>
+    <message>
+        <source>这个位置是只读的（只读的磁盘或挂载），不能写入文件。</source>
+        <translation>Esta ubicación es de solo lectura (disco o montaje de solo lectura); no se pueden escribir archivos en ella.</translation>
+    </message>
+    <message>
+        <source>这个文件夹不存在。</source>
+        <translation>Esta carpeta no existe.</translation>
+    </message>
+    <message>
+        <source>原因不明。</source>
+        <translation>Se desconoce la causa.</translation>
+    </message>
+    <message>
+        <source>系统的说明：%1</source>
+        <translation>El sistema indica: %1</translation>
+    </message>
+    <message>
+        <source>无法写入：%1
+原因：%2
+
+图片没有丢失，请另选一个位置保存。</source>
+        <translation>No se pudo escribir: %1
+Causa: %2
+
+La imagen no se ha perdido: elija otra ubicación para guardarla.</translation>
+    </message>
 </context>
 <context>
     <name>ScreenRecorder</name>

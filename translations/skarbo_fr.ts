@@ -3937,6 +3937,48 @@ Une fois remplacé, le fichier d’origine ne pourra pas être récupéré.</tra
         <source>另选文件名</source>
         <translation>Choisir un autre nom</translation>
     </message>
+    <message>
+        <source>无法把图片写成这种格式。</source>
+        <translation>L’image ne peut pas être enregistrée dans ce format.</translation>
+    </message>
+    <message>
+        <source>磁盘空间已满。</source>
+        <translation>Le disque est plein (plus d’espace disponible sur le périphérique).</translation>
+    </message>
+    <message>
+        <source>文件超过了这个位置允许的大小。</source>
+        <translation>Le fichier dépasse la taille autorisée à cet emplacement.</translation>
+    </message>
+    <message>
+        <source>没有在这个文件夹中写入文件的权限。</source>
+        <translation>Vous n’avez pas l’autorisation d’écrire des fichiers dans ce dossier.</translation>
+    </message>
+    <message>
+        <source>这个位置是只读的（只读的磁盘或挂载），不能写入文件。</source>
+        <translation>Cet emplacement est en lecture seule (disque ou montage en lecture seule) ; impossible d’y écrire des fichiers.</translation>
+    </message>
+    <message>
+        <source>这个文件夹不存在。</source>
+        <translation>Ce dossier n’existe pas.</translation>
+    </message>
+    <message>
+        <source>原因不明。</source>
+        <translation>La cause est inconnue.</translation>
+    </message>
+    <message>
+        <source>系统的说明：%1</source>
+        <translation>Message du système : %1</translation>
+    </message>
+    <message>
+        <source>无法写入：%1
+原因：%2
+
+图片没有丢失，请另选一个位置保存。</source>
+        <translation>Écriture impossible : %1
+Cause : %2
+
+L’image n’est pas perdue : choisissez un autre emplacement pour l’enregistrer.</translation>
+    </message>
 </context>
 <context>
     <name>ScreenRecorder</name>

@@ -3937,6 +3937,48 @@ Visual C++ Redistributable が不足している可能性があります
         <source>另选文件名</source>
         <translation>別の名前を選ぶ</translation>
     </message>
+    <message>
+        <source>无法把图片写成这种格式。</source>
+        <translation>画像をこの形式で書き出せません。</translation>
+    </message>
+    <message>
+        <source>磁盘空间已满。</source>
+        <translation>ディスクの空き容量がありません。</translation>
+    </message>
+    <message>
+        <source>文件超过了这个位置允许的大小。</source>
+        <translation>ファイルがこの場所で許可されているサイズを超えています。</translation>
+    </message>
+    <message>
+        <source>没有在这个文件夹中写入文件的权限。</source>
+        <translation>このフォルダーにファイルを書き込む権限がありません。</translation>
+    </message>
+    <message>
+        <source>这个位置是只读的（只读的磁盘或挂载），不能写入文件。</source>
+        <translation>この場所は読み取り専用です（読み取り専用のディスクまたはマウント）。ファイルを書き込めません。</translation>
+    </message>
+    <message>
+        <source>这个文件夹不存在。</source>
+        <translation>このフォルダーは存在しません。</translation>
+    </message>
+    <message>
+        <source>原因不明。</source>
+        <translation>原因は不明です。</translation>
+    </message>
+    <message>
+        <source>系统的说明：%1</source>
+        <translation>システムからの説明: %1</translation>
+    </message>
+    <message>
+        <source>无法写入：%1
+原因：%2
+
+图片没有丢失，请另选一个位置保存。</source>
+        <translation>書き込めませんでした: %1
+原因: %2
+
+画像は失われていません。別の場所を選んで保存してください。</translation>
+    </message>
 </context>
 <context>
     <name>ScreenRecorder</name>

@@ -3937,6 +3937,48 @@ Visual C++ Redistributable이 없을 수 있습니다
         <source>另选文件名</source>
         <translation>다른 이름 선택</translation>
     </message>
+    <message>
+        <source>无法把图片写成这种格式。</source>
+        <translation>이미지를 이 형식으로 저장할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>磁盘空间已满。</source>
+        <translation>디스크 공간이 가득 찼습니다.</translation>
+    </message>
+    <message>
+        <source>文件超过了这个位置允许的大小。</source>
+        <translation>파일이 이 위치에서 허용되는 크기를 초과합니다.</translation>
+    </message>
+    <message>
+        <source>没有在这个文件夹中写入文件的权限。</source>
+        <translation>이 폴더에 파일을 쓸 권한이 없습니다.</translation>
+    </message>
+    <message>
+        <source>这个位置是只读的（只读的磁盘或挂载），不能写入文件。</source>
+        <translation>이 위치는 읽기 전용입니다(읽기 전용 디스크 또는 마운트). 파일을 쓸 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>这个文件夹不存在。</source>
+        <translation>이 폴더가 존재하지 않습니다.</translation>
+    </message>
+    <message>
+        <source>原因不明。</source>
+        <translation>원인을 알 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>系统的说明：%1</source>
+        <translation>시스템 설명: %1</translation>
+    </message>
+    <message>
+        <source>无法写入：%1
+原因：%2
+
+图片没有丢失，请另选一个位置保存。</source>
+        <translation>쓸 수 없습니다: %1
+원인: %2
+
+이미지는 사라지지 않았습니다. 다른 위치를 선택해 저장하세요.</translation>
+    </message>
 </context>
 <context>
     <name>ScreenRecorder</name>

@@ -3937,6 +3937,48 @@ Depois de substituído, o arquivo original não poderá ser recuperado.</transla
         <source>另选文件名</source>
         <translation>Escolher outro nome</translation>
     </message>
+    <message>
+        <source>无法把图片写成这种格式。</source>
+        <translation>Não é possível gravar a imagem neste formato.</translation>
+    </message>
+    <message>
+        <source>磁盘空间已满。</source>
+        <translation>O disco está cheio (não há espaço livre no dispositivo).</translation>
+    </message>
+    <message>
+        <source>文件超过了这个位置允许的大小。</source>
+        <translation>O arquivo é maior do que este local permite.</translation>
+    </message>
+    <message>
+        <source>没有在这个文件夹中写入文件的权限。</source>
+        <translation>Você não tem permissão para gravar arquivos nesta pasta.</translation>
+    </message>
+    <message>
+        <source>这个位置是只读的（只读的磁盘或挂载），不能写入文件。</source>
+        <translation>Este local é somente leitura (disco ou montagem somente leitura); não é possível gravar arquivos nele.</translation>
+    </message>
+    <message>
+        <source>这个文件夹不存在。</source>
+        <translation>Esta pasta não existe.</translation>
+    </message>
+    <message>
+        <source>原因不明。</source>
+        <translation>A causa é desconhecida.</translation>
+    </message>
+    <message>
+        <source>系统的说明：%1</source>
+        <translation>O sistema informa: %1</translation>
+    </message>
+    <message>
+        <source>无法写入：%1
+原因：%2
+
+图片没有丢失，请另选一个位置保存。</source>
+        <translation>Não foi possível gravar: %1
+Causa: %2
+
+A imagem não foi perdida: escolha outro local para salvá-la.</translation>
+    </message>
 </context>
 <context>
     <name>ScreenRecorder</name>

@@ -3937,6 +3937,48 @@ ICO 图标最大支持 256×256 像素。
         <source>另选文件名</source>
         <translation>Выбрать другое имя</translation>
     </message>
+    <message>
+        <source>无法把图片写成这种格式。</source>
+        <translation>Изображение нельзя записать в этом формате.</translation>
+    </message>
+    <message>
+        <source>磁盘空间已满。</source>
+        <translation>Диск заполнен (на устройстве не осталось места).</translation>
+    </message>
+    <message>
+        <source>文件超过了这个位置允许的大小。</source>
+        <translation>Файл больше, чем допускается в этом месте.</translation>
+    </message>
+    <message>
+        <source>没有在这个文件夹中写入文件的权限。</source>
+        <translation>Нет прав на запись файлов в эту папку.</translation>
+    </message>
+    <message>
+        <source>这个位置是只读的（只读的磁盘或挂载），不能写入文件。</source>
+        <translation>Это место доступно только для чтения (диск или точка монтирования только для чтения); записать туда файлы нельзя.</translation>
+    </message>
+    <message>
+        <source>这个文件夹不存在。</source>
+        <translation>Эта папка не существует.</translation>
+    </message>
+    <message>
+        <source>原因不明。</source>
+        <translation>Причина неизвестна.</translation>
+    </message>
+    <message>
+        <source>系统的说明：%1</source>
+        <translation>Сообщение системы: %1</translation>
+    </message>
+    <message>
+        <source>无法写入：%1
+原因：%2
+
+图片没有丢失，请另选一个位置保存。</source>
+        <translation>Не удалось записать: %1
+Причина: %2
+
+Изображение не потеряно: выберите другое место для сохранения.</translation>
+    </message>
 </context>
 <context>
     <name>ScreenRecorder</name>

@@ -17,7 +17,6 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QIcon>
-#include <QMessageBox>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QSystemTrayIcon>
@@ -83,15 +82,17 @@ bool ScreenshotTool::saveWithDialog(const std::function<QPixmap()> &image, QWidg
                                     const QString &defaultPrefix, const QString &failureText, QString *savedPath)
 {
     const SaveProposal proposal = saveProposal(defaultPrefix);
+    // A failed write loses nothing: the box says why, then the dialog comes back at the same
+    // name until the image is written somewhere or the user cancels.
+    AtomicFile::Result written;
     const SaveTarget::Result saved = SaveTarget::saveImage(
         parent, {caption, proposal.path, proposal.filters, proposal.selectedFilter, proposal.format},
-        SaveTarget::namesImageFormat, ImageWriter::saveTargetWrite(image));
-    if (saved.outcome == SaveTarget::Result::Cancelled)
+        SaveTarget::namesImageFormat, ImageWriter::saveTargetWrite(image, &written), [&](const QString &path) {
+            SaveTarget::showWriteFailure(parent, tr("错误"), failureText, path, SaveTarget::failureReason(written));
+            return true;
+        });
+    if (saved.outcome != SaveTarget::Result::Saved)
         return false;
-    if (saved.outcome == SaveTarget::Result::Failed) {
-        QMessageBox::critical(parent, tr("错误"), failureText, QMessageBox::Ok);
-        return false;
-    }
     const QString &path = saved.path;
     const QString dir = QFileInfo(path).absolutePath();
     config()->setValue(QStringLiteral("screenshot/lastSaveDirectory"), dir);

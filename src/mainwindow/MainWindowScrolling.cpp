@@ -139,15 +139,18 @@ QString MainWindow::saveScrollingImage(const QPixmap &image)
 {
     const ScreenshotTool::SaveProposal proposal = ScreenshotTool::saveProposal(QStringLiteral("Skarbo_scrolling"));
     // The suffix chooses the writer: PDF as one page, JPEG and WEBP at "image/defaultQuality".
+    // A failed write says why and shows the dialog again: the stitched image exists nowhere else.
+    AtomicFile::Result written;
     const SaveTarget::Result saved = SaveTarget::saveImage(
         this, {tr("保存滚动截图"), proposal.path, proposal.filters, proposal.selectedFilter, proposal.format},
-        SaveTarget::namesImageFormat, ImageWriter::saveTargetWrite([&image] { return image; }));
-    if (saved.outcome == SaveTarget::Result::Cancelled)
+        SaveTarget::namesImageFormat, ImageWriter::saveTargetWrite([&image] { return image; }, &written),
+        [this, &written](const QString &path) {
+            SaveTarget::showWriteFailure(this, tr("保存失败"), tr("无法保存截图到指定位置"), path,
+                                         SaveTarget::failureReason(written));
+            return true;
+        });
+    if (saved.outcome != SaveTarget::Result::Saved)
         return QString();
-    if (saved.outcome == SaveTarget::Result::Failed) {
-        QMessageBox::warning(this, tr("保存失败"), tr("无法保存截图到指定位置"), QMessageBox::Ok);
-        return QString();
-    }
     const QString &path = saved.path;
     JsonConfigManager::instance()->setValue(QStringLiteral("screenshot/lastSaveDirectory"),
                                             QFileInfo(path).absolutePath());

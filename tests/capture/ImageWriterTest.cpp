@@ -176,7 +176,7 @@ private slots:
         QTest::addColumn<int>("kind");
         QTest::addColumn<QString>("name");
         for (const auto &[kind, disk] : FailingWrites::kinds()) {
-            for (const char *name : {"shot.png", "shot.jpg", "shot.pdf"})
+            for (const char *name : {"shot.png", "shot.jpg", "shot.webp", "shot.bmp", "shot.pdf"})
                 QTest::addRow("%s, %s", disk, name) << int(kind) << QString::fromLatin1(name);
         }
     }

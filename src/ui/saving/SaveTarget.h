@@ -87,10 +87,26 @@ struct ImageDialog
     QString fallbackSuffix = QStringLiteral("png"); // for a name typed under a filter of any file
 };
 
+// What a save does after a write that failed at `path`: true shows the dialog again, proposing
+// that same name, so that the user can pick another folder.
+using Failed = std::function<bool(const QString &path)>;
+
 // save() for an image: a suffix for which `writes` holds names the format and is kept; any
-// other name gets the suffix of the filter chosen in the dialog.
+// other name gets the suffix of the filter chosen in the dialog. With `failed`, a failed write
+// is handed to it and the dialog comes back as long as it says so: the result is then Saved
+// or Cancelled.
 Result saveImage(QWidget *parent, const ImageDialog &dialog, const std::function<bool(const QString &)> &writes,
-                 const Write &write);
+                 const Write &write, const Failed &failed = {});
+
+// Why a write failed, for the user in the interface's language: a full disk, a folder that may
+// not be written, a read-only place, a missing folder, an image that could not be encoded; the
+// system's own text for anything else.
+QString failureReason(const AtomicFile::Result &result);
+
+// The box after a failed write of something the user still has: `text` (what failed) with the
+// file and the reason, and that the dialog comes back so that another place can be chosen.
+void showWriteFailure(QWidget *parent, const QString &title, const QString &text, const QString &path,
+                      const QString &reason);
 
 // Asks whether the file at `path` may be replaced; true on yes.
 bool askToReplace(QWidget *parent, const QString &path);
