@@ -5023,6 +5023,14 @@ To work offline, check &quot;Local services only&quot;</translation>
         <source>⏳ OCR 正在处理中，请稍候重试</source>
         <translation>⏳ OCR is busy, please try again shortly</translation>
     </message>
+    <message>
+        <source>保存贴图</source>
+        <translation>Save pinned image</translation>
+    </message>
+    <message>
+        <source>保存贴图失败！</source>
+        <translation>Failed to save the pinned image!</translation>
+    </message>
 </context>
 <context>
     <name>ScreenshotToolbar</name>

@@ -5023,6 +5023,14 @@ Para usarlo sin conexión, marque «Solo servicios locales»</translation>
         <source>⏳ OCR 正在处理中，请稍候重试</source>
         <translation>⏳ OCR en curso, inténtelo en un momento</translation>
     </message>
+    <message>
+        <source>保存贴图</source>
+        <translation>Guardar imagen fijada</translation>
+    </message>
+    <message>
+        <source>保存贴图失败！</source>
+        <translation>¡Error al guardar la imagen fijada!</translation>
+    </message>
 </context>
 <context>
     <name>ScreenshotToolbar</name>

@@ -5023,6 +5023,14 @@ Pour travailler hors ligne, cochez « Services locaux uniquement »</translation
         <source>⏳ OCR 正在处理中，请稍候重试</source>
         <translation>⏳ OCR en cours, réessayez dans un instant</translation>
     </message>
+    <message>
+        <source>保存贴图</source>
+        <translation>Enregistrer l’image épinglée</translation>
+    </message>
+    <message>
+        <source>保存贴图失败！</source>
+        <translation>Échec de l’enregistrement de l’image épinglée !</translation>
+    </message>
 </context>
 <context>
     <name>ScreenshotToolbar</name>

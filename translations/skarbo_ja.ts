@@ -5023,6 +5023,14 @@ Visual C++ Redistributable が不足している可能性があります
         <source>⏳ OCR 正在处理中，请稍候重试</source>
         <translation>⏳ OCR 処理中です。しばらくしてから再試行してください</translation>
     </message>
+    <message>
+        <source>保存贴图</source>
+        <translation>ピン留め画像を保存</translation>
+    </message>
+    <message>
+        <source>保存贴图失败！</source>
+        <translation>ピン留め画像の保存に失敗しました！</translation>
+    </message>
 </context>
 <context>
     <name>ScreenshotToolbar</name>

@@ -5023,6 +5023,14 @@ Visual C++ Redistributable이 없을 수 있습니다
         <source>⏳ OCR 正在处理中，请稍候重试</source>
         <translation>⏳ OCR 처리 중입니다. 잠시 후 다시 시도하세요</translation>
     </message>
+    <message>
+        <source>保存贴图</source>
+        <translation>고정 이미지 저장</translation>
+    </message>
+    <message>
+        <source>保存贴图失败！</source>
+        <translation>고정 이미지 저장 실패!</translation>
+    </message>
 </context>
 <context>
     <name>ScreenshotToolbar</name>

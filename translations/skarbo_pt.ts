@@ -5023,6 +5023,14 @@ Para usar offline, marque &quot;Só serviços locais&quot;</translation>
         <source>⏳ OCR 正在处理中，请稍候重试</source>
         <translation>⏳ OCR em andamento, tente novamente em instantes</translation>
     </message>
+    <message>
+        <source>保存贴图</source>
+        <translation>Salvar imagem fixada</translation>
+    </message>
+    <message>
+        <source>保存贴图失败！</source>
+        <translation>Erro ao salvar a imagem fixada!</translation>
+    </message>
 </context>
 <context>
     <name>ScreenshotToolbar</name>

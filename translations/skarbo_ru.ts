@@ -5023,6 +5023,14 @@ ICO 图标最大支持 256×256 像素。
         <source>⏳ OCR 正在处理中，请稍候重试</source>
         <translation>⏳ OCR занято, повторите попытку чуть позже</translation>
     </message>
+    <message>
+        <source>保存贴图</source>
+        <translation>Сохранить закреплённое изображение</translation>
+    </message>
+    <message>
+        <source>保存贴图失败！</source>
+        <translation>Не удалось сохранить закреплённое изображение!</translation>
+    </message>
 </context>
 <context>
     <name>ScreenshotToolbar</name>
