@@ -212,13 +212,17 @@ private slots:
         QCOMPARE(QImageReader(dir.filePath(QStringLiteral("long 1.5.png"))).format(), QByteArray("png"));
         QTRY_COMPARE(historyFiles(), history + 3);
 
-        // A write that fails: the warning, nothing recorded.
-        SeenDialog failed;
-        DialogAnswerer::answerFileDialog(dir.filePath(QStringLiteral("missing/x.png")));
-        DialogAnswerer::answerMessageBox(QStringLiteral("OK"), &failed);
+        // A write that fails: the warning, the dialog again at the same name (cancelled here),
+        // nothing recorded.
+        SeenDialog failed, again;
+        DialogAnswerer::answerFileDialog(dir.filePath(QStringLiteral("missing/x.png")), nullptr, [&] {
+            DialogAnswerer::answerMessageBox(QStringLiteral("OK"), &failed, false,
+                                             [&] { DialogAnswerer::answerFileDialog(QString(), &again); });
+        });
         emit note->saveRequested();
         QTRY_VERIFY(failed.shown);
         QCOMPARE(failed.title, QStringLiteral("保存失败"));
+        QCOMPARE(again.proposedPath, dir.filePath(QStringLiteral("missing/x.png")));
         QTest::qWait(100);
         QCOMPARE(historyFiles(), history + 3);
 
