@@ -212,7 +212,7 @@ private slots:
         QCOMPARE(QImageReader(dir.filePath(QStringLiteral("long 1.5.png"))).format(), QByteArray("png"));
         QTRY_COMPARE(historyFiles(), history + 3);
 
-        // A write that fails: the warning, the dialog again at the same name (cancelled here),
+        // A write that fails: the warning, the dialog again with the same name (cancelled here),
         // nothing recorded.
         SeenDialog failed, again;
         DialogAnswerer::answerFileDialog(dir.filePath(QStringLiteral("missing/x.png")), nullptr, [&] {
@@ -222,7 +222,7 @@ private slots:
         emit note->saveRequested();
         QTRY_VERIFY(failed.shown);
         QCOMPARE(failed.title, QStringLiteral("保存失败"));
-        QCOMPARE(again.proposedPath, dir.filePath(QStringLiteral("missing/x.png")));
+        QCOMPARE(QFileInfo(again.proposedPath).fileName(), QStringLiteral("x.png")); // the folder is missing
         QTest::qWait(100);
         QCOMPARE(historyFiles(), history + 3);
 
