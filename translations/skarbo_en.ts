@@ -4512,7 +4512,7 @@ and enable &quot;Skarbo AI&quot; or &quot;Custom AI services&quot;.</translation
     </message>
     <message>
         <source>遮罩透明度：</source>
-        <translation>Mask opacity:</translation>
+        <translation>Mask transparency:</translation>
     </message>
     <message>
         <source>无（不框选）</source>

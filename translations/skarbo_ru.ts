@@ -4512,7 +4512,7 @@ ICO 图标最大支持 256×256 像素。
     </message>
     <message>
         <source>遮罩透明度：</source>
-        <translation>Непрозрачность затемнения:</translation>
+        <translation>Прозрачность затемнения:</translation>
     </message>
     <message>
         <source>无（不框选）</source>
