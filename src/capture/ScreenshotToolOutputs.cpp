@@ -183,8 +183,8 @@ void ScreenshotTool::onSelectorStickyNote(const QRect &rect)
 void ScreenshotTool::onEditWindowSave(const QPixmap &image)
 {
     ScreenshotEditWindow *editor = m_editWindow;
-    if (saveWithDialog([&] { return image; }, editor, QStringLiteral("保存截图"), QStringLiteral("Skarbo_screenshot"),
-                       QStringLiteral("保存截图失败！")))
+    if (saveWithDialog([&] { return image; }, editor, tr("保存截图"), QStringLiteral("Skarbo_screenshot"),
+                       tr("保存截图失败！")))
         saveToHistoryAndGetPath(image, false);
     // The editor closes itself after a save.
     m_editWindow = nullptr;
@@ -284,8 +284,8 @@ void ScreenshotTool::onStickyNoteSave(StickyNoteWindow *note)
 {
     // The note's image is read after the dialog: it may have been rotated or cropped meanwhile.
     QPointer<StickyNoteWindow> guard(note);
-    saveWithDialog([guard] { return guard ? guard->getPixmap() : QPixmap(); }, note, QStringLiteral("保存贴图"), QStringLiteral("Skarbo_sticky"),
-                   QStringLiteral("保存贴图失败！"));
+    saveWithDialog([guard] { return guard ? guard->getPixmap() : QPixmap(); }, note, tr("保存贴图"), QStringLiteral("Skarbo_sticky"),
+                   tr("保存贴图失败！"));
 }
 
 void ScreenshotTool::onStickyNoteEdit(StickyNoteWindow *note)
@@ -295,8 +295,8 @@ void ScreenshotTool::onStickyNoteEdit(StickyNoteWindow *note)
     QPointer<StickyNoteWindow> guard(note);
 
     connect(editor, &ScreenshotEditWindow::saveRequested, editor, [this, guard](const QPixmap &image) {
-        saveWithDialog([&] { return image; }, guard.data(), QStringLiteral("保存截图"), QStringLiteral("Skarbo_screenshot"),
-                       QStringLiteral("保存截图失败！"));
+        saveWithDialog([&] { return image; }, guard.data(), tr("保存截图"), QStringLiteral("Skarbo_screenshot"),
+                       tr("保存截图失败！"));
     });
     connect(editor, &ScreenshotEditWindow::copyRequested, editor,
             [this](const QPixmap &image) { onStickyNoteEditorCopy(image); });
