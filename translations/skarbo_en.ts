@@ -464,6 +464,24 @@ Enter to send, Shift+Enter for a new line</translation>
         <source>无法写入 %1</source>
         <translation>Cannot write %1</translation>
     </message>
+    <message>
+        <source>加载配置时发生错误：%1
+将使用默认配置。</source>
+        <translation>An error occurred while loading the settings: %1
+The defaults will be used.</translation>
+    </message>
+    <message>
+        <source>服务「%1」已启用但 API Key 为空！</source>
+        <translation>The service “%1” is enabled but its API key is empty!</translation>
+    </message>
+    <message>
+        <source>服务「%1」已启用但 Base URL 为空！</source>
+        <translation>The service “%1” is enabled but its Base URL is empty!</translation>
+    </message>
+    <message>
+        <source>保存配置时发生错误：%1</source>
+        <translation>An error occurred while saving the settings: %1</translation>
+    </message>
 </context>
 <context>
     <name>AIServiceSettingsWidget</name>
@@ -2015,6 +2033,14 @@ Free some disk space or correct these folders&apos; owner and permissions (only 
         <source>收起</source>
         <translation>Collapse</translation>
     </message>
+    <message>
+        <source>如: %1</source>
+        <translation>e.g. %1</translation>
+    </message>
+    <message>
+        <source>名称:</source>
+        <translation>Name:</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -2261,10 +2287,6 @@ Unsaved recordings will be lost!</translation>
         <translation>Skarbo - 🔴 Recording (press %1 to stop)</translation>
     </message>
     <message>
-        <source>视频</source>
-        <translation>Video</translation>
-    </message>
-    <message>
         <source>🚨 紧急重置完成
 所有操作已中止，状态已恢复</source>
         <translation>🚨 Emergency reset done
@@ -2357,18 +2379,6 @@ Every operation was stopped and the state restored</translation>
     <message>
         <source>已清空 %1 张历史截图。</source>
         <translation>Cleared %1 history screenshots.</translation>
-    </message>
-    <message>
-        <source>GIF 动图 (*.gif)</source>
-        <translation>GIF animation (*.gif)</translation>
-    </message>
-    <message>
-        <source>MKV 视频 (*.mkv)</source>
-        <translation>MKV video (*.mkv)</translation>
-    </message>
-    <message>
-        <source>MP4 视频 (*.mp4)</source>
-        <translation>MP4 video (*.mp4)</translation>
     </message>
     <message>
         <source>历史截图数据库已损坏，已另存为 %1，并已根据截图文件重建历史记录。</source>
@@ -2473,6 +2483,94 @@ Free some space and start the program again, or copy it elsewhere soon.</transla
     <message>
         <source>中断的录制将在下次启动时恢复</source>
         <translation>The interrupted recording will be recovered at the next start</translation>
+    </message>
+    <message>
+        <source>您选择的路径与当前路径相同。</source>
+        <translation>The folder you chose is the current one.</translation>
+    </message>
+    <message>
+        <source>选择的文件夹不可写，请选择其他位置。</source>
+        <translation>The chosen folder cannot be written to. Please choose another location.</translation>
+    </message>
+    <message>
+        <source>截图 (%1)</source>
+        <translation>Screenshot (%1)</translation>
+    </message>
+    <message>
+        <source>录制 (%1)</source>
+        <translation>Record (%1)</translation>
+    </message>
+    <message>
+        <source>提取表格 (%1)</source>
+        <translation>Extract table (%1)</translation>
+    </message>
+    <message>
+        <source>提取公式 (%1)</source>
+        <translation>Extract formula (%1)</translation>
+    </message>
+    <message>
+        <source>翻译 (%1)</source>
+        <translation>Translate (%1)</translation>
+    </message>
+    <message>
+        <source>解读 (%1)</source>
+        <translation>Smart analysis (%1)</translation>
+    </message>
+    <message>
+        <source>AI对话 (%1)</source>
+        <translation>AI chat (%1)</translation>
+    </message>
+    <message>
+        <source>再按 %1 停止录制
+右键托盘图标也可停止</source>
+        <translation>Press %1 again to stop recording
+or right-click the tray icon to stop it</translation>
+    </message>
+    <message>
+        <source>录制错误</source>
+        <translation>Recording error</translation>
+    </message>
+    <message>
+        <source>区域录制已开始</source>
+        <translation>Region recording started</translation>
+    </message>
+    <message>
+        <source>保存成功</source>
+        <translation>Saved</translation>
+    </message>
+    <message>
+        <source>截图已保存到:
+%1</source>
+        <translation>The screenshot was saved to:
+%1</translation>
+    </message>
+    <message>
+        <source>💬 QQ群：%1</source>
+        <translation>💬 QQ group: %1</translation>
+    </message>
+    <message>
+        <source>欢迎加入 Skarbo 用户交流群！
+
+QQ群号: %1
+✅ 群号已复制到剪贴板
+
+━━━━━━━━━━━━━━━━━━━━━━
+
+• 反馈问题和建议
+• 获取使用帮助
+• 了解最新功能
+</source>
+        <translation>Welcome to the Skarbo user group!
+
+QQ group: %1
+✅ The group number was copied to the clipboard
+
+━━━━━━━━━━━━━━━━━━━━━━
+
+• Report problems and make suggestions
+• Get help
+• Learn about new features
+</translation>
     </message>
 </context>
 <context>
@@ -2990,13 +3088,12 @@ Adaptive frame rate has adjusted automatically, but manual tuning works better</
         <translation>Processing failed</translation>
     </message>
     <message>
-        <source>视频</source>
-        <translation>Video</translation>
+        <source>关闭</source>
+        <translation>Close</translation>
     </message>
-    <message>
-        <source>保存%1</source>
-        <translation>Save %1</translation>
-    </message>
+</context>
+<context>
+    <name>RecordingFiles</name>
     <message>
         <source>GIF 动图 (*.gif)</source>
         <translation>GIF animation (*.gif)</translation>
@@ -3010,8 +3107,12 @@ Adaptive frame rate has adjusted automatically, but manual tuning works better</
         <translation>MP4 video (*.mp4)</translation>
     </message>
     <message>
-        <source>关闭</source>
-        <translation>Close</translation>
+        <source>保存GIF</source>
+        <translation>Save GIF</translation>
+    </message>
+    <message>
+        <source>保存视频</source>
+        <translation>Save video</translation>
     </message>
 </context>
 <context>
@@ -3560,6 +3661,48 @@ Recommended: enable it on fast computers for a steady frame rate.</translation>
     <message>
         <source>⚠️ 录音无声或失败</source>
         <translation>⚠️ The recording is silent or failed</translation>
+    </message>
+    <message>
+        <source>摄像头测试失败</source>
+        <translation>Camera test failed</translation>
+    </message>
+    <message>
+        <source>无法启动摄像头！
+
+可能原因：
+1. 摄像头被其他程序占用
+2. 摄像头权限不足
+3. 摄像头驱动异常</source>
+        <translation>Cannot start the camera!
+
+Possible causes:
+1. Another program is using the camera
+2. No permission to use the camera
+3. A problem with the camera driver</translation>
+    </message>
+    <message>
+        <source>✅ 摄像头工作正常
+📷 %1
+📐 分辨率：%2 x %3</source>
+        <translation>✅ The camera works
+📷 %1
+📐 Resolution: %2 x %3</translation>
+    </message>
+    <message>
+        <source>h264_nvenc（NVIDIA GPU加速）</source>
+        <translation>h264_nvenc (NVIDIA GPU acceleration)</translation>
+    </message>
+    <message>
+        <source>h264_qsv（Intel GPU加速）</source>
+        <translation>h264_qsv (Intel GPU acceleration)</translation>
+    </message>
+    <message>
+        <source>h264_amf（AMD GPU加速）</source>
+        <translation>h264_amf (AMD GPU acceleration)</translation>
+    </message>
+    <message>
+        <source>libx264（CPU编码）</source>
+        <translation>libx264 (CPU encoding)</translation>
     </message>
 </context>
 <context>
@@ -4558,7 +4701,7 @@ and enable &quot;Skarbo AI&quot; or &quot;Custom AI services&quot;.</translation
     </message>
     <message>
         <source>遮罩透明度：</source>
-        <translation>Mask opacity:</translation>
+        <translation>Mask transparency:</translation>
     </message>
     <message>
         <source>无（不框选）</source>

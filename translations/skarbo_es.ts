@@ -464,6 +464,24 @@ Intro para enviar, Mayús+Intro para nueva línea</translation>
         <source>无法写入 %1</source>
         <translation>No se puede escribir %1</translation>
     </message>
+    <message>
+        <source>加载配置时发生错误：%1
+将使用默认配置。</source>
+        <translation>Error al cargar la configuración: %1
+Se usará la configuración predeterminada.</translation>
+    </message>
+    <message>
+        <source>服务「%1」已启用但 API Key 为空！</source>
+        <translation>¡El servicio «%1» está activado pero su clave API está vacía!</translation>
+    </message>
+    <message>
+        <source>服务「%1」已启用但 Base URL 为空！</source>
+        <translation>¡El servicio «%1» está activado pero su Base URL está vacía!</translation>
+    </message>
+    <message>
+        <source>保存配置时发生错误：%1</source>
+        <translation>Error al guardar la configuración: %1</translation>
+    </message>
 </context>
 <context>
     <name>AIServiceSettingsWidget</name>
@@ -2015,6 +2033,14 @@ Libere espacio en el disco o corrija el propietario y los permisos de estas carp
         <source>收起</source>
         <translation>Ocultar</translation>
     </message>
+    <message>
+        <source>如: %1</source>
+        <translation>p. ej. %1</translation>
+    </message>
+    <message>
+        <source>名称:</source>
+        <translation>Nombre:</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -2261,10 +2287,6 @@ Libere espacio en el disco o corrija el propietario y los permisos de estas carp
         <translation>Skarbo - 🔴 Grabando (%1 para detener)</translation>
     </message>
     <message>
-        <source>视频</source>
-        <translation>vídeo</translation>
-    </message>
-    <message>
         <source>🚨 紧急重置完成
 所有操作已中止，状态已恢复</source>
         <translation>🚨 Restablecimiento de emergencia completado
@@ -2357,18 +2379,6 @@ Se cancelaron todas las operaciones y se restauró el estado</translation>
     <message>
         <source>已清空 %1 张历史截图。</source>
         <translation>Se vaciaron %1 capturas del historial.</translation>
-    </message>
-    <message>
-        <source>GIF 动图 (*.gif)</source>
-        <translation>Animación GIF (*.gif)</translation>
-    </message>
-    <message>
-        <source>MKV 视频 (*.mkv)</source>
-        <translation>Vídeo MKV (*.mkv)</translation>
-    </message>
-    <message>
-        <source>MP4 视频 (*.mp4)</source>
-        <translation>Vídeo MP4 (*.mp4)</translation>
     </message>
     <message>
         <source>历史截图数据库已损坏，已另存为 %1，并已根据截图文件重建历史记录。</source>
@@ -2473,6 +2483,94 @@ Libere espacio y vuelva a iniciar el programa, o cópiela pronto a otro lugar.</
     <message>
         <source>中断的录制将在下次启动时恢复</source>
         <translation>La grabación interrumpida se recuperará en el próximo inicio</translation>
+    </message>
+    <message>
+        <source>您选择的路径与当前路径相同。</source>
+        <translation>La carpeta elegida es la actual.</translation>
+    </message>
+    <message>
+        <source>选择的文件夹不可写，请选择其他位置。</source>
+        <translation>No se puede escribir en la carpeta elegida. Elija otra ubicación.</translation>
+    </message>
+    <message>
+        <source>截图 (%1)</source>
+        <translation>Captura (%1)</translation>
+    </message>
+    <message>
+        <source>录制 (%1)</source>
+        <translation>Grabar (%1)</translation>
+    </message>
+    <message>
+        <source>提取表格 (%1)</source>
+        <translation>Extraer tabla (%1)</translation>
+    </message>
+    <message>
+        <source>提取公式 (%1)</source>
+        <translation>Extraer fórmula (%1)</translation>
+    </message>
+    <message>
+        <source>翻译 (%1)</source>
+        <translation>Traducir (%1)</translation>
+    </message>
+    <message>
+        <source>解读 (%1)</source>
+        <translation>Análisis inteligente (%1)</translation>
+    </message>
+    <message>
+        <source>AI对话 (%1)</source>
+        <translation>Chat con IA (%1)</translation>
+    </message>
+    <message>
+        <source>再按 %1 停止录制
+右键托盘图标也可停止</source>
+        <translation>Pulse %1 de nuevo para detener la grabación
+o haga clic derecho en el icono de la bandeja</translation>
+    </message>
+    <message>
+        <source>录制错误</source>
+        <translation>Error de grabación</translation>
+    </message>
+    <message>
+        <source>区域录制已开始</source>
+        <translation>Grabación de región iniciada</translation>
+    </message>
+    <message>
+        <source>保存成功</source>
+        <translation>Guardado correctamente</translation>
+    </message>
+    <message>
+        <source>截图已保存到:
+%1</source>
+        <translation>La captura se guardó en:
+%1</translation>
+    </message>
+    <message>
+        <source>💬 QQ群：%1</source>
+        <translation>💬 Grupo de QQ: %1</translation>
+    </message>
+    <message>
+        <source>欢迎加入 Skarbo 用户交流群！
+
+QQ群号: %1
+✅ 群号已复制到剪贴板
+
+━━━━━━━━━━━━━━━━━━━━━━
+
+• 反馈问题和建议
+• 获取使用帮助
+• 了解最新功能
+</source>
+        <translation>¡Bienvenido al grupo de usuarios de Skarbo!
+
+Grupo de QQ: %1
+✅ El número del grupo se ha copiado al portapapeles
+
+━━━━━━━━━━━━━━━━━━━━━━
+
+• Informar de problemas y hacer sugerencias
+• Obtener ayuda
+• Conocer las novedades
+</translation>
     </message>
 </context>
 <context>
@@ -2990,13 +3088,12 @@ Los FPS adaptativos ya se ajustaron, pero un ajuste manual funciona mejor</trans
         <translation>Error de procesamiento</translation>
     </message>
     <message>
-        <source>视频</source>
-        <translation>vídeo</translation>
+        <source>关闭</source>
+        <translation>Cerrar</translation>
     </message>
-    <message>
-        <source>保存%1</source>
-        <translation>Guardar archivo de %1</translation>
-    </message>
+</context>
+<context>
+    <name>RecordingFiles</name>
     <message>
         <source>GIF 动图 (*.gif)</source>
         <translation>Animación GIF (*.gif)</translation>
@@ -3010,8 +3107,12 @@ Los FPS adaptativos ya se ajustaron, pero un ajuste manual funciona mejor</trans
         <translation>Vídeo MP4 (*.mp4)</translation>
     </message>
     <message>
-        <source>关闭</source>
-        <translation>Cerrar</translation>
+        <source>保存GIF</source>
+        <translation>Guardar GIF</translation>
+    </message>
+    <message>
+        <source>保存视频</source>
+        <translation>Guardar vídeo</translation>
     </message>
 </context>
 <context>
@@ -3560,6 +3661,48 @@ Recomendado: actívela en equipos potentes para unos FPS estables.</translation>
     <message>
         <source>⚠️ 录音无声或失败</source>
         <translation>⚠️ La grabación está en silencio o ha fallado</translation>
+    </message>
+    <message>
+        <source>摄像头测试失败</source>
+        <translation>Error en la prueba de la cámara</translation>
+    </message>
+    <message>
+        <source>无法启动摄像头！
+
+可能原因：
+1. 摄像头被其他程序占用
+2. 摄像头权限不足
+3. 摄像头驱动异常</source>
+        <translation>¡No se puede iniciar la cámara!
+
+Posibles causas:
+1. Otro programa está usando la cámara
+2. Permisos insuficientes para la cámara
+3. Problema con el controlador de la cámara</translation>
+    </message>
+    <message>
+        <source>✅ 摄像头工作正常
+📷 %1
+📐 分辨率：%2 x %3</source>
+        <translation>✅ La cámara funciona correctamente
+📷 %1
+📐 Resolución: %2 x %3</translation>
+    </message>
+    <message>
+        <source>h264_nvenc（NVIDIA GPU加速）</source>
+        <translation>h264_nvenc (aceleración por GPU NVIDIA)</translation>
+    </message>
+    <message>
+        <source>h264_qsv（Intel GPU加速）</source>
+        <translation>h264_qsv (aceleración por GPU Intel)</translation>
+    </message>
+    <message>
+        <source>h264_amf（AMD GPU加速）</source>
+        <translation>h264_amf (aceleración por GPU AMD)</translation>
+    </message>
+    <message>
+        <source>libx264（CPU编码）</source>
+        <translation>libx264 (codificación por CPU)</translation>
     </message>
 </context>
 <context>

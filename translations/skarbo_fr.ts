@@ -464,6 +464,24 @@ Entrée pour envoyer, Maj+Entrée pour un saut de ligne</translation>
         <source>无法写入 %1</source>
         <translation>Impossible d’écrire %1</translation>
     </message>
+    <message>
+        <source>加载配置时发生错误：%1
+将使用默认配置。</source>
+        <translation>Erreur lors du chargement de la configuration : %1
+La configuration par défaut sera utilisée.</translation>
+    </message>
+    <message>
+        <source>服务「%1」已启用但 API Key 为空！</source>
+        <translation>Le service « %1 » est activé mais sa clé API est vide !</translation>
+    </message>
+    <message>
+        <source>服务「%1」已启用但 Base URL 为空！</source>
+        <translation>Le service « %1 » est activé mais son adresse (Base URL) est vide !</translation>
+    </message>
+    <message>
+        <source>保存配置时发生错误：%1</source>
+        <translation>Erreur lors de l’enregistrement de la configuration : %1</translation>
+    </message>
 </context>
 <context>
     <name>AIServiceSettingsWidget</name>
@@ -2015,6 +2033,14 @@ Libérez de l&apos;espace disque ou corrigez le propriétaire et les droits de c
         <source>收起</source>
         <translation>Replier</translation>
     </message>
+    <message>
+        <source>如: %1</source>
+        <translation>par ex. %1</translation>
+    </message>
+    <message>
+        <source>名称:</source>
+        <translation>Nom :</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -2261,10 +2287,6 @@ Les enregistrements non sauvegardés seront perdus !</translation>
         <translation>Skarbo - 🔴 Enregistrement (%1 pour arrêter)</translation>
     </message>
     <message>
-        <source>视频</source>
-        <translation>vidéo</translation>
-    </message>
-    <message>
         <source>🚨 紧急重置完成
 所有操作已中止，状态已恢复</source>
         <translation>🚨 Réinitialisation d’urgence effectuée
@@ -2357,18 +2379,6 @@ Toutes les opérations ont été interrompues, l’état est rétabli</translati
     <message>
         <source>已清空 %1 张历史截图。</source>
         <translation>%1 captures de l’historique effacées.</translation>
-    </message>
-    <message>
-        <source>GIF 动图 (*.gif)</source>
-        <translation>Animation GIF (*.gif)</translation>
-    </message>
-    <message>
-        <source>MKV 视频 (*.mkv)</source>
-        <translation>Vidéo MKV (*.mkv)</translation>
-    </message>
-    <message>
-        <source>MP4 视频 (*.mp4)</source>
-        <translation>Vidéo MP4 (*.mp4)</translation>
     </message>
     <message>
         <source>历史截图数据库已损坏，已另存为 %1，并已根据截图文件重建历史记录。</source>
@@ -2473,6 +2483,94 @@ Libérez de l&apos;espace puis relancez le programme, ou copiez-le rapidement ai
     <message>
         <source>中断的录制将在下次启动时恢复</source>
         <translation>L&apos;enregistrement interrompu sera récupéré au prochain démarrage</translation>
+    </message>
+    <message>
+        <source>您选择的路径与当前路径相同。</source>
+        <translation>Le dossier choisi est déjà le dossier actuel.</translation>
+    </message>
+    <message>
+        <source>选择的文件夹不可写，请选择其他位置。</source>
+        <translation>Impossible d’écrire dans le dossier choisi. Choisissez un autre emplacement.</translation>
+    </message>
+    <message>
+        <source>截图 (%1)</source>
+        <translation>Capture (%1)</translation>
+    </message>
+    <message>
+        <source>录制 (%1)</source>
+        <translation>Enregistrer (%1)</translation>
+    </message>
+    <message>
+        <source>提取表格 (%1)</source>
+        <translation>Extraire un tableau (%1)</translation>
+    </message>
+    <message>
+        <source>提取公式 (%1)</source>
+        <translation>Extraire une formule (%1)</translation>
+    </message>
+    <message>
+        <source>翻译 (%1)</source>
+        <translation>Traduire (%1)</translation>
+    </message>
+    <message>
+        <source>解读 (%1)</source>
+        <translation>Analyse intelligente (%1)</translation>
+    </message>
+    <message>
+        <source>AI对话 (%1)</source>
+        <translation>Conversation IA (%1)</translation>
+    </message>
+    <message>
+        <source>再按 %1 停止录制
+右键托盘图标也可停止</source>
+        <translation>Appuyez de nouveau sur %1 pour arrêter l’enregistrement
+ou faites un clic droit sur l’icône de la zone de notification</translation>
+    </message>
+    <message>
+        <source>录制错误</source>
+        <translation>Erreur d’enregistrement</translation>
+    </message>
+    <message>
+        <source>区域录制已开始</source>
+        <translation>Enregistrement de la zone démarré</translation>
+    </message>
+    <message>
+        <source>保存成功</source>
+        <translation>Enregistrée</translation>
+    </message>
+    <message>
+        <source>截图已保存到:
+%1</source>
+        <translation>La capture a été enregistrée dans :
+%1</translation>
+    </message>
+    <message>
+        <source>💬 QQ群：%1</source>
+        <translation>💬 Groupe QQ : %1</translation>
+    </message>
+    <message>
+        <source>欢迎加入 Skarbo 用户交流群！
+
+QQ群号: %1
+✅ 群号已复制到剪贴板
+
+━━━━━━━━━━━━━━━━━━━━━━
+
+• 反馈问题和建议
+• 获取使用帮助
+• 了解最新功能
+</source>
+        <translation>Bienvenue dans le groupe d’utilisateurs de Skarbo !
+
+Groupe QQ : %1
+✅ Le numéro du groupe a été copié dans le presse-papiers
+
+━━━━━━━━━━━━━━━━━━━━━━
+
+• Signaler des problèmes et faire des suggestions
+• Obtenir de l’aide
+• Découvrir les nouveautés
+</translation>
     </message>
 </context>
 <context>
@@ -2990,13 +3088,12 @@ La fréquence adaptative s’est ajustée, mais un réglage manuel est plus effi
         <translation>Échec du traitement</translation>
     </message>
     <message>
-        <source>视频</source>
-        <translation>vidéo</translation>
+        <source>关闭</source>
+        <translation>Fermer</translation>
     </message>
-    <message>
-        <source>保存%1</source>
-        <translation>Enregistrer le fichier %1</translation>
-    </message>
+</context>
+<context>
+    <name>RecordingFiles</name>
     <message>
         <source>GIF 动图 (*.gif)</source>
         <translation>Animation GIF (*.gif)</translation>
@@ -3010,8 +3107,12 @@ La fréquence adaptative s’est ajustée, mais un réglage manuel est plus effi
         <translation>Vidéo MP4 (*.mp4)</translation>
     </message>
     <message>
-        <source>关闭</source>
-        <translation>Fermer</translation>
+        <source>保存GIF</source>
+        <translation>Enregistrer le GIF</translation>
+    </message>
+    <message>
+        <source>保存视频</source>
+        <translation>Enregistrer la vidéo</translation>
     </message>
 </context>
 <context>
@@ -3560,6 +3661,48 @@ Conseillé : à activer sur une machine puissante pour une fréquence stable.</t
     <message>
         <source>⚠️ 录音无声或失败</source>
         <translation>⚠️ L’enregistrement est muet ou a échoué</translation>
+    </message>
+    <message>
+        <source>摄像头测试失败</source>
+        <translation>Échec du test de la caméra</translation>
+    </message>
+    <message>
+        <source>无法启动摄像头！
+
+可能原因：
+1. 摄像头被其他程序占用
+2. 摄像头权限不足
+3. 摄像头驱动异常</source>
+        <translation>Impossible de démarrer la caméra !
+
+Causes possibles :
+1. La caméra est utilisée par un autre programme
+2. Autorisation insuffisante pour la caméra
+3. Problème de pilote de la caméra</translation>
+    </message>
+    <message>
+        <source>✅ 摄像头工作正常
+📷 %1
+📐 分辨率：%2 x %3</source>
+        <translation>✅ La caméra fonctionne
+📷 %1
+📐 Résolution : %2 x %3</translation>
+    </message>
+    <message>
+        <source>h264_nvenc（NVIDIA GPU加速）</source>
+        <translation>h264_nvenc (accélération GPU NVIDIA)</translation>
+    </message>
+    <message>
+        <source>h264_qsv（Intel GPU加速）</source>
+        <translation>h264_qsv (accélération GPU Intel)</translation>
+    </message>
+    <message>
+        <source>h264_amf（AMD GPU加速）</source>
+        <translation>h264_amf (accélération GPU AMD)</translation>
+    </message>
+    <message>
+        <source>libx264（CPU编码）</source>
+        <translation>libx264 (encodage par le processeur)</translation>
     </message>
 </context>
 <context>

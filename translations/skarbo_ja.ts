@@ -464,6 +464,24 @@ Enter で送信、Shift+Enter で改行</translation>
         <source>无法写入 %1</source>
         <translation>%1 に書き込めません</translation>
     </message>
+    <message>
+        <source>加载配置时发生错误：%1
+将使用默认配置。</source>
+        <translation>設定の読み込み中にエラーが発生しました：%1
+既定の設定を使用します。</translation>
+    </message>
+    <message>
+        <source>服务「%1」已启用但 API Key 为空！</source>
+        <translation>サービス「%1」は有効ですが、API Key が空です！</translation>
+    </message>
+    <message>
+        <source>服务「%1」已启用但 Base URL 为空！</source>
+        <translation>サービス「%1」は有効ですが、Base URL が空です！</translation>
+    </message>
+    <message>
+        <source>保存配置时发生错误：%1</source>
+        <translation>設定の保存中にエラーが発生しました：%1</translation>
+    </message>
 </context>
 <context>
     <name>AIServiceSettingsWidget</name>
@@ -2015,6 +2033,14 @@ ICO アイコンは最大 256×256 ピクセルまでです。
         <source>收起</source>
         <translation>閉じる</translation>
     </message>
+    <message>
+        <source>如: %1</source>
+        <translation>例: %1</translation>
+    </message>
+    <message>
+        <source>名称:</source>
+        <translation>名前:</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -2261,10 +2287,6 @@ ICO アイコンは最大 256×256 ピクセルまでです。
         <translation>Skarbo - 🔴 録画中（%1 で停止）</translation>
     </message>
     <message>
-        <source>视频</source>
-        <translation>動画</translation>
-    </message>
-    <message>
         <source>🚨 紧急重置完成
 所有操作已中止，状态已恢复</source>
         <translation>🚨 緊急リセット完了
@@ -2357,18 +2379,6 @@ ICO アイコンは最大 256×256 ピクセルまでです。
     <message>
         <source>已清空 %1 张历史截图。</source>
         <translation>%1 枚のスクリーンショット履歴を消去しました。</translation>
-    </message>
-    <message>
-        <source>GIF 动图 (*.gif)</source>
-        <translation>GIF アニメーション (*.gif)</translation>
-    </message>
-    <message>
-        <source>MKV 视频 (*.mkv)</source>
-        <translation>MKV 動画 (*.mkv)</translation>
-    </message>
-    <message>
-        <source>MP4 视频 (*.mp4)</source>
-        <translation>MP4 動画 (*.mp4)</translation>
     </message>
     <message>
         <source>历史截图数据库已损坏，已另存为 %1，并已根据截图文件重建历史记录。</source>
@@ -2473,6 +2483,94 @@ ICO アイコンは最大 256×256 ピクセルまでです。
     <message>
         <source>中断的录制将在下次启动时恢复</source>
         <translation>中断された録画は次回の起動時に復元されます</translation>
+    </message>
+    <message>
+        <source>您选择的路径与当前路径相同。</source>
+        <translation>選択したフォルダーは現在のフォルダーと同じです。</translation>
+    </message>
+    <message>
+        <source>选择的文件夹不可写，请选择其他位置。</source>
+        <translation>選択したフォルダーには書き込めません。別の場所を選択してください。</translation>
+    </message>
+    <message>
+        <source>截图 (%1)</source>
+        <translation>スクリーンショット (%1)</translation>
+    </message>
+    <message>
+        <source>录制 (%1)</source>
+        <translation>録画 (%1)</translation>
+    </message>
+    <message>
+        <source>提取表格 (%1)</source>
+        <translation>表を抽出 (%1)</translation>
+    </message>
+    <message>
+        <source>提取公式 (%1)</source>
+        <translation>数式を抽出 (%1)</translation>
+    </message>
+    <message>
+        <source>翻译 (%1)</source>
+        <translation>翻訳 (%1)</translation>
+    </message>
+    <message>
+        <source>解读 (%1)</source>
+        <translation>スマート解説 (%1)</translation>
+    </message>
+    <message>
+        <source>AI对话 (%1)</source>
+        <translation>AI チャット (%1)</translation>
+    </message>
+    <message>
+        <source>再按 %1 停止录制
+右键托盘图标也可停止</source>
+        <translation>もう一度 %1 を押すと録画を停止します
+トレイアイコンの右クリックでも停止できます</translation>
+    </message>
+    <message>
+        <source>录制错误</source>
+        <translation>録画エラー</translation>
+    </message>
+    <message>
+        <source>区域录制已开始</source>
+        <translation>範囲録画を開始しました</translation>
+    </message>
+    <message>
+        <source>保存成功</source>
+        <translation>保存しました</translation>
+    </message>
+    <message>
+        <source>截图已保存到:
+%1</source>
+        <translation>スクリーンショットの保存先:
+%1</translation>
+    </message>
+    <message>
+        <source>💬 QQ群：%1</source>
+        <translation>💬 QQ グループ：%1</translation>
+    </message>
+    <message>
+        <source>欢迎加入 Skarbo 用户交流群！
+
+QQ群号: %1
+✅ 群号已复制到剪贴板
+
+━━━━━━━━━━━━━━━━━━━━━━
+
+• 反馈问题和建议
+• 获取使用帮助
+• 了解最新功能
+</source>
+        <translation>Skarbo ユーザーグループへようこそ！
+
+QQ グループ番号: %1
+✅ グループ番号をクリップボードにコピーしました
+
+━━━━━━━━━━━━━━━━━━━━━━
+
+• 問題の報告や提案
+• 使い方のサポート
+• 最新機能の情報
+</translation>
     </message>
 </context>
 <context>
@@ -2990,13 +3088,12 @@ Visual C++ Redistributable が不足している可能性があります
         <translation>処理に失敗しました</translation>
     </message>
     <message>
-        <source>视频</source>
-        <translation>動画</translation>
+        <source>关闭</source>
+        <translation>閉じる</translation>
     </message>
-    <message>
-        <source>保存%1</source>
-        <translation>%1 を保存</translation>
-    </message>
+</context>
+<context>
+    <name>RecordingFiles</name>
     <message>
         <source>GIF 动图 (*.gif)</source>
         <translation>GIF アニメーション (*.gif)</translation>
@@ -3010,8 +3107,12 @@ Visual C++ Redistributable が不足している可能性があります
         <translation>MP4 動画 (*.mp4)</translation>
     </message>
     <message>
-        <source>关闭</source>
-        <translation>閉じる</translation>
+        <source>保存GIF</source>
+        <translation>GIF を保存</translation>
+    </message>
+    <message>
+        <source>保存视频</source>
+        <translation>動画を保存</translation>
     </message>
 </context>
 <context>
@@ -3560,6 +3661,48 @@ Visual C++ Redistributable が不足している可能性があります
     <message>
         <source>⚠️ 录音无声或失败</source>
         <translation>⚠️ 録音が無音か失敗しました</translation>
+    </message>
+    <message>
+        <source>摄像头测试失败</source>
+        <translation>カメラのテストに失敗しました</translation>
+    </message>
+    <message>
+        <source>无法启动摄像头！
+
+可能原因：
+1. 摄像头被其他程序占用
+2. 摄像头权限不足
+3. 摄像头驱动异常</source>
+        <translation>カメラを起動できません！
+
+考えられる原因：
+1. 他のプログラムがカメラを使用している
+2. カメラへのアクセス権限がない
+3. カメラのドライバーに問題がある</translation>
+    </message>
+    <message>
+        <source>✅ 摄像头工作正常
+📷 %1
+📐 分辨率：%2 x %3</source>
+        <translation>✅ カメラは正常に動作しています
+📷 %1
+📐 解像度：%2 x %3</translation>
+    </message>
+    <message>
+        <source>h264_nvenc（NVIDIA GPU加速）</source>
+        <translation>h264_nvenc（NVIDIA GPU アクセラレーション）</translation>
+    </message>
+    <message>
+        <source>h264_qsv（Intel GPU加速）</source>
+        <translation>h264_qsv（Intel GPU アクセラレーション）</translation>
+    </message>
+    <message>
+        <source>h264_amf（AMD GPU加速）</source>
+        <translation>h264_amf（AMD GPU アクセラレーション）</translation>
+    </message>
+    <message>
+        <source>libx264（CPU编码）</source>
+        <translation>libx264（CPU エンコード）</translation>
     </message>
 </context>
 <context>

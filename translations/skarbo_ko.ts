@@ -464,6 +464,24 @@ Enter 보내기, Shift+Enter 줄바꿈</translation>
         <source>无法写入 %1</source>
         <translation>%1에 쓸 수 없습니다</translation>
     </message>
+    <message>
+        <source>加载配置时发生错误：%1
+将使用默认配置。</source>
+        <translation>설정을 불러오는 중 오류가 발생했습니다: %1
+기본 설정을 사용합니다.</translation>
+    </message>
+    <message>
+        <source>服务「%1」已启用但 API Key 为空！</source>
+        <translation>서비스 “%1”이(가) 사용 설정되어 있지만 API Key가 비어 있습니다!</translation>
+    </message>
+    <message>
+        <source>服务「%1」已启用但 Base URL 为空！</source>
+        <translation>서비스 “%1”이(가) 사용 설정되어 있지만 Base URL이 비어 있습니다!</translation>
+    </message>
+    <message>
+        <source>保存配置时发生错误：%1</source>
+        <translation>설정을 저장하는 중 오류가 발생했습니다: %1</translation>
+    </message>
 </context>
 <context>
     <name>AIServiceSettingsWidget</name>
@@ -2015,6 +2033,14 @@ ICO 아이콘은 최대 256×256 픽셀까지 지원합니다.
         <source>收起</source>
         <translation>접기</translation>
     </message>
+    <message>
+        <source>如: %1</source>
+        <translation>예: %1</translation>
+    </message>
+    <message>
+        <source>名称:</source>
+        <translation>이름:</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -2261,10 +2287,6 @@ ICO 아이콘은 최대 256×256 픽셀까지 지원합니다.
         <translation>Skarbo - 🔴 녹화 중(%1 키로 중지)</translation>
     </message>
     <message>
-        <source>视频</source>
-        <translation>동영상</translation>
-    </message>
-    <message>
         <source>🚨 紧急重置完成
 所有操作已中止，状态已恢复</source>
         <translation>🚨 긴급 초기화 완료
@@ -2357,18 +2379,6 @@ ICO 아이콘은 최대 256×256 픽셀까지 지원합니다.
     <message>
         <source>已清空 %1 张历史截图。</source>
         <translation>스크린샷 기록 %1장을 지웠습니다.</translation>
-    </message>
-    <message>
-        <source>GIF 动图 (*.gif)</source>
-        <translation>GIF 애니메이션 (*.gif)</translation>
-    </message>
-    <message>
-        <source>MKV 视频 (*.mkv)</source>
-        <translation>MKV 동영상 (*.mkv)</translation>
-    </message>
-    <message>
-        <source>MP4 视频 (*.mp4)</source>
-        <translation>MP4 동영상 (*.mp4)</translation>
     </message>
     <message>
         <source>历史截图数据库已损坏，已另存为 %1，并已根据截图文件重建历史记录。</source>
@@ -2473,6 +2483,94 @@ ICO 아이콘은 최대 256×256 픽셀까지 지원합니다.
     <message>
         <source>中断的录制将在下次启动时恢复</source>
         <translation>중단된 녹화는 다음 시작 시 복구됩니다</translation>
+    </message>
+    <message>
+        <source>您选择的路径与当前路径相同。</source>
+        <translation>선택한 폴더가 현재 폴더와 같습니다.</translation>
+    </message>
+    <message>
+        <source>选择的文件夹不可写，请选择其他位置。</source>
+        <translation>선택한 폴더에 쓸 수 없습니다. 다른 위치를 선택하세요.</translation>
+    </message>
+    <message>
+        <source>截图 (%1)</source>
+        <translation>스크린샷 (%1)</translation>
+    </message>
+    <message>
+        <source>录制 (%1)</source>
+        <translation>녹화 (%1)</translation>
+    </message>
+    <message>
+        <source>提取表格 (%1)</source>
+        <translation>표 추출 (%1)</translation>
+    </message>
+    <message>
+        <source>提取公式 (%1)</source>
+        <translation>수식 추출 (%1)</translation>
+    </message>
+    <message>
+        <source>翻译 (%1)</source>
+        <translation>번역 (%1)</translation>
+    </message>
+    <message>
+        <source>解读 (%1)</source>
+        <translation>스마트 해설 (%1)</translation>
+    </message>
+    <message>
+        <source>AI对话 (%1)</source>
+        <translation>AI 대화 (%1)</translation>
+    </message>
+    <message>
+        <source>再按 %1 停止录制
+右键托盘图标也可停止</source>
+        <translation>%1 키를 다시 누르면 녹화가 중지됩니다
+트레이 아이콘을 마우스 오른쪽 버튼으로 클릭해도 중지할 수 있습니다</translation>
+    </message>
+    <message>
+        <source>录制错误</source>
+        <translation>녹화 오류</translation>
+    </message>
+    <message>
+        <source>区域录制已开始</source>
+        <translation>영역 녹화를 시작했습니다</translation>
+    </message>
+    <message>
+        <source>保存成功</source>
+        <translation>저장 완료</translation>
+    </message>
+    <message>
+        <source>截图已保存到:
+%1</source>
+        <translation>스크린샷을 저장한 위치:
+%1</translation>
+    </message>
+    <message>
+        <source>💬 QQ群：%1</source>
+        <translation>💬 QQ 그룹: %1</translation>
+    </message>
+    <message>
+        <source>欢迎加入 Skarbo 用户交流群！
+
+QQ群号: %1
+✅ 群号已复制到剪贴板
+
+━━━━━━━━━━━━━━━━━━━━━━
+
+• 反馈问题和建议
+• 获取使用帮助
+• 了解最新功能
+</source>
+        <translation>Skarbo 사용자 그룹에 오신 것을 환영합니다!
+
+QQ 그룹 번호: %1
+✅ 그룹 번호를 클립보드에 복사했습니다
+
+━━━━━━━━━━━━━━━━━━━━━━
+
+• 문제 신고 및 제안
+• 사용 도움 받기
+• 새 기능 알아보기
+</translation>
     </message>
 </context>
 <context>
@@ -2990,13 +3088,12 @@ Visual C++ Redistributable이 없을 수 있습니다
         <translation>처리 실패</translation>
     </message>
     <message>
-        <source>视频</source>
-        <translation>동영상</translation>
+        <source>关闭</source>
+        <translation>닫기</translation>
     </message>
-    <message>
-        <source>保存%1</source>
-        <translation>%1 저장</translation>
-    </message>
+</context>
+<context>
+    <name>RecordingFiles</name>
     <message>
         <source>GIF 动图 (*.gif)</source>
         <translation>GIF 애니메이션 (*.gif)</translation>
@@ -3010,8 +3107,12 @@ Visual C++ Redistributable이 없을 수 있습니다
         <translation>MP4 동영상 (*.mp4)</translation>
     </message>
     <message>
-        <source>关闭</source>
-        <translation>닫기</translation>
+        <source>保存GIF</source>
+        <translation>GIF 저장</translation>
+    </message>
+    <message>
+        <source>保存视频</source>
+        <translation>동영상 저장</translation>
     </message>
 </context>
 <context>
@@ -3560,6 +3661,48 @@ Visual C++ Redistributable이 없을 수 있습니다
     <message>
         <source>⚠️ 录音无声或失败</source>
         <translation>⚠️ 녹음이 무음이거나 실패했습니다</translation>
+    </message>
+    <message>
+        <source>摄像头测试失败</source>
+        <translation>카메라 테스트 실패</translation>
+    </message>
+    <message>
+        <source>无法启动摄像头！
+
+可能原因：
+1. 摄像头被其他程序占用
+2. 摄像头权限不足
+3. 摄像头驱动异常</source>
+        <translation>카메라를 시작할 수 없습니다!
+
+가능한 원인:
+1. 다른 프로그램이 카메라를 사용 중
+2. 카메라 권한 부족
+3. 카메라 드라이버 문제</translation>
+    </message>
+    <message>
+        <source>✅ 摄像头工作正常
+📷 %1
+📐 分辨率：%2 x %3</source>
+        <translation>✅ 카메라가 정상적으로 작동합니다
+📷 %1
+📐 해상도: %2 x %3</translation>
+    </message>
+    <message>
+        <source>h264_nvenc（NVIDIA GPU加速）</source>
+        <translation>h264_nvenc(NVIDIA GPU 가속)</translation>
+    </message>
+    <message>
+        <source>h264_qsv（Intel GPU加速）</source>
+        <translation>h264_qsv(Intel GPU 가속)</translation>
+    </message>
+    <message>
+        <source>h264_amf（AMD GPU加速）</source>
+        <translation>h264_amf(AMD GPU 가속)</translation>
+    </message>
+    <message>
+        <source>libx264（CPU编码）</source>
+        <translation>libx264(CPU 인코딩)</translation>
     </message>
 </context>
 <context>

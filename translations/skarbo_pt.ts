@@ -464,6 +464,24 @@ Enter para enviar, Shift+Enter para nova linha</translation>
         <source>无法写入 %1</source>
         <translation>Não é possível gravar %1</translation>
     </message>
+    <message>
+        <source>加载配置时发生错误：%1
+将使用默认配置。</source>
+        <translation>Erro ao carregar a configuração: %1
+Será usada a configuração padrão.</translation>
+    </message>
+    <message>
+        <source>服务「%1」已启用但 API Key 为空！</source>
+        <translation>O serviço “%1” está ativado, mas a chave de API está vazia!</translation>
+    </message>
+    <message>
+        <source>服务「%1」已启用但 Base URL 为空！</source>
+        <translation>O serviço “%1” está ativado, mas a Base URL está vazia!</translation>
+    </message>
+    <message>
+        <source>保存配置时发生错误：%1</source>
+        <translation>Erro ao salvar a configuração: %1</translation>
+    </message>
 </context>
 <context>
     <name>AIServiceSettingsWidget</name>
@@ -2015,6 +2033,14 @@ Liberte espaço no disco ou corrija o dono e as permissões destas pastas (só e
         <source>收起</source>
         <translation>Fechar</translation>
     </message>
+    <message>
+        <source>如: %1</source>
+        <translation>ex.: %1</translation>
+    </message>
+    <message>
+        <source>名称:</source>
+        <translation>Nome:</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -2261,10 +2287,6 @@ Gravações não salvas serão perdidas!</translation>
         <translation>Skarbo - 🔴 Gravando (%1 para parar)</translation>
     </message>
     <message>
-        <source>视频</source>
-        <translation>vídeo</translation>
-    </message>
-    <message>
         <source>🚨 紧急重置完成
 所有操作已中止，状态已恢复</source>
         <translation>🚨 Redefinição de emergência concluída
@@ -2357,18 +2379,6 @@ Todas as operações foram canceladas e o estado foi restaurado</translation>
     <message>
         <source>已清空 %1 张历史截图。</source>
         <translation>%1 capturas do histórico excluídas.</translation>
-    </message>
-    <message>
-        <source>GIF 动图 (*.gif)</source>
-        <translation>Animação GIF (*.gif)</translation>
-    </message>
-    <message>
-        <source>MKV 视频 (*.mkv)</source>
-        <translation>Vídeo MKV (*.mkv)</translation>
-    </message>
-    <message>
-        <source>MP4 视频 (*.mp4)</source>
-        <translation>Vídeo MP4 (*.mp4)</translation>
     </message>
     <message>
         <source>历史截图数据库已损坏，已另存为 %1，并已根据截图文件重建历史记录。</source>
@@ -2473,6 +2483,94 @@ Libere espaço e inicie o programa novamente, ou copie-a logo para outro lugar.<
     <message>
         <source>中断的录制将在下次启动时恢复</source>
         <translation>A gravação interrompida será recuperada na próxima inicialização</translation>
+    </message>
+    <message>
+        <source>您选择的路径与当前路径相同。</source>
+        <translation>A pasta escolhida é a atual.</translation>
+    </message>
+    <message>
+        <source>选择的文件夹不可写，请选择其他位置。</source>
+        <translation>Não é possível gravar na pasta escolhida. Escolha outro local.</translation>
+    </message>
+    <message>
+        <source>截图 (%1)</source>
+        <translation>Captura (%1)</translation>
+    </message>
+    <message>
+        <source>录制 (%1)</source>
+        <translation>Gravar (%1)</translation>
+    </message>
+    <message>
+        <source>提取表格 (%1)</source>
+        <translation>Extrair tabela (%1)</translation>
+    </message>
+    <message>
+        <source>提取公式 (%1)</source>
+        <translation>Extrair fórmula (%1)</translation>
+    </message>
+    <message>
+        <source>翻译 (%1)</source>
+        <translation>Traduzir (%1)</translation>
+    </message>
+    <message>
+        <source>解读 (%1)</source>
+        <translation>Análise inteligente (%1)</translation>
+    </message>
+    <message>
+        <source>AI对话 (%1)</source>
+        <translation>Chat com IA (%1)</translation>
+    </message>
+    <message>
+        <source>再按 %1 停止录制
+右键托盘图标也可停止</source>
+        <translation>Pressione %1 novamente para parar a gravação
+ou clique com o botão direito no ícone da bandeja</translation>
+    </message>
+    <message>
+        <source>录制错误</source>
+        <translation>Erro de gravação</translation>
+    </message>
+    <message>
+        <source>区域录制已开始</source>
+        <translation>Gravação de região iniciada</translation>
+    </message>
+    <message>
+        <source>保存成功</source>
+        <translation>Salvo com sucesso</translation>
+    </message>
+    <message>
+        <source>截图已保存到:
+%1</source>
+        <translation>A captura foi salva em:
+%1</translation>
+    </message>
+    <message>
+        <source>💬 QQ群：%1</source>
+        <translation>💬 Grupo do QQ: %1</translation>
+    </message>
+    <message>
+        <source>欢迎加入 Skarbo 用户交流群！
+
+QQ群号: %1
+✅ 群号已复制到剪贴板
+
+━━━━━━━━━━━━━━━━━━━━━━
+
+• 反馈问题和建议
+• 获取使用帮助
+• 了解最新功能
+</source>
+        <translation>Bem-vindo ao grupo de usuários do Skarbo!
+
+Grupo do QQ: %1
+✅ O número do grupo foi copiado para a área de transferência
+
+━━━━━━━━━━━━━━━━━━━━━━
+
+• Relatar problemas e fazer sugestões
+• Obter ajuda
+• Conhecer as novidades
+</translation>
     </message>
 </context>
 <context>
@@ -2990,13 +3088,12 @@ O FPS adaptativo já foi ajustado, mas um ajuste manual funciona melhor</transla
         <translation>Erro de processamento</translation>
     </message>
     <message>
-        <source>视频</source>
-        <translation>vídeo</translation>
+        <source>关闭</source>
+        <translation>Fechar</translation>
     </message>
-    <message>
-        <source>保存%1</source>
-        <translation>Salvar arquivo de %1</translation>
-    </message>
+</context>
+<context>
+    <name>RecordingFiles</name>
     <message>
         <source>GIF 动图 (*.gif)</source>
         <translation>Animação GIF (*.gif)</translation>
@@ -3010,8 +3107,12 @@ O FPS adaptativo já foi ajustado, mas um ajuste manual funciona melhor</transla
         <translation>Vídeo MP4 (*.mp4)</translation>
     </message>
     <message>
-        <source>关闭</source>
-        <translation>Fechar</translation>
+        <source>保存GIF</source>
+        <translation>Salvar GIF</translation>
+    </message>
+    <message>
+        <source>保存视频</source>
+        <translation>Salvar vídeo</translation>
     </message>
 </context>
 <context>
@@ -3560,6 +3661,48 @@ Recomendado: ative em computadores potentes para um FPS estável.</translation>
     <message>
         <source>⚠️ 录音无声或失败</source>
         <translation>⚠️ A gravação está em silêncio ou falhou</translation>
+    </message>
+    <message>
+        <source>摄像头测试失败</source>
+        <translation>Falha no teste da câmera</translation>
+    </message>
+    <message>
+        <source>无法启动摄像头！
+
+可能原因：
+1. 摄像头被其他程序占用
+2. 摄像头权限不足
+3. 摄像头驱动异常</source>
+        <translation>Não é possível iniciar a câmera!
+
+Possíveis causas:
+1. Outro programa está usando a câmera
+2. Permissão insuficiente para a câmera
+3. Problema no driver da câmera</translation>
+    </message>
+    <message>
+        <source>✅ 摄像头工作正常
+📷 %1
+📐 分辨率：%2 x %3</source>
+        <translation>✅ A câmera está funcionando
+📷 %1
+📐 Resolução: %2 x %3</translation>
+    </message>
+    <message>
+        <source>h264_nvenc（NVIDIA GPU加速）</source>
+        <translation>h264_nvenc (aceleração por GPU NVIDIA)</translation>
+    </message>
+    <message>
+        <source>h264_qsv（Intel GPU加速）</source>
+        <translation>h264_qsv (aceleração por GPU Intel)</translation>
+    </message>
+    <message>
+        <source>h264_amf（AMD GPU加速）</source>
+        <translation>h264_amf (aceleração por GPU AMD)</translation>
+    </message>
+    <message>
+        <source>libx264（CPU编码）</source>
+        <translation>libx264 (codificação por CPU)</translation>
     </message>
 </context>
 <context>

@@ -464,6 +464,24 @@ Enter — отправить, Shift+Enter — новая строка</translati
         <source>无法写入 %1</source>
         <translation>Не удалось записать %1</translation>
     </message>
+    <message>
+        <source>加载配置时发生错误：%1
+将使用默认配置。</source>
+        <translation>Ошибка при загрузке настроек: %1
+Будут использованы настройки по умолчанию.</translation>
+    </message>
+    <message>
+        <source>服务「%1」已启用但 API Key 为空！</source>
+        <translation>Сервис «%1» включён, но ключ API не указан!</translation>
+    </message>
+    <message>
+        <source>服务「%1」已启用但 Base URL 为空！</source>
+        <translation>Сервис «%1» включён, но Base URL не указан!</translation>
+    </message>
+    <message>
+        <source>保存配置时发生错误：%1</source>
+        <translation>Ошибка при сохранении настроек: %1</translation>
+    </message>
 </context>
 <context>
     <name>AIServiceSettingsWidget</name>
@@ -2015,6 +2033,14 @@ ICO 图标最大支持 256×256 像素。
         <source>收起</source>
         <translation>Свернуть</translation>
     </message>
+    <message>
+        <source>如: %1</source>
+        <translation>например: %1</translation>
+    </message>
+    <message>
+        <source>名称:</source>
+        <translation>Название:</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -2261,10 +2287,6 @@ ICO 图标最大支持 256×256 像素。
         <translation>Skarbo - 🔴 Идёт запись (%1 — остановить)</translation>
     </message>
     <message>
-        <source>视频</source>
-        <translation>Видео</translation>
-    </message>
-    <message>
         <source>🚨 紧急重置完成
 所有操作已中止，状态已恢复</source>
         <translation>🚨 Аварийный сброс выполнен
@@ -2357,18 +2379,6 @@ ICO 图标最大支持 256×256 像素。
     <message>
         <source>已清空 %1 张历史截图。</source>
         <translation>Удалено снимков из истории: %1.</translation>
-    </message>
-    <message>
-        <source>GIF 动图 (*.gif)</source>
-        <translation>Анимация GIF (*.gif)</translation>
-    </message>
-    <message>
-        <source>MKV 视频 (*.mkv)</source>
-        <translation>Видео MKV (*.mkv)</translation>
-    </message>
-    <message>
-        <source>MP4 视频 (*.mp4)</source>
-        <translation>Видео MP4 (*.mp4)</translation>
     </message>
     <message>
         <source>历史截图数据库已损坏，已另存为 %1，并已根据截图文件重建历史记录。</source>
@@ -2473,6 +2483,94 @@ ICO 图标最大支持 256×256 像素。
     <message>
         <source>中断的录制将在下次启动时恢复</source>
         <translation>Прерванная запись будет восстановлена при следующем запуске</translation>
+    </message>
+    <message>
+        <source>您选择的路径与当前路径相同。</source>
+        <translation>Выбранная папка совпадает с текущей.</translation>
+    </message>
+    <message>
+        <source>选择的文件夹不可写，请选择其他位置。</source>
+        <translation>В выбранную папку нельзя записывать. Выберите другое место.</translation>
+    </message>
+    <message>
+        <source>截图 (%1)</source>
+        <translation>Снимок (%1)</translation>
+    </message>
+    <message>
+        <source>录制 (%1)</source>
+        <translation>Запись (%1)</translation>
+    </message>
+    <message>
+        <source>提取表格 (%1)</source>
+        <translation>Извлечь таблицу (%1)</translation>
+    </message>
+    <message>
+        <source>提取公式 (%1)</source>
+        <translation>Извлечь формулу (%1)</translation>
+    </message>
+    <message>
+        <source>翻译 (%1)</source>
+        <translation>Перевести (%1)</translation>
+    </message>
+    <message>
+        <source>解读 (%1)</source>
+        <translation>Умный анализ (%1)</translation>
+    </message>
+    <message>
+        <source>AI对话 (%1)</source>
+        <translation>AI-чат (%1)</translation>
+    </message>
+    <message>
+        <source>再按 %1 停止录制
+右键托盘图标也可停止</source>
+        <translation>Нажмите %1 ещё раз, чтобы остановить запись,
+или щёлкните правой кнопкой по значку в трее</translation>
+    </message>
+    <message>
+        <source>录制错误</source>
+        <translation>Ошибка записи</translation>
+    </message>
+    <message>
+        <source>区域录制已开始</source>
+        <translation>Запись области начата</translation>
+    </message>
+    <message>
+        <source>保存成功</source>
+        <translation>Сохранено</translation>
+    </message>
+    <message>
+        <source>截图已保存到:
+%1</source>
+        <translation>Снимок сохранён в:
+%1</translation>
+    </message>
+    <message>
+        <source>💬 QQ群：%1</source>
+        <translation>💬 Группа QQ: %1</translation>
+    </message>
+    <message>
+        <source>欢迎加入 Skarbo 用户交流群！
+
+QQ群号: %1
+✅ 群号已复制到剪贴板
+
+━━━━━━━━━━━━━━━━━━━━━━
+
+• 反馈问题和建议
+• 获取使用帮助
+• 了解最新功能
+</source>
+        <translation>Добро пожаловать в группу пользователей Skarbo!
+
+Группа QQ: %1
+✅ Номер группы скопирован в буфер обмена
+
+━━━━━━━━━━━━━━━━━━━━━━
+
+• Сообщить о проблеме или предложить идею
+• Получить помощь
+• Узнать о новых функциях
+</translation>
     </message>
 </context>
 <context>
@@ -2990,13 +3088,12 @@ ICO 图标最大支持 256×256 像素。
         <translation>Ошибка обработки</translation>
     </message>
     <message>
-        <source>视频</source>
-        <translation>Видео</translation>
+        <source>关闭</source>
+        <translation>Закрыть</translation>
     </message>
-    <message>
-        <source>保存%1</source>
-        <translation>Сохранить: %1</translation>
-    </message>
+</context>
+<context>
+    <name>RecordingFiles</name>
     <message>
         <source>GIF 动图 (*.gif)</source>
         <translation>Анимация GIF (*.gif)</translation>
@@ -3010,8 +3107,12 @@ ICO 图标最大支持 256×256 像素。
         <translation>Видео MP4 (*.mp4)</translation>
     </message>
     <message>
-        <source>关闭</source>
-        <translation>Закрыть</translation>
+        <source>保存GIF</source>
+        <translation>Сохранить GIF</translation>
+    </message>
+    <message>
+        <source>保存视频</source>
+        <translation>Сохранить видео</translation>
     </message>
 </context>
 <context>
@@ -3560,6 +3661,48 @@ ICO 图标最大支持 256×256 像素。
     <message>
         <source>⚠️ 录音无声或失败</source>
         <translation>⚠️ Запись беззвучна или не удалась</translation>
+    </message>
+    <message>
+        <source>摄像头测试失败</source>
+        <translation>Проверка камеры не удалась</translation>
+    </message>
+    <message>
+        <source>无法启动摄像头！
+
+可能原因：
+1. 摄像头被其他程序占用
+2. 摄像头权限不足
+3. 摄像头驱动异常</source>
+        <translation>Не удалось запустить камеру!
+
+Возможные причины:
+1. Камера занята другой программой
+2. Нет прав на доступ к камере
+3. Неполадки драйвера камеры</translation>
+    </message>
+    <message>
+        <source>✅ 摄像头工作正常
+📷 %1
+📐 分辨率：%2 x %3</source>
+        <translation>✅ Камера работает
+📷 %1
+📐 Разрешение: %2 x %3</translation>
+    </message>
+    <message>
+        <source>h264_nvenc（NVIDIA GPU加速）</source>
+        <translation>h264_nvenc (ускорение на GPU NVIDIA)</translation>
+    </message>
+    <message>
+        <source>h264_qsv（Intel GPU加速）</source>
+        <translation>h264_qsv (ускорение на GPU Intel)</translation>
+    </message>
+    <message>
+        <source>h264_amf（AMD GPU加速）</source>
+        <translation>h264_amf (ускорение на GPU AMD)</translation>
+    </message>
+    <message>
+        <source>libx264（CPU编码）</source>
+        <translation>libx264 (кодирование на CPU)</translation>
     </message>
 </context>
 <context>
@@ -4558,7 +4701,7 @@ ICO 图标最大支持 256×256 像素。
     </message>
     <message>
         <source>遮罩透明度：</source>
-        <translation>Непрозрачность затемнения:</translation>
+        <translation>Прозрачность затемнения:</translation>
     </message>
     <message>
         <source>无（不框选）</source>

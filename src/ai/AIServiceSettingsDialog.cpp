@@ -445,7 +445,7 @@ void AIServiceSettingsDialog::onAddLLMService()
 {
     LLMServiceConfig config;
     config.id = AISettingsParts::newServiceId();
-    config.name = QStringLiteral("新服务");
+    config.name = LLMServiceWidget::newServiceName();
     config.enabled = false;
     config.capability = LLMServiceConfig::Multimodal;
     config.baseUrl = QStringLiteral("https://api.openai.com/v1");

@@ -51,7 +51,7 @@ void AIServiceSettingsDialog::loadSettings()
     } catch (const std::exception &e) {
         const QString what = QString::fromUtf8(e.what());
         qCritical().noquote() << "[AIServiceSettingsDialog] Exception during loadSettings:" << what;
-        QMessageBox::warning(this, tr("加载配置失败"), QStringLiteral("加载配置时发生错误：%1\n将使用默认配置。").arg(what));
+        QMessageBox::warning(this, tr("加载配置失败"), tr("加载配置时发生错误：%1\n将使用默认配置。").arg(what));
     }
 }
 
@@ -70,9 +70,9 @@ void AIServiceSettingsDialog::onSave()
             continue;
         QString problem;
         if (config.apiKey.isEmpty() && !(keysWaiting && !it.value()->apiKeyTyped()))
-            problem = QStringLiteral("服务「%1」已启用但 API Key 为空！").arg(config.name);
+            problem = tr("服务「%1」已启用但 API Key 为空！").arg(config.name);
         else if (config.baseUrl.isEmpty())
-            problem = QStringLiteral("服务「%1」已启用但 Base URL 为空！").arg(config.name);
+            problem = tr("服务「%1」已启用但 Base URL 为空！").arg(config.name);
         if (!problem.isEmpty()) {
             QMessageBox::warning(this, tr("配置错误"), problem);
             return;
@@ -93,7 +93,7 @@ void AIServiceSettingsDialog::onSave()
     QString error;
     if (!saveSettings(&error)) {
         qCritical().noquote() << "[AIServiceSettingsDialog] Exception during save:" << error;
-        QMessageBox::critical(this, tr("保存失败"), QStringLiteral("保存配置时发生错误：%1").arg(error));
+        QMessageBox::critical(this, tr("保存失败"), tr("保存配置时发生错误：%1").arg(error));
         return;
     }
     accept();

@@ -296,7 +296,7 @@ void AIServiceSettingsWidget::onAddLLMService()
 {
     LLMServiceConfig config;
     config.id = AISettingsParts::newServiceId();
-    config.name = QStringLiteral("新服务");
+    config.name = LLMServiceWidget::newServiceName();
     addRow(config);
     qDebug().noquote() << "[AIServiceSettingsWidget] Added new LLM service:" << config.id;
 }

@@ -258,7 +258,7 @@ private:
     void onRegionRecordingError(const QString &error, const RecordingObjects &objects);
     void onFullScreenRecordingError(const QString &error, const RecordingObjects &objects);
     void showRecordingSaveDialog(const QString &tempPath, bool fullScreen, const RecordingObjects &objects);
-    QFileDialog *newRecordingSaveDialog(const QString &tempPath, bool fullScreen, const QString &proposedPath,
+    QFileDialog *newRecordingSaveDialog(const QString &tempPath, const QString &proposedPath,
                                         const RecordingObjects &objects);
     void onRecordingSaveAnswered(QFileDialog *dialog, bool accepted, const QString &tempPath, bool fullScreen,
                                  const RecordingObjects &objects);

@@ -176,7 +176,7 @@ void MainWindow::applyHotkeySettings()
     } else if (mode == QLatin1String("winRight")) {
         GlobalHotkeyFilter::instance()->setWinMouseHotkey(2, m_screenshotHotkey);
     } else if (!screenshotKey.isEmpty() && !m_screenshotHotkey->setShortcut(keySequenceFromText(screenshotKey))) {
-        failures << QStringLiteral("截图 (%1)").arg(screenshotKey);
+        failures << tr("截图 (%1)").arg(screenshotKey);
     }
 
     const struct
@@ -185,13 +185,13 @@ void MainWindow::applyHotkeySettings()
         QString key;
         QString entry;
     } others[] = {
-        {m_recordHotkey, recordKey, QStringLiteral("录制 (%1)")},
+        {m_recordHotkey, recordKey, tr("录制 (%1)")},
         {m_ocrHotkey, ocrKey, QStringLiteral("OCR (%1)")},
-        {m_extractTableHotkey, tableKey, QStringLiteral("提取表格 (%1)")},
-        {m_extractFormulaHotkey, formulaKey, QStringLiteral("提取公式 (%1)")},
-        {m_translateHotkey, translateKey, QStringLiteral("翻译 (%1)")},
-        {m_analyzeHotkey, analyzeKey, QStringLiteral("解读 (%1)")},
-        {m_aiDialogHotkey, aiDialogKey, QStringLiteral("AI对话 (%1)")},
+        {m_extractTableHotkey, tableKey, tr("提取表格 (%1)")},
+        {m_extractFormulaHotkey, formulaKey, tr("提取公式 (%1)")},
+        {m_translateHotkey, translateKey, tr("翻译 (%1)")},
+        {m_analyzeHotkey, analyzeKey, tr("解读 (%1)")},
+        {m_aiDialogHotkey, aiDialogKey, tr("AI对话 (%1)")},
         {m_clipboardPasteHotkey, pasteKey, tr("剪贴板贴图 (%1)")},
         {m_clipboardSaveToFolderHotkey, saveToFolderKey, tr("剪贴板保存到文件夹 (%1)")},
     };

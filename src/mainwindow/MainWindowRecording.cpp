@@ -269,7 +269,7 @@ void MainWindow::notifyRecordingStarted(const QString &title)
 {
     if (m_trayIcon)
         m_trayIcon->showMessage(title,
-                                QStringLiteral("再按 %1 停止录制\n右键托盘图标也可停止").arg(hotkeyText("hotkeys/record", "F3")),
+                                tr("再按 %1 停止录制\n右键托盘图标也可停止").arg(hotkeyText("hotkeys/record", "F3")),
                                 QSystemTrayIcon::Information, 4000);
 }
 
@@ -450,7 +450,7 @@ void MainWindow::startRegionRecording(const QRect &rect, const RecordingSettings
             [this, objects](const QString &error) { onRegionRecordingError(error, objects); });
     connect(recorder, &ScreenRecorder::recordingStopped, this,
             [this, objects](const QString &file) { onRegionRecordingStopped(file, objects); });
-    reportEncoderProblems(recorder, QStringLiteral("录制错误"));
+    reportEncoderProblems(recorder, tr("录制错误"));
 }
 
 void MainWindow::onRegionCountdownFinished(const RecordingObjects &objects, QPointer<QTimer> refreshTimer)
@@ -477,7 +477,7 @@ void MainWindow::onRegionCountdownFinished(const RecordingObjects &objects, QPoi
             });
             refreshTimer->start(500);
         }
-        notifyRecordingStarted(QStringLiteral("区域录制已开始"));
+        notifyRecordingStarted(tr("区域录制已开始"));
         return;
     }
     qCritical() << "[MainWindow] ❌ Failed to start recording in area! Rolling back...";
@@ -539,7 +539,7 @@ void MainWindow::startToolbarRegionRecording(const QRect &area, const RecordingS
     objects.border = border;
     objects.control = control;
     connect(control, &QObject::destroyed, this, [this, objects] { onControlWindowDestroyed(objects); });
-    reportEncoderProblems(recorder, QStringLiteral("录制错误"));
+    reportEncoderProblems(recorder, tr("录制错误"));
     QPointer<RecorderControlWindow> guardedControl = control;
     QTimer::singleShot(0, control, [this, guardedControl, objects] {
         if (!guardedControl || !objects.recorder)

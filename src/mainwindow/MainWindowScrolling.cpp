@@ -105,7 +105,7 @@ void MainWindow::onScrollingCaptureSaveRequested(const QPixmap &image)
     releaseScrollingCapture();
     const QString path = saveScrollingImage(image);
     if (!path.isEmpty())
-        QMessageBox::information(this, QStringLiteral("保存成功"), QStringLiteral("截图已保存到:\n%1").arg(path),
+        QMessageBox::information(this, tr("保存成功"), tr("截图已保存到:\n%1").arg(path),
                                  QMessageBox::Ok);
 }
 

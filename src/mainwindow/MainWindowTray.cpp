@@ -394,8 +394,8 @@ void MainWindow::showFeedbackDialog()
     const QString group = QStringLiteral(SKARBO_COMMUNITY_GROUP);
     QGuiApplication::clipboard()->setText(group);
     QMessageBox box(QMessageBox::Information, tr("反馈与建议"),
-                    QStringLiteral("欢迎加入 Skarbo 用户交流群！\n\nQQ群号: %1\n✅ 群号已复制到剪贴板\n\n"
-                                   "━━━━━━━━━━━━━━━━━━━━━━\n\n• 反馈问题和建议\n• 获取使用帮助\n• 了解最新功能\n")
+                    tr("欢迎加入 Skarbo 用户交流群！\n\nQQ群号: %1\n✅ 群号已复制到剪贴板\n\n"
+                       "━━━━━━━━━━━━━━━━━━━━━━\n\n• 反馈问题和建议\n• 获取使用帮助\n• 了解最新功能\n")
                         .arg(group),
                     QMessageBox::Ok, this);
     box.exec();

@@ -89,14 +89,12 @@ void RecorderControlWindow::onRecordingStopped(QString filePath)
         m_borderWindow->hide();
 
     const RecordingFiles::Kind kind = RecordingFiles::kindOf(filePath);
-    const QString kindName = kind.gif ? QStringLiteral("GIF") : tr("视频");
     const QString fallbackPrefix = QStringLiteral("Skarbo_录屏");
     const QString offered =
         RecordingFiles::offeredFolder() + QLatin1Char('/') + RecordingFiles::offeredName(kind.extension, fallbackPrefix);
     // The dialog asks before it replaces an existing file.
-    const QString filter = kind.gif ? tr("GIF 动图 (*.gif)") : kind.mkv ? tr("MKV 视频 (*.mkv)") : tr("MP4 视频 (*.mp4)");
-    const auto ask = [this, kindName, filter](const QString &proposed) {
-        return QFileDialog::getSaveFileName(isVisible() ? this : nullptr, tr("保存%1").arg(kindName), proposed, filter);
+    const auto ask = [this, kind](const QString &proposed) {
+        return QFileDialog::getSaveFileName(isVisible() ? this : nullptr, kind.saveTitle, proposed, kind.filter);
     };
     if (m_recorder)
         RecordingSave::tellHowItEnded(isVisible() ? this : nullptr, m_recorder->endNote());

@@ -291,9 +291,19 @@ private slots:
         QTRY_VERIFY(!window.trayIcon()->isVisible());
     }
 
-    // Keys held by another program are listed in a tray balloon two seconds after start.
+    // Keys held by another program are listed in a tray balloon two seconds after start, in
+    // the interface language.
+    void conflictingKeysAreShownInTheTray_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("zh_CN") << QStringLiteral("zh_CN");
+        QTest::newRow("en") << QStringLiteral("en");
+    }
+
     void conflictingKeysAreShownInTheTray()
     {
+        QFETCH(QString, language);
+        LanguageManager::instance()->switchLanguage(language);
         auto fake = std::make_unique<FakeKeyGrabber>();
         fake->markTakenElsewhere(0x70, 0);    // F1
         fake->markTakenElsewhere(0x4F, 2);    // Ctrl+O
@@ -301,7 +311,7 @@ private slots:
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Hotkey already registered by another application"));
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Hotkey already registered by another application"));
         QTest::ignoreMessage(QtWarningMsg,
-                             QRegularExpression("Some hotkeys failed to register:.*截图 \\(F1\\).*OCR \\(Ctrl\\+O\\)"));
+                             QRegularExpression("Some hotkeys failed to register:.* \\(F1\\).*OCR \\(Ctrl\\+O\\)"));
         MainWindow window;
         QTRY_VERIFY(window.trayIcon()->isVisible());
         auto balloon = [] () -> QWidget * {
@@ -318,10 +328,14 @@ private slots:
         for (const QLabel *label : balloon()->findChildren<QLabel *>())
             texts << label->text();
         const QString all = texts.join(QLatin1Char('|'));
-        QVERIFY2(all.contains(QStringLiteral("快捷键冲突")), qPrintable(all));
-        QVERIFY2(all.contains(QStringLiteral("❌ 截图 (F1)")), qPrintable(all));
+        QVERIFY2(all.contains(MainWindow::tr("快捷键冲突")), qPrintable(all));
+        QVERIFY2(all.contains(QStringLiteral("❌ ") + MainWindow::tr("截图 (%1)").arg(QStringLiteral("F1"))), qPrintable(all));
         QVERIFY2(all.contains(QStringLiteral("❌ OCR (Ctrl+O)")), qPrintable(all));
-        QVERIFY2(all.contains(QStringLiteral("💡 可在 设置 → 快捷键设置 中更改")), qPrintable(all));
+        QVERIFY2(all.contains(MainWindow::tr("\n💡 可在 设置 → 快捷键设置 中更改").trimmed()), qPrintable(all));
+        if (language == QLatin1String("zh_CN"))
+            QVERIFY2(all.contains(QStringLiteral("❌ 截图 (F1)")), qPrintable(all));
+        else
+            QVERIFY2(!all.contains(QRegularExpression(QStringLiteral("\\p{Han}"))), qPrintable(all));
     }
 
     // The new-version offer opens by itself while a box of ours has the keyboard: the box keeps
