@@ -18,16 +18,52 @@ constexpr double kReachHeights = 1.5;
 
 } // namespace
 
+cv::Mat greyPicture(const cv::Mat &image)
+{
+    cv::Mat grey;
+    if (image.empty() || image.depth() != CV_8U)
+        return grey;
+    switch (image.channels()) {
+    case 1: grey = image; break;
+    case 3: cv::cvtColor(image, grey, cv::COLOR_BGR2GRAY); break;
+    case 4: cv::cvtColor(image, grey, cv::COLOR_BGRA2GRAY); break;
+    default: break;
+    }
+    return grey;
+}
+
+bool lineInkBand(const cv::Mat &image, cv::Mat &ink, int &bandTop, int &bandEnd)
+{
+    const cv::Mat grey = greyPicture(image);
+    if (grey.empty())
+        return false;
+    cv::threshold(grey, ink, 0, 255, cv::THRESH_BINARY | cv::THRESH_OTSU);
+    if (cv::countNonZero(ink) * 2 > ink.rows * ink.cols)
+        cv::bitwise_not(ink, ink);
+    int best = 0;
+    bandTop = bandEnd = 0;
+    for (int y = 0; y < ink.rows;) {
+        if (cv::countNonZero(ink.row(y)) == 0) {
+            ++y;
+            continue;
+        }
+        int end = y, total = 0;
+        while (end < ink.rows && cv::countNonZero(ink.row(end)) > 0)
+            total += cv::countNonZero(ink.row(end++));
+        if (total > best) {
+            best = total;
+            bandTop = y;
+            bandEnd = end;
+        }
+        y = end;
+    }
+    return best > 0;
+}
+
 void widenOverLineInk(const cv::Mat &image, std::vector<TextBox> &boxes)
 {
-    if (image.empty() || image.depth() != CV_8U)
-        return;
-    cv::Mat grey;
-    if (image.channels() == 3)
-        cv::cvtColor(image, grey, cv::COLOR_BGR2GRAY);
-    else if (image.channels() == 1)
-        grey = image;
-    else
+    const cv::Mat grey = greyPicture(image);
+    if (grey.empty())
         return;
     const cv::Rect bounds(0, 0, grey.cols, grey.rows);
     std::vector<cv::Rect> rects(boxes.size());
@@ -106,7 +142,7 @@ void widenOverLineInk(const cv::Mat &image, std::vector<TextBox> &boxes)
 void recountUnderscores(TextLine &line, const std::vector<std::string> &keys, const cv::Mat &image)
 {
     const size_t n = line.keys.size();
-    if (image.empty() || image.depth() != CV_8U || n < 4 || line.stepCount == 0 || line.steps.size() != n)
+    if (n < 4 || line.stepCount == 0 || line.steps.size() != n)
         return;
     const auto underscore = std::find(keys.begin(), keys.end(), std::string("_"));
     if (underscore == keys.end())
@@ -130,34 +166,10 @@ void recountUnderscores(TextLine &line, const std::vector<std::string> &keys, co
     if (cell < 3.0)
         return;
 
-    cv::Mat grey;
-    if (image.channels() == 3)
-        cv::cvtColor(image, grey, cv::COLOR_BGR2GRAY);
-    else if (image.channels() == 1)
-        grey = image;
-    else
-        return;
     cv::Mat ink;
-    cv::threshold(grey, ink, 0, 255, cv::THRESH_BINARY | cv::THRESH_OTSU);
-    if (cv::countNonZero(ink) * 2 > ink.rows * ink.cols)
-        cv::bitwise_not(ink, ink);
-    // The letters' band: the run of rows with the most ink.
-    int bandTop = 0, bandEnd = 0, best = 0;
-    for (int y = 0; y < ink.rows;) {
-        if (cv::countNonZero(ink.row(y)) == 0) {
-            ++y;
-            continue;
-        }
-        int end = y, total = 0;
-        while (end < ink.rows && cv::countNonZero(ink.row(end)) > 0)
-            total += cv::countNonZero(ink.row(end++));
-        if (total > best) {
-            best = total;
-            bandTop = y;
-            bandEnd = end;
-        }
-        y = end;
-    }
+    int bandTop = 0, bandEnd = 0;
+    if (!lineInkBand(image, ink, bandTop, bandEnd))
+        return;
     const int bandRows = bandEnd - bandTop;
     if (bandRows < 6)
         return;
@@ -188,8 +200,9 @@ void recountUnderscores(TextLine &line, const std::vector<std::string> &keys, co
         return y > 0 && inked(y - 1) * 5 <= length;
     };
     std::vector<std::pair<int, int>> strokes;
-    // Two cells at least: a single low stroke as short as one may be a letter's bottom.
-    const int minRun = int(1.6 * cell);
+    // Two cells at least, and most of the line's height: a single low stroke as short as one
+    // may be a letter's bottom, a descender's tail.
+    const int minRun = std::max(int(1.6 * cell), int(0.8 * bandRows));
     for (int y = bandEnd - bandRows / 4; y < std::min(ink.rows, bandEnd + bandRows * 2 / 5); ++y) {
         const uchar *row = ink.ptr<uchar>(y);
         for (int x = 0; x < ink.cols;) {

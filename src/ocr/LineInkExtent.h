@@ -14,6 +14,15 @@
 // or 3 channels).
 void widenOverLineInk(const cv::Mat &image, std::vector<TextBox> &boxes);
 
+// The grey picture of an 8-bit image of 1, 3 (BGR) or 4 (BGRA) channels; empty for any other.
+cv::Mat greyPicture(const cv::Mat &image);
+
+// The ink of a line crop (255 where the smaller of the two classes Otsu's threshold parts lies:
+// dark or light text) and the line's own band of rows [bandTop, bandEnd): the run of rows with
+// ink that holds the most of it (a neighbour line's edge, cut into the crop, is a run of its
+// own). False when the image is no such picture or holds no ink.
+bool lineInkBand(const cv::Mat &image, cv::Mat &ink, int &bandTop, int &bandEnd);
+
 // Underscores drawn as one stroke below a line's letters ("__pid_t", "need___va_list") are
 // read as fewer than they are, or not at all: the recogniser sees one low line. Where the line
 // crop shows such a stroke with no letter above it, the line gets as many underscores there as

@@ -1,5 +1,7 @@
 #include "ocr/LinePunctuation.h"
 
+#include "ocr/LineInkExtent.h"
+
 #include <opencv2/imgproc.hpp>
 
 #include <memory>
@@ -497,39 +499,11 @@ LineContext lineContext(const TextLine &line, const std::vector<std::string> &ke
 
 LineInk::LineInk(const cv::Mat &image, const TextLine &line) : m_stepCount(line.stepCount)
 {
-    if (image.empty() || image.depth() != CV_8U || line.stepCount == 0)
-        return;
-    cv::Mat grey;
-    switch (image.channels()) {
-    case 1: grey = image; break;
-    case 3: cv::cvtColor(image, grey, cv::COLOR_BGR2GRAY); break;
-    case 4: cv::cvtColor(image, grey, cv::COLOR_BGRA2GRAY); break;
-    default: return;
-    }
-    // Ink is the smaller of the two classes Otsu's threshold parts (dark or light text).
     cv::Mat ink;
-    cv::threshold(grey, ink, 0, 255, cv::THRESH_BINARY | cv::THRESH_OTSU);
-    if (cv::countNonZero(ink) * 2 > ink.rows * ink.cols)
-        cv::bitwise_not(ink, ink);
-
-    // The line's own band: the run of rows with ink that holds the most of it (a neighbour
-    // line's edge, cut into the crop, is a run of its own).
-    int bandTop = 0, bandRows = 0, bestInk = 0;
-    for (int y = 0; y < ink.rows;) {
-        if (cv::countNonZero(ink.row(y)) == 0) {
-            ++y;
-            continue;
-        }
-        int end = y, sum = 0;
-        while (end < ink.rows && cv::countNonZero(ink.row(end)) > 0)
-            sum += cv::countNonZero(ink.row(end++));
-        if (sum > bestInk) {
-            bestInk = sum;
-            bandTop = y;
-            bandRows = end - y;
-        }
-        y = end;
-    }
+    int bandTop = 0, bandEnd = 0;
+    if (line.stepCount == 0 || !lineInkBand(image, ink, bandTop, bandEnd))
+        return;
+    const int bandRows = bandEnd - bandTop;
     if (bandRows < 4)
         return;
     m_bandRows = bandRows;

@@ -29,8 +29,16 @@ void logEntries(const char *title, const QList<OcrTextLine> &lines)
         qDebug() << "  [" << i << "]" << lines[i].text << "Y:" << lines[i].boundingBox.top();
 }
 
-// A gap narrower than this many line heights is a space within a line, never a gutter.
+// A gap narrower than this many line heights is a space within a line, never a gutter
+// (detected boxes reach a little beyond their ink).
 constexpr double kGutterHeights = 0.9;
+// Between two columns of running text (justified lines leave a straight gap), from this many
+// line heights, over at least kColumnLines lines with text on both sides.
+constexpr double kColumnGutterHeights = 0.4;
+constexpr int kColumnLines = 6;
+// A block whose lines number less than this share of its neighbour's (a sidebar's links beside
+// the main text) runs in a rhythm of its own.
+constexpr double kOwnRhythm = 0.6;
 // Lines at least this many line heights long (median over a side) are running text.
 constexpr double kRunningTextHeights = 8.0;
 // Cells of one table row or form line sit level with each other within this share of a line
@@ -61,11 +69,13 @@ public:
         if (items.empty())
             return;
         const std::vector<Row> rows = groupRows(std::move(items));
-        const int gutter = std::max(1, int(kGutterHeights * medianHeight(rows)));
+        const double height = medianHeight(rows);
+        const int gutter = std::max(1, int(kColumnGutterHeights * height));
+        const int wideGutter = std::max(1, int(kGutterHeights * height));
         int next = 0; // first row not yet read
         int row = 0;
         while (row < int(rows.size())) {
-            const Channel channel = bestChannel(rows, row, next, gutter);
+            const Channel channel = bestChannel(rows, row, next, gutter, wideGutter);
             if (channel.rows() <= 0) {
                 ++row;
                 continue;
@@ -148,7 +158,7 @@ private:
     // Of the gaps between boxes of row `row`, the one that runs down (and up to row `floor`)
     // through the most rows and parts two blocks that are read one after the other; rows() 0
     // when there is none.
-    Channel bestChannel(const std::vector<Row> &rows, int row, int floor, int gutter) const
+    Channel bestChannel(const std::vector<Row> &rows, int row, int floor, int gutter, int wideGutter) const
     {
         Channel best;
         const Row &start = rows[size_t(row)];
@@ -173,7 +183,7 @@ private:
                 ++c.last;
             while (c.first - 1 >= floor && extend(c.first - 1))
                 --c.first;
-            if (c.rows() > best.rows() && partsBlocks(rows, c))
+            if (c.rows() > best.rows() && partsBlocks(rows, c, wideGutter))
                 best = c;
         }
         return best;
@@ -181,10 +191,11 @@ private:
 
     // Whether the text on the two sides of the channel is two blocks (columns of running text,
     // or blocks whose lines do not sit level with each other) rather than the cells of a table.
-    bool partsBlocks(const std::vector<Row> &rows, const Channel &c) const
+    // wideGutter: the narrowest gap that parts blocks other than columns of running text.
+    bool partsBlocks(const std::vector<Row> &rows, const Channel &c, int wideGutter) const
     {
         std::vector<int> leftWidths, rightWidths, heights;
-        int sided = 0, level = 0;
+        int sided = 0, level = 0, leftRows = 0, rightRows = 0;
         for (int r = c.first; r <= c.last; ++r) {
             int nearLeft = -1, nearRight = -1;
             for (const int i : rows[size_t(r)]) {
@@ -199,6 +210,8 @@ private:
                     rightWidths.push_back(box(i).width());
                 }
             }
+            leftRows += nearLeft >= 0;
+            rightRows += nearRight >= 0;
             if (nearLeft < 0 || nearRight < 0)
                 continue;
             ++sided;
@@ -213,7 +226,13 @@ private:
         };
         const double h = median(heights);
         const bool running = median(leftWidths) >= kRunningTextHeights * h && median(rightWidths) >= kRunningTextHeights * h;
-        return running || level * 2 < sided;
+        if (c.width() < wideGutter)
+            return running && sided >= kColumnLines;
+        // Fewer lines on one side, not all of them level with the other side's (an option list's
+        // wrapped descriptions keep each option level with its first line).
+        const bool ownRhythm = std::min(leftRows, rightRows) < kOwnRhythm * std::max(leftRows, rightRows) &&
+                               level * 4 < sided * 3;
+        return running || ownRhythm || level * 2 < sided;
     }
 
     QString rowText(const Row &row) const

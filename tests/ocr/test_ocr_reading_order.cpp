@@ -78,6 +78,18 @@ private slots:
                                   box("R1", 520, 100, 400, 24), box("L2", 60, 140, 400, 24),
                                   box("R2", 520, 140, 400, 24)}
             << "L1\nL2\nRight head\nR1\nR2";
+        // Justified columns leave a straight gap narrower than a line's height between boxes.
+        {
+            QList<OcrTextLine> page;
+            QString left, right;
+            for (int i = 0; i < 6; ++i) {
+                page << box(QStringLiteral("L%1").arg(i), 60, 100 + 30 * i, 400, 24)
+                     << box(QStringLiteral("R%1").arg(i), 472, 100 + 30 * i, 400, 24);
+                left += QStringLiteral("L%1\n").arg(i);
+                right += QStringLiteral("R%1\n").arg(i);
+            }
+            QTest::newRow("columns of running text with a narrow gap") << page << left + right.chopped(1);
+        }
         QTest::newRow("three columns")
             << QList<OcrTextLine>{box("A1", 0, 100, 300, 24), box("B1", 340, 100, 300, 24),
                                   box("C1", 680, 100, 300, 24), box("A2", 0, 140, 300, 24),
@@ -101,6 +113,16 @@ private slots:
                                   box("Phone:", 20, 90, 60, 20), box("555 0100", 400, 89, 100, 22)}
             << "Name: John Smith\nEmail: john@example.org\nPhone: 555 0100";
         // Fields two characters apart: too narrow a gap for a gutter.
+        // An option list whose descriptions wrap: fewer options than lines, each level with its
+        // description's first line.
+        QTest::newRow("options beside wrapped descriptions stay rows")
+            << QList<OcrTextLine>{box("-a, --all", 20, 10, 90, 20), box("do not ignore entries", 300, 10, 400, 20),
+                                  box("starting with .", 300, 30, 300, 20), box("-b, --escape", 20, 50, 110, 20),
+                                  box("print C-style escapes", 300, 50, 420, 20), box("for nongraphic characters", 300, 70, 450, 20),
+                                  box("-c", 20, 90, 20, 20), box("sort by ctime", 300, 90, 260, 20),
+                                  box("with -lt", 300, 110, 160, 20)}
+            << "-a, --all do not ignore entries\nstarting with .\n-b, --escape print C-style escapes\n"
+               "for nongraphic characters\n-c sort by ctime\nwith -lt";
         QTest::newRow("ls -l columns stay one line")
             << QList<OcrTextLine>{box("-rw-r--r-- 1 root root", 10, 10, 250, 18),
                                   box("1234 Jan 1 12:00 types.h with a long name", 275, 10, 430, 18),
