@@ -194,7 +194,7 @@ private:
     // wideGutter: the narrowest gap that parts blocks other than columns of running text.
     bool partsBlocks(const std::vector<Row> &rows, const Channel &c, int wideGutter) const
     {
-        std::vector<int> leftWidths, rightWidths, heights;
+        std::vector<int> leftWidths, rightWidths, heights, cellLefts, cellRights;
         int sided = 0, level = 0, leftRows = 0, rightRows = 0;
         for (int r = c.first; r <= c.last; ++r) {
             int nearLeft = -1, nearRight = -1;
@@ -215,6 +215,8 @@ private:
             if (nearLeft < 0 || nearRight < 0)
                 continue;
             ++sided;
+            cellLefts.push_back(box(nearRight).left());
+            cellRights.push_back(box(nearRight).right());
             const int h = std::min(box(nearLeft).height(), box(nearRight).height());
             level += std::abs(centreY(box(nearLeft)) - centreY(box(nearRight))) <= kLevelHeights * h;
         }
@@ -232,7 +234,18 @@ private:
         // wrapped descriptions keep each option level with its first line).
         const bool ownRhythm = std::min(leftRows, rightRows) < kOwnRhythm * std::max(leftRows, rightRows) &&
                                level * 4 < sided * 3;
-        return running || ownRhythm || level * 2 < sided;
+        // A table's cells right of the gap form a column: they begin (or, for numbers, end) at
+        // one place. The lines of a window or a page beside another begin where their
+        // indentation puts them.
+        const auto sharedEdge = [&](const std::vector<int> &edges) {
+            int most = 0;
+            for (const int e : edges)
+                most = std::max(most, int(std::count_if(edges.begin(), edges.end(),
+                                                        [&](int o) { return std::abs(o - e) <= kLevelHeights * 2 * h; })));
+            return most;
+        };
+        const bool column = std::max(sharedEdge(cellLefts), sharedEdge(cellRights)) * 5 >= sided * 4;
+        return running || ownRhythm || level * 2 < sided || !column;
     }
 
     QString rowText(const Row &row) const

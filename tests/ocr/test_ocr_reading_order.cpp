@@ -90,6 +90,16 @@ private slots:
             }
             QTest::newRow("columns of running text with a narrow gap") << page << left + right.chopped(1);
         }
+        // Two terminals side by side: lines level with each other, short, but the right one's
+        // begin at its own indentation.
+        QTest::newRow("two windows of indented text")
+            << QList<OcrTextLine>{box("NAME", 0, 10, 60, 20), box("LS(1)", 980, 10, 60, 20),
+                                  box("tar - an archiving utility", 70, 30, 300, 20), box("名称", 980, 30, 40, 20),
+                                  box("SYNOPSIS", 0, 50, 100, 20), box("ls - 列出目录内容", 1050, 50, 200, 20),
+                                  box("tar -A [OPTIONS]", 70, 70, 250, 20), box("概述", 980, 70, 40, 20),
+                                  box("tar -c [-f ARCHIVE]", 70, 90, 280, 20), box("ls [选项]...", 1050, 90, 150, 20)}
+            << "NAME\ntar - an archiving utility\nSYNOPSIS\ntar -A [OPTIONS]\ntar -c [-f ARCHIVE]\n"
+               "LS(1)\n名称\nls - 列出目录内容\n概述\nls [选项]...";
         QTest::newRow("three columns")
             << QList<OcrTextLine>{box("A1", 0, 100, 300, 24), box("B1", 340, 100, 300, 24),
                                   box("C1", 680, 100, 300, 24), box("A2", 0, 140, 300, 24),
