@@ -230,23 +230,20 @@ void recountUnderscores(TextLine &line, const std::vector<std::string> &keys, co
     const auto xOf = [&](size_t i) { return (double(line.steps[i]) + 0.5) * stepWidth; };
     std::vector<std::pair<size_t, size_t>> inserts; // before character index, how many
     for (const auto &[x0, x1] : merged) {
-        // A stroke under letters is their underline, not underscores.
+        // A stroke under letters is their underline, not underscores. The underscores go
+        // before the first character past the stroke's start.
         size_t found = 0, at = n;
         bool underLetters = false;
         for (size_t i = 0; i < n; ++i) {
             const double x = xOf(i);
-            if (x < x0 - cell / 2 || x > x1 + cell / 2) {
-                if (x > x1 && at == n)
-                    at = i;
+            if (x > x0 + cell / 4 && at == n)
+                at = i;
+            if (x < x0 - cell / 2 || x > x1 + cell / 2)
                 continue;
-            }
-            if (line.keys[i] == underscoreKey) {
+            if (line.keys[i] == underscoreKey)
                 ++found;
-                if (at == n || at > i)
-                    at = i;
-            } else if (!isSpace(i) && x > x0 + cell / 4 && x < x1 - cell / 4) {
+            else if (!isSpace(i) && x > x0 + cell / 4 && x < x1 - cell / 4)
                 underLetters = true;
-            }
         }
         const size_t shown = size_t(std::lround(double(x1 - x0 + 1) / cell));
         if (!underLetters && shown > found)

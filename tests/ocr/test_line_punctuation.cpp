@@ -363,6 +363,8 @@ private slots:
         QTest::newRow("leading pair not read") << QStringLiteral("#define __need_NULL")
                                                << QStringLiteral("#define need_NULL") << false
                                                << QStringLiteral("#define __need_NULL");
+        QTest::newRow("before a capital") << QStringLiteral("#ifdef __USE_MISC") << QStringLiteral("#ifdef USE_MISC")
+                                          << false << QStringLiteral("#ifdef __USE_MISC");
         QTest::newRow("three in a row") << QStringLiteral("need___va_list") << QStringLiteral("need_va_list") << false
                                         << QStringLiteral("need___va_list");
         QTest::newRow("read whole") << QStringLiteral("x__y = __init__") << QStringLiteral("x__y = __init__") << false
