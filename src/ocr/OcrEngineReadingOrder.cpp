@@ -83,15 +83,29 @@ public:
             for (; next < channel.first; ++next)
                 out.append(rowText(rows[size_t(next)]));
             std::vector<int> left, right;
-            for (int r = channel.first; r <= channel.last; ++r) {
-                for (const int i : rows[size_t(r)])
-                    (box(i).right() < channel.left ? left : right).push_back(i);
+            const auto part = [&](const Channel &c) {
+                for (int r = c.first; r <= c.last; ++r) {
+                    for (const int i : rows[size_t(r)])
+                        (box(i).right() < c.left ? left : right).push_back(i);
+                }
+                qDebug() << "[OcrEngine]   Block gap x" << c.left << "-" << c.right << "rows" << c.first << "-" << c.last;
+            };
+            part(channel);
+            // The gap may shift a little where one long line reaches into it: a gap that goes
+            // on from the next row and overlaps it parts the same two blocks.
+            int last = channel.last;
+            Channel previous = channel;
+            while (last + 1 < int(rows.size())) {
+                const Channel more = bestChannel(rows, last + 1, last + 1, gutter, wideGutter);
+                if (more.rows() <= 0 || more.first != last + 1 || more.left >= previous.right || more.right <= previous.left)
+                    break;
+                part(more);
+                previous = more;
+                last = more.last;
             }
-            qDebug() << "[OcrEngine]   Block gap x" << channel.left << "-" << channel.right << "rows" << channel.first
-                     << "-" << channel.last << ": left" << left.size() << "boxes, right" << right.size();
             read(std::move(left), out);
             read(std::move(right), out);
-            next = row = channel.last + 1;
+            next = row = last + 1;
         }
         for (; next < int(rows.size()); ++next)
             out.append(rowText(rows[size_t(next)]));
@@ -158,33 +172,40 @@ private:
     // Of the gaps between boxes of row `row`, the one that runs down (and up to row `floor`)
     // through the most rows and parts two blocks that are read one after the other; rows() 0
     // when there is none.
+    // Each gap is followed as far as it stays a wide gutter, and as far as it stays a narrow one
+    // (a gap between columns of running text): one long line beside a window's edge may end the
+    // first where the second runs on.
     Channel bestChannel(const std::vector<Row> &rows, int row, int floor, int gutter, int wideGutter) const
     {
         Channel best;
         const Row &start = rows[size_t(row)];
         for (size_t k = 1; k < start.size(); ++k) {
-            Channel c;
-            c.left = box(start[k - 1]).right() + 1;
+            int left = 0;
             for (size_t m = 0; m < k; ++m)
-                c.left = std::max(c.left, box(start[m]).right() + 1);
-            c.right = box(start[k]).left();
-            if (c.width() < gutter)
-                continue;
-            c.first = c.last = row;
-            const auto extend = [&](int r) {
-                const auto [a, b] = narrowed(rows[size_t(r)], c.left, c.right);
-                if (b - a < gutter)
-                    return false;
-                c.left = a;
-                c.right = b;
-                return true;
-            };
-            while (c.last + 1 < int(rows.size()) && extend(c.last + 1))
-                ++c.last;
-            while (c.first - 1 >= floor && extend(c.first - 1))
-                --c.first;
-            if (c.rows() > best.rows() && partsBlocks(rows, c, wideGutter))
-                best = c;
+                left = std::max(left, box(start[m]).right() + 1);
+            const int right = box(start[k]).left();
+            for (const int narrowest : {wideGutter, gutter}) {
+                Channel c;
+                c.left = left;
+                c.right = right;
+                if (c.width() < narrowest)
+                    continue;
+                c.first = c.last = row;
+                const auto extend = [&](int r) {
+                    const auto [a, b] = narrowed(rows[size_t(r)], c.left, c.right);
+                    if (b - a < narrowest)
+                        return false;
+                    c.left = a;
+                    c.right = b;
+                    return true;
+                };
+                while (c.last + 1 < int(rows.size()) && extend(c.last + 1))
+                    ++c.last;
+                while (c.first - 1 >= floor && extend(c.first - 1))
+                    --c.first;
+                if (c.rows() > best.rows() && partsBlocks(rows, c, wideGutter))
+                    best = c;
+            }
         }
         return best;
     }
