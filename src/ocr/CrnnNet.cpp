@@ -1,5 +1,6 @@
 #include "ocr/CrnnNet.h"
 
+#include "ocr/LineInkExtent.h"
 #include "ocr/LinePunctuation.h"
 
 #include <opencv2/imgproc.hpp>
@@ -189,6 +190,7 @@ TextLine CrnnNet::decode(const ModelOutput &out, const cv::Mat &image) const
     if (out.dims.size() < 3)
         throw Ort::Exception("recognition model output is not three-dimensional", kErrorFail);
     TextLine line = decodeScores(out.data, out.count, size_t(out.dims[1]), size_t(out.dims[2]));
+    recountUnderscores(line, m_keys, image);
     line.text = settleLinePunctuation(line, m_keys, lineContext(line, m_keys, image, false));
     return line;
 }

@@ -1,5 +1,6 @@
 #include "ocr/OcrLite.h"
 
+#include "ocr/LineInkExtent.h"
 #include "ocr/LinePunctuation.h"
 
 #include <opencv2/imgproc.hpp>
@@ -109,7 +110,8 @@ OcrResult OcrLite::runDetection(const char *path, const char *imgName, cv::Mat &
 
     log("---------- step: dbNet getTextBoxes ----------\n");
     const double start = nowMilliseconds();
-    const std::vector<TextBox> boxes = dbNet.getTextBoxes(padded, scale, boxScoreThresh, boxThresh, unClipRatio);
+    std::vector<TextBox> boxes = dbNet.getTextBoxes(padded, scale, boxScoreThresh, boxThresh, unClipRatio);
+    widenOverLineInk(padded, boxes);
     const double dbNetTime = nowMilliseconds() - start;
     log("dbNetTime(%fms)\n", dbNetTime);
 
