@@ -324,6 +324,44 @@ private slots:
         QVERIFY2(all.contains(QStringLiteral("💡 可在 设置 → 快捷键设置 中更改")), qPrintable(all));
     }
 
+    // A key that another program took while a key field listened is told of as a conflict,
+    // and comes back by itself once the other program lets go of it.
+    void keyLostToAnotherProgramIsToldAndTakenBack()
+    {
+        auto owned = std::make_unique<FakeKeyGrabber>();
+        FakeKeyGrabber *fake = owned.get();
+        GlobalHotkeyFilter::instance()->setGrabber(std::move(owned));
+        MainWindow window;
+        QTRY_VERIFY(window.trayIcon()->isVisible());
+        QVERIFY(fake->isGrabbed(0x70, 0));
+        auto balloon = [] () -> QWidget * {
+            for (QWidget *widget : QApplication::topLevelWidgets()) {
+                if (widget->inherits("QBalloonTip") && widget->isVisible())
+                    return widget;
+            }
+            return nullptr;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(!balloon(), 6000); // one an earlier window left
+        GlobalHotkeyFilter::instance()->setKeysReleased(true);
+        fake->markTakenElsewhere(0x70, 0);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Hotkey could not be taken back"));
+        GlobalHotkeyFilter::instance()->setKeysReleased(false);
+        QVERIFY(!fake->isGrabbed(0x70, 0));
+        QTRY_VERIFY_WITH_TIMEOUT(balloon(), 4000);
+        QStringList texts;
+        for (const QLabel *label : balloon()->findChildren<QLabel *>())
+            texts << label->text();
+        const QString all = texts.join(QLatin1Char('|'));
+        QVERIFY2(all.contains(QStringLiteral("快捷键冲突")), qPrintable(all));
+        QVERIFY2(all.contains(QStringLiteral("❌ 截图 (F1)")), qPrintable(all));
+        QVERIFY2(all.contains(QStringLiteral("⏳ 被其他程序占用的快捷键会在它放开后自动恢复")), qPrintable(all));
+        QVERIFY2(!all.contains(QStringLiteral("录制")), qPrintable(all));
+
+        fake->markFreedElsewhere(0x70, 0);
+        QTRY_VERIFY(fake->isGrabbed(0x70, 0));
+        QVERIFY(fake->press(0x70, 0));
+    }
+
     // The new-version offer opens by itself while a box of ours has the keyboard: the box keeps
     // the keys, and while the offer is up the tray menu still opens.
     void updateOfferLeavesTheKeysAndTheTrayAlone()
