@@ -198,6 +198,8 @@ private:
     void onScrollingCaptureSaveRequested(const QPixmap &image);
     void onScrollingCaptureCancelled();
     void releaseScrollingCapture();
+    // The box that refuses a second scrolling capture while one has not finished.
+    void tellScrollingCaptureRunning();
     void connectScrollingNote(StickyNoteWindow *note, const QPixmap &result);
     void editScrollingNote(StickyNoteWindow *note);
     // The "保存滚动截图" dialog; the path written, empty when cancelled or failed.
