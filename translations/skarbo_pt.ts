@@ -2474,6 +2474,20 @@ Libere espaço e inicie o programa novamente, ou copie-a logo para outro lugar.<
         <source>中断的录制将在下次启动时恢复</source>
         <translation>A gravação interrompida será recuperada na próxima inicialização</translation>
     </message>
+    <message>
+        <source>紧急重置 (%1)</source>
+        <translation>Redefinição de emergência (%1)</translation>
+    </message>
+    <message>
+        <source>
+⏳ 被其他程序占用的快捷键会在它放开后自动恢复</source>
+        <translation>
+⏳ Os atalhos presos por outro programa voltam sozinhos assim que ele os liberar</translation>
+    </message>
+    <message>
+        <source>请先完成当前的滚动截图，再开始新的滚动截图。</source>
+        <translation>Conclua a captura com rolagem atual antes de iniciar outra.</translation>
+    </message>
 </context>
 <context>
     <name>MaskSettingsDialog</name>
@@ -4502,6 +4516,10 @@ e ative &quot;Skarbo AI&quot; ou &quot;Serviço de IA personalizado&quot;.</tran
 ⚠ 已开始新的 AI 请求，此窗口的请求已停止</source>
         <translation>
 ⚠ Uma nova solicitação de IA foi iniciada; a solicitação desta janela foi interrompida</translation>
+    </message>
+    <message>
+        <source>文字超出截图范围：图片中只保留开头放得下的部分，以“…”结尾</source>
+        <translation>O texto ultrapassa a captura: a imagem mantém só o início que cabe, terminando em “…”</translation>
     </message>
 </context>
 <context>
