@@ -60,6 +60,24 @@ QAction *findAction(const QMenu *menu, const QString &text)
     return nullptr;
 }
 
+// The tray's balloon while it is shown, and the texts of its labels joined by "|".
+QWidget *shownBalloon()
+{
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (widget->inherits("QBalloonTip") && widget->isVisible())
+            return widget;
+    }
+    return nullptr;
+}
+
+QString balloonTexts(const QWidget *balloon)
+{
+    QStringList texts;
+    for (const QLabel *label : balloon->findChildren<QLabel *>())
+        texts << label->text();
+    return texts.join(QLatin1Char('|'));
+}
+
 } // namespace
 
 class TestMainWindowTray : public QObject
@@ -304,20 +322,10 @@ private slots:
                              QRegularExpression("Some hotkeys failed to register:.*截图 \\(F1\\).*OCR \\(Ctrl\\+O\\)"));
         MainWindow window;
         QTRY_VERIFY(window.trayIcon()->isVisible());
-        auto balloon = [] () -> QWidget * {
-            for (QWidget *widget : QApplication::topLevelWidgets()) {
-                if (widget->inherits("QBalloonTip") && widget->isVisible())
-                    return widget;
-            }
-            return nullptr;
-        };
         QTest::qWait(1500);
-        QVERIFY(!balloon()); // not before two seconds
-        QTRY_VERIFY_WITH_TIMEOUT(balloon(), 3000);
-        QStringList texts;
-        for (const QLabel *label : balloon()->findChildren<QLabel *>())
-            texts << label->text();
-        const QString all = texts.join(QLatin1Char('|'));
+        QVERIFY(!shownBalloon()); // not before two seconds
+        QTRY_VERIFY_WITH_TIMEOUT(shownBalloon(), 3000);
+        const QString all = balloonTexts(shownBalloon());
         QVERIFY2(all.contains(QStringLiteral("快捷键冲突")), qPrintable(all));
         QVERIFY2(all.contains(QStringLiteral("❌ 截图 (F1)")), qPrintable(all));
         QVERIFY2(all.contains(QStringLiteral("❌ OCR (Ctrl+O)")), qPrintable(all));
@@ -334,24 +342,14 @@ private slots:
         MainWindow window;
         QTRY_VERIFY(window.trayIcon()->isVisible());
         QVERIFY(fake->isGrabbed(0x70, 0));
-        auto balloon = [] () -> QWidget * {
-            for (QWidget *widget : QApplication::topLevelWidgets()) {
-                if (widget->inherits("QBalloonTip") && widget->isVisible())
-                    return widget;
-            }
-            return nullptr;
-        };
-        QTRY_VERIFY_WITH_TIMEOUT(!balloon(), 6000); // one an earlier window left
+        QTRY_VERIFY_WITH_TIMEOUT(!shownBalloon(), 6000); // one an earlier window left
         GlobalHotkeyFilter::instance()->setKeysReleased(true);
         fake->markTakenElsewhere(0x70, 0);
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Hotkey could not be taken back"));
         GlobalHotkeyFilter::instance()->setKeysReleased(false);
         QVERIFY(!fake->isGrabbed(0x70, 0));
-        QTRY_VERIFY_WITH_TIMEOUT(balloon(), 4000);
-        QStringList texts;
-        for (const QLabel *label : balloon()->findChildren<QLabel *>())
-            texts << label->text();
-        const QString all = texts.join(QLatin1Char('|'));
+        QTRY_VERIFY_WITH_TIMEOUT(shownBalloon(), 4000);
+        const QString all = balloonTexts(shownBalloon());
         QVERIFY2(all.contains(QStringLiteral("快捷键冲突")), qPrintable(all));
         QVERIFY2(all.contains(QStringLiteral("❌ 截图 (F1)")), qPrintable(all));
         QVERIFY2(all.contains(QStringLiteral("⏳ 被其他程序占用的快捷键会在它放开后自动恢复")), qPrintable(all));
