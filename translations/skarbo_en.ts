@@ -2572,6 +2572,20 @@ QQ group: %1
 • Learn about new features
 </translation>
     </message>
+    <message>
+        <source>紧急重置 (%1)</source>
+        <translation>Emergency reset (%1)</translation>
+    </message>
+    <message>
+        <source>
+⏳ 被其他程序占用的快捷键会在它放开后自动恢复</source>
+        <translation>
+⏳ Keys held by another program come back by themselves once it lets go of them</translation>
+    </message>
+    <message>
+        <source>请先完成当前的滚动截图，再开始新的滚动截图。</source>
+        <translation>Finish the current scrolling screenshot before starting a new one.</translation>
+    </message>
 </context>
 <context>
     <name>MaskSettingsDialog</name>
@@ -4691,6 +4705,10 @@ and enable &quot;Skarbo AI&quot; or &quot;Custom AI services&quot;.</translation
 ⚠ 已开始新的 AI 请求，此窗口的请求已停止</source>
         <translation>
 ⚠ A newer AI request took over; this window&apos;s request was stopped</translation>
+    </message>
+    <message>
+        <source>文字超出截图范围：图片中只保留开头放得下的部分，以“…”结尾</source>
+        <translation>The text runs past the screenshot: the image keeps only the beginning that fits, ending in “…”</translation>
     </message>
 </context>
 <context>

@@ -2572,6 +2572,20 @@ Grupo de QQ: %1
 • Conocer las novedades
 </translation>
     </message>
+    <message>
+        <source>紧急重置 (%1)</source>
+        <translation>Restablecimiento de emergencia (%1)</translation>
+    </message>
+    <message>
+        <source>
+⏳ 被其他程序占用的快捷键会在它放开后自动恢复</source>
+        <translation>
+⏳ Los atajos que usa otro programa se recuperan solos en cuanto los libera</translation>
+    </message>
+    <message>
+        <source>请先完成当前的滚动截图，再开始新的滚动截图。</source>
+        <translation>Termine la captura con desplazamiento actual antes de empezar otra.</translation>
+    </message>
 </context>
 <context>
     <name>MaskSettingsDialog</name>
@@ -4691,6 +4705,10 @@ y active «Skarbo AI» o «Servicio de IA personalizado».</translation>
 ⚠ 已开始新的 AI 请求，此窗口的请求已停止</source>
         <translation>
 ⚠ Se inició una nueva solicitud de IA; la solicitud de esta ventana se detuvo</translation>
+    </message>
+    <message>
+        <source>文字超出截图范围：图片中只保留开头放得下的部分，以“…”结尾</source>
+        <translation>El texto se sale de la captura: la imagen conserva solo el comienzo que cabe, terminado en «…»</translation>
     </message>
 </context>
 <context>

@@ -2572,6 +2572,20 @@ Groupe QQ : %1
 • Découvrir les nouveautés
 </translation>
     </message>
+    <message>
+        <source>紧急重置 (%1)</source>
+        <translation>Réinitialisation d’urgence (%1)</translation>
+    </message>
+    <message>
+        <source>
+⏳ 被其他程序占用的快捷键会在它放开后自动恢复</source>
+        <translation>
+⏳ Les raccourcis pris par un autre programme reviennent d’eux-mêmes dès qu’il les libère</translation>
+    </message>
+    <message>
+        <source>请先完成当前的滚动截图，再开始新的滚动截图。</source>
+        <translation>Terminez la capture défilante en cours avant d’en commencer une nouvelle.</translation>
+    </message>
 </context>
 <context>
     <name>MaskSettingsDialog</name>
@@ -4691,6 +4705,10 @@ et activez « Skarbo AI » ou « Service d’IA personnalisé ».</translation>
 ⚠ 已开始新的 AI 请求，此窗口的请求已停止</source>
         <translation>
 ⚠ Une nouvelle requête IA a pris le relais ; la requête de cette fenêtre a été arrêtée</translation>
+    </message>
+    <message>
+        <source>文字超出截图范围：图片中只保留开头放得下的部分，以“…”结尾</source>
+        <translation>Le texte dépasse de la capture : l’image n’en garde que le début qui tient, terminé par « … »</translation>
     </message>
 </context>
 <context>

@@ -2572,6 +2572,20 @@ QQ グループ番号: %1
 • 最新機能の情報
 </translation>
     </message>
+    <message>
+        <source>紧急重置 (%1)</source>
+        <translation>緊急リセット (%1)</translation>
+    </message>
+    <message>
+        <source>
+⏳ 被其他程序占用的快捷键会在它放开后自动恢复</source>
+        <translation>
+⏳ 他のプログラムが使用中のショートカットキーは、解放されると自動的に復帰します</translation>
+    </message>
+    <message>
+        <source>请先完成当前的滚动截图，再开始新的滚动截图。</source>
+        <translation>新しいスクロールスクリーンショットを始める前に、現在のものを完了してください。</translation>
+    </message>
 </context>
 <context>
     <name>MaskSettingsDialog</name>
@@ -4691,6 +4705,10 @@ Visual C++ Redistributable が不足している可能性があります
 ⚠ 已开始新的 AI 请求，此窗口的请求已停止</source>
         <translation>
 ⚠ 新しい AI リクエストが開始されたため、このウィンドウのリクエストは停止しました</translation>
+    </message>
+    <message>
+        <source>文字超出截图范围：图片中只保留开头放得下的部分，以“…”结尾</source>
+        <translation>テキストがスクリーンショットからはみ出しています：画像には収まる先頭部分だけが残り、末尾は「…」になります</translation>
     </message>
 </context>
 <context>

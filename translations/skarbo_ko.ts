@@ -2572,6 +2572,20 @@ QQ 그룹 번호: %1
 • 새 기능 알아보기
 </translation>
     </message>
+    <message>
+        <source>紧急重置 (%1)</source>
+        <translation>긴급 초기화 (%1)</translation>
+    </message>
+    <message>
+        <source>
+⏳ 被其他程序占用的快捷键会在它放开后自动恢复</source>
+        <translation>
+⏳ 다른 프로그램이 사용 중인 단축키는 해제되면 자동으로 복구됩니다</translation>
+    </message>
+    <message>
+        <source>请先完成当前的滚动截图，再开始新的滚动截图。</source>
+        <translation>새 스크롤 스크린샷을 시작하기 전에 현재 스크롤 스크린샷을 완료하세요.</translation>
+    </message>
 </context>
 <context>
     <name>MaskSettingsDialog</name>
@@ -4691,6 +4705,10 @@ Visual C++ Redistributable이 없을 수 있습니다
 ⚠ 已开始新的 AI 请求，此窗口的请求已停止</source>
         <translation>
 ⚠ 새 AI 요청이 시작되어 이 창의 요청이 중지되었습니다</translation>
+    </message>
+    <message>
+        <source>文字超出截图范围：图片中只保留开头放得下的部分，以“…”结尾</source>
+        <translation>텍스트가 스크린샷 범위를 넘습니다: 이미지에는 들어가는 앞부분만 남고 끝은 “…”로 표시됩니다</translation>
     </message>
 </context>
 <context>

@@ -2572,6 +2572,20 @@ Grupo do QQ: %1
 • Conhecer as novidades
 </translation>
     </message>
+    <message>
+        <source>紧急重置 (%1)</source>
+        <translation>Redefinição de emergência (%1)</translation>
+    </message>
+    <message>
+        <source>
+⏳ 被其他程序占用的快捷键会在它放开后自动恢复</source>
+        <translation>
+⏳ Os atalhos presos por outro programa voltam sozinhos assim que ele os liberar</translation>
+    </message>
+    <message>
+        <source>请先完成当前的滚动截图，再开始新的滚动截图。</source>
+        <translation>Conclua a captura com rolagem atual antes de iniciar outra.</translation>
+    </message>
 </context>
 <context>
     <name>MaskSettingsDialog</name>
@@ -4691,6 +4705,10 @@ e ative &quot;Skarbo AI&quot; ou &quot;Serviço de IA personalizado&quot;.</tran
 ⚠ 已开始新的 AI 请求，此窗口的请求已停止</source>
         <translation>
 ⚠ Uma nova solicitação de IA foi iniciada; a solicitação desta janela foi interrompida</translation>
+    </message>
+    <message>
+        <source>文字超出截图范围：图片中只保留开头放得下的部分，以“…”结尾</source>
+        <translation>O texto ultrapassa a captura: a imagem mantém só o início que cabe, terminando em “…”</translation>
     </message>
 </context>
 <context>

@@ -2572,6 +2572,20 @@ QQ群号: %1
 • Узнать о новых функциях
 </translation>
     </message>
+    <message>
+        <source>紧急重置 (%1)</source>
+        <translation>Аварийный сброс (%1)</translation>
+    </message>
+    <message>
+        <source>
+⏳ 被其他程序占用的快捷键会在它放开后自动恢复</source>
+        <translation>
+⏳ Клавиши, занятые другой программой, вернутся сами, как только она их освободит</translation>
+    </message>
+    <message>
+        <source>请先完成当前的滚动截图，再开始新的滚动截图。</source>
+        <translation>Завершите текущий прокручиваемый снимок, прежде чем начинать новый.</translation>
+    </message>
 </context>
 <context>
     <name>MaskSettingsDialog</name>
@@ -4691,6 +4705,10 @@ QQ群号: %1
 ⚠ 已开始新的 AI 请求，此窗口的请求已停止</source>
         <translation>
 ⚠ Начат новый запрос к ИИ; запрос этого окна остановлен</translation>
+    </message>
+    <message>
+        <source>文字超出截图范围：图片中只保留开头放得下的部分，以“…”结尾</source>
+        <translation>Текст выходит за пределы снимка: на изображении останется только помещающееся начало, с «…» в конце</translation>
     </message>
 </context>
 <context>

@@ -198,6 +198,8 @@ private:
     void onScrollingCaptureSaveRequested(const QPixmap &image);
     void onScrollingCaptureCancelled();
     void releaseScrollingCapture();
+    // The box that refuses a second scrolling capture while one has not finished.
+    void tellScrollingCaptureRunning();
     void connectScrollingNote(StickyNoteWindow *note, const QPixmap &result);
     void editScrollingNote(StickyNoteWindow *note);
     // The "保存滚动截图" dialog; the path written, empty when cancelled or failed.
@@ -287,6 +289,13 @@ private:
     // place the icon, so that it points at the icon and not at the corner of the screen.
     static void showTrayWarning(QSystemTrayIcon *icon, const QString &title, const QString &text, int attempts = 15);
     void reregisterAIHotkeys();
+    // The hotkeys whose failures are told, in order of registration, each with its key's text
+    // and the entry that names it in the conflict balloon.
+    void forEachReportedHotkey(
+        const std::function<void(GlobalHotkey *hotkey, const QString &key, const QString &entry)> &visit) const;
+    // Hotkeys without their key: the "快捷键冲突" balloon 2 s later lists those still without it.
+    void reportHotkeyConflicts(const QList<GlobalHotkey *> &hotkeys);
+    void showHotkeyConflicts();
 
     ScreenshotTool *m_screenshotTool = nullptr;
 
@@ -309,6 +318,9 @@ private:
     GlobalHotkey *m_aiDialogHotkey = nullptr;
     GlobalHotkey *m_clipboardPasteHotkey = nullptr;
     GlobalHotkey *m_clipboardSaveToFolderHotkey = nullptr;
+    // Hotkeys waiting to be named in the conflict balloon, and its timer.
+    QList<QPointer<GlobalHotkey>> m_hotkeyConflicts;
+    QTimer *m_hotkeyConflictTimer = nullptr;
 
     int m_annotationTool = 0;
     UpdateChecker *m_updateChecker = nullptr;

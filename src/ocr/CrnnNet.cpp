@@ -62,6 +62,7 @@ std::vector<TextLine> CrnnNet::getTextLines(const std::vector<cv::Mat> &lines) c
     const size_t workers = std::min(lines.size(), size_t(std::max(1, m_model.threadCount())));
     if (workers <= 1) {
         for (size_t i = 0; i < lines.size(); ++i) {
+            throwIfStopped(m_stop);
             const double t0 = nowMilliseconds();
             result[i] = getTextLine(lines[i]);
             result[i].time = nowMilliseconds() - t0;
@@ -127,6 +128,7 @@ std::vector<TextLine> CrnnNet::getTextLines(const std::vector<cv::Mat> &lines) c
             TextLine line;
             bool done = true;
             try {
+                throwIfStopped(m_stop);
                 const double t0 = nowMilliseconds();
                 if (second) {
                     line = decode(m_model.runSecondStage(piece.carried.get()), lines[piece.line]);

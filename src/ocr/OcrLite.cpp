@@ -30,6 +30,12 @@ void OcrLite::setThreadCount(int n)
     crnnNet.setThreadCount(n);
 }
 
+void OcrLite::setStopFlag(const std::atomic<bool> *stop)
+{
+    m_stop = stop;
+    crnnNet.setStopFlag(stop);
+}
+
 void OcrLite::initLogger(bool console, bool partImages, bool resultImage)
 {
     m_consoleOutput = console;
@@ -114,6 +120,7 @@ OcrResult OcrLite::runDetection(const char *path, const char *imgName, cv::Mat &
     widenOverLineInk(padded, boxes);
     const double dbNetTime = nowMilliseconds() - start;
     log("dbNetTime(%fms)\n", dbNetTime);
+    throwIfStopped(m_stop);
 
     for (size_t i = 0; i < boxes.size(); ++i) {
         const std::vector<cv::Point> &p = boxes[i].points;
@@ -143,6 +150,7 @@ OcrResult OcrLite::runDetection(const char *path, const char *imgName, cv::Mat &
             rotate180(parts[i]);
     }
 
+    throwIfStopped(m_stop);
     log("---------- step: crnnNet getTextLine ----------\n");
     std::vector<TextLine> lines = crnnNet.getTextLines(parts);
     settleBesideChinese(lines, boxes, parts);

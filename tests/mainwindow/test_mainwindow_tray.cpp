@@ -60,6 +60,24 @@ QAction *findAction(const QMenu *menu, const QString &text)
     return nullptr;
 }
 
+// The tray's balloon while it is shown, and the texts of its labels joined by "|".
+QWidget *shownBalloon()
+{
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (widget->inherits("QBalloonTip") && widget->isVisible())
+            return widget;
+    }
+    return nullptr;
+}
+
+QString balloonTexts(const QWidget *balloon)
+{
+    QStringList texts;
+    for (const QLabel *label : balloon->findChildren<QLabel *>())
+        texts << label->text();
+    return texts.join(QLatin1Char('|'));
+}
+
 } // namespace
 
 class TestMainWindowTray : public QObject
@@ -314,20 +332,10 @@ private slots:
                              QRegularExpression("Some hotkeys failed to register:.* \\(F1\\).*OCR \\(Ctrl\\+O\\)"));
         MainWindow window;
         QTRY_VERIFY(window.trayIcon()->isVisible());
-        auto balloon = [] () -> QWidget * {
-            for (QWidget *widget : QApplication::topLevelWidgets()) {
-                if (widget->inherits("QBalloonTip") && widget->isVisible())
-                    return widget;
-            }
-            return nullptr;
-        };
         QTest::qWait(1500);
-        QVERIFY(!balloon()); // not before two seconds
-        QTRY_VERIFY_WITH_TIMEOUT(balloon(), 3000);
-        QStringList texts;
-        for (const QLabel *label : balloon()->findChildren<QLabel *>())
-            texts << label->text();
-        const QString all = texts.join(QLatin1Char('|'));
+        QVERIFY(!shownBalloon()); // not before two seconds
+        QTRY_VERIFY_WITH_TIMEOUT(shownBalloon(), 3000);
+        const QString all = balloonTexts(shownBalloon());
         QVERIFY2(all.contains(MainWindow::tr("快捷键冲突")), qPrintable(all));
         QVERIFY2(all.contains(QStringLiteral("❌ ") + MainWindow::tr("截图 (%1)").arg(QStringLiteral("F1"))), qPrintable(all));
         QVERIFY2(all.contains(QStringLiteral("❌ OCR (Ctrl+O)")), qPrintable(all));
@@ -336,6 +344,34 @@ private slots:
             QVERIFY2(all.contains(QStringLiteral("❌ 截图 (F1)")), qPrintable(all));
         else
             QVERIFY2(!all.contains(QRegularExpression(QStringLiteral("\\p{Han}"))), qPrintable(all));
+    }
+
+    // A key that another program took while a key field listened is told of as a conflict,
+    // and comes back by itself once the other program lets go of it.
+    void keyLostToAnotherProgramIsToldAndTakenBack()
+    {
+        auto owned = std::make_unique<FakeKeyGrabber>();
+        FakeKeyGrabber *fake = owned.get();
+        GlobalHotkeyFilter::instance()->setGrabber(std::move(owned));
+        MainWindow window;
+        QTRY_VERIFY(window.trayIcon()->isVisible());
+        QVERIFY(fake->isGrabbed(0x70, 0));
+        QTRY_VERIFY_WITH_TIMEOUT(!shownBalloon(), 6000); // one an earlier window left
+        GlobalHotkeyFilter::instance()->setKeysReleased(true);
+        fake->markTakenElsewhere(0x70, 0);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Hotkey could not be taken back"));
+        GlobalHotkeyFilter::instance()->setKeysReleased(false);
+        QVERIFY(!fake->isGrabbed(0x70, 0));
+        QTRY_VERIFY_WITH_TIMEOUT(shownBalloon(), 4000);
+        const QString all = balloonTexts(shownBalloon());
+        QVERIFY2(all.contains(QStringLiteral("快捷键冲突")), qPrintable(all));
+        QVERIFY2(all.contains(QStringLiteral("❌ 截图 (F1)")), qPrintable(all));
+        QVERIFY2(all.contains(QStringLiteral("⏳ 被其他程序占用的快捷键会在它放开后自动恢复")), qPrintable(all));
+        QVERIFY2(!all.contains(QStringLiteral("录制")), qPrintable(all));
+
+        fake->markFreedElsewhere(0x70, 0);
+        QTRY_VERIFY(fake->isGrabbed(0x70, 0));
+        QVERIFY(fake->press(0x70, 0));
     }
 
     // The new-version offer opens by itself while a box of ours has the keyboard: the box keeps

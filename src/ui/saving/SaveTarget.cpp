@@ -133,12 +133,9 @@ Written written(const AtomicFile::Result &result)
     }
 }
 
-bool isOnlySuffix(const QString &fileName)
+bool makesHiddenFile(const QString &fileName)
 {
-    int dots = 0;
-    while (dots < fileName.size() && fileName.at(dots) == QLatin1Char('.'))
-        ++dots;
-    return dots > 0 && !fileName.mid(dots).contains(QLatin1Char('.'));
+    return fileName.startsWith(QLatin1Char('.'));
 }
 
 Result save(QWidget *parent, const QString &chosen, const Ask &askAgain, const Complete &complete, const Write &write,
@@ -150,13 +147,13 @@ Result save(QWidget *parent, const QString &chosen, const Ask &askAgain, const C
     bool dialogAsked = true;
     while (!answer.isEmpty()) {
         const QString name = QFileInfo(answer).fileName();
-        if (isOnlySuffix(name)) {
-            qInfo() << "[SaveTarget] A name that is only a suffix:" << name << ", asking again";
+        const QString target = complete(answer);
+        if (makesHiddenFile(name) || makesHiddenFile(QFileInfo(target).fileName())) {
+            qInfo() << "[SaveTarget] A name that would make a hidden file:" << name << ", asking again";
             answer = askAgain(answer.left(answer.size() - name.size()) + QFileInfo(defaultName).fileName());
             dialogAsked = true;
             continue;
         }
-        const QString target = complete(answer);
         bool replace = false;
         if (!dialogAsked || occupied(target)) {
             if (dialogAsked && samePath(target, answer)) {

@@ -65,14 +65,15 @@ using Complete = std::function<QString(const QString &chosen)>;
 // Writes the file; replaces a file at the path only when `replace` is set.
 using Write = std::function<Written(const QString &path, bool replace)>;
 
-// Whether a chosen file name is only a suffix (".mp4", ".png") or only dots: saved as it is,
-// it would be a hidden file that the user's file manager does not show.
-bool isOnlySuffix(const QString &fileName);
+// Whether a chosen file name would be a hidden file that the user's file manager does not
+// show: any name that starts with a dot (".mp4", ".mp4.mp4", ".png.png", "..", ".notes.png").
+bool makesHiddenFile(const QString &fileName);
 
 // Takes what a save dialog returned (`chosen`, empty when it was cancelled) to a written file:
-// shows the dialog again, proposing `defaultName` in the chosen folder, for a name that is only
-// a suffix; completes the name, asks before a file the dialog did not name is replaced (shows
-// the dialog again on "no"), writes, and asks again when a file took the name during the write.
+// shows the dialog again, proposing `defaultName` in the chosen folder, for a name that would
+// make a hidden file; completes the name, asks before a file the dialog did not name is
+// replaced (shows the dialog again on "no"), writes, and asks again when a file took the name
+// during the write.
 // Boxes are parented to `parent`.
 Result save(QWidget *parent, const QString &chosen, const Ask &askAgain, const Complete &complete, const Write &write,
             const QString &defaultName);
