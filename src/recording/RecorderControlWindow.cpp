@@ -72,6 +72,7 @@ RecorderControlWindow::RecorderControlWindow(ScreenRecorder *recorder, Recording
     setupUi();
     if (m_recorder) {
         connect(m_recorder, &ScreenRecorder::recordingStarted, this, &RecorderControlWindow::onRecordingStarted);
+        connect(m_recorder, &ScreenRecorder::recordingStopping, this, &RecorderControlWindow::onRecordingStopping);
         connect(m_recorder, &ScreenRecorder::recordingStopped, this, &RecorderControlWindow::onRecordingStopped);
         connect(m_recorder, &ScreenRecorder::recordingPaused, this, &RecorderControlWindow::onRecordingPaused);
         connect(m_recorder, &ScreenRecorder::recordingResumed, this, &RecorderControlWindow::onRecordingResumed);
@@ -360,15 +361,20 @@ void RecorderControlWindow::onPauseClicked()
     }
 }
 
-void RecorderControlWindow::onStopClicked()
+void RecorderControlWindow::leaveTheScreen()
 {
-    if (m_borderWindow) {
+    if (m_borderWindow)
         m_borderWindow->hide();
-        qDebug() << "[RecorderControlWindow] Border hidden immediately on stop button click";
-    }
     if (m_stylePopover && m_stylePopover->isVisible())
         m_stylePopover->hide();
+    m_pauseButton->setEnabled(false);
+    m_stopButton->setEnabled(false);
     hide();
+}
+
+void RecorderControlWindow::onStopClicked()
+{
+    leaveTheScreen();
     qDebug() << "[RecorderControlWindow] Control window hidden immediately on stop button click";
     showProcessingDialog(tr("正在处理录制文件，请稍候..."));
     if (m_recorder)
@@ -389,10 +395,7 @@ void RecorderControlWindow::onCloseClicked()
                               QMessageBox::Yes | QMessageBox::No)
         != QMessageBox::Yes)
         return;
-    if (m_borderWindow)
-        m_borderWindow->hide();
-    if (m_stylePopover && m_stylePopover->isVisible())
-        m_stylePopover->hide();
+    leaveTheScreen();
     m_closePending = true;
     qDebug() << "[RecorderControlWindow] Window close pending, waiting for recording to stop";
     if (m_recorder)
@@ -541,6 +544,14 @@ void RecorderControlWindow::onRecordingStarted()
             qDebug() << "[RecorderControlWindow] ✓ Exclude rect set for control window:" << bar;
         }
     });
+}
+
+// However the recording was stopped (the record key, the tray, the recorder itself), the bar
+// goes with it; what follows (processing, saving, the finished dialog) shows without it.
+void RecorderControlWindow::onRecordingStopping()
+{
+    qDebug() << "[RecorderControlWindow] Recording stopping, control window hidden";
+    leaveTheScreen();
 }
 
 void RecorderControlWindow::onRecordingPaused()

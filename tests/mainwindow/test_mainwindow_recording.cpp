@@ -30,6 +30,8 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <algorithm>
+
 class MainWindowTestAccess
 {
 public:
@@ -295,6 +297,44 @@ private slots:
         QCOMPARE(window.appState(), int(MainWindow::Idle));
         QTRY_VERIFY(!recorder);
         QVERIFY(durationOf(target) > 0.6);
+    }
+
+    // A full-screen recording stopped with the record key takes its control bar off the screen
+    // at once: it stood there with "00:00:00" and an enabled pause button while the save
+    // dialog and the finished dialog were shown.
+    void fullScreenControlBarGoesWithTheRecording()
+    {
+        setConfig("recorder/recordMode", 1);
+        setConfig("recorder/showControlWindowInFullscreen", true);
+        const auto noBarAgain = qScopeGuard([] { setConfig("recorder/showControlWindowInFullscreen", false); });
+        MainWindow window;
+        QVERIFY(press(kF3));
+        QTRY_COMPARE_WITH_TIMEOUT(window.appState(), int(MainWindow::Recording), 30000);
+        QPointer<RecorderControlWindow> control = qobject_cast<RecorderControlWindow *>(Access::control(window).data());
+        QPointer<ScreenRecorder> recorder = Access::recorder(window);
+        QVERIFY(control && recorder);
+        QTRY_COMPARE_WITH_TIMEOUT(recorder->state(), RecorderState::Recording, 30000);
+        QVERIFY(control->isVisible());
+        QVERIFY(framesMore(recorder, 6));
+        const QString target = m_out + QStringLiteral("/fullscreen-bar.mp4");
+        saveWhenAsked(target);
+        QVERIFY(press(kF3));
+        QVERIFY(control);
+        QVERIFY(!control->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(target), 60000);
+        // The finished dialog is the bar's own: the bar lives on until it closes, unseen.
+        const auto finishedDialogShown = [] {
+            const QWidgetList windows = QApplication::topLevelWidgets();
+            return std::any_of(windows.cbegin(), windows.cend(),
+                               [](QWidget *w) { return qobject_cast<RecordingFinishedDialog *>(w) && w->isVisible(); });
+        };
+        QTRY_VERIFY(finishedDialogShown());
+        QVERIFY(control);
+        QVERIFY(!control->isVisible());
+        closeFinishedDialogs();
+        QTRY_VERIFY(!control);
+        QTRY_VERIFY(!recorder);
+        QCOMPARE(window.appState(), int(MainWindow::Idle));
     }
 
     // A second press of the record key during a countdown closes it; it never starts a
