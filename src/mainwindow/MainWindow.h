@@ -231,6 +231,8 @@ private:
     void onRegionCountdownFinished(const RecordingObjects &objects, QPointer<QTimer> refreshTimer);
     void onToolbarRecordingRequested(const QRect &rect, bool fullscreen);
     void startToolbarRegionRecording(const QRect &area, const RecordingSettings &settings, QScreen *targetScreen);
+    // The toolbar's recording did not start: its bar, border and recorder go, back to Idle.
+    void abandonToolbarRecording(const RecordingObjects &objects);
     void cancelPendingRegionRecording();
     void onRegionSelectionCancelled(QPointer<RegionSelector> selector);
     void onRegionSelectorDestroyed(QObject *selector);
