@@ -265,8 +265,9 @@ private:
     void onRecordingSaveAnswered(QFileDialog *dialog, bool accepted, const QString &tempPath, bool fullScreen,
                                  const RecordingObjects &objects);
     void finishRecordingRoad(bool fullScreen, const QString &reason, const RecordingObjects &objects);
-    // Closes the windows of a full-screen recording and lets its recorder go.
-    void discardFullScreenRecording(const RecordingObjects &objects);
+    // Closes the windows of a recording (its status frame, hotkey hint, control bar and border;
+    // the selector stays its handlers' own) and lets its recorder go.
+    void discardRecording(const RecordingObjects &objects);
     void recoverLeftoverRecordings(const QDateTime &startedAt);
 
     // Tray menu handlers.

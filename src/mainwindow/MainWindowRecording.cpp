@@ -349,7 +349,7 @@ void MainWindow::startFullScreenRecording(const QRect &area, QScreen *targetScre
     }
     qCritical() << "[MainWindow] ❌ Failed to start recording! Rolling back...";
     transitionToState(Idle, QStringLiteral("Failed to start recording"));
-    discardFullScreenRecording(objects);
+    discardRecording(objects);
     updateTrayRecordingState(false);
 }
 
@@ -576,16 +576,7 @@ void MainWindow::abandonToolbarRecording(const RecordingObjects &objects)
     if (!objects.recorder || m_recorder != objects.recorder)
         return;
     qCritical() << "[MainWindow] Failed to auto-start region recording from toolbar";
-    for (const QPointer<QWidget> &w : {objects.control, objects.border}) {
-        if (w) {
-            w->close();
-            w->deleteLater();
-        }
-    }
-    if (objects.recorder)
-        objects.recorder->deleteLater();
-    m_currentRecordingWindow = nullptr;
-    m_recorder = nullptr;
+    discardRecording(objects);
     transitionToState(Idle, QStringLiteral("Failed to auto-start region recording"));
 }
 

@@ -121,6 +121,19 @@ private:
         return m_fake->press(key.first, key.second);
     }
 
+    // The screenshot key, then the selector's toolbar asks for a recording of `area`.
+    bool requestToolbarRecording(MainWindow &window, const QRect &area)
+    {
+        const QPair<quint32, quint32> kF1{0x70, 0};
+        if (!press(kF1) || window.appState() != MainWindow::CapturingScreenshot)
+            return false;
+        const QPointer<RegionSelector> selector = Access::tool(window)->regionSelector();
+        if (!selector || !QTest::qWaitFor([&] { return selector && selector->isVisible(); }) || !selector)
+            return false;
+        emit selector->recordingRequested(area, false);
+        return true;
+    }
+
 private slots:
     void initTestCase()
     {
@@ -272,13 +285,7 @@ private slots:
     void toolbarRegionRoad()
     {
         MainWindow window;
-        const QPair<quint32, quint32> kF1{0x70, 0};
-        QVERIFY(press(kF1));
-        QCOMPARE(window.appState(), int(MainWindow::CapturingScreenshot));
-        RegionSelector *screenshotSelector = Access::tool(window)->regionSelector();
-        QVERIFY(screenshotSelector);
-        QTRY_VERIFY(screenshotSelector->isVisible());
-        emit screenshotSelector->recordingRequested(QRect(300, 200, 320, 240), false);
+        QVERIFY(requestToolbarRecording(window, QRect(300, 200, 320, 240)));
         QCOMPARE(window.appState(), int(MainWindow::Recording));
         QPointer<RecorderControlWindow> control = qobject_cast<RecorderControlWindow *>(Access::control(window).data());
         QVERIFY(control);
@@ -319,12 +326,7 @@ private slots:
         setConfig("recorder/microphoneVolume", 100);
         const auto silentAgain = qScopeGuard([] { setConfig("recorder/audioSource", 0); });
         MainWindow window;
-        const QPair<quint32, quint32> kF1{0x70, 0};
-        QVERIFY(press(kF1));
-        RegionSelector *screenshotSelector = Access::tool(window)->regionSelector();
-        QVERIFY(screenshotSelector);
-        QTRY_VERIFY(screenshotSelector->isVisible());
-        emit screenshotSelector->recordingRequested(QRect(300, 200, 320, 240), false);
+        QVERIFY(requestToolbarRecording(window, QRect(300, 200, 320, 240)));
         QPointer<RecorderControlWindow> control = qobject_cast<RecorderControlWindow *>(Access::control(window).data());
         QPointer<ScreenRecorder> recorder = Access::recorder(window);
         QVERIFY(control && recorder);
