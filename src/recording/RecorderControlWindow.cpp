@@ -579,8 +579,11 @@ void RecorderControlWindow::onRecordingError(QString error)
     // Shown also when the bar was closed during the recording: the message may name where
     // the recording was kept.
     QMessageBox::critical(isVisible() ? this : nullptr, tr("录制错误"), error, QMessageBox::Ok);
-    if (m_closePending) {
-        qDebug() << "[RecorderControlWindow] Pending close detected, closing window after error";
+    // An error that ended the recording is its last word: the bar, off the screen since the
+    // stop, closes (and lets the recorder go), as after a save.
+    const bool ended = m_recorder && m_recorder->state() == RecorderState::Stopped && !m_recorder->isFinishing();
+    if (m_closePending || ended) {
+        qDebug() << "[RecorderControlWindow] Recording ended with an error, closing window";
         if (m_borderWindow)
             m_borderWindow->hide();
         close();

@@ -62,6 +62,7 @@ private slots:
     void offeredNames();
     void finishedDialogShowsThePathAsWritten();
     void processingDialogGoneWhileItWaits();
+    void barGoesWithARecordingThatEndsInAnError();
 };
 
 void RecordingWindowsTest::countdownFinishesOnceOrIsCancelled()
@@ -637,6 +638,36 @@ void RecordingWindowsTest::processingDialogGoneWhileItWaits()
     };
     QTRY_VERIFY(!processingShown());
     delete bar;
+}
+
+// The bar leaves the screen as its recording stops; when the stop ends in an error instead of
+// a file, the bar closes once the error is shown, and the recorder goes with it (left hidden,
+// it would hold the recording's state for ever).
+void RecordingWindowsTest::barGoesWithARecordingThatEndsInAnError()
+{
+    auto *recorder = new ScreenRecorder;
+    QPointer<ScreenRecorder> guarded = recorder;
+    QPointer<RecorderControlWindow> bar = new RecorderControlWindow(recorder, nullptr);
+    bar->setAttribute(Qt::WA_DeleteOnClose);
+    bar->show();
+    QVERIFY(QTest::qWaitForWindowExposed(bar));
+    ScreenRecorderTestAccess(recorder).setState(RecorderState::Stopped);
+    emit recorder->recordingStopping();
+    QVERIFY(!bar->isVisible());
+    int boxes = 0;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&boxes] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            ++boxes;
+            box->accept();
+        }
+    });
+    closer.start(20);
+    emit recorder->recordingError(QStringLiteral("视频处理失败"));
+    closer.stop();
+    QCOMPARE(boxes, 1);
+    QTRY_VERIFY(!bar);
+    QTRY_VERIFY(!guarded);
 }
 
 SKARBO_TEST_MAIN(RecordingWindowsTest)
