@@ -30,6 +30,7 @@
 #include <QScopeGuard>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <sys/stat.h>
 
 class RecordingWindowsTest : public QObject
@@ -321,6 +322,22 @@ QString temporaryBaseFor(const QString &saveFolder, bool acrossFileSystems)
 
 const char *const kNoSecondFileSystem =
     "no writable folder on a second file system (tried /dev/shm, /run/shm, /tmp, /var/tmp, /run/user)";
+
+// Runs `action`, accepting every message box it shows meanwhile; returns how many there were.
+int acceptBoxesDuring(const std::function<void()> &action)
+{
+    int boxes = 0;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&boxes] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            ++boxes;
+            box->accept();
+        }
+    });
+    closer.start(20);
+    action();
+    return boxes;
+}
 
 } // namespace
 
@@ -618,17 +635,8 @@ void RecordingWindowsTest::processingDialogGoneWhileItWaits()
     emit recorder->audioVideoMixingProgress(0, QStringLiteral("正在处理音视频..."));
     emit recorder->audioVideoMixingProgress(40, QStringLiteral("处理中: 2/5秒"));
     QTimer::singleShot(0, recorder, [recorder] { emit recorder->recordingError(QStringLiteral("视频处理失败")); });
-    int boxes = 0;
-    QTimer closer;
-    QObject::connect(&closer, &QTimer::timeout, [&boxes] {
-        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
-            ++boxes;
-            box->accept();
-        }
-    });
-    closer.start(20);
-    emit recorder->audioVideoMixingProgress(-1, QStringLiteral("视频处理失败"));
-    closer.stop();
+    const int boxes = acceptBoxesDuring(
+        [recorder] { emit recorder->audioVideoMixingProgress(-1, QStringLiteral("视频处理失败")); });
     QCOMPARE(boxes, 1);
     QVERIFY(bar);
     auto processingShown = [] {
@@ -654,18 +662,7 @@ void RecordingWindowsTest::barGoesWithARecordingThatEndsInAnError()
     ScreenRecorderTestAccess(recorder).setState(RecorderState::Stopped);
     emit recorder->recordingStopping();
     QVERIFY(!bar->isVisible());
-    int boxes = 0;
-    QTimer closer;
-    QObject::connect(&closer, &QTimer::timeout, [&boxes] {
-        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
-            ++boxes;
-            box->accept();
-        }
-    });
-    closer.start(20);
-    emit recorder->recordingError(QStringLiteral("视频处理失败"));
-    closer.stop();
-    QCOMPARE(boxes, 1);
+    QCOMPARE(acceptBoxesDuring([recorder] { emit recorder->recordingError(QStringLiteral("视频处理失败")); }), 1);
     QTRY_VERIFY(!bar);
     QTRY_VERIFY(!guarded);
 }
