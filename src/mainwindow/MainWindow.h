@@ -233,6 +233,8 @@ private:
     void onRegionCountdownFinished(const RecordingObjects &objects, QPointer<QTimer> refreshTimer);
     void onToolbarRecordingRequested(const QRect &rect, bool fullscreen);
     void startToolbarRegionRecording(const QRect &area, const RecordingSettings &settings, QScreen *targetScreen);
+    // The toolbar's recording did not start: its bar, border and recorder go, back to Idle.
+    void abandonToolbarRecording(const RecordingObjects &objects);
     void cancelPendingRegionRecording();
     void onRegionSelectionCancelled(QPointer<RegionSelector> selector);
     void onRegionSelectorDestroyed(QObject *selector);
@@ -265,8 +267,9 @@ private:
     void onRecordingSaveAnswered(QFileDialog *dialog, bool accepted, const QString &tempPath, bool fullScreen,
                                  const RecordingObjects &objects);
     void finishRecordingRoad(bool fullScreen, const QString &reason, const RecordingObjects &objects);
-    // Closes the windows of a full-screen recording and lets its recorder go.
-    void discardFullScreenRecording(const RecordingObjects &objects);
+    // Closes the windows of a recording (its status frame, hotkey hint, control bar and border;
+    // the selector stays its handlers' own) and lets its recorder go.
+    void discardRecording(const RecordingObjects &objects);
     void recoverLeftoverRecordings(const QDateTime &startedAt);
 
     // Tray menu handlers.

@@ -256,9 +256,9 @@ void MainWindow::onRegionRecordingError(const QString &error, const RecordingObj
     m_recorder = nullptr;
 }
 
-void MainWindow::discardFullScreenRecording(const RecordingObjects &objects)
+void MainWindow::discardRecording(const RecordingObjects &objects)
 {
-    for (const QPointer<QWidget> &w : {objects.overlay, objects.hint, objects.control}) {
+    for (const QPointer<QWidget> &w : {objects.overlay, objects.hint, objects.control, objects.border}) {
         if (w) {
             w->close();
             w->deleteLater();
@@ -275,7 +275,7 @@ void MainWindow::onFullScreenRecordingError(const QString &error, const Recordin
     qCritical() << "[MainWindow] Recording error in fullscreen mode:" << error;
     // A control window has shown the error already.
     const bool reported = objects.control;
-    discardFullScreenRecording(objects);
+    discardRecording(objects);
     transitionToState(Idle, QStringLiteral("Recording error occurred"));
     updateTrayRecordingState(false);
     if (!reported)
