@@ -84,6 +84,8 @@ void AIServiceSettingsWidget::setupUi()
         sourceLayout->addWidget(box);
     const QString unavailable = AISettingsParts::offerSkarboOnlyWithAddress(m_skarboCheck);
     if (!unavailable.isEmpty()) {
+        // Neither recommended nor ready to use here: the name alone, the reason below it.
+        m_skarboCheck->setText(QStringLiteral("Skarbo AI"));
         auto *reason = new QLabel(unavailable, sourceGroup);
         reason->setWordWrap(true);
         reason->setStyleSheet(QStringLiteral("color: gray; font-size: 11px; margin-left: 22px;"));
