@@ -291,6 +291,121 @@ Enter to send, Shift+Enter for a new line</translation>
     </message>
 </context>
 <context>
+    <name>AIServiceRefusal</name>
+    <message>
+        <source>翻译功能需要 AI 服务。</source>
+        <translation>Translation needs an AI service.</translation>
+    </message>
+    <message>
+        <source>智能解读功能需要 AI 服务。</source>
+        <translation>Smart analysis needs an AI service.</translation>
+    </message>
+    <message>
+        <source>表格识别功能需要 AI 服务。</source>
+        <translation>Table recognition needs an AI service.</translation>
+    </message>
+    <message>
+        <source>AI 对话功能需要支持图片识别的 AI 服务。</source>
+        <translation>The AI chat needs an AI service that can read images.</translation>
+    </message>
+    <message>
+        <source>LaTeX公式识别功能需要 Skarbo AI 服务，此版本没有配置该服务的地址，无法使用。</source>
+        <translation>LaTeX formula recognition needs the Skarbo AI service, and this build has no address configured for it, so it cannot be used.</translation>
+    </message>
+    <message>
+        <source>LaTeX公式识别功能仅支持 Skarbo AI 服务。</source>
+        <translation>LaTeX formula recognition works only with the Skarbo AI service.</translation>
+    </message>
+    <message>
+        <source>请在「AI 服务配置」中勾选「Skarbo AI」，或勾选「自定义 AI 服务」并添加您自己的大模型服务（OpenAI 兼容的 Base URL 和 API Key）。</source>
+        <translation>In &quot;AI service settings&quot;, tick &quot;Skarbo AI&quot;, or tick &quot;Custom AI services&quot; and add your own language-model service (an OpenAI-compatible Base URL and API Key).</translation>
+    </message>
+    <message>
+        <source>请在「AI 服务配置」中勾选「自定义 AI 服务」，添加您自己的大模型服务（OpenAI 兼容的 Base URL 和 API Key）。</source>
+        <translation>In &quot;AI service settings&quot;, tick &quot;Custom AI services&quot; and add your own language-model service (an OpenAI-compatible Base URL and API Key).</translation>
+    </message>
+    <message>
+        <source>请在「AI 服务配置」中勾选「Skarbo AI」，或勾选「自定义 AI 服务」并添加支持图片识别的大模型服务（OpenAI 兼容的 Base URL 和 API Key）。</source>
+        <translation>In &quot;AI service settings&quot;, tick &quot;Skarbo AI&quot;, or tick &quot;Custom AI services&quot; and add a language-model service that can read images (an OpenAI-compatible Base URL and API Key).</translation>
+    </message>
+    <message>
+        <source>请在「AI 服务配置」中勾选「自定义 AI 服务」，添加支持图片识别的大模型服务（OpenAI 兼容的 Base URL 和 API Key）。</source>
+        <translation>In &quot;AI service settings&quot;, tick &quot;Custom AI services&quot; and add a language-model service that can read images (an OpenAI-compatible Base URL and API Key).</translation>
+    </message>
+    <message>
+        <source>请在「AI 服务配置」中勾选「Skarbo AI」，或勾选「自定义 AI 服务」并启用百度表格识别（填写 API Key 和 Secret Key）。</source>
+        <translation>In &quot;AI service settings&quot;, tick &quot;Skarbo AI&quot;, or tick &quot;Custom AI services&quot; and enable Baidu table recognition (with its API Key and Secret Key).</translation>
+    </message>
+    <message>
+        <source>请在「AI 服务配置」中勾选「自定义 AI 服务」，启用百度表格识别并填写 API Key 和 Secret Key。</source>
+        <translation>In &quot;AI service settings&quot;, tick &quot;Custom AI services&quot;, enable Baidu table recognition and enter its API Key and Secret Key.</translation>
+    </message>
+    <message>
+        <source>请在「AI 服务配置」中勾选「Skarbo AI」。</source>
+        <translation>In &quot;AI service settings&quot;, tick &quot;Skarbo AI&quot;.</translation>
+    </message>
+    <message>
+        <source>需要配置AI模型</source>
+        <translation>AI model needed</translation>
+    </message>
+    <message>
+        <source>功能不可用</source>
+        <translation>Feature unavailable</translation>
+    </message>
+    <message>
+        <source>翻译服务不可用</source>
+        <translation>Translation service unavailable</translation>
+    </message>
+    <message>
+        <source>没有配置可用的翻译服务！</source>
+        <translation>No usable translation service is set up!</translation>
+    </message>
+    <message>
+        <source>服务未配置</source>
+        <translation>Service not set up</translation>
+    </message>
+    <message>
+        <source>表格识别服务未配置或未启用。</source>
+        <translation>The table recognition service is not set up or not enabled.</translation>
+    </message>
+    <message>
+        <source>AI服务不可用</source>
+        <translation>AI service unavailable</translation>
+    </message>
+    <message>
+        <source>没有配置可用的AI服务！</source>
+        <translation>No usable AI service is set up!</translation>
+    </message>
+    <message>
+        <source>OCR 不可用</source>
+        <translation>OCR unavailable</translation>
+    </message>
+    <message>
+        <source>请先在 AI 服务设置中启用 OCR 服务</source>
+        <translation>Please enable an OCR service in the AI service settings first</translation>
+    </message>
+    <message>
+        <source>OCR 功能不可用</source>
+        <translation>OCR unavailable</translation>
+    </message>
+    <message>
+        <source>翻译功能需要先识别截图中的文字
+请先下载 OCR 模型或配置云服务。</source>
+        <translation>Translation first needs the text of the screenshot to be recognised.
+Please download the OCR models or set up a cloud service first.</translation>
+    </message>
+    <message>
+        <source>智能解读功能需要先识别截图中的文字
+请先下载 OCR 模型或配置云服务。</source>
+        <translation>Smart analysis first needs the text of the screenshot to be recognised.
+Please download the OCR models or set up a cloud service first.</translation>
+    </message>
+    <message>
+        <source>打开 AI 服务配置</source>
+        <translation>Open AI service settings</translation>
+    </message>
+</context>
+<context>
     <name>AIServiceSettingsDialog</name>
     <message>
         <source>使用说明</source>
@@ -672,6 +787,10 @@ The defaults will be used.</translation>
         <source>译文直接叠加到原图上，方便对照</source>
         <translation>The translation is laid directly over the original image for easy comparison</translation>
     </message>
+    <message>
+        <source>此版本未配置 Skarbo AI 服务地址，不可用</source>
+        <translation>Not available: this build has no Skarbo AI service address</translation>
+    </message>
 </context>
 <context>
     <name>BaiduOcrService</name>
@@ -844,6 +963,10 @@ Install ffmpeg (with ffprobe) from your system&apos;s packages, or put %1 into t
 
 Put %1 into this folder by hand:
 %2</translation>
+    </message>
+    <message>
+        <source>%1 无法下载：此版本没有配置下载源。</source>
+        <translation>%1 cannot be downloaded: this build has no download source configured.</translation>
     </message>
 </context>
 <context>
@@ -2585,6 +2708,10 @@ QQ group: %1
     <message>
         <source>请先完成当前的滚动截图，再开始新的滚动截图。</source>
         <translation>Finish the current scrolling screenshot before starting a new one.</translation>
+    </message>
+    <message>
+        <source>此版本未配置更新检查地址，无法检查更新。</source>
+        <translation>This build has no update address configured, so it cannot check for updates.</translation>
     </message>
 </context>
 <context>
@@ -4479,14 +4606,6 @@ The recorded video cannot be read for now; it is kept in:
         <translation>OCR text recognition is temporarily unavailable</translation>
     </message>
     <message>
-        <source>OCR 不可用</source>
-        <translation>OCR unavailable</translation>
-    </message>
-    <message>
-        <source>请先在 AI 服务设置中启用 OCR 服务</source>
-        <translation>Please enable an OCR service in the AI service settings first</translation>
-    </message>
-    <message>
         <source>❌ 识别失败：</source>
         <translation>❌ Recognition failed: </translation>
     </message>
@@ -4521,16 +4640,6 @@ Please make sure the file is in the program folder.</translation>
         <translation>No QR code or barcode found.</translation>
     </message>
     <message>
-        <source>LaTeX公式识别功能需要启用 Skarbo AI 服务。
-
-请在系统托盘菜单中打开「AI 服务配置」，
-勾选「Skarbo AI」。</source>
-        <translation>LaTeX formula recognition needs the Skarbo AI service.
-
-Open &quot;AI service settings&quot; from the tray menu
-and check &quot;Skarbo AI&quot;.</translation>
-    </message>
-    <message>
         <source>LaTeX公式提取</source>
         <translation>LaTeX formula extraction</translation>
     </message>
@@ -4539,56 +4648,8 @@ and check &quot;Skarbo AI&quot;.</translation>
         <translation>Today&apos;s free quota is used up; it resets tomorrow</translation>
     </message>
     <message>
-        <source>当前未启用云服务，表格识别功能不可用。
-
-如需使用表格识别功能，请在系统托盘菜单中打开「AI 服务配置」，
-启用「Skarbo AI」或「自定义 AI 服务」。</source>
-        <translation>No cloud service is enabled, so table recognition is unavailable.
-
-To use table recognition, open &quot;AI service settings&quot; from the tray menu
-and enable &quot;Skarbo AI&quot; or &quot;Custom AI services&quot;.</translation>
-    </message>
-    <message>
-        <source>服务未配置</source>
-        <translation>Service not set up</translation>
-    </message>
-    <message>
-        <source>表格识别服务未配置或未启用</source>
-        <translation>The table recognition service is not set up or not enabled</translation>
-    </message>
-    <message>
-        <source>请先在【AI 服务配置】中选择 Skarbo AI 或配置百度表格识别服务。
-
-托盘菜单 → AI 服务配置</source>
-        <translation>Please choose Skarbo AI or set up Baidu table recognition in [AI service settings] first.
-
-Tray menu → AI service settings</translation>
-    </message>
-    <message>
         <source>表格提取</source>
         <translation>Table extraction</translation>
-    </message>
-    <message>
-        <source>翻译服务不可用</source>
-        <translation>Translation service unavailable</translation>
-    </message>
-    <message>
-        <source>没有配置可用的翻译服务！
-
-请在系统托盘菜单中打开 &quot;AI 服务配置&quot;，选择 Skarbo AI 或配置自定义服务。</source>
-        <translation>No translation service is set up!
-
-Open &quot;AI service settings&quot; from the tray menu and choose Skarbo AI or set up a custom service.</translation>
-    </message>
-    <message>
-        <source>当前未启用云服务，翻译功能不可用。
-
-请在系统托盘菜单中打开「AI 服务配置」，
-启用「Skarbo AI」或「自定义 AI 服务」。</source>
-        <translation>No cloud service is enabled, so translation is unavailable.
-
-Open &quot;AI service settings&quot; from the tray menu
-and enable &quot;Skarbo AI&quot; or &quot;Custom AI services&quot;.</translation>
     </message>
     <message>
         <source>翻译失败</source>
@@ -4659,28 +4720,6 @@ and enable &quot;Skarbo AI&quot; or &quot;Custom AI services&quot;.</translation
 ⚠ 云端翻译配额已用完，已显示本地 OCR 识别结果，明日重置</source>
         <translation>
 ⚠ Cloud translation quota used up; showing the local OCR result. It resets tomorrow</translation>
-    </message>
-    <message>
-        <source>AI服务不可用</source>
-        <translation>AI service unavailable</translation>
-    </message>
-    <message>
-        <source>没有配置可用的AI服务！
-
-请在系统托盘菜单中打开 &quot;AI 服务配置&quot;，选择 Skarbo AI 或配置自定义服务。</source>
-        <translation>No AI service is set up!
-
-Open &quot;AI service settings&quot; from the tray menu and choose Skarbo AI or set up a custom service.</translation>
-    </message>
-    <message>
-        <source>当前未启用云服务，智能解读功能不可用。
-
-请在系统托盘菜单中打开「AI 服务配置」，
-启用「Skarbo AI」或「自定义 AI 服务」。</source>
-        <translation>No cloud service is enabled, so smart analysis is unavailable.
-
-Open &quot;AI service settings&quot; from the tray menu
-and enable &quot;Skarbo AI&quot; or &quot;Custom AI services&quot;.</translation>
     </message>
     <message>
         <source>解读结果</source>
@@ -5157,14 +5196,6 @@ Save, Copy and Close are always shown.</translation>
     <message>
         <source>截图保存成功</source>
         <translation>Screenshot saved</translation>
-    </message>
-    <message>
-        <source>OCR 不可用</source>
-        <translation>OCR unavailable</translation>
-    </message>
-    <message>
-        <source>请先在 AI 服务设置中启用 OCR 服务</source>
-        <translation>Please enable an OCR service in the AI service settings first</translation>
     </message>
     <message>
         <source>❌ 云端识别配额已用完，明日重置

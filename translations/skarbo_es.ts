@@ -291,6 +291,121 @@ Intro para enviar, Mayús+Intro para nueva línea</translation>
     </message>
 </context>
 <context>
+    <name>AIServiceRefusal</name>
+    <message>
+        <source>翻译功能需要 AI 服务。</source>
+        <translation>La traducción necesita un servicio de IA.</translation>
+    </message>
+    <message>
+        <source>智能解读功能需要 AI 服务。</source>
+        <translation>El análisis inteligente necesita un servicio de IA.</translation>
+    </message>
+    <message>
+        <source>表格识别功能需要 AI 服务。</source>
+        <translation>El reconocimiento de tablas necesita un servicio de IA.</translation>
+    </message>
+    <message>
+        <source>AI 对话功能需要支持图片识别的 AI 服务。</source>
+        <translation>El chat con IA necesita un servicio de IA que pueda leer imágenes.</translation>
+    </message>
+    <message>
+        <source>LaTeX公式识别功能需要 Skarbo AI 服务，此版本没有配置该服务的地址，无法使用。</source>
+        <translation>El reconocimiento de fórmulas LaTeX necesita el servicio Skarbo AI, y esta versión no tiene configurada su dirección, así que no se puede usar.</translation>
+    </message>
+    <message>
+        <source>LaTeX公式识别功能仅支持 Skarbo AI 服务。</source>
+        <translation>El reconocimiento de fórmulas LaTeX solo funciona con el servicio Skarbo AI.</translation>
+    </message>
+    <message>
+        <source>请在「AI 服务配置」中勾选「Skarbo AI」，或勾选「自定义 AI 服务」并添加您自己的大模型服务（OpenAI 兼容的 Base URL 和 API Key）。</source>
+        <translation>En «Configuración de servicios de IA», marque «Skarbo AI», o marque «Servicio de IA personalizado» y añada su propio servicio de modelo de lenguaje (una Base URL compatible con OpenAI y una clave API).</translation>
+    </message>
+    <message>
+        <source>请在「AI 服务配置」中勾选「自定义 AI 服务」，添加您自己的大模型服务（OpenAI 兼容的 Base URL 和 API Key）。</source>
+        <translation>En «Configuración de servicios de IA», marque «Servicio de IA personalizado» y añada su propio servicio de modelo de lenguaje (una Base URL compatible con OpenAI y una clave API).</translation>
+    </message>
+    <message>
+        <source>请在「AI 服务配置」中勾选「Skarbo AI」，或勾选「自定义 AI 服务」并添加支持图片识别的大模型服务（OpenAI 兼容的 Base URL 和 API Key）。</source>
+        <translation>En «Configuración de servicios de IA», marque «Skarbo AI», o marque «Servicio de IA personalizado» y añada un servicio de modelo de lenguaje que pueda leer imágenes (una Base URL compatible con OpenAI y una clave API).</translation>
+    </message>
+    <message>
+        <source>请在「AI 服务配置」中勾选「自定义 AI 服务」，添加支持图片识别的大模型服务（OpenAI 兼容的 Base URL 和 API Key）。</source>
+        <translation>En «Configuración de servicios de IA», marque «Servicio de IA personalizado» y añada un servicio de modelo de lenguaje que pueda leer imágenes (una Base URL compatible con OpenAI y una clave API).</translation>
+    </message>
+    <message>
+        <source>请在「AI 服务配置」中勾选「Skarbo AI」，或勾选「自定义 AI 服务」并启用百度表格识别（填写 API Key 和 Secret Key）。</source>
+        <translation>En «Configuración de servicios de IA», marque «Skarbo AI», o marque «Servicio de IA personalizado» y active el reconocimiento de tablas de Baidu (con su clave API y su clave secreta).</translation>
+    </message>
+    <message>
+        <source>请在「AI 服务配置」中勾选「自定义 AI 服务」，启用百度表格识别并填写 API Key 和 Secret Key。</source>
+        <translation>En «Configuración de servicios de IA», marque «Servicio de IA personalizado», active el reconocimiento de tablas de Baidu e introduzca su clave API y su clave secreta.</translation>
+    </message>
+    <message>
+        <source>请在「AI 服务配置」中勾选「Skarbo AI」。</source>
+        <translation>En «Configuración de servicios de IA», marque «Skarbo AI».</translation>
+    </message>
+    <message>
+        <source>需要配置AI模型</source>
+        <translation>Se necesita un modelo de IA</translation>
+    </message>
+    <message>
+        <source>功能不可用</source>
+        <translation>Función no disponible</translation>
+    </message>
+    <message>
+        <source>翻译服务不可用</source>
+        <translation>Servicio de traducción no disponible</translation>
+    </message>
+    <message>
+        <source>没有配置可用的翻译服务！</source>
+        <translation>¡No hay ningún servicio de traducción utilizable configurado!</translation>
+    </message>
+    <message>
+        <source>服务未配置</source>
+        <translation>Servicio no configurado</translation>
+    </message>
+    <message>
+        <source>表格识别服务未配置或未启用。</source>
+        <translation>El servicio de reconocimiento de tablas no está configurado o no está activado.</translation>
+    </message>
+    <message>
+        <source>AI服务不可用</source>
+        <translation>Servicio de IA no disponible</translation>
+    </message>
+    <message>
+        <source>没有配置可用的AI服务！</source>
+        <translation>¡No hay ningún servicio de IA utilizable configurado!</translation>
+    </message>
+    <message>
+        <source>OCR 不可用</source>
+        <translation>OCR no disponible</translation>
+    </message>
+    <message>
+        <source>请先在 AI 服务设置中启用 OCR 服务</source>
+        <translation>Active primero un servicio OCR en la configuración de servicios de IA</translation>
+    </message>
+    <message>
+        <source>OCR 功能不可用</source>
+        <translation>OCR no disponible</translation>
+    </message>
+    <message>
+        <source>翻译功能需要先识别截图中的文字
+请先下载 OCR 模型或配置云服务。</source>
+        <translation>La traducción necesita reconocer primero el texto de la captura
+Descargue primero los modelos OCR o configure un servicio en la nube.</translation>
+    </message>
+    <message>
+        <source>智能解读功能需要先识别截图中的文字
+请先下载 OCR 模型或配置云服务。</source>
+        <translation>El análisis inteligente necesita reconocer primero el texto de la captura
+Descargue primero los modelos OCR o configure un servicio en la nube.</translation>
+    </message>
+    <message>
+        <source>打开 AI 服务配置</source>
+        <translation>Abrir la configuración de servicios de IA</translation>
+    </message>
+</context>
+<context>
     <name>AIServiceSettingsDialog</name>
     <message>
         <source>使用说明</source>
@@ -672,6 +787,10 @@ Se usará la configuración predeterminada.</translation>
         <source>译文直接叠加到原图上，方便对照</source>
         <translation>La traducción se superpone directamente sobre la imagen para compararla fácilmente</translation>
     </message>
+    <message>
+        <source>此版本未配置 Skarbo AI 服务地址，不可用</source>
+        <translation>No disponible: esta versión no tiene la dirección del servicio Skarbo AI</translation>
+    </message>
 </context>
 <context>
     <name>BaiduOcrService</name>
@@ -844,6 +963,10 @@ Instale ffmpeg (con ffprobe) desde los paquetes del sistema, o coloque %1 a mano
 
 Coloque %1 a mano en esta carpeta:
 %2</translation>
+    </message>
+    <message>
+        <source>%1 无法下载：此版本没有配置下载源。</source>
+        <translation>%1 no se puede descargar: esta versión no tiene configurada ninguna fuente de descarga.</translation>
     </message>
 </context>
 <context>
@@ -2585,6 +2708,10 @@ Grupo de QQ: %1
     <message>
         <source>请先完成当前的滚动截图，再开始新的滚动截图。</source>
         <translation>Termine la captura con desplazamiento actual antes de empezar otra.</translation>
+    </message>
+    <message>
+        <source>此版本未配置更新检查地址，无法检查更新。</source>
+        <translation>Esta versión no tiene configurada ninguna dirección para buscar actualizaciones, así que no puede buscarlas.</translation>
     </message>
 </context>
 <context>
@@ -4479,14 +4606,6 @@ El vídeo grabado no se puede leer por ahora; se conserva en:
         <translation>El reconocimiento de texto OCR no está disponible por ahora</translation>
     </message>
     <message>
-        <source>OCR 不可用</source>
-        <translation>OCR no disponible</translation>
-    </message>
-    <message>
-        <source>请先在 AI 服务设置中启用 OCR 服务</source>
-        <translation>Active primero un servicio OCR en la configuración de servicios de IA</translation>
-    </message>
-    <message>
         <source>❌ 识别失败：</source>
         <translation>❌ Error de reconocimiento: </translation>
     </message>
@@ -4521,16 +4640,6 @@ Compruebe que el archivo esté en la carpeta del programa.</translation>
         <translation>No se detectó ningún código QR ni de barras.</translation>
     </message>
     <message>
-        <source>LaTeX公式识别功能需要启用 Skarbo AI 服务。
-
-请在系统托盘菜单中打开「AI 服务配置」，
-勾选「Skarbo AI」。</source>
-        <translation>El reconocimiento de fórmulas LaTeX necesita el servicio Skarbo AI.
-
-En el menú de la bandeja, abra «Configuración de servicios de IA»
-y marque «Skarbo AI».</translation>
-    </message>
-    <message>
         <source>LaTeX公式提取</source>
         <translation>Extracción de fórmula LaTeX</translation>
     </message>
@@ -4539,56 +4648,8 @@ y marque «Skarbo AI».</translation>
         <translation>Cuota gratuita de hoy agotada; se renueva mañana</translation>
     </message>
     <message>
-        <source>当前未启用云服务，表格识别功能不可用。
-
-如需使用表格识别功能，请在系统托盘菜单中打开「AI 服务配置」，
-启用「Skarbo AI」或「自定义 AI 服务」。</source>
-        <translation>No hay servicios en la nube activos; el reconocimiento de tablas no está disponible.
-
-Para usarlo, abra «Configuración de servicios de IA» en el menú de la bandeja
-y active «Skarbo AI» o «Servicio de IA personalizado».</translation>
-    </message>
-    <message>
-        <source>服务未配置</source>
-        <translation>Servicio no configurado</translation>
-    </message>
-    <message>
-        <source>表格识别服务未配置或未启用</source>
-        <translation>Servicio de reconocimiento de tablas no configurado o desactivado</translation>
-    </message>
-    <message>
-        <source>请先在【AI 服务配置】中选择 Skarbo AI 或配置百度表格识别服务。
-
-托盘菜单 → AI 服务配置</source>
-        <translation>En [Configuración de servicios de IA], elija Skarbo AI o configure el reconocimiento de tablas de Baidu.
-
-Menú de la bandeja → Configuración de servicios de IA</translation>
-    </message>
-    <message>
         <source>表格提取</source>
         <translation>Extracción de tabla</translation>
-    </message>
-    <message>
-        <source>翻译服务不可用</source>
-        <translation>Servicio de traducción no disponible</translation>
-    </message>
-    <message>
-        <source>没有配置可用的翻译服务！
-
-请在系统托盘菜单中打开 &quot;AI 服务配置&quot;，选择 Skarbo AI 或配置自定义服务。</source>
-        <translation>¡No hay ningún servicio de traducción configurado!
-
-En el menú de la bandeja, abra &quot;Configuración de servicios de IA&quot; y elija Skarbo AI o configure un servicio personalizado.</translation>
-    </message>
-    <message>
-        <source>当前未启用云服务，翻译功能不可用。
-
-请在系统托盘菜单中打开「AI 服务配置」，
-启用「Skarbo AI」或「自定义 AI 服务」。</source>
-        <translation>No hay servicios en la nube activos; la traducción no está disponible.
-
-En el menú de la bandeja, abra «Configuración de servicios de IA»
-y active «Skarbo AI» o «Servicio de IA personalizado».</translation>
     </message>
     <message>
         <source>翻译失败</source>
@@ -4659,28 +4720,6 @@ y active «Skarbo AI» o «Servicio de IA personalizado».</translation>
 ⚠ 云端翻译配额已用完，已显示本地 OCR 识别结果，明日重置</source>
         <translation>
 ⚠ Cuota de traducción en la nube agotada; se muestra el resultado del OCR local; se renueva mañana</translation>
-    </message>
-    <message>
-        <source>AI服务不可用</source>
-        <translation>Servicio de IA no disponible</translation>
-    </message>
-    <message>
-        <source>没有配置可用的AI服务！
-
-请在系统托盘菜单中打开 &quot;AI 服务配置&quot;，选择 Skarbo AI 或配置自定义服务。</source>
-        <translation>¡No hay ningún servicio de IA configurado!
-
-En el menú de la bandeja, abra &quot;Configuración de servicios de IA&quot; y elija Skarbo AI o configure un servicio personalizado.</translation>
-    </message>
-    <message>
-        <source>当前未启用云服务，智能解读功能不可用。
-
-请在系统托盘菜单中打开「AI 服务配置」，
-启用「Skarbo AI」或「自定义 AI 服务」。</source>
-        <translation>No hay servicios en la nube activos; el análisis inteligente no está disponible.
-
-En el menú de la bandeja, abra «Configuración de servicios de IA»
-y active «Skarbo AI» o «Servicio de IA personalizado».</translation>
     </message>
     <message>
         <source>解读结果</source>
@@ -5157,14 +5196,6 @@ Guardar, Copiar y Cerrar se muestran siempre.</translation>
     <message>
         <source>截图保存成功</source>
         <translation>Captura guardada correctamente</translation>
-    </message>
-    <message>
-        <source>OCR 不可用</source>
-        <translation>OCR no disponible</translation>
-    </message>
-    <message>
-        <source>请先在 AI 服务设置中启用 OCR 服务</source>
-        <translation>Active primero un servicio OCR en la configuración de servicios de IA</translation>
     </message>
     <message>
         <source>❌ 云端识别配额已用完，明日重置

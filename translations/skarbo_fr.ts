@@ -291,6 +291,121 @@ Entrée pour envoyer, Maj+Entrée pour un saut de ligne</translation>
     </message>
 </context>
 <context>
+    <name>AIServiceRefusal</name>
+    <message>
+        <source>翻译功能需要 AI 服务。</source>
+        <translation>La traduction nécessite un service d’IA.</translation>
+    </message>
+    <message>
+        <source>智能解读功能需要 AI 服务。</source>
+        <translation>L’analyse intelligente nécessite un service d’IA.</translation>
+    </message>
+    <message>
+        <source>表格识别功能需要 AI 服务。</source>
+        <translation>La reconnaissance de tableaux nécessite un service d’IA.</translation>
+    </message>
+    <message>
+        <source>AI 对话功能需要支持图片识别的 AI 服务。</source>
+        <translation>La conversation IA nécessite un service d’IA capable de lire les images.</translation>
+    </message>
+    <message>
+        <source>LaTeX公式识别功能需要 Skarbo AI 服务，此版本没有配置该服务的地址，无法使用。</source>
+        <translation>La reconnaissance de formules LaTeX nécessite le service Skarbo AI, dont cette version n’a pas d’adresse configurée : elle ne peut pas être utilisée.</translation>
+    </message>
+    <message>
+        <source>LaTeX公式识别功能仅支持 Skarbo AI 服务。</source>
+        <translation>La reconnaissance de formules LaTeX ne fonctionne qu’avec le service Skarbo AI.</translation>
+    </message>
+    <message>
+        <source>请在「AI 服务配置」中勾选「Skarbo AI」，或勾选「自定义 AI 服务」并添加您自己的大模型服务（OpenAI 兼容的 Base URL 和 API Key）。</source>
+        <translation>Dans « Configuration des services d’IA », cochez « Skarbo AI », ou cochez « Service d’IA personnalisé » et ajoutez votre propre service de modèle de langage (une Base URL compatible OpenAI et une clé API).</translation>
+    </message>
+    <message>
+        <source>请在「AI 服务配置」中勾选「自定义 AI 服务」，添加您自己的大模型服务（OpenAI 兼容的 Base URL 和 API Key）。</source>
+        <translation>Dans « Configuration des services d’IA », cochez « Service d’IA personnalisé » et ajoutez votre propre service de modèle de langage (une Base URL compatible OpenAI et une clé API).</translation>
+    </message>
+    <message>
+        <source>请在「AI 服务配置」中勾选「Skarbo AI」，或勾选「自定义 AI 服务」并添加支持图片识别的大模型服务（OpenAI 兼容的 Base URL 和 API Key）。</source>
+        <translation>Dans « Configuration des services d’IA », cochez « Skarbo AI », ou cochez « Service d’IA personnalisé » et ajoutez un service de modèle de langage capable de lire les images (une Base URL compatible OpenAI et une clé API).</translation>
+    </message>
+    <message>
+        <source>请在「AI 服务配置」中勾选「自定义 AI 服务」，添加支持图片识别的大模型服务（OpenAI 兼容的 Base URL 和 API Key）。</source>
+        <translation>Dans « Configuration des services d’IA », cochez « Service d’IA personnalisé » et ajoutez un service de modèle de langage capable de lire les images (une Base URL compatible OpenAI et une clé API).</translation>
+    </message>
+    <message>
+        <source>请在「AI 服务配置」中勾选「Skarbo AI」，或勾选「自定义 AI 服务」并启用百度表格识别（填写 API Key 和 Secret Key）。</source>
+        <translation>Dans « Configuration des services d’IA », cochez « Skarbo AI », ou cochez « Service d’IA personnalisé » et activez la reconnaissance de tableaux Baidu (avec sa clé API et sa clé secrète).</translation>
+    </message>
+    <message>
+        <source>请在「AI 服务配置」中勾选「自定义 AI 服务」，启用百度表格识别并填写 API Key 和 Secret Key。</source>
+        <translation>Dans « Configuration des services d’IA », cochez « Service d’IA personnalisé », activez la reconnaissance de tableaux Baidu et saisissez sa clé API et sa clé secrète.</translation>
+    </message>
+    <message>
+        <source>请在「AI 服务配置」中勾选「Skarbo AI」。</source>
+        <translation>Dans « Configuration des services d’IA », cochez « Skarbo AI ».</translation>
+    </message>
+    <message>
+        <source>需要配置AI模型</source>
+        <translation>Modèle d’IA à configurer</translation>
+    </message>
+    <message>
+        <source>功能不可用</source>
+        <translation>Fonction indisponible</translation>
+    </message>
+    <message>
+        <source>翻译服务不可用</source>
+        <translation>Service de traduction indisponible</translation>
+    </message>
+    <message>
+        <source>没有配置可用的翻译服务！</source>
+        <translation>Aucun service de traduction utilisable n’est configuré !</translation>
+    </message>
+    <message>
+        <source>服务未配置</source>
+        <translation>Service non configuré</translation>
+    </message>
+    <message>
+        <source>表格识别服务未配置或未启用。</source>
+        <translation>Le service de reconnaissance de tableaux n’est pas configuré ou pas activé.</translation>
+    </message>
+    <message>
+        <source>AI服务不可用</source>
+        <translation>Service d’IA indisponible</translation>
+    </message>
+    <message>
+        <source>没有配置可用的AI服务！</source>
+        <translation>Aucun service d’IA utilisable n’est configuré !</translation>
+    </message>
+    <message>
+        <source>OCR 不可用</source>
+        <translation>OCR indisponible</translation>
+    </message>
+    <message>
+        <source>请先在 AI 服务设置中启用 OCR 服务</source>
+        <translation>Activez d’abord un service OCR dans la configuration des services d’IA</translation>
+    </message>
+    <message>
+        <source>OCR 功能不可用</source>
+        <translation>OCR indisponible</translation>
+    </message>
+    <message>
+        <source>翻译功能需要先识别截图中的文字
+请先下载 OCR 模型或配置云服务。</source>
+        <translation>La traduction doit d’abord reconnaître le texte de la capture
+Téléchargez d’abord les modèles OCR ou configurez un service en ligne.</translation>
+    </message>
+    <message>
+        <source>智能解读功能需要先识别截图中的文字
+请先下载 OCR 模型或配置云服务。</source>
+        <translation>L’analyse intelligente doit d’abord reconnaître le texte de la capture
+Téléchargez d’abord les modèles OCR ou configurez un service en ligne.</translation>
+    </message>
+    <message>
+        <source>打开 AI 服务配置</source>
+        <translation>Ouvrir la configuration des services d’IA</translation>
+    </message>
+</context>
+<context>
     <name>AIServiceSettingsDialog</name>
     <message>
         <source>使用说明</source>
@@ -672,6 +787,10 @@ La configuration par défaut sera utilisée.</translation>
         <source>译文直接叠加到原图上，方便对照</source>
         <translation>La traduction est superposée directement sur l’image, pour comparer facilement</translation>
     </message>
+    <message>
+        <source>此版本未配置 Skarbo AI 服务地址，不可用</source>
+        <translation>Indisponible : cette version n’a pas d’adresse du service Skarbo AI</translation>
+    </message>
 </context>
 <context>
     <name>BaiduOcrService</name>
@@ -844,6 +963,10 @@ Installez ffmpeg (avec ffprobe) depuis les paquets de votre système, ou placez 
 
 Placez %1 à la main dans ce dossier :
 %2</translation>
+    </message>
+    <message>
+        <source>%1 无法下载：此版本没有配置下载源。</source>
+        <translation>%1 ne peut pas être téléchargé : cette version ne dispose d’aucune source de téléchargement configurée.</translation>
     </message>
 </context>
 <context>
@@ -2585,6 +2708,10 @@ Groupe QQ : %1
     <message>
         <source>请先完成当前的滚动截图，再开始新的滚动截图。</source>
         <translation>Terminez la capture défilante en cours avant d’en commencer une nouvelle.</translation>
+    </message>
+    <message>
+        <source>此版本未配置更新检查地址，无法检查更新。</source>
+        <translation>Cette version n’a pas d’adresse de recherche de mises à jour configurée : elle ne peut pas rechercher de mises à jour.</translation>
     </message>
 </context>
 <context>
@@ -4479,14 +4606,6 @@ La vidéo enregistrée ne peut pas être lue pour l’instant ; elle est conserv
         <translation>La reconnaissance de texte OCR est momentanément indisponible</translation>
     </message>
     <message>
-        <source>OCR 不可用</source>
-        <translation>OCR indisponible</translation>
-    </message>
-    <message>
-        <source>请先在 AI 服务设置中启用 OCR 服务</source>
-        <translation>Activez d’abord un service OCR dans la configuration des services d’IA</translation>
-    </message>
-    <message>
         <source>❌ 识别失败：</source>
         <translation>❌ Échec de la reconnaissance : </translation>
     </message>
@@ -4521,16 +4640,6 @@ Vérifiez que ce fichier se trouve dans le dossier du programme.</translation>
         <translation>Aucun QR code ni code-barres détecté.</translation>
     </message>
     <message>
-        <source>LaTeX公式识别功能需要启用 Skarbo AI 服务。
-
-请在系统托盘菜单中打开「AI 服务配置」，
-勾选「Skarbo AI」。</source>
-        <translation>La reconnaissance de formules LaTeX nécessite le service Skarbo AI.
-
-Dans le menu de la zone de notification, ouvrez « Configuration des services d’IA »
-et cochez « Skarbo AI ».</translation>
-    </message>
-    <message>
         <source>LaTeX公式提取</source>
         <translation>Extraction de formule LaTeX</translation>
     </message>
@@ -4539,56 +4648,8 @@ et cochez « Skarbo AI ».</translation>
         <translation>Quota gratuit du jour épuisé, renouvelé demain</translation>
     </message>
     <message>
-        <source>当前未启用云服务，表格识别功能不可用。
-
-如需使用表格识别功能，请在系统托盘菜单中打开「AI 服务配置」，
-启用「Skarbo AI」或「自定义 AI 服务」。</source>
-        <translation>Aucun service en ligne activé, reconnaissance de tableaux indisponible.
-
-Pour l’utiliser, ouvrez « Configuration des services d’IA » dans le menu de la zone de notification
-et activez « Skarbo AI » ou « Service d’IA personnalisé ».</translation>
-    </message>
-    <message>
-        <source>服务未配置</source>
-        <translation>Service non configuré</translation>
-    </message>
-    <message>
-        <source>表格识别服务未配置或未启用</source>
-        <translation>Service de reconnaissance de tableaux non configuré ou désactivé</translation>
-    </message>
-    <message>
-        <source>请先在【AI 服务配置】中选择 Skarbo AI 或配置百度表格识别服务。
-
-托盘菜单 → AI 服务配置</source>
-        <translation>Dans [Configuration des services d’IA], choisissez Skarbo AI ou configurez la reconnaissance de tableaux Baidu.
-
-Menu de la zone de notification → Configuration des services d’IA</translation>
-    </message>
-    <message>
         <source>表格提取</source>
         <translation>Extraction de tableau</translation>
-    </message>
-    <message>
-        <source>翻译服务不可用</source>
-        <translation>Service de traduction indisponible</translation>
-    </message>
-    <message>
-        <source>没有配置可用的翻译服务！
-
-请在系统托盘菜单中打开 &quot;AI 服务配置&quot;，选择 Skarbo AI 或配置自定义服务。</source>
-        <translation>Aucun service de traduction configuré !
-
-Dans le menu de la zone de notification, ouvrez &quot;Configuration des services d’IA&quot; et choisissez Skarbo AI ou configurez un service personnalisé.</translation>
-    </message>
-    <message>
-        <source>当前未启用云服务，翻译功能不可用。
-
-请在系统托盘菜单中打开「AI 服务配置」，
-启用「Skarbo AI」或「自定义 AI 服务」。</source>
-        <translation>Aucun service en ligne activé, traduction indisponible.
-
-Dans le menu de la zone de notification, ouvrez « Configuration des services d’IA »
-et activez « Skarbo AI » ou « Service d’IA personnalisé ».</translation>
     </message>
     <message>
         <source>翻译失败</source>
@@ -4659,28 +4720,6 @@ et activez « Skarbo AI » ou « Service d’IA personnalisé ».</translation>
 ⚠ 云端翻译配额已用完，已显示本地 OCR 识别结果，明日重置</source>
         <translation>
 ⚠ Quota de traduction en ligne épuisé ; résultat de l’OCR local affiché, renouvelé demain</translation>
-    </message>
-    <message>
-        <source>AI服务不可用</source>
-        <translation>Service d’IA indisponible</translation>
-    </message>
-    <message>
-        <source>没有配置可用的AI服务！
-
-请在系统托盘菜单中打开 &quot;AI 服务配置&quot;，选择 Skarbo AI 或配置自定义服务。</source>
-        <translation>Aucun service d’IA configuré !
-
-Dans le menu de la zone de notification, ouvrez &quot;Configuration des services d’IA&quot; et choisissez Skarbo AI ou configurez un service personnalisé.</translation>
-    </message>
-    <message>
-        <source>当前未启用云服务，智能解读功能不可用。
-
-请在系统托盘菜单中打开「AI 服务配置」，
-启用「Skarbo AI」或「自定义 AI 服务」。</source>
-        <translation>Aucun service en ligne activé, analyse intelligente indisponible.
-
-Dans le menu de la zone de notification, ouvrez « Configuration des services d’IA »
-et activez « Skarbo AI » ou « Service d’IA personnalisé ».</translation>
     </message>
     <message>
         <source>解读结果</source>
@@ -5157,14 +5196,6 @@ Enregistrer, Copier et Fermer restent toujours visibles.</translation>
     <message>
         <source>截图保存成功</source>
         <translation>Capture enregistrée</translation>
-    </message>
-    <message>
-        <source>OCR 不可用</source>
-        <translation>OCR indisponible</translation>
-    </message>
-    <message>
-        <source>请先在 AI 服务设置中启用 OCR 服务</source>
-        <translation>Activez d’abord un service OCR dans la configuration des services d’IA</translation>
     </message>
     <message>
         <source>❌ 云端识别配额已用完，明日重置

@@ -291,6 +291,121 @@ Enter で送信、Shift+Enter で改行</translation>
     </message>
 </context>
 <context>
+    <name>AIServiceRefusal</name>
+    <message>
+        <source>翻译功能需要 AI 服务。</source>
+        <translation>翻訳機能には AI サービスが必要です。</translation>
+    </message>
+    <message>
+        <source>智能解读功能需要 AI 服务。</source>
+        <translation>スマート解説機能には AI サービスが必要です。</translation>
+    </message>
+    <message>
+        <source>表格识别功能需要 AI 服务。</source>
+        <translation>表認識機能には AI サービスが必要です。</translation>
+    </message>
+    <message>
+        <source>AI 对话功能需要支持图片识别的 AI 服务。</source>
+        <translation>AI チャットには画像を認識できる AI サービスが必要です。</translation>
+    </message>
+    <message>
+        <source>LaTeX公式识别功能需要 Skarbo AI 服务，此版本没有配置该服务的地址，无法使用。</source>
+        <translation>LaTeX 数式認識機能には Skarbo AI サービスが必要ですが、このビルドにはそのアドレスが設定されていないため使えません。</translation>
+    </message>
+    <message>
+        <source>LaTeX公式识别功能仅支持 Skarbo AI 服务。</source>
+        <translation>LaTeX 数式認識機能は Skarbo AI サービスでのみ使えます。</translation>
+    </message>
+    <message>
+        <source>请在「AI 服务配置」中勾选「Skarbo AI」，或勾选「自定义 AI 服务」并添加您自己的大模型服务（OpenAI 兼容的 Base URL 和 API Key）。</source>
+        <translation>「AI サービス設定」で「Skarbo AI」にチェックを入れるか、「カスタム AI サービス」にチェックを入れてご自身の大規模言語モデルサービス（OpenAI 互換の Base URL と API Key）を追加してください。</translation>
+    </message>
+    <message>
+        <source>请在「AI 服务配置」中勾选「自定义 AI 服务」，添加您自己的大模型服务（OpenAI 兼容的 Base URL 和 API Key）。</source>
+        <translation>「AI サービス設定」で「カスタム AI サービス」にチェックを入れ、ご自身の大規模言語モデルサービス（OpenAI 互換の Base URL と API Key）を追加してください。</translation>
+    </message>
+    <message>
+        <source>请在「AI 服务配置」中勾选「Skarbo AI」，或勾选「自定义 AI 服务」并添加支持图片识别的大模型服务（OpenAI 兼容的 Base URL 和 API Key）。</source>
+        <translation>「AI サービス設定」で「Skarbo AI」にチェックを入れるか、「カスタム AI サービス」にチェックを入れて画像を認識できる大規模言語モデルサービス（OpenAI 互換の Base URL と API Key）を追加してください。</translation>
+    </message>
+    <message>
+        <source>请在「AI 服务配置」中勾选「自定义 AI 服务」，添加支持图片识别的大模型服务（OpenAI 兼容的 Base URL 和 API Key）。</source>
+        <translation>「AI サービス設定」で「カスタム AI サービス」にチェックを入れ、画像を認識できる大規模言語モデルサービス（OpenAI 互換の Base URL と API Key）を追加してください。</translation>
+    </message>
+    <message>
+        <source>请在「AI 服务配置」中勾选「Skarbo AI」，或勾选「自定义 AI 服务」并启用百度表格识别（填写 API Key 和 Secret Key）。</source>
+        <translation>「AI サービス設定」で「Skarbo AI」にチェックを入れるか、「カスタム AI サービス」にチェックを入れて Baidu 表認識を有効にしてください（API Key と Secret Key を入力）。</translation>
+    </message>
+    <message>
+        <source>请在「AI 服务配置」中勾选「自定义 AI 服务」，启用百度表格识别并填写 API Key 和 Secret Key。</source>
+        <translation>「AI サービス設定」で「カスタム AI サービス」にチェックを入れ、Baidu 表認識を有効にして API Key と Secret Key を入力してください。</translation>
+    </message>
+    <message>
+        <source>请在「AI 服务配置」中勾选「Skarbo AI」。</source>
+        <translation>「AI サービス設定」で「Skarbo AI」にチェックを入れてください。</translation>
+    </message>
+    <message>
+        <source>需要配置AI模型</source>
+        <translation>AI モデルの設定が必要です</translation>
+    </message>
+    <message>
+        <source>功能不可用</source>
+        <translation>機能を利用できません</translation>
+    </message>
+    <message>
+        <source>翻译服务不可用</source>
+        <translation>翻訳サービスを利用できません</translation>
+    </message>
+    <message>
+        <source>没有配置可用的翻译服务！</source>
+        <translation>利用できる翻訳サービスが設定されていません！</translation>
+    </message>
+    <message>
+        <source>服务未配置</source>
+        <translation>サービス未設定</translation>
+    </message>
+    <message>
+        <source>表格识别服务未配置或未启用。</source>
+        <translation>表認識サービスが設定されていないか、有効になっていません。</translation>
+    </message>
+    <message>
+        <source>AI服务不可用</source>
+        <translation>AI サービスを利用できません</translation>
+    </message>
+    <message>
+        <source>没有配置可用的AI服务！</source>
+        <translation>利用できる AI サービスが設定されていません！</translation>
+    </message>
+    <message>
+        <source>OCR 不可用</source>
+        <translation>OCR を利用できません</translation>
+    </message>
+    <message>
+        <source>请先在 AI 服务设置中启用 OCR 服务</source>
+        <translation>先に AI サービス設定で OCR サービスを有効にしてください</translation>
+    </message>
+    <message>
+        <source>OCR 功能不可用</source>
+        <translation>OCR 機能を利用できません</translation>
+    </message>
+    <message>
+        <source>翻译功能需要先识别截图中的文字
+请先下载 OCR 模型或配置云服务。</source>
+        <translation>翻訳機能には、まずスクリーンショットの文字を認識する必要があります
+先に OCR モデルをダウンロードするか、クラウドサービスを設定してください。</translation>
+    </message>
+    <message>
+        <source>智能解读功能需要先识别截图中的文字
+请先下载 OCR 模型或配置云服务。</source>
+        <translation>スマート解説機能には、まずスクリーンショットの文字を認識する必要があります
+先に OCR モデルをダウンロードするか、クラウドサービスを設定してください。</translation>
+    </message>
+    <message>
+        <source>打开 AI 服务配置</source>
+        <translation>AI サービス設定を開く</translation>
+    </message>
+</context>
+<context>
     <name>AIServiceSettingsDialog</name>
     <message>
         <source>使用说明</source>
@@ -672,6 +787,10 @@ Enter で送信、Shift+Enter で改行</translation>
         <source>译文直接叠加到原图上，方便对照</source>
         <translation>訳文を元の画像に直接重ねて表示し、見比べやすくします</translation>
     </message>
+    <message>
+        <source>此版本未配置 Skarbo AI 服务地址，不可用</source>
+        <translation>このビルドには Skarbo AI サービスのアドレスが設定されていないため利用できません</translation>
+    </message>
 </context>
 <context>
     <name>BaiduOcrService</name>
@@ -844,6 +963,10 @@ Enter で送信、Shift+Enter で改行</translation>
 
 %1 を次のフォルダーに手動で置いてください：
 %2</translation>
+    </message>
+    <message>
+        <source>%1 无法下载：此版本没有配置下载源。</source>
+        <translation>%1 をダウンロードできません：このビルドにはダウンロード元が設定されていません。</translation>
     </message>
 </context>
 <context>
@@ -2585,6 +2708,10 @@ QQ グループ番号: %1
     <message>
         <source>请先完成当前的滚动截图，再开始新的滚动截图。</source>
         <translation>新しいスクロールスクリーンショットを始める前に、現在のものを完了してください。</translation>
+    </message>
+    <message>
+        <source>此版本未配置更新检查地址，无法检查更新。</source>
+        <translation>このビルドにはアップデート確認のアドレスが設定されていないため、アップデートを確認できません。</translation>
     </message>
 </context>
 <context>
@@ -4479,14 +4606,6 @@ Visual C++ Redistributable が不足している可能性があります
         <translation>OCR 文字認識機能は一時的に利用できません</translation>
     </message>
     <message>
-        <source>OCR 不可用</source>
-        <translation>OCR を利用できません</translation>
-    </message>
-    <message>
-        <source>请先在 AI 服务设置中启用 OCR 服务</source>
-        <translation>先に AI サービス設定で OCR サービスを有効にしてください</translation>
-    </message>
-    <message>
         <source>❌ 识别失败：</source>
         <translation>❌ 認識に失敗しました：</translation>
     </message>
@@ -4521,16 +4640,6 @@ Visual C++ Redistributable が不足している可能性があります
         <translation>QR コードまたはバーコードが見つかりませんでした。</translation>
     </message>
     <message>
-        <source>LaTeX公式识别功能需要启用 Skarbo AI 服务。
-
-请在系统托盘菜单中打开「AI 服务配置」，
-勾选「Skarbo AI」。</source>
-        <translation>LaTeX 数式認識機能を使うには Skarbo AI サービスを有効にする必要があります。
-
-システムトレイメニューから「AI サービス設定」を開き、
-「Skarbo AI」にチェックを入れてください。</translation>
-    </message>
-    <message>
         <source>LaTeX公式提取</source>
         <translation>LaTeX 数式の抽出</translation>
     </message>
@@ -4539,56 +4648,8 @@ Visual C++ Redistributable が不足している可能性があります
         <translation>本日の無料枠を使い切りました。明日リセットされます</translation>
     </message>
     <message>
-        <source>当前未启用云服务，表格识别功能不可用。
-
-如需使用表格识别功能，请在系统托盘菜单中打开「AI 服务配置」，
-启用「Skarbo AI」或「自定义 AI 服务」。</source>
-        <translation>現在クラウドサービスが有効になっていないため、表認識機能は使えません。
-
-表認識機能を使うには、システムトレイメニューから「AI サービス設定」を開き、
-「Skarbo AI」または「カスタム AI サービス」を有効にしてください。</translation>
-    </message>
-    <message>
-        <source>服务未配置</source>
-        <translation>サービス未設定</translation>
-    </message>
-    <message>
-        <source>表格识别服务未配置或未启用</source>
-        <translation>表認識サービスが未設定または無効です</translation>
-    </message>
-    <message>
-        <source>请先在【AI 服务配置】中选择 Skarbo AI 或配置百度表格识别服务。
-
-托盘菜单 → AI 服务配置</source>
-        <translation>先に【AI サービス設定】で Skarbo AI を選択するか、Baidu 表認識サービスを設定してください。
-
-トレイメニュー → AI サービス設定</translation>
-    </message>
-    <message>
         <source>表格提取</source>
         <translation>表の抽出</translation>
-    </message>
-    <message>
-        <source>翻译服务不可用</source>
-        <translation>翻訳サービスを利用できません</translation>
-    </message>
-    <message>
-        <source>没有配置可用的翻译服务！
-
-请在系统托盘菜单中打开 &quot;AI 服务配置&quot;，选择 Skarbo AI 或配置自定义服务。</source>
-        <translation>利用できる翻訳サービスが設定されていません！
-
-システムトレイメニューから &quot;AI サービス設定&quot; を開き、Skarbo AI を選択するかカスタムサービスを設定してください。</translation>
-    </message>
-    <message>
-        <source>当前未启用云服务，翻译功能不可用。
-
-请在系统托盘菜单中打开「AI 服务配置」，
-启用「Skarbo AI」或「自定义 AI 服务」。</source>
-        <translation>現在クラウドサービスが有効になっていないため、翻訳機能は使えません。
-
-システムトレイメニューから「AI サービス設定」を開き、
-「Skarbo AI」または「カスタム AI サービス」を有効にしてください。</translation>
     </message>
     <message>
         <source>翻译失败</source>
@@ -4659,28 +4720,6 @@ Visual C++ Redistributable が不足している可能性があります
 ⚠ 云端翻译配额已用完，已显示本地 OCR 识别结果，明日重置</source>
         <translation>
 ⚠ クラウド翻訳の利用枠を使い切ったため、ローカル OCR の認識結果を表示しています。明日リセットされます</translation>
-    </message>
-    <message>
-        <source>AI服务不可用</source>
-        <translation>AI サービスを利用できません</translation>
-    </message>
-    <message>
-        <source>没有配置可用的AI服务！
-
-请在系统托盘菜单中打开 &quot;AI 服务配置&quot;，选择 Skarbo AI 或配置自定义服务。</source>
-        <translation>利用できる AI サービスが設定されていません！
-
-システムトレイメニューから &quot;AI サービス設定&quot; を開き、Skarbo AI を選択するかカスタムサービスを設定してください。</translation>
-    </message>
-    <message>
-        <source>当前未启用云服务，智能解读功能不可用。
-
-请在系统托盘菜单中打开「AI 服务配置」，
-启用「Skarbo AI」或「自定义 AI 服务」。</source>
-        <translation>現在クラウドサービスが有効になっていないため、スマート解説機能は使えません。
-
-システムトレイメニューから「AI サービス設定」を開き、
-「Skarbo AI」または「カスタム AI サービス」を有効にしてください。</translation>
     </message>
     <message>
         <source>解读结果</source>
@@ -5157,14 +5196,6 @@ Visual C++ Redistributable が不足している可能性があります
     <message>
         <source>截图保存成功</source>
         <translation>スクリーンショットを保存しました</translation>
-    </message>
-    <message>
-        <source>OCR 不可用</source>
-        <translation>OCR を利用できません</translation>
-    </message>
-    <message>
-        <source>请先在 AI 服务设置中启用 OCR 服务</source>
-        <translation>先に AI サービス設定で OCR サービスを有効にしてください</translation>
     </message>
     <message>
         <source>❌ 云端识别配额已用完，明日重置

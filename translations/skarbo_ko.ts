@@ -291,6 +291,121 @@ Enter 보내기, Shift+Enter 줄바꿈</translation>
     </message>
 </context>
 <context>
+    <name>AIServiceRefusal</name>
+    <message>
+        <source>翻译功能需要 AI 服务。</source>
+        <translation>번역 기능에는 AI 서비스가 필요합니다.</translation>
+    </message>
+    <message>
+        <source>智能解读功能需要 AI 服务。</source>
+        <translation>스마트 해설 기능에는 AI 서비스가 필요합니다.</translation>
+    </message>
+    <message>
+        <source>表格识别功能需要 AI 服务。</source>
+        <translation>표 인식 기능에는 AI 서비스가 필요합니다.</translation>
+    </message>
+    <message>
+        <source>AI 对话功能需要支持图片识别的 AI 服务。</source>
+        <translation>AI 대화에는 이미지를 인식할 수 있는 AI 서비스가 필요합니다.</translation>
+    </message>
+    <message>
+        <source>LaTeX公式识别功能需要 Skarbo AI 服务，此版本没有配置该服务的地址，无法使用。</source>
+        <translation>LaTeX 수식 인식 기능에는 Skarbo AI 서비스가 필요하지만, 이 빌드에는 해당 서비스 주소가 구성되어 있지 않아 사용할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>LaTeX公式识别功能仅支持 Skarbo AI 服务。</source>
+        <translation>LaTeX 수식 인식 기능은 Skarbo AI 서비스에서만 사용할 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>请在「AI 服务配置」中勾选「Skarbo AI」，或勾选「自定义 AI 服务」并添加您自己的大模型服务（OpenAI 兼容的 Base URL 和 API Key）。</source>
+        <translation>「AI 서비스 설정」에서 「Skarbo AI」를 선택하거나, 「사용자 지정 AI 서비스」를 선택하고 직접 사용할 대형 언어 모델 서비스(OpenAI 호환 Base URL과 API Key)를 추가하세요.</translation>
+    </message>
+    <message>
+        <source>请在「AI 服务配置」中勾选「自定义 AI 服务」，添加您自己的大模型服务（OpenAI 兼容的 Base URL 和 API Key）。</source>
+        <translation>「AI 서비스 설정」에서 「사용자 지정 AI 서비스」를 선택하고 직접 사용할 대형 언어 모델 서비스(OpenAI 호환 Base URL과 API Key)를 추가하세요.</translation>
+    </message>
+    <message>
+        <source>请在「AI 服务配置」中勾选「Skarbo AI」，或勾选「自定义 AI 服务」并添加支持图片识别的大模型服务（OpenAI 兼容的 Base URL 和 API Key）。</source>
+        <translation>「AI 서비스 설정」에서 「Skarbo AI」를 선택하거나, 「사용자 지정 AI 서비스」를 선택하고 이미지를 인식할 수 있는 대형 언어 모델 서비스(OpenAI 호환 Base URL과 API Key)를 추가하세요.</translation>
+    </message>
+    <message>
+        <source>请在「AI 服务配置」中勾选「自定义 AI 服务」，添加支持图片识别的大模型服务（OpenAI 兼容的 Base URL 和 API Key）。</source>
+        <translation>「AI 서비스 설정」에서 「사용자 지정 AI 서비스」를 선택하고 이미지를 인식할 수 있는 대형 언어 모델 서비스(OpenAI 호환 Base URL과 API Key)를 추가하세요.</translation>
+    </message>
+    <message>
+        <source>请在「AI 服务配置」中勾选「Skarbo AI」，或勾选「自定义 AI 服务」并启用百度表格识别（填写 API Key 和 Secret Key）。</source>
+        <translation>「AI 서비스 설정」에서 「Skarbo AI」를 선택하거나, 「사용자 지정 AI 서비스」를 선택하고 Baidu 표 인식을 사용하도록 설정하세요(API Key와 Secret Key 입력).</translation>
+    </message>
+    <message>
+        <source>请在「AI 服务配置」中勾选「自定义 AI 服务」，启用百度表格识别并填写 API Key 和 Secret Key。</source>
+        <translation>「AI 서비스 설정」에서 「사용자 지정 AI 서비스」를 선택하고 Baidu 표 인식을 사용하도록 설정한 뒤 API Key와 Secret Key를 입력하세요.</translation>
+    </message>
+    <message>
+        <source>请在「AI 服务配置」中勾选「Skarbo AI」。</source>
+        <translation>「AI 서비스 설정」에서 「Skarbo AI」를 선택하세요.</translation>
+    </message>
+    <message>
+        <source>需要配置AI模型</source>
+        <translation>AI 모델 설정 필요</translation>
+    </message>
+    <message>
+        <source>功能不可用</source>
+        <translation>기능을 사용할 수 없음</translation>
+    </message>
+    <message>
+        <source>翻译服务不可用</source>
+        <translation>번역 서비스를 사용할 수 없음</translation>
+    </message>
+    <message>
+        <source>没有配置可用的翻译服务！</source>
+        <translation>사용 가능한 번역 서비스가 설정되지 않았습니다!</translation>
+    </message>
+    <message>
+        <source>服务未配置</source>
+        <translation>서비스 미설정</translation>
+    </message>
+    <message>
+        <source>表格识别服务未配置或未启用。</source>
+        <translation>표 인식 서비스가 설정되지 않았거나 사용하도록 설정되지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>AI服务不可用</source>
+        <translation>AI 서비스를 사용할 수 없음</translation>
+    </message>
+    <message>
+        <source>没有配置可用的AI服务！</source>
+        <translation>사용 가능한 AI 서비스가 설정되지 않았습니다!</translation>
+    </message>
+    <message>
+        <source>OCR 不可用</source>
+        <translation>OCR을 사용할 수 없음</translation>
+    </message>
+    <message>
+        <source>请先在 AI 服务设置中启用 OCR 服务</source>
+        <translation>먼저 AI 서비스 설정에서 OCR 서비스를 사용하도록 설정하세요</translation>
+    </message>
+    <message>
+        <source>OCR 功能不可用</source>
+        <translation>OCR 기능을 사용할 수 없음</translation>
+    </message>
+    <message>
+        <source>翻译功能需要先识别截图中的文字
+请先下载 OCR 模型或配置云服务。</source>
+        <translation>번역 기능을 사용하려면 먼저 스크린샷의 텍스트를 인식해야 합니다
+먼저 OCR 모델을 다운로드하거나 클라우드 서비스를 설정하세요.</translation>
+    </message>
+    <message>
+        <source>智能解读功能需要先识别截图中的文字
+请先下载 OCR 模型或配置云服务。</source>
+        <translation>스마트 해설 기능을 사용하려면 먼저 스크린샷의 텍스트를 인식해야 합니다
+먼저 OCR 모델을 다운로드하거나 클라우드 서비스를 설정하세요.</translation>
+    </message>
+    <message>
+        <source>打开 AI 服务配置</source>
+        <translation>AI 서비스 설정 열기</translation>
+    </message>
+</context>
+<context>
     <name>AIServiceSettingsDialog</name>
     <message>
         <source>使用说明</source>
@@ -672,6 +787,10 @@ Enter 보내기, Shift+Enter 줄바꿈</translation>
         <source>译文直接叠加到原图上，方便对照</source>
         <translation>번역문을 원본 이미지 위에 바로 겹쳐 비교하기 쉽습니다</translation>
     </message>
+    <message>
+        <source>此版本未配置 Skarbo AI 服务地址，不可用</source>
+        <translation>이 빌드에는 Skarbo AI 서비스 주소가 구성되어 있지 않아 사용할 수 없습니다</translation>
+    </message>
 </context>
 <context>
     <name>BaiduOcrService</name>
@@ -844,6 +963,10 @@ Enter 보내기, Shift+Enter 줄바꿈</translation>
 
 %1을(를) 다음 폴더에 직접 넣으십시오:
 %2</translation>
+    </message>
+    <message>
+        <source>%1 无法下载：此版本没有配置下载源。</source>
+        <translation>%1을(를) 다운로드할 수 없습니다: 이 빌드에는 다운로드 소스가 구성되어 있지 않습니다.</translation>
     </message>
 </context>
 <context>
@@ -2585,6 +2708,10 @@ QQ 그룹 번호: %1
     <message>
         <source>请先完成当前的滚动截图，再开始新的滚动截图。</source>
         <translation>새 스크롤 스크린샷을 시작하기 전에 현재 스크롤 스크린샷을 완료하세요.</translation>
+    </message>
+    <message>
+        <source>此版本未配置更新检查地址，无法检查更新。</source>
+        <translation>이 빌드에는 업데이트 확인 주소가 구성되어 있지 않아 업데이트를 확인할 수 없습니다.</translation>
     </message>
 </context>
 <context>
@@ -4479,14 +4606,6 @@ Visual C++ Redistributable이 없을 수 있습니다
         <translation>OCR 문자 인식 기능을 일시적으로 사용할 수 없습니다</translation>
     </message>
     <message>
-        <source>OCR 不可用</source>
-        <translation>OCR을 사용할 수 없음</translation>
-    </message>
-    <message>
-        <source>请先在 AI 服务设置中启用 OCR 服务</source>
-        <translation>먼저 AI 서비스 설정에서 OCR 서비스를 사용하도록 설정하세요</translation>
-    </message>
-    <message>
         <source>❌ 识别失败：</source>
         <translation>❌ 인식 실패:</translation>
     </message>
@@ -4521,16 +4640,6 @@ Visual C++ Redistributable이 없을 수 있습니다
         <translation>QR 코드 또는 바코드가 감지되지 않았습니다.</translation>
     </message>
     <message>
-        <source>LaTeX公式识别功能需要启用 Skarbo AI 服务。
-
-请在系统托盘菜单中打开「AI 服务配置」，
-勾选「Skarbo AI」。</source>
-        <translation>LaTeX 수식 인식 기능을 사용하려면 Skarbo AI 서비스를 사용하도록 설정해야 합니다.
-
-시스템 트레이 메뉴에서 「AI 서비스 설정」을 열고
-「Skarbo AI」를 선택하세요.</translation>
-    </message>
-    <message>
         <source>LaTeX公式提取</source>
         <translation>LaTeX 수식 추출</translation>
     </message>
@@ -4539,56 +4648,8 @@ Visual C++ Redistributable이 없을 수 있습니다
         <translation>오늘의 무료 사용량을 모두 사용했습니다. 내일 초기화됩니다</translation>
     </message>
     <message>
-        <source>当前未启用云服务，表格识别功能不可用。
-
-如需使用表格识别功能，请在系统托盘菜单中打开「AI 服务配置」，
-启用「Skarbo AI」或「自定义 AI 服务」。</source>
-        <translation>현재 클라우드 서비스가 사용 설정되어 있지 않아 표 인식 기능을 사용할 수 없습니다.
-
-표 인식 기능을 사용하려면 시스템 트레이 메뉴에서 「AI 서비스 설정」을 열고
-「Skarbo AI」 또는 「사용자 지정 AI 서비스」를 사용하도록 설정하세요.</translation>
-    </message>
-    <message>
-        <source>服务未配置</source>
-        <translation>서비스 미설정</translation>
-    </message>
-    <message>
-        <source>表格识别服务未配置或未启用</source>
-        <translation>표 인식 서비스가 설정되지 않았거나 사용 중지되어 있습니다</translation>
-    </message>
-    <message>
-        <source>请先在【AI 服务配置】中选择 Skarbo AI 或配置百度表格识别服务。
-
-托盘菜单 → AI 服务配置</source>
-        <translation>먼저 【AI 서비스 설정】에서 Skarbo AI를 선택하거나 Baidu 표 인식 서비스를 설정하세요.
-
-트레이 메뉴 → AI 서비스 설정</translation>
-    </message>
-    <message>
         <source>表格提取</source>
         <translation>표 추출</translation>
-    </message>
-    <message>
-        <source>翻译服务不可用</source>
-        <translation>번역 서비스를 사용할 수 없음</translation>
-    </message>
-    <message>
-        <source>没有配置可用的翻译服务！
-
-请在系统托盘菜单中打开 &quot;AI 服务配置&quot;，选择 Skarbo AI 或配置自定义服务。</source>
-        <translation>사용 가능한 번역 서비스가 설정되지 않았습니다!
-
-시스템 트레이 메뉴에서 &quot;AI 서비스 설정&quot;을 열고 Skarbo AI를 선택하거나 사용자 지정 서비스를 설정하세요.</translation>
-    </message>
-    <message>
-        <source>当前未启用云服务，翻译功能不可用。
-
-请在系统托盘菜单中打开「AI 服务配置」，
-启用「Skarbo AI」或「自定义 AI 服务」。</source>
-        <translation>현재 클라우드 서비스가 사용 설정되어 있지 않아 번역 기능을 사용할 수 없습니다.
-
-시스템 트레이 메뉴에서 「AI 서비스 설정」을 열고
-「Skarbo AI」 또는 「사용자 지정 AI 서비스」를 사용하도록 설정하세요.</translation>
     </message>
     <message>
         <source>翻译失败</source>
@@ -4659,28 +4720,6 @@ Visual C++ Redistributable이 없을 수 있습니다
 ⚠ 云端翻译配额已用完，已显示本地 OCR 识别结果，明日重置</source>
         <translation>
 ⚠ 클라우드 번역 할당량을 모두 사용하여 로컬 OCR 인식 결과를 표시합니다. 내일 초기화됩니다</translation>
-    </message>
-    <message>
-        <source>AI服务不可用</source>
-        <translation>AI 서비스를 사용할 수 없음</translation>
-    </message>
-    <message>
-        <source>没有配置可用的AI服务！
-
-请在系统托盘菜单中打开 &quot;AI 服务配置&quot;，选择 Skarbo AI 或配置自定义服务。</source>
-        <translation>사용 가능한 AI 서비스가 설정되지 않았습니다!
-
-시스템 트레이 메뉴에서 &quot;AI 서비스 설정&quot;을 열고 Skarbo AI를 선택하거나 사용자 지정 서비스를 설정하세요.</translation>
-    </message>
-    <message>
-        <source>当前未启用云服务，智能解读功能不可用。
-
-请在系统托盘菜单中打开「AI 服务配置」，
-启用「Skarbo AI」或「自定义 AI 服务」。</source>
-        <translation>현재 클라우드 서비스가 사용 설정되어 있지 않아 스마트 해설 기능을 사용할 수 없습니다.
-
-시스템 트레이 메뉴에서 「AI 서비스 설정」을 열고
-「Skarbo AI」 또는 「사용자 지정 AI 서비스」를 사용하도록 설정하세요.</translation>
     </message>
     <message>
         <source>解读结果</source>
@@ -5157,14 +5196,6 @@ Visual C++ Redistributable이 없을 수 있습니다
     <message>
         <source>截图保存成功</source>
         <translation>스크린샷 저장 성공</translation>
-    </message>
-    <message>
-        <source>OCR 不可用</source>
-        <translation>OCR을 사용할 수 없음</translation>
-    </message>
-    <message>
-        <source>请先在 AI 服务设置中启用 OCR 服务</source>
-        <translation>먼저 AI 서비스 설정에서 OCR 서비스를 사용하도록 설정하세요</translation>
     </message>
     <message>
         <source>❌ 云端识别配额已用完，明日重置

@@ -291,6 +291,121 @@ Enter para enviar, Shift+Enter para nova linha</translation>
     </message>
 </context>
 <context>
+    <name>AIServiceRefusal</name>
+    <message>
+        <source>翻译功能需要 AI 服务。</source>
+        <translation>A tradução precisa de um serviço de IA.</translation>
+    </message>
+    <message>
+        <source>智能解读功能需要 AI 服务。</source>
+        <translation>A análise inteligente precisa de um serviço de IA.</translation>
+    </message>
+    <message>
+        <source>表格识别功能需要 AI 服务。</source>
+        <translation>O reconhecimento de tabelas precisa de um serviço de IA.</translation>
+    </message>
+    <message>
+        <source>AI 对话功能需要支持图片识别的 AI 服务。</source>
+        <translation>O chat com IA precisa de um serviço de IA que consiga ler imagens.</translation>
+    </message>
+    <message>
+        <source>LaTeX公式识别功能需要 Skarbo AI 服务，此版本没有配置该服务的地址，无法使用。</source>
+        <translation>O reconhecimento de fórmulas LaTeX precisa do serviço Skarbo AI, e esta versão não tem o endereço dele configurado, por isso não pode ser usado.</translation>
+    </message>
+    <message>
+        <source>LaTeX公式识别功能仅支持 Skarbo AI 服务。</source>
+        <translation>O reconhecimento de fórmulas LaTeX só funciona com o serviço Skarbo AI.</translation>
+    </message>
+    <message>
+        <source>请在「AI 服务配置」中勾选「Skarbo AI」，或勾选「自定义 AI 服务」并添加您自己的大模型服务（OpenAI 兼容的 Base URL 和 API Key）。</source>
+        <translation>Em &quot;Configurações de serviços de IA&quot;, marque &quot;Skarbo AI&quot;, ou marque &quot;Serviço de IA personalizado&quot; e adicione seu próprio serviço de modelo de linguagem (uma Base URL compatível com OpenAI e uma chave de API).</translation>
+    </message>
+    <message>
+        <source>请在「AI 服务配置」中勾选「自定义 AI 服务」，添加您自己的大模型服务（OpenAI 兼容的 Base URL 和 API Key）。</source>
+        <translation>Em &quot;Configurações de serviços de IA&quot;, marque &quot;Serviço de IA personalizado&quot; e adicione seu próprio serviço de modelo de linguagem (uma Base URL compatível com OpenAI e uma chave de API).</translation>
+    </message>
+    <message>
+        <source>请在「AI 服务配置」中勾选「Skarbo AI」，或勾选「自定义 AI 服务」并添加支持图片识别的大模型服务（OpenAI 兼容的 Base URL 和 API Key）。</source>
+        <translation>Em &quot;Configurações de serviços de IA&quot;, marque &quot;Skarbo AI&quot;, ou marque &quot;Serviço de IA personalizado&quot; e adicione um serviço de modelo de linguagem que consiga ler imagens (uma Base URL compatível com OpenAI e uma chave de API).</translation>
+    </message>
+    <message>
+        <source>请在「AI 服务配置」中勾选「自定义 AI 服务」，添加支持图片识别的大模型服务（OpenAI 兼容的 Base URL 和 API Key）。</source>
+        <translation>Em &quot;Configurações de serviços de IA&quot;, marque &quot;Serviço de IA personalizado&quot; e adicione um serviço de modelo de linguagem que consiga ler imagens (uma Base URL compatível com OpenAI e uma chave de API).</translation>
+    </message>
+    <message>
+        <source>请在「AI 服务配置」中勾选「Skarbo AI」，或勾选「自定义 AI 服务」并启用百度表格识别（填写 API Key 和 Secret Key）。</source>
+        <translation>Em &quot;Configurações de serviços de IA&quot;, marque &quot;Skarbo AI&quot;, ou marque &quot;Serviço de IA personalizado&quot; e ative o reconhecimento de tabelas Baidu (com a chave de API e a chave secreta).</translation>
+    </message>
+    <message>
+        <source>请在「AI 服务配置」中勾选「自定义 AI 服务」，启用百度表格识别并填写 API Key 和 Secret Key。</source>
+        <translation>Em &quot;Configurações de serviços de IA&quot;, marque &quot;Serviço de IA personalizado&quot;, ative o reconhecimento de tabelas Baidu e informe a chave de API e a chave secreta.</translation>
+    </message>
+    <message>
+        <source>请在「AI 服务配置」中勾选「Skarbo AI」。</source>
+        <translation>Em &quot;Configurações de serviços de IA&quot;, marque &quot;Skarbo AI&quot;.</translation>
+    </message>
+    <message>
+        <source>需要配置AI模型</source>
+        <translation>É preciso configurar um modelo de IA</translation>
+    </message>
+    <message>
+        <source>功能不可用</source>
+        <translation>Função indisponível</translation>
+    </message>
+    <message>
+        <source>翻译服务不可用</source>
+        <translation>Serviço de tradução indisponível</translation>
+    </message>
+    <message>
+        <source>没有配置可用的翻译服务！</source>
+        <translation>Nenhum serviço de tradução utilizável está configurado!</translation>
+    </message>
+    <message>
+        <source>服务未配置</source>
+        <translation>Serviço não configurado</translation>
+    </message>
+    <message>
+        <source>表格识别服务未配置或未启用。</source>
+        <translation>O serviço de reconhecimento de tabelas não está configurado ou não está ativado.</translation>
+    </message>
+    <message>
+        <source>AI服务不可用</source>
+        <translation>Serviço de IA indisponível</translation>
+    </message>
+    <message>
+        <source>没有配置可用的AI服务！</source>
+        <translation>Nenhum serviço de IA utilizável está configurado!</translation>
+    </message>
+    <message>
+        <source>OCR 不可用</source>
+        <translation>OCR indisponível</translation>
+    </message>
+    <message>
+        <source>请先在 AI 服务设置中启用 OCR 服务</source>
+        <translation>Ative primeiro um serviço de OCR nas configurações de serviços de IA</translation>
+    </message>
+    <message>
+        <source>OCR 功能不可用</source>
+        <translation>OCR indisponível</translation>
+    </message>
+    <message>
+        <source>翻译功能需要先识别截图中的文字
+请先下载 OCR 模型或配置云服务。</source>
+        <translation>A tradução precisa primeiro reconhecer o texto da captura
+Baixe primeiro os modelos de OCR ou configure um serviço em nuvem.</translation>
+    </message>
+    <message>
+        <source>智能解读功能需要先识别截图中的文字
+请先下载 OCR 模型或配置云服务。</source>
+        <translation>A análise inteligente precisa primeiro reconhecer o texto da captura
+Baixe primeiro os modelos de OCR ou configure um serviço em nuvem.</translation>
+    </message>
+    <message>
+        <source>打开 AI 服务配置</source>
+        <translation>Abrir as configurações de serviços de IA</translation>
+    </message>
+</context>
+<context>
     <name>AIServiceSettingsDialog</name>
     <message>
         <source>使用说明</source>
@@ -672,6 +787,10 @@ Será usada a configuração padrão.</translation>
         <source>译文直接叠加到原图上，方便对照</source>
         <translation>A tradução é sobreposta diretamente à imagem para facilitar a comparação</translation>
     </message>
+    <message>
+        <source>此版本未配置 Skarbo AI 服务地址，不可用</source>
+        <translation>Indisponível: esta versão não tem o endereço do serviço Skarbo AI</translation>
+    </message>
 </context>
 <context>
     <name>BaiduOcrService</name>
@@ -844,6 +963,10 @@ Instale o ffmpeg (com ffprobe) pelos pacotes do sistema, ou coloque %1 manualmen
 
 Coloque %1 manualmente nesta pasta:
 %2</translation>
+    </message>
+    <message>
+        <source>%1 无法下载：此版本没有配置下载源。</source>
+        <translation>Não é possível baixar %1: esta versão não tem nenhuma fonte de download configurada.</translation>
     </message>
 </context>
 <context>
@@ -2585,6 +2708,10 @@ Grupo do QQ: %1
     <message>
         <source>请先完成当前的滚动截图，再开始新的滚动截图。</source>
         <translation>Conclua a captura com rolagem atual antes de iniciar outra.</translation>
+    </message>
+    <message>
+        <source>此版本未配置更新检查地址，无法检查更新。</source>
+        <translation>Esta versão não tem um endereço de verificação de atualizações configurado, por isso não pode verificar atualizações.</translation>
     </message>
 </context>
 <context>
@@ -4523,14 +4650,6 @@ O vídeo gravado não pode ser lido por enquanto; ele foi mantido em:
         <translation>O reconhecimento de texto OCR não está disponível no momento</translation>
     </message>
     <message>
-        <source>OCR 不可用</source>
-        <translation>OCR indisponível</translation>
-    </message>
-    <message>
-        <source>请先在 AI 服务设置中启用 OCR 服务</source>
-        <translation>Ative primeiro um serviço de OCR nas configurações de serviços de IA</translation>
-    </message>
-    <message>
         <source>❌ 识别失败：</source>
         <translation>❌ Erro de reconhecimento: </translation>
     </message>
@@ -4561,16 +4680,6 @@ Verifique se o arquivo está na pasta do programa.</translation>
         <translation>Nenhum QR code ou código de barras detectado.</translation>
     </message>
     <message>
-        <source>LaTeX公式识别功能需要启用 Skarbo AI 服务。
-
-请在系统托盘菜单中打开「AI 服务配置」，
-勾选「Skarbo AI」。</source>
-        <translation>O reconhecimento de fórmulas LaTeX precisa do serviço Skarbo AI.
-
-No menu da bandeja, abra &quot;Configurações de serviços de IA&quot;
-e marque &quot;Skarbo AI&quot;.</translation>
-    </message>
-    <message>
         <source>LaTeX公式提取</source>
         <translation>Extração de fórmula LaTeX</translation>
     </message>
@@ -4579,56 +4688,8 @@ e marque &quot;Skarbo AI&quot;.</translation>
         <translation>Cota gratuita de hoje esgotada; renova amanhã</translation>
     </message>
     <message>
-        <source>当前未启用云服务，表格识别功能不可用。
-
-如需使用表格识别功能，请在系统托盘菜单中打开「AI 服务配置」，
-启用「Skarbo AI」或「自定义 AI 服务」。</source>
-        <translation>Não há serviços em nuvem ativos; o reconhecimento de tabelas não está disponível.
-
-Para usá-lo, abra &quot;Configurações de serviços de IA&quot; no menu da bandeja
-e ative &quot;Skarbo AI&quot; ou &quot;Serviço de IA personalizado&quot;.</translation>
-    </message>
-    <message>
-        <source>服务未配置</source>
-        <translation>Serviço não configurado</translation>
-    </message>
-    <message>
-        <source>表格识别服务未配置或未启用</source>
-        <translation>Serviço de reconhecimento de tabelas não configurado ou desativado</translation>
-    </message>
-    <message>
-        <source>请先在【AI 服务配置】中选择 Skarbo AI 或配置百度表格识别服务。
-
-托盘菜单 → AI 服务配置</source>
-        <translation>Em [Configurações de serviços de IA], escolha o Skarbo AI ou configure o reconhecimento de tabelas Baidu.
-
-Menu da bandeja → Configurações de serviços de IA</translation>
-    </message>
-    <message>
         <source>表格提取</source>
         <translation>Extração de tabela</translation>
-    </message>
-    <message>
-        <source>翻译服务不可用</source>
-        <translation>Serviço de tradução indisponível</translation>
-    </message>
-    <message>
-        <source>没有配置可用的翻译服务！
-
-请在系统托盘菜单中打开 &quot;AI 服务配置&quot;，选择 Skarbo AI 或配置自定义服务。</source>
-        <translation>Nenhum serviço de tradução configurado!
-
-No menu da bandeja, abra &quot;Configurações de serviços de IA&quot; e escolha o Skarbo AI ou configure um serviço personalizado.</translation>
-    </message>
-    <message>
-        <source>当前未启用云服务，翻译功能不可用。
-
-请在系统托盘菜单中打开「AI 服务配置」，
-启用「Skarbo AI」或「自定义 AI 服务」。</source>
-        <translation>Não há serviços em nuvem ativos; a tradução não está disponível.
-
-No menu da bandeja, abra &quot;Configurações de serviços de IA&quot;
-e ative &quot;Skarbo AI&quot; ou &quot;Serviço de IA personalizado&quot;.</translation>
     </message>
     <message>
         <source>翻译失败</source>
@@ -4659,28 +4720,6 @@ e ative &quot;Skarbo AI&quot; ou &quot;Serviço de IA personalizado&quot;.</tran
 ⚠ 云端翻译配额已用完，已显示本地 OCR 识别结果，明日重置</source>
         <translation>
 ⚠ Cota de tradução em nuvem esgotada; mostrando o resultado do OCR local; renova amanhã</translation>
-    </message>
-    <message>
-        <source>AI服务不可用</source>
-        <translation>Serviço de IA indisponível</translation>
-    </message>
-    <message>
-        <source>没有配置可用的AI服务！
-
-请在系统托盘菜单中打开 &quot;AI 服务配置&quot;，选择 Skarbo AI 或配置自定义服务。</source>
-        <translation>Nenhum serviço de IA configurado!
-
-No menu da bandeja, abra &quot;Configurações de serviços de IA&quot; e escolha o Skarbo AI ou configure um serviço personalizado.</translation>
-    </message>
-    <message>
-        <source>当前未启用云服务，智能解读功能不可用。
-
-请在系统托盘菜单中打开「AI 服务配置」，
-启用「Skarbo AI」或「自定义 AI 服务」。</source>
-        <translation>Não há serviços em nuvem ativos; a análise inteligente não está disponível.
-
-No menu da bandeja, abra &quot;Configurações de serviços de IA&quot;
-e ative &quot;Skarbo AI&quot; ou &quot;Serviço de IA personalizado&quot;.</translation>
     </message>
     <message>
         <source>解读结果</source>
@@ -5157,14 +5196,6 @@ Salvar, Copiar e Fechar são sempre mostrados.</translation>
     <message>
         <source>截图保存成功</source>
         <translation>Captura salva com sucesso</translation>
-    </message>
-    <message>
-        <source>OCR 不可用</source>
-        <translation>OCR indisponível</translation>
-    </message>
-    <message>
-        <source>请先在 AI 服务设置中启用 OCR 服务</source>
-        <translation>Ative primeiro um serviço de OCR nas configurações de serviços de IA</translation>
     </message>
     <message>
         <source>❌ 云端识别配额已用完，明日重置

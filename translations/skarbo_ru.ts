@@ -291,6 +291,121 @@ Enter — отправить, Shift+Enter — новая строка</translati
     </message>
 </context>
 <context>
+    <name>AIServiceRefusal</name>
+    <message>
+        <source>翻译功能需要 AI 服务。</source>
+        <translation>Для перевода нужен сервис AI.</translation>
+    </message>
+    <message>
+        <source>智能解读功能需要 AI 服务。</source>
+        <translation>Для умного анализа нужен сервис AI.</translation>
+    </message>
+    <message>
+        <source>表格识别功能需要 AI 服务。</source>
+        <translation>Для распознавания таблиц нужен сервис AI.</translation>
+    </message>
+    <message>
+        <source>AI 对话功能需要支持图片识别的 AI 服务。</source>
+        <translation>Для AI-чата нужен сервис AI, который распознаёт изображения.</translation>
+    </message>
+    <message>
+        <source>LaTeX公式识别功能需要 Skarbo AI 服务，此版本没有配置该服务的地址，无法使用。</source>
+        <translation>Для распознавания формул LaTeX нужен сервис Skarbo AI, но в этой сборке не настроен его адрес, поэтому функция недоступна.</translation>
+    </message>
+    <message>
+        <source>LaTeX公式识别功能仅支持 Skarbo AI 服务。</source>
+        <translation>Распознавание формул LaTeX работает только с сервисом Skarbo AI.</translation>
+    </message>
+    <message>
+        <source>请在「AI 服务配置」中勾选「Skarbo AI」，或勾选「自定义 AI 服务」并添加您自己的大模型服务（OpenAI 兼容的 Base URL 和 API Key）。</source>
+        <translation>В «Настройках сервисов AI» отметьте «Skarbo AI» или отметьте «Свои сервисы AI» и добавьте собственный сервис языковой модели (совместимые с OpenAI Base URL и API Key).</translation>
+    </message>
+    <message>
+        <source>请在「AI 服务配置」中勾选「自定义 AI 服务」，添加您自己的大模型服务（OpenAI 兼容的 Base URL 和 API Key）。</source>
+        <translation>В «Настройках сервисов AI» отметьте «Свои сервисы AI» и добавьте собственный сервис языковой модели (совместимые с OpenAI Base URL и API Key).</translation>
+    </message>
+    <message>
+        <source>请在「AI 服务配置」中勾选「Skarbo AI」，或勾选「自定义 AI 服务」并添加支持图片识别的大模型服务（OpenAI 兼容的 Base URL 和 API Key）。</source>
+        <translation>В «Настройках сервисов AI» отметьте «Skarbo AI» или отметьте «Свои сервисы AI» и добавьте сервис языковой модели, распознающий изображения (совместимые с OpenAI Base URL и API Key).</translation>
+    </message>
+    <message>
+        <source>请在「AI 服务配置」中勾选「自定义 AI 服务」，添加支持图片识别的大模型服务（OpenAI 兼容的 Base URL 和 API Key）。</source>
+        <translation>В «Настройках сервисов AI» отметьте «Свои сервисы AI» и добавьте сервис языковой модели, распознающий изображения (совместимые с OpenAI Base URL и API Key).</translation>
+    </message>
+    <message>
+        <source>请在「AI 服务配置」中勾选「Skarbo AI」，或勾选「自定义 AI 服务」并启用百度表格识别（填写 API Key 和 Secret Key）。</source>
+        <translation>В «Настройках сервисов AI» отметьте «Skarbo AI» или отметьте «Свои сервисы AI» и включите распознавание таблиц Baidu (с его API Key и Secret Key).</translation>
+    </message>
+    <message>
+        <source>请在「AI 服务配置」中勾选「自定义 AI 服务」，启用百度表格识别并填写 API Key 和 Secret Key。</source>
+        <translation>В «Настройках сервисов AI» отметьте «Свои сервисы AI», включите распознавание таблиц Baidu и введите его API Key и Secret Key.</translation>
+    </message>
+    <message>
+        <source>请在「AI 服务配置」中勾选「Skarbo AI」。</source>
+        <translation>В «Настройках сервисов AI» отметьте «Skarbo AI».</translation>
+    </message>
+    <message>
+        <source>需要配置AI模型</source>
+        <translation>Нужна модель AI</translation>
+    </message>
+    <message>
+        <source>功能不可用</source>
+        <translation>Функция недоступна</translation>
+    </message>
+    <message>
+        <source>翻译服务不可用</source>
+        <translation>Сервис перевода недоступен</translation>
+    </message>
+    <message>
+        <source>没有配置可用的翻译服务！</source>
+        <translation>Не настроен ни один пригодный сервис перевода!</translation>
+    </message>
+    <message>
+        <source>服务未配置</source>
+        <translation>Сервис не настроен</translation>
+    </message>
+    <message>
+        <source>表格识别服务未配置或未启用。</source>
+        <translation>Сервис распознавания таблиц не настроен или не включён.</translation>
+    </message>
+    <message>
+        <source>AI服务不可用</source>
+        <translation>Сервис AI недоступен</translation>
+    </message>
+    <message>
+        <source>没有配置可用的AI服务！</source>
+        <translation>Не настроен ни один пригодный сервис AI!</translation>
+    </message>
+    <message>
+        <source>OCR 不可用</source>
+        <translation>OCR недоступно</translation>
+    </message>
+    <message>
+        <source>请先在 AI 服务设置中启用 OCR 服务</source>
+        <translation>Сначала включите сервис OCR в настройках сервисов AI</translation>
+    </message>
+    <message>
+        <source>OCR 功能不可用</source>
+        <translation>OCR недоступно</translation>
+    </message>
+    <message>
+        <source>翻译功能需要先识别截图中的文字
+请先下载 OCR 模型或配置云服务。</source>
+        <translation>Для перевода сначала нужно распознать текст снимка
+Сначала загрузите модели OCR или настройте облачный сервис.</translation>
+    </message>
+    <message>
+        <source>智能解读功能需要先识别截图中的文字
+请先下载 OCR 模型或配置云服务。</source>
+        <translation>Для умного анализа сначала нужно распознать текст снимка
+Сначала загрузите модели OCR или настройте облачный сервис.</translation>
+    </message>
+    <message>
+        <source>打开 AI 服务配置</source>
+        <translation>Открыть настройки сервисов AI</translation>
+    </message>
+</context>
+<context>
     <name>AIServiceSettingsDialog</name>
     <message>
         <source>使用说明</source>
@@ -672,6 +787,10 @@ Enter — отправить, Shift+Enter — новая строка</translati
         <source>译文直接叠加到原图上，方便对照</source>
         <translation>Перевод накладывается прямо на исходное изображение для удобного сравнения</translation>
     </message>
+    <message>
+        <source>此版本未配置 Skarbo AI 服务地址，不可用</source>
+        <translation>Недоступно: в этой сборке не настроен адрес сервиса Skarbo AI</translation>
+    </message>
 </context>
 <context>
     <name>BaiduOcrService</name>
@@ -844,6 +963,10 @@ Enter — отправить, Shift+Enter — новая строка</translati
 
 Вручную поместите %1 в эту папку:
 %2</translation>
+    </message>
+    <message>
+        <source>%1 无法下载：此版本没有配置下载源。</source>
+        <translation>%1 нельзя загрузить: в этой сборке не настроен источник загрузки.</translation>
     </message>
 </context>
 <context>
@@ -2585,6 +2708,10 @@ QQ群号: %1
     <message>
         <source>请先完成当前的滚动截图，再开始新的滚动截图。</source>
         <translation>Завершите текущий прокручиваемый снимок, прежде чем начинать новый.</translation>
+    </message>
+    <message>
+        <source>此版本未配置更新检查地址，无法检查更新。</source>
+        <translation>В этой сборке не настроен адрес проверки обновлений, поэтому проверить обновления нельзя.</translation>
     </message>
 </context>
 <context>
@@ -4479,14 +4606,6 @@ QQ群号: %1
         <translation>Распознавание текста OCR временно недоступно</translation>
     </message>
     <message>
-        <source>OCR 不可用</source>
-        <translation>OCR недоступно</translation>
-    </message>
-    <message>
-        <source>请先在 AI 服务设置中启用 OCR 服务</source>
-        <translation>Сначала включите сервис OCR в настройках сервисов AI</translation>
-    </message>
-    <message>
         <source>❌ 识别失败：</source>
         <translation>❌ Ошибка распознавания: </translation>
     </message>
@@ -4521,16 +4640,6 @@ QQ群号: %1
         <translation>QR-код или штрихкод не найден.</translation>
     </message>
     <message>
-        <source>LaTeX公式识别功能需要启用 Skarbo AI 服务。
-
-请在系统托盘菜单中打开「AI 服务配置」，
-勾选「Skarbo AI」。</source>
-        <translation>Для распознавания формул LaTeX нужен сервис Skarbo AI.
-
-Откройте «Настройки сервисов AI» в меню трея
-и отметьте «Skarbo AI».</translation>
-    </message>
-    <message>
         <source>LaTeX公式提取</source>
         <translation>Извлечение формулы LaTeX</translation>
     </message>
@@ -4539,56 +4648,8 @@ QQ群号: %1
         <translation>Бесплатная квота на сегодня исчерпана; сбросится завтра</translation>
     </message>
     <message>
-        <source>当前未启用云服务，表格识别功能不可用。
-
-如需使用表格识别功能，请在系统托盘菜单中打开「AI 服务配置」，
-启用「Skarbo AI」或「自定义 AI 服务」。</source>
-        <translation>Облачные сервисы не включены, распознавание таблиц недоступно.
-
-Чтобы распознавать таблицы, откройте «Настройки сервисов AI» в меню трея
-и включите «Skarbo AI» или «Свои сервисы AI».</translation>
-    </message>
-    <message>
-        <source>服务未配置</source>
-        <translation>Сервис не настроен</translation>
-    </message>
-    <message>
-        <source>表格识别服务未配置或未启用</source>
-        <translation>Сервис распознавания таблиц не настроен или не включён</translation>
-    </message>
-    <message>
-        <source>请先在【AI 服务配置】中选择 Skarbo AI 或配置百度表格识别服务。
-
-托盘菜单 → AI 服务配置</source>
-        <translation>Сначала выберите Skarbo AI или настройте распознавание таблиц Baidu в [Настройках сервисов AI].
-
-Меню трея → Настройки сервисов AI</translation>
-    </message>
-    <message>
         <source>表格提取</source>
         <translation>Извлечение таблицы</translation>
-    </message>
-    <message>
-        <source>翻译服务不可用</source>
-        <translation>Сервис перевода недоступен</translation>
-    </message>
-    <message>
-        <source>没有配置可用的翻译服务！
-
-请在系统托盘菜单中打开 &quot;AI 服务配置&quot;，选择 Skarbo AI 或配置自定义服务。</source>
-        <translation>Сервис перевода не настроен!
-
-Откройте «Настройки сервисов AI» в меню трея и выберите Skarbo AI или настройте свой сервис.</translation>
-    </message>
-    <message>
-        <source>当前未启用云服务，翻译功能不可用。
-
-请在系统托盘菜单中打开「AI 服务配置」，
-启用「Skarbo AI」或「自定义 AI 服务」。</source>
-        <translation>Облачные сервисы не включены, перевод недоступен.
-
-Откройте «Настройки сервисов AI» в меню трея
-и включите «Skarbo AI» или «Свои сервисы AI».</translation>
     </message>
     <message>
         <source>翻译失败</source>
@@ -4659,28 +4720,6 @@ QQ群号: %1
 ⚠ 云端翻译配额已用完，已显示本地 OCR 识别结果，明日重置</source>
         <translation>
 ⚠ Квота облачного перевода исчерпана; показан результат локального OCR. Сбросится завтра</translation>
-    </message>
-    <message>
-        <source>AI服务不可用</source>
-        <translation>Сервис AI недоступен</translation>
-    </message>
-    <message>
-        <source>没有配置可用的AI服务！
-
-请在系统托盘菜单中打开 &quot;AI 服务配置&quot;，选择 Skarbo AI 或配置自定义服务。</source>
-        <translation>Сервис AI не настроен!
-
-Откройте «Настройки сервисов AI» в меню трея и выберите Skarbo AI или настройте свой сервис.</translation>
-    </message>
-    <message>
-        <source>当前未启用云服务，智能解读功能不可用。
-
-请在系统托盘菜单中打开「AI 服务配置」，
-启用「Skarbo AI」或「自定义 AI 服务」。</source>
-        <translation>Облачные сервисы не включены, умный анализ недоступен.
-
-Откройте «Настройки сервисов AI» в меню трея
-и включите «Skarbo AI» или «Свои сервисы AI».</translation>
     </message>
     <message>
         <source>解读结果</source>
@@ -5157,14 +5196,6 @@ QQ群号: %1
     <message>
         <source>截图保存成功</source>
         <translation>Снимок сохранён</translation>
-    </message>
-    <message>
-        <source>OCR 不可用</source>
-        <translation>OCR недоступно</translation>
-    </message>
-    <message>
-        <source>请先在 AI 服务设置中启用 OCR 服务</source>
-        <translation>Сначала включите сервис OCR в настройках сервисов AI</translation>
     </message>
     <message>
         <source>❌ 云端识别配额已用完，明日重置

@@ -29,7 +29,8 @@ JsonConfigManager *store()
 void AIServiceSettingsDialog::loadSettings()
 {
     try {
-        m_skarboCheck->setChecked(store()->value(QStringLiteral("aiServices/useSkabroAI"), true).toBool());
+        m_skarboCheck->setChecked(store()->value(QStringLiteral("aiServices/useSkabroAI"), false).toBool()
+                                  && AIServiceConfig::hasSkarboServiceAddress());
         m_customCheck->setChecked(store()->value(QStringLiteral("aiServices/useCustomService"), false).toBool());
         m_localCheck->setChecked(store()->value(QStringLiteral("aiServices/useLocalOnly"), false).toBool());
         onServiceSourceChanged();
@@ -101,7 +102,9 @@ void AIServiceSettingsDialog::onSave()
 
 bool AIServiceSettingsDialog::saveSettings(QString *error)
 {
-    store()->setValue(QStringLiteral("aiServices/useSkabroAI"), m_skarboCheck->isChecked());
+    // Not offered without the service's address: what the profile holds for it stays.
+    if (AIServiceConfig::hasSkarboServiceAddress())
+        store()->setValue(QStringLiteral("aiServices/useSkabroAI"), m_skarboCheck->isChecked());
     store()->setValue(QStringLiteral("aiServices/useCustomService"), m_customCheck->isChecked());
     store()->setValue(QStringLiteral("aiServices/useLocalOnly"), m_localCheck->isChecked());
 

@@ -9,6 +9,7 @@
 #include "ai/SkarboAIService.h"
 #include "capture/RegionSelector.h"
 #include "capture/ScreenshotTool.h"
+#include "config/AIServiceConfig.h"
 #include "config/JsonConfigManager.h"
 #include "detection/WindowDetector.h"
 #include "hotkeys/GlobalHotkey.h"
@@ -294,6 +295,13 @@ void MainWindow::prewarmUIAutomation(const QPoint &cursor, double devicePixelRat
 
 void MainWindow::warmupAIService()
 {
+    // Only a service the user chose (and this build has an address for) is asked anything.
+    AIServiceConfig *ai = AIServiceConfig::instance();
+    ai->reload();
+    if (!ai->useSkarboAI()) {
+        qDebug() << "[MainWindow] Skarbo AI not in use, no warm-up";
+        return;
+    }
     qDebug() << "[MainWindow] 🌐 Warming up Skarbo AI connection...";
     SkarboAIService::instance()->warmupConnection();
 }

@@ -422,6 +422,12 @@ void MainWindow::openWebsite()
 
 void MainWindow::onCheckUpdate()
 {
+    if (m_updateChecker && !m_updateChecker->isConfigured()) {
+        qInfo() << "[MainWindow] Update check asked for, but this build has no update manifest";
+        // Without the window as parent: its label style (a faint grey) would reach the box.
+        QMessageBox::information(nullptr, tr("检查更新"), tr("此版本未配置更新检查地址，无法检查更新。"));
+        return;
+    }
     if (m_updateChecker) {
         qDebug() << "[MainWindow] Checking for updates";
         m_updateChecker->checkForUpdates();

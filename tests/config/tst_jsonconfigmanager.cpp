@@ -140,6 +140,53 @@ private slots:
         QVERIFY(saved.contains("recorder")); // every default member reaches the file
     }
 
+    // Before 1.1.0 every profile held the maker's service on, written as the first start's
+    // default: that is taken back once, on disk at once; the local engine stays the last road
+    // of text recognition. Later profiles, files written by hand (no version) and what the
+    // user sets after the upgrade are kept.
+    void olderProfileTurnsTheMakersServiceOffOnce_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<bool>("upgraded");
+        QTest::addColumn<bool>("local");
+        QTest::newRow("1.0.0 with the first start's default")
+            << QByteArray(R"({"version": "1.0.0", "aiServices": {"useSkabroAI": true, "useLocalOnly": true}})") << true << true;
+        QTest::newRow("1.0.0, local engine switched off")
+            << QByteArray(R"({"version": "1.0.0", "aiServices": {"useSkabroAI": true, "useLocalOnly": false,
+                           "useCustomService": true}})")
+            << true << true;
+        QTest::newRow("1.1.0: the user's own choice")
+            << QByteArray(R"({"version": "1.1.0", "aiServices": {"useSkabroAI": true, "useLocalOnly": false}})") << false
+            << false;
+        QTest::newRow("a later version") << QByteArray(R"({"version": "1.2", "aiServices": {"useSkabroAI": true}})") << false
+                                         << true;
+        QTest::newRow("written by hand, no version") << QByteArray(R"({"aiServices": {"useSkabroAI": true}})") << false
+                                                     << true;
+    }
+    void olderProfileTurnsTheMakersServiceOffOnce()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(bool, upgraded);
+        QFETCH(bool, local);
+        const QString folder = freshFolder();
+        writeFile(folder + "/config.json", file);
+        {
+            JsonConfigManager store(folder);
+            QCOMPARE(store.value("aiServices/useSkabroAI").toBool(), !upgraded);
+            QCOMPARE(store.value("aiServices/useLocalOnly").toBool(), local);
+            if (upgraded) {
+                const QJsonObject onDisk = readObject(folder + "/config.json");
+                QCOMPARE(onDisk.value("version").toString(), QString("1.1.0"));
+                QCOMPARE(onDisk.value("aiServices").toObject().value("useSkabroAI").toBool(), false);
+            } else {
+                QCOMPARE(fileBytes(folder + "/config.json"), file);
+            }
+            store.setValue("aiServices/useSkabroAI", true);
+            QVERIFY(store.save());
+        }
+        QVERIFY(JsonConfigManager(folder).value("aiServices/useSkabroAI").toBool());
+    }
+
     void keyPaths()
     {
         JsonConfigManager store(freshFolder());

@@ -7,7 +7,9 @@
 #include "platform/AutoStartEntry.h"
 #include "platform/FakeKeyGrabber.h"
 #include "support/LocalHttpServer.h"
+#include "support/MessageBoxAnswerer.h"
 #include "support/OpenboxSession.h"
+#include "support/ScopedEnv.h"
 #include "support/TestMain.h"
 #include "ui/language/LanguageManager.h"
 #include "ui/theme/ThemeManager.h"
@@ -372,6 +374,34 @@ private slots:
         fake->markFreedElsewhere(0x70, 0);
         QTRY_VERIFY(fake->isGrabbed(0x70, 0));
         QVERIFY(fake->press(0x70, 0));
+    }
+
+    // A build without an update manifest: the menu's check says so, in the user's language,
+    // and nothing is asked.
+    void updateCheckWithoutManifestSaysSo_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("Chinese") << "zh_CN" << QString::fromUtf8("检查更新")
+                                 << QString::fromUtf8("检查更新|此版本未配置更新检查地址，无法检查更新。");
+        QTest::newRow("English") << "en" << "Check for updates"
+                                 << "Check for updates|This build has no update address configured, so it cannot check for updates.";
+    }
+    void updateCheckWithoutManifestSaysSo()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, entry);
+        QFETCH(QString, shown);
+        LanguageManager::instance()->switchLanguage(language);
+        skarbo::test::ScopedEnv gitee("SKARBO_UPDATE_MANIFEST_GITEE", " ");
+        skarbo::test::ScopedEnv github("SKARBO_UPDATE_MANIFEST_GITHUB", " ");
+        MainWindow window;
+        skarbo::test::MessageBoxAnswerer answerer;
+        QAction *check = findAction(window.trayMenu(), entry);
+        QVERIFY(check && check->isEnabled());
+        check->trigger();
+        QTRY_COMPARE(answerer.seen, QStringList{shown});
     }
 
     // The new-version offer opens by itself while a box of ours has the keyboard: the box keeps
