@@ -309,6 +309,11 @@ void SkarboAIService::registerDevice()
 {
     if (m_baseUrl.isEmpty())
         return;
+    // A registration signed with no key proves nothing to the service.
+    if (DeviceIdentity::signingKey().isEmpty()) {
+        qWarning().noquote() << "[SkarboAIService] No device signing key in this build, device registration skipped";
+        return;
+    }
     if (m_registrationInProgress) {
         qInfo().noquote() << "[SkarboAIService] Device registration already in progress, skipping";
         return;
