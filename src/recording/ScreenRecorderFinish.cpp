@@ -84,6 +84,7 @@ void ScreenRecorder::stopRecording()
     }
     m_isStopping = true;
     m_stopAtFirstFrame = false;
+    emit recordingStopping();
 
     endCapture();
 
