@@ -557,11 +557,16 @@ void ScreenRecorder::prepareEncoder()
 {
     // The encoder is proven on its own thread; the preparation goes on when it runs
     // (finishPreparation) or when every candidate failed (onEncoderError).
-    if (!startVideoEncoder())
+    if (!startVideoEncoder()) {
         failPreparation(tr("无法启动视频编码器"));
+        return;
+    }
+    // The capture is ready meanwhile: a start asked during the proof takes its first frame at
+    // once, and the frames wait in the encoder's queue until it runs.
+    startCaptureThread();
 }
 
-void ScreenRecorder::finishPreparation()
+void ScreenRecorder::startCaptureThread()
 {
     m_captureWorker = new CaptureWorker;
     m_captureThread = new QThread(this);
@@ -590,16 +595,18 @@ void ScreenRecorder::finishPreparation()
     connect(m_captureThread, &QThread::finished, m_captureWorker, &QObject::deleteLater);
     connect(m_captureThread, &QThread::finished, m_captureThread, &QObject::deleteLater);
     m_captureThread->start();
+    // The countdown ended (markStart) before the capture was ready.
+    if (m_startAskedAt.isValid() && m_prepareError.isEmpty())
+        beginCapture(m_startAskedAt);
+}
+
+void ScreenRecorder::finishPreparation()
+{
     m_preparing = false;
     m_prepared = true;
     qInfo() << "[ScreenRecorder] Prepared:" << m_recordRect << "at" << m_effectiveFrameRate << "fps";
-    if (m_starting) {
+    if (m_starting)
         startWhenPrepared();
-        return;
-    }
-    // The countdown ended (markStart) while the preparation was still under way.
-    if (m_startAskedAt.isValid())
-        beginCapture(m_startAskedAt);
 }
 
 void ScreenRecorder::failPreparation(const QString &message)
@@ -673,8 +680,8 @@ void ScreenRecorder::markStart()
         return;
     // From here on, what the captures hold is the recording's: a kill leaves it for the recovery.
     describeRecording();
-    if (m_prepared)
-        beginCapture(m_startAskedAt);
+    // The capture runs from here once it is ready (its frames wait for the encoder's proof).
+    beginCapture(m_startAskedAt);
 }
 
 void ScreenRecorder::beginCapture(const QElapsedTimer &clock)

@@ -237,6 +237,8 @@ private:
     void prepareCamera();
     void showPipWindow();
     void prepareEncoder();
+    // The capture thread, waiting for the start (beginCapture); its frames go to the encoder.
+    void startCaptureThread();
     void finishPreparation();
     void failPreparation(const QString &message);
     // Runs `step` after `ms` unless the preparation was called off (or has failed) meanwhile.

@@ -74,8 +74,8 @@ inline bool startRecorder(ScreenRecorder *recorder, int timeoutMs = 60000)
 {
     if (!recorder->startRecording())
         return false;
-    QTest::qWaitFor([recorder] { return !recorder->isStarting(); }, timeoutMs);
-    return recorder->state() == RecorderState::Recording;
+    return QTest::qWaitFor([recorder] { return !recorder->isStarting(); }, timeoutMs)
+           && recorder->state() == RecorderState::Recording;
 }
 
 // Facts about a media file from ffprobe.
