@@ -18,6 +18,7 @@
 #include "support/RealPointer.h"
 #include "support/DialogAnswerer.h"
 #include "support/ScopedEnv.h"
+#include "support/SlowFfmpeg.h"
 #include "support/TmpfsMount.h"
 #include "support/TestMain.h"
 
@@ -28,7 +29,6 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QScopeGuard>
-#include <QStandardPaths>
 #include <QThread>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -126,28 +126,6 @@ QStringList recordingLeftovers()
 {
     return QDir(PrivateTempDir::path()).entryList({QStringLiteral("Skarbo_*")}, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot);
 }
-
-// An ffmpeg that takes a while before it runs (as on a busy machine), first on the search path.
-class SlowFfmpeg
-{
-public:
-    bool install(double seconds)
-    {
-        const QString real = QStandardPaths::findExecutable(QStringLiteral("ffmpeg"));
-        QFile script(m_dir.filePath(QStringLiteral("ffmpeg")));
-        if (real.isEmpty() || !script.open(QIODevice::WriteOnly))
-            return false;
-        script.write(QStringLiteral("#!/bin/sh\nsleep %1\nexec '%2' \"$@\"\n").arg(seconds).arg(real).toUtf8());
-        script.close();
-        script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        m_path = std::make_unique<skarbo::test::ScopedEnv>("PATH", m_dir.path().toUtf8() + ':' + qgetenv("PATH"));
-        return true;
-    }
-
-private:
-    QTemporaryDir m_dir;
-    std::unique_ptr<skarbo::test::ScopedEnv> m_path;
-};
 
 // An encoder detection that answers only when released (or after 30 s), and says when it ran.
 struct HeldDetection
@@ -513,7 +491,7 @@ private slots:
     // machine; the second key comes from a timer, as the key grabber's own notifier brings it.
     void recordKeyAgainWhileTheRecordingPrepares()
     {
-        SlowFfmpeg slow;
+        skarbo::test::SlowFfmpeg slow;
         QVERIFY(slow.install(0.8));
         setConfig("recorder/recordMode", 1);
         MainWindow window;

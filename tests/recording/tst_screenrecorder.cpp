@@ -3,6 +3,7 @@
 #include "RecorderTestSupport.h"
 #include "support/DialogAnswerer.h"
 #include "support/ScopedEnv.h"
+#include "support/SlowFfmpeg.h"
 #include "support/TmpfsMount.h"
 #include "support/TestMain.h"
 
@@ -368,16 +369,22 @@ void ScreenRecorderTest::lateCaptureStillLastsTheRecordedTime()
 
 void ScreenRecorderTest::startAskedWhilePreparingCountsFromTheAsk()
 {
-    // The countdown runs out while the preparation still watches ffmpeg start. The user records
-    // from that moment on: the file lasts from the ask to the stop, not from when the
-    // preparation let the capture in.
+    // The countdown runs out while the preparation still watches ffmpeg start (slow to come
+    // up here, as on a busy machine). The user records from that moment on: the first frame is
+    // taken then, not once the encoder proved itself, and the file lasts from the ask to the
+    // stop.
+    auto slow = std::make_unique<skarbo::test::SlowFfmpeg>();
+    QVERIFY(slow->install(1.0));
     auto recorder = makeRecorder(0, QStringLiteral("asked-early.mp4"));
     QVERIFY(recorder->prepareRecording());
     QElapsedTimer asked;
     asked.start();
     QVERIFY(recorder->startRecording());
     QVERIFY(recorder->isStarting());
+    QTRY_VERIFY_WITH_TIMEOUT(recorder->framesSent() > 0 || !recorder->isPreparing(), 30000);
+    QVERIFY2(recorder->isPreparing(), "the first frame waited for the encoder's proof");
     QTRY_VERIFY_WITH_TIMEOUT(!recorder->isPreparing(), 30000);
+    slow.reset();
     // The fixture shows the fault: the preparation went on for a while after the ask.
     const qint64 lag = asked.elapsed();
     QVERIFY2(lag >= 250, qPrintable(QStringLiteral("the preparation ended %1 ms after the ask").arg(lag)));
