@@ -3578,6 +3578,12 @@ Free some space and start the program again, or copy it elsewhere soon.</transla
         <source>已恢复中断的录制</source>
         <translation>Interrupted recording recovered</translation>
     </message>
+    <message>
+        <source>有些片段在两次启动时都没能及时读取，已按原样保存到：
+%1</source>
+        <translation>Some segments could not be read in time at two starts; they are saved as they were in:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>RegionSelector</name>

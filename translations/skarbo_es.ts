@@ -3578,6 +3578,12 @@ Libere espacio y vuelva a iniciar el programa, o cópiela pronto a otro lugar.</
         <source>已恢复中断的录制</source>
         <translation>Grabación interrumpida recuperada</translation>
     </message>
+    <message>
+        <source>有些片段在两次启动时都没能及时读取，已按原样保存到：
+%1</source>
+        <translation>Algunos segmentos no se pudieron leer a tiempo en dos inicios; se guardaron tal cual en:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>RegionSelector</name>

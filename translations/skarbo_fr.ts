@@ -3578,6 +3578,12 @@ Libérez de l&apos;espace puis relancez le programme, ou copiez-le rapidement ai
         <source>已恢复中断的录制</source>
         <translation>Enregistrement interrompu récupéré</translation>
     </message>
+    <message>
+        <source>有些片段在两次启动时都没能及时读取，已按原样保存到：
+%1</source>
+        <translation>Certains segments n&apos;ont pu être lus à temps lors de deux démarrages ; ils sont enregistrés tels quels dans :
+%1</translation>
+    </message>
 </context>
 <context>
     <name>RegionSelector</name>

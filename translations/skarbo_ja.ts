@@ -3578,6 +3578,12 @@ Visual C++ Redistributable が不足している可能性があります
         <source>已恢复中断的录制</source>
         <translation>中断された録画を復元しました</translation>
     </message>
+    <message>
+        <source>有些片段在两次启动时都没能及时读取，已按原样保存到：
+%1</source>
+        <translation>一部の部分は 2 回の起動でどちらも時間内に読み取れなかったため、そのまま次の場所に保存しました：
+%1</translation>
+    </message>
 </context>
 <context>
     <name>RegionSelector</name>

@@ -3578,6 +3578,12 @@ Visual C++ Redistributable이 없을 수 있습니다
         <source>已恢复中断的录制</source>
         <translation>중단된 녹화를 복구했습니다</translation>
     </message>
+    <message>
+        <source>有些片段在两次启动时都没能及时读取，已按原样保存到：
+%1</source>
+        <translation>일부 부분은 두 번의 시작에서 모두 제시간에 읽지 못해 원래대로 다음 위치에 저장했습니다:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>RegionSelector</name>

@@ -3578,6 +3578,12 @@ Libere espaço e inicie o programa novamente, ou copie-a logo para outro lugar.<
         <source>已恢复中断的录制</source>
         <translation>Gravação interrompida recuperada</translation>
     </message>
+    <message>
+        <source>有些片段在两次启动时都没能及时读取，已按原样保存到：
+%1</source>
+        <translation>Alguns segmentos não puderam ser lidos a tempo em duas inicializações; foram salvos como estavam em:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>RegionSelector</name>

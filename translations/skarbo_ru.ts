@@ -3578,6 +3578,12 @@ ICO 图标最大支持 256×256 像素。
         <source>已恢复中断的录制</source>
         <translation>Прерванная запись восстановлена</translation>
     </message>
+    <message>
+        <source>有些片段在两次启动时都没能及时读取，已按原样保存到：
+%1</source>
+        <translation>Некоторые фрагменты не удалось прочитать вовремя при двух запусках; они сохранены как есть в:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>RegionSelector</name>

@@ -245,6 +245,7 @@ void Recovery::note(RecoveryJournal::Entry::Kind kind, const QString &path, doub
         m_result->recovered << path;
         break;
     case RecoveryJournal::Entry::Damaged:
+    case RecoveryJournal::Entry::Unread:
         m_result->damaged << path;
         break;
     case RecoveryJournal::Entry::Postponed:
@@ -710,7 +711,7 @@ void Recovery::recoverSegmentFolder(const QFileInfo &entry)
             continue;
         }
         qWarning() << "[RecordingRecovery] Segment" << part << "of" << entry.fileName() << "could not be read; kept as" << kept;
-        note(RecoveryJournal::Entry::Damaged, kept);
+        note(notReadInTime.contains(path) ? RecoveryJournal::Entry::Unread : RecoveryJournal::Entry::Damaged, kept);
     }
     if (!unplaced.isEmpty()) {
         // They wait in the folder; what was recovered leaves it, so that it is not recovered twice.

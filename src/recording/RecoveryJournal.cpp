@@ -26,6 +26,8 @@ const char *kindName(Entry::Kind kind)
     switch (kind) {
     case Entry::Damaged:
         return "damaged";
+    case Entry::Unread:
+        return "unread";
     case Entry::Postponed:
         return "postponed";
     case Entry::Recovered:
@@ -45,9 +47,10 @@ QList<Entry> load(const QString &journal)
         const QJsonObject o = value.toObject();
         Entry e;
         const QString kind = o.value(QStringLiteral("kind")).toString();
-        e.kind = kind == QLatin1String("damaged") ? Entry::Damaged
+        e.kind = kind == QLatin1String("damaged")     ? Entry::Damaged
+                 : kind == QLatin1String("unread")    ? Entry::Unread
                  : kind == QLatin1String("postponed") ? Entry::Postponed
-                                                       : Entry::Recovered;
+                                                      : Entry::Recovered;
         e.path = o.value(QStringLiteral("path")).toString();
         e.recordedSeconds = o.value(QStringLiteral("recordedSeconds")).toDouble();
         e.missingSeconds = o.value(QStringLiteral("missingSeconds")).toDouble();

@@ -16,6 +16,7 @@ struct Entry
     enum Kind {
         Recovered, // a recovered recording (or its sound alone) placed in a save folder
         Damaged,   // a segment that could not be read, placed as it was
+        Unread,    // a segment ffprobe did not read in time at two starts, placed as it was
         Postponed, // a leftover not read in time, waiting in its temporary folder
     };
     Kind kind = Recovered;

@@ -21,6 +21,7 @@ RecoveryNotice RecoveryNotice::compose(const QList<RecoveryJournal::Entry> &entr
     QStringList whole;
     QStringList partial;
     QStringList damaged;
+    QStringList unread;
     QStringList postponed;
     for (const Entry &e : entries) {
         const QString path = QDir::toNativeSeparators(e.path);
@@ -34,6 +35,9 @@ RecoveryNotice RecoveryNotice::compose(const QList<RecoveryJournal::Entry> &entr
             break;
         case Entry::Damaged:
             damaged << path;
+            break;
+        case Entry::Unread:
+            unread << path;
             break;
         case Entry::Postponed:
             postponed << path;
@@ -52,6 +56,8 @@ RecoveryNotice RecoveryNotice::compose(const QList<RecoveryJournal::Entry> &entr
         parts << tr("以下恢复的录制缺少一部分：\n%1").arg(list(partial));
     if (!damaged.isEmpty())
         parts << tr("录制中有部分片段已损坏，无法恢复。这些片段按原样保留在：\n%1").arg(list(damaged));
+    if (!unread.isEmpty())
+        parts << tr("有些片段在两次启动时都没能及时读取，已按原样保存到：\n%1").arg(list(unread));
     if (!leftPaths.isEmpty())
         parts << tr("上次中断的录制无法保存到保存文件夹、视频文件夹或主文件夹（无法写入或空间已满），暂时留在：\n%1\n\n"
                     "请腾出空间后重新启动程序，或尽快把它复制到其他位置。")
@@ -63,9 +69,9 @@ RecoveryNotice RecoveryNotice::compose(const QList<RecoveryJournal::Entry> &entr
     if (parts.isEmpty())
         return notice;
     notice.text = parts.join(QStringLiteral("\n\n"));
-    notice.warning = !partial.isEmpty() || !damaged.isEmpty() || !leftPaths.isEmpty() || !postponed.isEmpty();
+    notice.warning = !partial.isEmpty() || !damaged.isEmpty() || !unread.isEmpty() || !leftPaths.isEmpty() || !postponed.isEmpty();
     if (whole.isEmpty() && partial.isEmpty())
-        notice.title = damaged.isEmpty() && leftPaths.isEmpty() ? tr("中断的录制将在下次启动时恢复") : tr("中断的录制无法恢复");
+        notice.title = damaged.isEmpty() && unread.isEmpty() && leftPaths.isEmpty() ? tr("中断的录制将在下次启动时恢复") : tr("中断的录制无法恢复");
     else
         notice.title = notice.warning ? tr("中断的录制只恢复了一部分") : tr("已恢复中断的录制");
     return notice;

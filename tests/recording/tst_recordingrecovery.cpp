@@ -453,6 +453,35 @@ QString leaveKilledRecording(const QString &temp, double seconds)
     makeOld(segments);
     return segments;
 }
+
+// Two 6-s segments as the encoder writes them (a key frame every 2 s, a fragment every 0.2 s),
+// the second with its first kilobyte lost, as a power cut leaves it.
+QString leaveDamagedStart(const QString &temp)
+{
+    const QString segments = temp + QStringLiteral("/Skarbo_segments_20240101_131313");
+    QDir().mkpath(segments);
+    for (int i = 0; i < 2; ++i)
+        runFfmpeg({"-f", "lavfi", "-i", "testsrc=size=320x240:rate=15", "-t", "6", "-c:v", "libx264", "-pix_fmt", "yuv420p", "-g",
+                   "30", "-movflags", "+frag_keyframe+empty_moov+default_base_moof", "-frag_duration", "200000", "-f", "mp4",
+                   "-y", segments + QStringLiteral("/segment_00%1.mp4").arg(i)});
+    QFile damaged(segments + QStringLiteral("/segment_001.mp4"));
+    if (damaged.open(QIODevice::ReadWrite))
+        damaged.write(QByteArray(1024, '\0'));
+    damaged.close();
+    makeOld(segments);
+    return segments;
+}
+
+// An ffprobe in `folder` that never answers for a second segment, and the real one otherwise.
+void writeHangingProbe(const QString &folder)
+{
+    QFile script(folder + QStringLiteral("/ffprobe"));
+    QVERIFY(script.open(QIODevice::WriteOnly));
+    script.write("#!/bin/sh\ncase \"$*\" in *segment_001*) exec sleep 60;; esac\nexec \""
+                 + QFile::encodeName(QStandardPaths::findExecutable(QStringLiteral("ffprobe"))) + "\" \"$@\"\n");
+    script.close();
+    QVERIFY(script.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+}
 } // namespace
 
 // The recovery works on what the recorder wrote and on nothing else: a link in the temporary
@@ -672,13 +701,7 @@ void RecordingRecoveryTest::segmentNotReadInTimeWaitsForTheNextStart()
     const QString save = temp.path() + QStringLiteral("/saved");
     const QString segments = leaveKilledRecording(temp.path(), 2.0);
     const QString wav = temp.path() + QStringLiteral("/Skarbo_audio_20240101_101010.wav");
-    // An ffprobe that hangs on the second segment.
-    const QString slowProbe = tools.path() + QStringLiteral("/ffprobe");
-    QFile script(slowProbe);
-    QVERIFY(script.open(QIODevice::WriteOnly));
-    script.write("#!/bin/sh\ncase \"$*\" in *segment_001*) exec sleep 60;; esac\nexec \"" + QFile::encodeName(QStandardPaths::findExecutable(QStringLiteral("ffprobe"))) + "\" \"$@\"\n");
-    script.close();
-    QVERIFY(script.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+    writeHangingProbe(tools.path());
     const QByteArray path = qgetenv("PATH");
     qputenv("PATH", QFile::encodeName(tools.path()) + ':' + path);
     RecordingRecovery::Request request{{temp.path()}, {save}, QStringLiteral("rec"), QDateTime::currentDateTime().addSecs(-60)};
@@ -709,18 +732,8 @@ void RecordingRecoveryTest::damagedSegmentIsReadBehindAnotherHeader()
 {
     QTemporaryDir temp;
     const QString save = temp.path() + QStringLiteral("/saved");
-    const QString segments = temp.path() + QStringLiteral("/Skarbo_segments_20240101_131313");
-    QDir().mkpath(segments);
-    // As the encoder writes them: a key frame every 2 s, a fragment every 0.2 s.
-    for (int i = 0; i < 2; ++i)
-        QVERIFY(runFfmpeg({"-f", "lavfi", "-i", "testsrc=size=320x240:rate=15", "-t", "6", "-c:v", "libx264", "-pix_fmt",
-                           "yuv420p", "-g", "30", "-movflags", "+frag_keyframe+empty_moov+default_base_moof", "-frag_duration",
-                           "200000", "-f", "mp4", "-y", segments + QStringLiteral("/segment_00%1.mp4").arg(i)}));
-    QFile damaged(segments + QStringLiteral("/segment_001.mp4"));
-    QVERIFY(damaged.open(QIODevice::ReadWrite));
-    QVERIFY(damaged.write(QByteArray(1024, '\0')) == 1024);
-    damaged.close();
-    makeOld(segments);
+    const QString segments = leaveDamagedStart(temp.path());
+    QVERIFY(QFileInfo::exists(segments + QStringLiteral("/segment_001.mp4")));
 
     const RecordingRecovery::Result result =
         RecordingRecovery::recoverLeftovers({{temp.path()}, {save}, QStringLiteral("rec"), QDateTime::currentDateTime().addSecs(-60)});
@@ -750,7 +763,7 @@ void RecordingRecoveryTest::whatTheUserIsTold_data()
     QTest::newRow("postponed, told once")
         << "slow probe" << false
         << QStringList{"中断的录制将在下次启动时恢复: 将在下次启动程序时恢复.*\\n.*Skarbo_segments_",
-                       "中断的录制只恢复了一部分: 已恢复并保存到.*按原样保留在：\\n.*_part2_unreadable\\.mp4", ""};
+                       "中断的录制只恢复了一部分: 已恢复并保存到.*两次启动时都没能及时读取，已按原样保存到：\\n.*_part2_unreadable\\.mp4", ""};
 }
 
 void RecordingRecoveryTest::whatTheUserIsTold()
@@ -770,26 +783,12 @@ void RecordingRecoveryTest::whatTheUserIsTold()
             makeOld(temp.path() + QLatin1String(name));
         }
     } else if (fixture == QLatin1String("damaged start")) {
-        // A key frame every 2 s: what comes before the first one behind the damage is lost.
-        const QString segments = temp.path() + QStringLiteral("/Skarbo_segments_20240101_131313");
-        QDir().mkpath(segments);
-        for (int i = 0; i < 2; ++i)
-            QVERIFY(runFfmpeg({"-f", "lavfi", "-i", "testsrc=size=320x240:rate=15", "-t", "6", "-c:v", "libx264", "-pix_fmt",
-                               "yuv420p", "-g", "30", "-movflags", "+frag_keyframe+empty_moov+default_base_moof", "-frag_duration",
-                               "200000", "-f", "mp4", "-y", segments + QStringLiteral("/segment_00%1.mp4").arg(i)}));
-        QFile damaged(segments + QStringLiteral("/segment_001.mp4"));
-        QVERIFY(damaged.open(QIODevice::ReadWrite) && damaged.write(QByteArray(1024, '\0')) == 1024);
-        damaged.close();
-        makeOld(segments);
+        // What came before the first key frame behind the damage is lost.
+        leaveDamagedStart(temp.path());
     } else {
         // An ffprobe that never answers for the second segment, at every start.
         leaveKilledRecording(temp.path(), 2.0);
-        QFile script(tools.path() + QStringLiteral("/ffprobe"));
-        QVERIFY(script.open(QIODevice::WriteOnly));
-        script.write("#!/bin/sh\ncase \"$*\" in *segment_001*) exec sleep 60;; esac\nexec \""
-                     + QFile::encodeName(QStandardPaths::findExecutable(QStringLiteral("ffprobe"))) + "\" \"$@\"\n");
-        script.close();
-        QVERIFY(script.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+        writeHangingProbe(tools.path());
         qputenv("PATH", QFile::encodeName(tools.path()) + ':' + path);
         request.probeTimeoutMs = 1500;
     }
