@@ -2516,10 +2516,6 @@ Every operation was stopped and the state restored</translation>
         <translation>The screenshot history database cannot be opened: Qt&apos;s SQLite driver (%1) is missing. Please install the package %2. New screenshots are still saved as images, but the history, its search and the text index are unavailable.</translation>
     </message>
     <message>
-        <source>已恢复中断的录制</source>
-        <translation>Interrupted recording recovered</translation>
-    </message>
-    <message>
         <source>设置无法保存（磁盘空间不足或没有写入权限）：原来的设置文件保持不变，本次更改只在程序退出前有效。</source>
         <translation>The settings cannot be saved (the disk is full or not writable): the previous settings file stays as it was, and this change lasts only until the program exits.</translation>
     </message>
@@ -2544,12 +2540,6 @@ If you exit now, this recording is recovered the next time the program starts an
 Exit anyway?</translation>
     </message>
     <message>
-        <source>上次的录制在程序退出时没有完成，已录制的内容已恢复并保存到：
-%1</source>
-        <translation>The last recording was not finished when the program exited. What was recorded has been recovered and saved to:
-%1</translation>
-    </message>
-    <message>
         <source>系统密钥环还没有交出加密 AI 服务密钥所用的密钥（密钥环已锁定、拒绝访问或没有响应）。由密钥环加密的 AI 服务密钥在密钥环解锁之前无法使用，解锁后即可使用，无需重新启动；它们仍保留在 ai_credentials.json 中。在此之前新填写的密钥由密钥文件 secret.key 加密。</source>
         <translation>The system keyring has not yet given the key that seals the AI service keys (the keyring is locked, refused access or does not respond). The AI service keys sealed by the keyring cannot be used until it is unlocked, and can be used as soon as it is, without a restart; they stay in ai_credentials.json. Keys entered until then are sealed with the key file secret.key.</translation>
     </message>
@@ -2562,20 +2552,6 @@ Exit anyway?</translation>
         <translation>Close</translation>
     </message>
     <message>
-        <source>上次中断的录制无法保存到保存文件夹、视频文件夹或主文件夹（无法写入或空间已满），暂时留在：
-%1
-
-请腾出空间后重新启动程序，或尽快把它复制到其他位置。</source>
-        <translation>The recording interrupted last time cannot be saved to the save folder, the Videos folder or the home folder (not writable or full). For now it stays in:
-%1
-
-Free some space and start the program again, or copy it elsewhere soon.</translation>
-    </message>
-    <message>
-        <source>中断的录制无法恢复</source>
-        <translation>Interrupted recording not recovered</translation>
-    </message>
-    <message>
         <source>显示器发生了变化，本次选区已取消。</source>
         <translation>The monitors changed, so this selection was cancelled.</translation>
     </message>
@@ -2586,26 +2562,6 @@ Free some space and start the program again, or copy it elsewhere soon.</transla
     <message>
         <source>显示器已变化</source>
         <translation>Monitors changed</translation>
-    </message>
-    <message>
-        <source>录制中有部分片段已损坏，无法恢复。这些片段按原样保留在：
-%1</source>
-        <translation>Some segments of the recording are damaged and could not be recovered. They are kept as they were in:
-%1</translation>
-    </message>
-    <message>
-        <source>上次中断的录制这次没能及时读取（系统繁忙），下次启动程序时会再次恢复。它暂时留在：
-%1</source>
-        <translation>The interrupted recording could not be read in time (the system is busy); it will be recovered at the next start of the program. For now it stays in:
-%1</translation>
-    </message>
-    <message>
-        <source>中断的录制只恢复了一部分</source>
-        <translation>The interrupted recording was only partly recovered</translation>
-    </message>
-    <message>
-        <source>中断的录制将在下次启动时恢复</source>
-        <translation>The interrupted recording will be recovered at the next start</translation>
     </message>
     <message>
         <source>您选择的路径与当前路径相同。</source>
@@ -3844,6 +3800,73 @@ Possible causes:
     <message>
         <source>libx264（CPU编码）</source>
         <translation>libx264 (CPU encoding)</translation>
+    </message>
+</context>
+<context>
+    <name>RecoveryNotice</name>
+    <message>
+        <source>……（共 %1 个文件）</source>
+        <translation>… (%1 files in all)</translation>
+    </message>
+    <message>
+        <source>%1（录制了 %2 秒，其中约 %3 秒已损坏，无法恢复）</source>
+        <translation>%1 (%2 s recorded, of which about %3 s were damaged and could not be recovered)</translation>
+    </message>
+    <message>
+        <source>上次的录制在程序退出时没有完成，已录制的内容已恢复并保存到：
+%1</source>
+        <translation>The last recording was not finished when the program exited. What was recorded has been recovered and saved to:
+%1</translation>
+    </message>
+    <message>
+        <source>以下恢复的录制缺少一部分：
+%1</source>
+        <translation>Part of these recovered recordings is missing:
+%1</translation>
+    </message>
+    <message>
+        <source>录制中有部分片段已损坏，无法恢复。这些片段按原样保留在：
+%1</source>
+        <translation>Some segments of the recording are damaged and could not be recovered. They are kept as they were in:
+%1</translation>
+    </message>
+    <message>
+        <source>上次中断的录制无法保存到保存文件夹、视频文件夹或主文件夹（无法写入或空间已满），暂时留在：
+%1
+
+请腾出空间后重新启动程序，或尽快把它复制到其他位置。</source>
+        <translation>The recording interrupted last time cannot be saved to the save folder, the Videos folder or the home folder (not writable or full). For now it stays in:
+%1
+
+Free some space and start the program again, or copy it elsewhere soon.</translation>
+    </message>
+    <message>
+        <source>上次中断的录制这次没能及时读取（系统繁忙），将在下次启动程序时恢复；届时仍读取不了的片段会按原样保存到保存文件夹。它暂时留在：
+%1</source>
+        <translation>The interrupted recording could not be read in time (the system is busy). It will be recovered at the next start of the program; any segment that still cannot be read then is saved as it is in the save folder. For now it stays in:
+%1</translation>
+    </message>
+    <message>
+        <source>中断的录制将在下次启动时恢复</source>
+        <translation>The interrupted recording will be recovered at the next start</translation>
+    </message>
+    <message>
+        <source>中断的录制无法恢复</source>
+        <translation>Interrupted recording not recovered</translation>
+    </message>
+    <message>
+        <source>中断的录制只恢复了一部分</source>
+        <translation>The interrupted recording was only partly recovered</translation>
+    </message>
+    <message>
+        <source>已恢复中断的录制</source>
+        <translation>Interrupted recording recovered</translation>
+    </message>
+    <message>
+        <source>有些片段在两次启动时都没能及时读取，已按原样保存到：
+%1</source>
+        <translation>Some segments could not be read in time at two starts; they are saved as they were in:
+%1</translation>
     </message>
 </context>
 <context>

@@ -2516,10 +2516,6 @@ Se cancelaron todas las operaciones y se restauró el estado</translation>
         <translation>No se puede abrir la base de datos del historial de capturas: falta el controlador SQLite de Qt (%1). Instale el paquete %2. Las nuevas capturas se siguen guardando como imágenes, pero el historial, su búsqueda y el índice de texto no están disponibles.</translation>
     </message>
     <message>
-        <source>已恢复中断的录制</source>
-        <translation>Grabación interrumpida recuperada</translation>
-    </message>
-    <message>
         <source>设置无法保存（磁盘空间不足或没有写入权限）：原来的设置文件保持不变，本次更改只在程序退出前有效。</source>
         <translation>No se pueden guardar los ajustes (disco lleno o sin permiso de escritura): el archivo de ajustes anterior no cambia y este cambio solo dura hasta que se cierre el programa.</translation>
     </message>
@@ -2544,12 +2540,6 @@ Si sale ahora, esta grabación se recuperará la próxima vez que se inicie el p
 ¿Salir de todos modos?</translation>
     </message>
     <message>
-        <source>上次的录制在程序退出时没有完成，已录制的内容已恢复并保存到：
-%1</source>
-        <translation>La última grabación no se había terminado cuando se cerró el programa. Lo grabado se ha recuperado y guardado en:
-%1</translation>
-    </message>
-    <message>
         <source>系统密钥环还没有交出加密 AI 服务密钥所用的密钥（密钥环已锁定、拒绝访问或没有响应）。由密钥环加密的 AI 服务密钥在密钥环解锁之前无法使用，解锁后即可使用，无需重新启动；它们仍保留在 ai_credentials.json 中。在此之前新填写的密钥由密钥文件 secret.key 加密。</source>
         <translation>El llavero del sistema aún no ha entregado la clave que cifra las claves de los servicios de IA (el llavero está bloqueado, denegó el acceso o no responde). Las claves cifradas por el llavero no se pueden usar hasta desbloquearlo, y se pueden usar en cuanto se desbloquea, sin reiniciar; siguen en ai_credentials.json. Las claves que se introduzcan mientras tanto se cifran con el archivo de clave secret.key.</translation>
     </message>
@@ -2562,20 +2552,6 @@ Si sale ahora, esta grabación se recuperará la próxima vez que se inicie el p
         <translation>Cerrar</translation>
     </message>
     <message>
-        <source>上次中断的录制无法保存到保存文件夹、视频文件夹或主文件夹（无法写入或空间已满），暂时留在：
-%1
-
-请腾出空间后重新启动程序，或尽快把它复制到其他位置。</source>
-        <translation>La grabación interrumpida la última vez no se puede guardar en la carpeta de guardado, la carpeta Vídeos ni la carpeta personal (no se puede escribir o está llena). Por ahora permanece en:
-%1
-
-Libere espacio y vuelva a iniciar el programa, o cópiela pronto a otro lugar.</translation>
-    </message>
-    <message>
-        <source>中断的录制无法恢复</source>
-        <translation>No se pudo recuperar la grabación interrumpida</translation>
-    </message>
-    <message>
         <source>显示器发生了变化，本次选区已取消。</source>
         <translation>Los monitores cambiaron, así que se canceló esta selección.</translation>
     </message>
@@ -2586,26 +2562,6 @@ Libere espacio y vuelva a iniciar el programa, o cópiela pronto a otro lugar.</
     <message>
         <source>显示器已变化</source>
         <translation>Los monitores cambiaron</translation>
-    </message>
-    <message>
-        <source>录制中有部分片段已损坏，无法恢复。这些片段按原样保留在：
-%1</source>
-        <translation>Algunos segmentos de la grabación están dañados y no se pudieron recuperar. Se conservan tal cual en:
-%1</translation>
-    </message>
-    <message>
-        <source>上次中断的录制这次没能及时读取（系统繁忙），下次启动程序时会再次恢复。它暂时留在：
-%1</source>
-        <translation>Esta vez no se pudo leer a tiempo la grabación interrumpida (el sistema está ocupado); se recuperará la próxima vez que se inicie el programa. Mientras tanto permanece en:
-%1</translation>
-    </message>
-    <message>
-        <source>中断的录制只恢复了一部分</source>
-        <translation>La grabación interrumpida solo se recuperó en parte</translation>
-    </message>
-    <message>
-        <source>中断的录制将在下次启动时恢复</source>
-        <translation>La grabación interrumpida se recuperará en el próximo inicio</translation>
     </message>
     <message>
         <source>您选择的路径与当前路径相同。</source>
@@ -3844,6 +3800,73 @@ Posibles causas:
     <message>
         <source>libx264（CPU编码）</source>
         <translation>libx264 (codificación por CPU)</translation>
+    </message>
+</context>
+<context>
+    <name>RecoveryNotice</name>
+    <message>
+        <source>……（共 %1 个文件）</source>
+        <translation>… (%1 archivos en total)</translation>
+    </message>
+    <message>
+        <source>%1（录制了 %2 秒，其中约 %3 秒已损坏，无法恢复）</source>
+        <translation>%1 (%2 s grabados, de los cuales unos %3 s estaban dañados y no se pudieron recuperar)</translation>
+    </message>
+    <message>
+        <source>上次的录制在程序退出时没有完成，已录制的内容已恢复并保存到：
+%1</source>
+        <translation>La última grabación no se había terminado cuando se cerró el programa. Lo grabado se ha recuperado y guardado en:
+%1</translation>
+    </message>
+    <message>
+        <source>以下恢复的录制缺少一部分：
+%1</source>
+        <translation>A estas grabaciones recuperadas les falta una parte:
+%1</translation>
+    </message>
+    <message>
+        <source>录制中有部分片段已损坏，无法恢复。这些片段按原样保留在：
+%1</source>
+        <translation>Algunos segmentos de la grabación están dañados y no se pudieron recuperar. Se conservan tal cual en:
+%1</translation>
+    </message>
+    <message>
+        <source>上次中断的录制无法保存到保存文件夹、视频文件夹或主文件夹（无法写入或空间已满），暂时留在：
+%1
+
+请腾出空间后重新启动程序，或尽快把它复制到其他位置。</source>
+        <translation>La grabación interrumpida la última vez no se puede guardar en la carpeta de guardado, la carpeta Vídeos ni la carpeta personal (no se puede escribir o está llena). Por ahora permanece en:
+%1
+
+Libere espacio y vuelva a iniciar el programa, o cópiela pronto a otro lugar.</translation>
+    </message>
+    <message>
+        <source>上次中断的录制这次没能及时读取（系统繁忙），将在下次启动程序时恢复；届时仍读取不了的片段会按原样保存到保存文件夹。它暂时留在：
+%1</source>
+        <translation>La grabación interrumpida no se pudo leer a tiempo (el sistema está ocupado). Se recuperará la próxima vez que se inicie el programa; los segmentos que entonces sigan sin poder leerse se guardarán tal cual en la carpeta de guardado. Por ahora está en:
+%1</translation>
+    </message>
+    <message>
+        <source>中断的录制将在下次启动时恢复</source>
+        <translation>La grabación interrumpida se recuperará en el próximo inicio</translation>
+    </message>
+    <message>
+        <source>中断的录制无法恢复</source>
+        <translation>No se pudo recuperar la grabación interrumpida</translation>
+    </message>
+    <message>
+        <source>中断的录制只恢复了一部分</source>
+        <translation>La grabación interrumpida solo se recuperó en parte</translation>
+    </message>
+    <message>
+        <source>已恢复中断的录制</source>
+        <translation>Grabación interrumpida recuperada</translation>
+    </message>
+    <message>
+        <source>有些片段在两次启动时都没能及时读取，已按原样保存到：
+%1</source>
+        <translation>Algunos segmentos no se pudieron leer a tiempo en dos inicios; se guardaron tal cual en:
+%1</translation>
     </message>
 </context>
 <context>

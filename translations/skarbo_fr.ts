@@ -2516,10 +2516,6 @@ Toutes les opérations ont été interrompues, l’état est rétabli</translati
         <translation>Impossible d&apos;ouvrir la base de données de l&apos;historique des captures : le pilote SQLite de Qt (%1) est absent. Installez le paquet %2. Les nouvelles captures sont toujours enregistrées comme images, mais l&apos;historique, sa recherche et l&apos;index de texte ne sont pas disponibles.</translation>
     </message>
     <message>
-        <source>已恢复中断的录制</source>
-        <translation>Enregistrement interrompu récupéré</translation>
-    </message>
-    <message>
         <source>设置无法保存（磁盘空间不足或没有写入权限）：原来的设置文件保持不变，本次更改只在程序退出前有效。</source>
         <translation>Impossible d’enregistrer les paramètres (disque plein ou sans droit d’écriture) : l’ancien fichier de paramètres reste inchangé et cette modification ne vaut que jusqu’à la fermeture du programme.</translation>
     </message>
@@ -2544,12 +2540,6 @@ Si vous quittez maintenant, cet enregistrement sera récupéré au prochain dém
 Quitter quand même ?</translation>
     </message>
     <message>
-        <source>上次的录制在程序退出时没有完成，已录制的内容已恢复并保存到：
-%1</source>
-        <translation>Le dernier enregistrement n&apos;était pas terminé à la fermeture du programme. Ce qui a été enregistré a été récupéré et enregistré dans :
-%1</translation>
-    </message>
-    <message>
         <source>系统密钥环还没有交出加密 AI 服务密钥所用的密钥（密钥环已锁定、拒绝访问或没有响应）。由密钥环加密的 AI 服务密钥在密钥环解锁之前无法使用，解锁后即可使用，无需重新启动；它们仍保留在 ai_credentials.json 中。在此之前新填写的密钥由密钥文件 secret.key 加密。</source>
         <translation>Le trousseau du système n’a pas encore fourni la clé qui chiffre les clés des services d’IA (trousseau verrouillé, accès refusé ou aucune réponse). Les clés chiffrées par le trousseau sont inutilisables tant qu’il n’est pas déverrouillé, et utilisables dès qu’il l’est, sans redémarrage ; elles restent dans ai_credentials.json. Les clés saisies d’ici là sont chiffrées avec le fichier de clé secret.key.</translation>
     </message>
@@ -2562,20 +2552,6 @@ Quitter quand même ?</translation>
         <translation>Fermer</translation>
     </message>
     <message>
-        <source>上次中断的录制无法保存到保存文件夹、视频文件夹或主文件夹（无法写入或空间已满），暂时留在：
-%1
-
-请腾出空间后重新启动程序，或尽快把它复制到其他位置。</source>
-        <translation>L&apos;enregistrement interrompu la dernière fois ne peut pas être enregistré dans le dossier d&apos;enregistrement, le dossier Vidéos ou le dossier personnel (non accessible en écriture ou plein). Pour l&apos;instant, il reste dans :
-%1
-
-Libérez de l&apos;espace puis relancez le programme, ou copiez-le rapidement ailleurs.</translation>
-    </message>
-    <message>
-        <source>中断的录制无法恢复</source>
-        <translation>Enregistrement interrompu non récupéré</translation>
-    </message>
-    <message>
         <source>显示器发生了变化，本次选区已取消。</source>
         <translation>Les écrans ont changé : cette sélection a été annulée.</translation>
     </message>
@@ -2586,26 +2562,6 @@ Libérez de l&apos;espace puis relancez le programme, ou copiez-le rapidement ai
     <message>
         <source>显示器已变化</source>
         <translation>Les écrans ont changé</translation>
-    </message>
-    <message>
-        <source>录制中有部分片段已损坏，无法恢复。这些片段按原样保留在：
-%1</source>
-        <translation>Certains segments de l&apos;enregistrement sont endommagés et n&apos;ont pas pu être récupérés. Ils sont conservés tels quels dans :
-%1</translation>
-    </message>
-    <message>
-        <source>上次中断的录制这次没能及时读取（系统繁忙），下次启动程序时会再次恢复。它暂时留在：
-%1</source>
-        <translation>L&apos;enregistrement interrompu n&apos;a pas pu être lu à temps cette fois (système occupé) ; il sera récupéré au prochain démarrage du programme. En attendant, il reste dans :
-%1</translation>
-    </message>
-    <message>
-        <source>中断的录制只恢复了一部分</source>
-        <translation>L&apos;enregistrement interrompu n&apos;a été que partiellement récupéré</translation>
-    </message>
-    <message>
-        <source>中断的录制将在下次启动时恢复</source>
-        <translation>L&apos;enregistrement interrompu sera récupéré au prochain démarrage</translation>
     </message>
     <message>
         <source>您选择的路径与当前路径相同。</source>
@@ -3844,6 +3800,73 @@ Causes possibles :
     <message>
         <source>libx264（CPU编码）</source>
         <translation>libx264 (encodage par le processeur)</translation>
+    </message>
+</context>
+<context>
+    <name>RecoveryNotice</name>
+    <message>
+        <source>……（共 %1 个文件）</source>
+        <translation>… (%1 fichiers en tout)</translation>
+    </message>
+    <message>
+        <source>%1（录制了 %2 秒，其中约 %3 秒已损坏，无法恢复）</source>
+        <translation>%1 (%2 s enregistrées, dont environ %3 s endommagées et impossibles à récupérer)</translation>
+    </message>
+    <message>
+        <source>上次的录制在程序退出时没有完成，已录制的内容已恢复并保存到：
+%1</source>
+        <translation>Le dernier enregistrement n&apos;était pas terminé à la fermeture du programme. Ce qui a été enregistré a été récupéré et enregistré dans :
+%1</translation>
+    </message>
+    <message>
+        <source>以下恢复的录制缺少一部分：
+%1</source>
+        <translation>Une partie de ces enregistrements récupérés manque :
+%1</translation>
+    </message>
+    <message>
+        <source>录制中有部分片段已损坏，无法恢复。这些片段按原样保留在：
+%1</source>
+        <translation>Certains segments de l&apos;enregistrement sont endommagés et n&apos;ont pas pu être récupérés. Ils sont conservés tels quels dans :
+%1</translation>
+    </message>
+    <message>
+        <source>上次中断的录制无法保存到保存文件夹、视频文件夹或主文件夹（无法写入或空间已满），暂时留在：
+%1
+
+请腾出空间后重新启动程序，或尽快把它复制到其他位置。</source>
+        <translation>L&apos;enregistrement interrompu la dernière fois ne peut pas être enregistré dans le dossier d&apos;enregistrement, le dossier Vidéos ou le dossier personnel (non accessible en écriture ou plein). Pour l&apos;instant, il reste dans :
+%1
+
+Libérez de l&apos;espace puis relancez le programme, ou copiez-le rapidement ailleurs.</translation>
+    </message>
+    <message>
+        <source>上次中断的录制这次没能及时读取（系统繁忙），将在下次启动程序时恢复；届时仍读取不了的片段会按原样保存到保存文件夹。它暂时留在：
+%1</source>
+        <translation>L&apos;enregistrement interrompu n&apos;a pas pu être lu à temps (système occupé). Il sera récupéré au prochain démarrage du programme ; les segments encore illisibles seront alors enregistrés tels quels dans le dossier d&apos;enregistrement. Pour l&apos;instant, il reste dans :
+%1</translation>
+    </message>
+    <message>
+        <source>中断的录制将在下次启动时恢复</source>
+        <translation>L&apos;enregistrement interrompu sera récupéré au prochain démarrage</translation>
+    </message>
+    <message>
+        <source>中断的录制无法恢复</source>
+        <translation>Enregistrement interrompu non récupéré</translation>
+    </message>
+    <message>
+        <source>中断的录制只恢复了一部分</source>
+        <translation>L&apos;enregistrement interrompu n&apos;a été que partiellement récupéré</translation>
+    </message>
+    <message>
+        <source>已恢复中断的录制</source>
+        <translation>Enregistrement interrompu récupéré</translation>
+    </message>
+    <message>
+        <source>有些片段在两次启动时都没能及时读取，已按原样保存到：
+%1</source>
+        <translation>Certains segments n&apos;ont pu être lus à temps lors de deux démarrages ; ils sont enregistrés tels quels dans :
+%1</translation>
     </message>
 </context>
 <context>

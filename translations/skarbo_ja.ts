@@ -2516,10 +2516,6 @@ ICO アイコンは最大 256×256 ピクセルまでです。
         <translation>スクリーンショット履歴のデータベースを開けません。Qt の SQLite ドライバー（%1）がありません。パッケージ %2 をインストールしてください。新しいスクリーンショットは画像として保存されますが、履歴、検索、テキストインデックスは使用できません。</translation>
     </message>
     <message>
-        <source>已恢复中断的录制</source>
-        <translation>中断された録画を復元しました</translation>
-    </message>
-    <message>
         <source>设置无法保存（磁盘空间不足或没有写入权限）：原来的设置文件保持不变，本次更改只在程序退出前有效。</source>
         <translation>設定を保存できません（ディスクの空き容量不足または書き込み権限がありません）。元の設定ファイルはそのままで、今回の変更はプログラムの終了までしか有効になりません。</translation>
     </message>
@@ -2544,12 +2540,6 @@ ICO アイコンは最大 256×256 ピクセルまでです。
 それでも終了しますか？</translation>
     </message>
     <message>
-        <source>上次的录制在程序退出时没有完成，已录制的内容已恢复并保存到：
-%1</source>
-        <translation>前回の録画はプログラムの終了時に完了していませんでした。録画された内容は復元され、次の場所に保存されました：
-%1</translation>
-    </message>
-    <message>
         <source>系统密钥环还没有交出加密 AI 服务密钥所用的密钥（密钥环已锁定、拒绝访问或没有响应）。由密钥环加密的 AI 服务密钥在密钥环解锁之前无法使用，解锁后即可使用，无需重新启动；它们仍保留在 ai_credentials.json 中。在此之前新填写的密钥由密钥文件 secret.key 加密。</source>
         <translation>システムのキーリングは、AI サービスのキーを暗号化する鍵をまだ渡していません（キーリングがロックされている、アクセスが拒否された、または応答がありません）。キーリングで暗号化された AI サービスのキーは、ロックを解除するまで使用できませんが、解除すれば再起動せずに使用できます。キーは ai_credentials.json に残っています。それまでに入力したキーは鍵ファイル secret.key で暗号化されます。</translation>
     </message>
@@ -2562,20 +2552,6 @@ ICO アイコンは最大 256×256 ピクセルまでです。
         <translation>閉じる</translation>
     </message>
     <message>
-        <source>上次中断的录制无法保存到保存文件夹、视频文件夹或主文件夹（无法写入或空间已满），暂时留在：
-%1
-
-请腾出空间后重新启动程序，或尽快把它复制到其他位置。</source>
-        <translation>前回中断された録画を保存フォルダー、ビデオフォルダー、ホームフォルダーのいずれにも保存できません（書き込めないか、空き容量がありません）。一時的に次の場所に残っています：
-%1
-
-空き容量を確保してからプログラムを再起動するか、早めに別の場所へコピーしてください。</translation>
-    </message>
-    <message>
-        <source>中断的录制无法恢复</source>
-        <translation>中断された録画を復元できません</translation>
-    </message>
-    <message>
         <source>显示器发生了变化，本次选区已取消。</source>
         <translation>ディスプレイ構成が変更されたため、今回の範囲選択をキャンセルしました。</translation>
     </message>
@@ -2586,26 +2562,6 @@ ICO アイコンは最大 256×256 ピクセルまでです。
     <message>
         <source>显示器已变化</source>
         <translation>ディスプレイ構成が変更されました</translation>
-    </message>
-    <message>
-        <source>录制中有部分片段已损坏，无法恢复。这些片段按原样保留在：
-%1</source>
-        <translation>録画の一部のセグメントが破損していて復元できませんでした。それらはそのまま次の場所に保存されています：
-%1</translation>
-    </message>
-    <message>
-        <source>上次中断的录制这次没能及时读取（系统繁忙），下次启动程序时会再次恢复。它暂时留在：
-%1</source>
-        <translation>中断された録画を今回は時間内に読み取れませんでした（システムが混雑しています）。次回プログラムを起動したときに再度復元します。現在は次の場所にあります：
-%1</translation>
-    </message>
-    <message>
-        <source>中断的录制只恢复了一部分</source>
-        <translation>中断された録画は一部のみ復元されました</translation>
-    </message>
-    <message>
-        <source>中断的录制将在下次启动时恢复</source>
-        <translation>中断された録画は次回の起動時に復元されます</translation>
     </message>
     <message>
         <source>您选择的路径与当前路径相同。</source>
@@ -3844,6 +3800,73 @@ Visual C++ Redistributable が不足している可能性があります
     <message>
         <source>libx264（CPU编码）</source>
         <translation>libx264（CPU エンコード）</translation>
+    </message>
+</context>
+<context>
+    <name>RecoveryNotice</name>
+    <message>
+        <source>……（共 %1 个文件）</source>
+        <translation>……（全 %1 ファイル）</translation>
+    </message>
+    <message>
+        <source>%1（录制了 %2 秒，其中约 %3 秒已损坏，无法恢复）</source>
+        <translation>%1（録画 %2 秒のうち、約 %3 秒が破損しており復元できませんでした）</translation>
+    </message>
+    <message>
+        <source>上次的录制在程序退出时没有完成，已录制的内容已恢复并保存到：
+%1</source>
+        <translation>前回の録画はプログラムの終了時に完了していませんでした。録画された内容は復元され、次の場所に保存されました：
+%1</translation>
+    </message>
+    <message>
+        <source>以下恢复的录制缺少一部分：
+%1</source>
+        <translation>次の復元された録画は一部が欠けています：
+%1</translation>
+    </message>
+    <message>
+        <source>录制中有部分片段已损坏，无法恢复。这些片段按原样保留在：
+%1</source>
+        <translation>録画の一部のセグメントが破損していて復元できませんでした。それらはそのまま次の場所に保存されています：
+%1</translation>
+    </message>
+    <message>
+        <source>上次中断的录制无法保存到保存文件夹、视频文件夹或主文件夹（无法写入或空间已满），暂时留在：
+%1
+
+请腾出空间后重新启动程序，或尽快把它复制到其他位置。</source>
+        <translation>前回中断された録画を保存フォルダー、ビデオフォルダー、ホームフォルダーのいずれにも保存できません（書き込めないか、空き容量がありません）。一時的に次の場所に残っています：
+%1
+
+空き容量を確保してからプログラムを再起動するか、早めに別の場所へコピーしてください。</translation>
+    </message>
+    <message>
+        <source>上次中断的录制这次没能及时读取（系统繁忙），将在下次启动程序时恢复；届时仍读取不了的片段会按原样保存到保存文件夹。它暂时留在：
+%1</source>
+        <translation>中断された録画を時間内に読み取れませんでした（システムが混雑しています）。次回プログラムを起動したときに復元します。その時点でも読み取れない部分はそのまま保存フォルダーに保存されます。現在の場所：
+%1</translation>
+    </message>
+    <message>
+        <source>中断的录制将在下次启动时恢复</source>
+        <translation>中断された録画は次回の起動時に復元されます</translation>
+    </message>
+    <message>
+        <source>中断的录制无法恢复</source>
+        <translation>中断された録画を復元できません</translation>
+    </message>
+    <message>
+        <source>中断的录制只恢复了一部分</source>
+        <translation>中断された録画は一部のみ復元されました</translation>
+    </message>
+    <message>
+        <source>已恢复中断的录制</source>
+        <translation>中断された録画を復元しました</translation>
+    </message>
+    <message>
+        <source>有些片段在两次启动时都没能及时读取，已按原样保存到：
+%1</source>
+        <translation>一部の部分は 2 回の起動でどちらも時間内に読み取れなかったため、そのまま次の場所に保存しました：
+%1</translation>
     </message>
 </context>
 <context>

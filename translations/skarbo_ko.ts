@@ -2516,10 +2516,6 @@ ICO 아이콘은 최대 256×256 픽셀까지 지원합니다.
         <translation>스크린샷 기록 데이터베이스를 열 수 없습니다. Qt의 SQLite 드라이버(%1)가 없습니다. %2 패키지를 설치하세요. 새 스크린샷은 이미지로 계속 저장되지만 기록, 검색 및 텍스트 색인은 사용할 수 없습니다.</translation>
     </message>
     <message>
-        <source>已恢复中断的录制</source>
-        <translation>중단된 녹화를 복구했습니다</translation>
-    </message>
-    <message>
         <source>设置无法保存（磁盘空间不足或没有写入权限）：原来的设置文件保持不变，本次更改只在程序退出前有效。</source>
         <translation>설정을 저장할 수 없습니다(디스크 공간 부족 또는 쓰기 권한 없음). 기존 설정 파일은 그대로 유지되며, 이번 변경은 프로그램을 종료할 때까지만 유효합니다.</translation>
     </message>
@@ -2544,12 +2540,6 @@ ICO 아이콘은 최대 256×256 픽셀까지 지원합니다.
 그래도 종료하시겠습니까?</translation>
     </message>
     <message>
-        <source>上次的录制在程序退出时没有完成，已录制的内容已恢复并保存到：
-%1</source>
-        <translation>지난 녹화는 프로그램이 종료될 때 완료되지 않았습니다. 녹화된 내용을 복구하여 다음 위치에 저장했습니다:
-%1</translation>
-    </message>
-    <message>
         <source>系统密钥环还没有交出加密 AI 服务密钥所用的密钥（密钥环已锁定、拒绝访问或没有响应）。由密钥环加密的 AI 服务密钥在密钥环解锁之前无法使用，解锁后即可使用，无需重新启动；它们仍保留在 ai_credentials.json 中。在此之前新填写的密钥由密钥文件 secret.key 加密。</source>
         <translation>시스템 키링이 AI 서비스 키를 암호화하는 키를 아직 넘겨주지 않았습니다(키링이 잠겨 있거나 접근이 거부되었거나 응답이 없습니다). 키링으로 암호화된 AI 서비스 키는 잠금을 해제하기 전에는 사용할 수 없으며, 해제하면 다시 시작하지 않아도 바로 사용할 수 있습니다. 키는 ai_credentials.json에 그대로 남아 있습니다. 그 전에 입력한 키는 키 파일 secret.key로 암호화됩니다.</translation>
     </message>
@@ -2562,20 +2552,6 @@ ICO 아이콘은 최대 256×256 픽셀까지 지원합니다.
         <translation>닫기</translation>
     </message>
     <message>
-        <source>上次中断的录制无法保存到保存文件夹、视频文件夹或主文件夹（无法写入或空间已满），暂时留在：
-%1
-
-请腾出空间后重新启动程序，或尽快把它复制到其他位置。</source>
-        <translation>지난번에 중단된 녹화를 저장 폴더, 동영상 폴더 또는 홈 폴더에 저장할 수 없습니다(쓸 수 없거나 공간이 가득 참). 현재 다음 위치에 남아 있습니다:
-%1
-
-공간을 확보한 후 프로그램을 다시 시작하거나 빨리 다른 위치로 복사하세요.</translation>
-    </message>
-    <message>
-        <source>中断的录制无法恢复</source>
-        <translation>중단된 녹화를 복구할 수 없음</translation>
-    </message>
-    <message>
         <source>显示器发生了变化，本次选区已取消。</source>
         <translation>모니터 구성이 변경되어 이번 영역 선택이 취소되었습니다.</translation>
     </message>
@@ -2586,26 +2562,6 @@ ICO 아이콘은 최대 256×256 픽셀까지 지원합니다.
     <message>
         <source>显示器已变化</source>
         <translation>모니터 구성이 변경됨</translation>
-    </message>
-    <message>
-        <source>录制中有部分片段已损坏，无法恢复。这些片段按原样保留在：
-%1</source>
-        <translation>녹화의 일부 세그먼트가 손상되어 복구할 수 없었습니다. 해당 세그먼트는 다음 위치에 그대로 보관되어 있습니다:
-%1</translation>
-    </message>
-    <message>
-        <source>上次中断的录制这次没能及时读取（系统繁忙），下次启动程序时会再次恢复。它暂时留在：
-%1</source>
-        <translation>중단된 녹화를 이번에는 제때 읽지 못했습니다(시스템이 바쁨). 다음에 프로그램을 시작할 때 다시 복구합니다. 현재 위치:
-%1</translation>
-    </message>
-    <message>
-        <source>中断的录制只恢复了一部分</source>
-        <translation>중단된 녹화가 일부만 복구되었습니다</translation>
-    </message>
-    <message>
-        <source>中断的录制将在下次启动时恢复</source>
-        <translation>중단된 녹화는 다음 시작 시 복구됩니다</translation>
     </message>
     <message>
         <source>您选择的路径与当前路径相同。</source>
@@ -3844,6 +3800,73 @@ Visual C++ Redistributable이 없을 수 있습니다
     <message>
         <source>libx264（CPU编码）</source>
         <translation>libx264(CPU 인코딩)</translation>
+    </message>
+</context>
+<context>
+    <name>RecoveryNotice</name>
+    <message>
+        <source>……（共 %1 个文件）</source>
+        <translation>……(총 %1개 파일)</translation>
+    </message>
+    <message>
+        <source>%1（录制了 %2 秒，其中约 %3 秒已损坏，无法恢复）</source>
+        <translation>%1 (녹화된 %2초 중 약 %3초가 손상되어 복구할 수 없었습니다)</translation>
+    </message>
+    <message>
+        <source>上次的录制在程序退出时没有完成，已录制的内容已恢复并保存到：
+%1</source>
+        <translation>지난 녹화는 프로그램이 종료될 때 완료되지 않았습니다. 녹화된 내용을 복구하여 다음 위치에 저장했습니다:
+%1</translation>
+    </message>
+    <message>
+        <source>以下恢复的录制缺少一部分：
+%1</source>
+        <translation>다음 복구된 녹화는 일부가 빠져 있습니다:
+%1</translation>
+    </message>
+    <message>
+        <source>录制中有部分片段已损坏，无法恢复。这些片段按原样保留在：
+%1</source>
+        <translation>녹화의 일부 세그먼트가 손상되어 복구할 수 없었습니다. 해당 세그먼트는 다음 위치에 그대로 보관되어 있습니다:
+%1</translation>
+    </message>
+    <message>
+        <source>上次中断的录制无法保存到保存文件夹、视频文件夹或主文件夹（无法写入或空间已满），暂时留在：
+%1
+
+请腾出空间后重新启动程序，或尽快把它复制到其他位置。</source>
+        <translation>지난번에 중단된 녹화를 저장 폴더, 동영상 폴더 또는 홈 폴더에 저장할 수 없습니다(쓸 수 없거나 공간이 가득 참). 현재 다음 위치에 남아 있습니다:
+%1
+
+공간을 확보한 후 프로그램을 다시 시작하거나 빨리 다른 위치로 복사하세요.</translation>
+    </message>
+    <message>
+        <source>上次中断的录制这次没能及时读取（系统繁忙），将在下次启动程序时恢复；届时仍读取不了的片段会按原样保存到保存文件夹。它暂时留在：
+%1</source>
+        <translation>중단된 녹화를 제시간에 읽지 못했습니다(시스템이 바쁨). 다음에 프로그램을 시작할 때 복구하며, 그때도 읽을 수 없는 부분은 그대로 저장 폴더에 저장됩니다. 현재 위치:
+%1</translation>
+    </message>
+    <message>
+        <source>中断的录制将在下次启动时恢复</source>
+        <translation>중단된 녹화는 다음 시작 시 복구됩니다</translation>
+    </message>
+    <message>
+        <source>中断的录制无法恢复</source>
+        <translation>중단된 녹화를 복구할 수 없음</translation>
+    </message>
+    <message>
+        <source>中断的录制只恢复了一部分</source>
+        <translation>중단된 녹화가 일부만 복구되었습니다</translation>
+    </message>
+    <message>
+        <source>已恢复中断的录制</source>
+        <translation>중단된 녹화를 복구했습니다</translation>
+    </message>
+    <message>
+        <source>有些片段在两次启动时都没能及时读取，已按原样保存到：
+%1</source>
+        <translation>일부 부분은 두 번의 시작에서 모두 제시간에 읽지 못해 원래대로 다음 위치에 저장했습니다:
+%1</translation>
     </message>
 </context>
 <context>

@@ -2516,10 +2516,6 @@ Todas as operações foram canceladas e o estado foi restaurado</translation>
         <translation>Não é possível abrir o banco de dados do histórico de capturas: falta o driver SQLite do Qt (%1). Instale o pacote %2. As novas capturas continuam sendo salvas como imagens, mas o histórico, a pesquisa e o índice de texto não estão disponíveis.</translation>
     </message>
     <message>
-        <source>已恢复中断的录制</source>
-        <translation>Gravação interrompida recuperada</translation>
-    </message>
-    <message>
         <source>设置无法保存（磁盘空间不足或没有写入权限）：原来的设置文件保持不变，本次更改只在程序退出前有效。</source>
         <translation>Não é possível salvar as configurações (disco cheio ou sem permissão de gravação): o arquivo de configurações anterior permanece inalterado e esta alteração vale apenas até o programa ser encerrado.</translation>
     </message>
@@ -2544,12 +2540,6 @@ Se sair agora, esta gravação será recuperada na próxima vez que o programa f
 Sair mesmo assim?</translation>
     </message>
     <message>
-        <source>上次的录制在程序退出时没有完成，已录制的内容已恢复并保存到：
-%1</source>
-        <translation>A última gravação não foi concluída quando o programa foi fechado. O que foi gravado foi recuperado e salvo em:
-%1</translation>
-    </message>
-    <message>
         <source>系统密钥环还没有交出加密 AI 服务密钥所用的密钥（密钥环已锁定、拒绝访问或没有响应）。由密钥环加密的 AI 服务密钥在密钥环解锁之前无法使用，解锁后即可使用，无需重新启动；它们仍保留在 ai_credentials.json 中。在此之前新填写的密钥由密钥文件 secret.key 加密。</source>
         <translation>O chaveiro do sistema ainda não entregou a chave que cifra as chaves dos serviços de IA (o chaveiro está bloqueado, negou o acesso ou não responde). As chaves cifradas pelo chaveiro não podem ser usadas até ele ser desbloqueado, e podem ser usadas assim que for, sem reiniciar; elas continuam em ai_credentials.json. As chaves digitadas até lá são cifradas com o arquivo de chave secret.key.</translation>
     </message>
@@ -2562,20 +2552,6 @@ Sair mesmo assim?</translation>
         <translation>Fechar</translation>
     </message>
     <message>
-        <source>上次中断的录制无法保存到保存文件夹、视频文件夹或主文件夹（无法写入或空间已满），暂时留在：
-%1
-
-请腾出空间后重新启动程序，或尽快把它复制到其他位置。</source>
-        <translation>A gravação interrompida da última vez não pode ser salva na pasta de salvamento, na pasta Vídeos nem na pasta pessoal (sem permissão de escrita ou cheia). Por enquanto ela permanece em:
-%1
-
-Libere espaço e inicie o programa novamente, ou copie-a logo para outro lugar.</translation>
-    </message>
-    <message>
-        <source>中断的录制无法恢复</source>
-        <translation>Não foi possível recuperar a gravação interrompida</translation>
-    </message>
-    <message>
         <source>显示器发生了变化，本次选区已取消。</source>
         <translation>Os monitores mudaram, por isso esta seleção foi cancelada.</translation>
     </message>
@@ -2586,26 +2562,6 @@ Libere espaço e inicie o programa novamente, ou copie-a logo para outro lugar.<
     <message>
         <source>显示器已变化</source>
         <translation>Os monitores mudaram</translation>
-    </message>
-    <message>
-        <source>录制中有部分片段已损坏，无法恢复。这些片段按原样保留在：
-%1</source>
-        <translation>Alguns segmentos da gravação estão danificados e não puderam ser recuperados. Eles foram mantidos como estavam em:
-%1</translation>
-    </message>
-    <message>
-        <source>上次中断的录制这次没能及时读取（系统繁忙），下次启动程序时会再次恢复。它暂时留在：
-%1</source>
-        <translation>Desta vez não foi possível ler a gravação interrompida a tempo (sistema ocupado); ela será recuperada na próxima vez que o programa for iniciado. Por enquanto, ela permanece em:
-%1</translation>
-    </message>
-    <message>
-        <source>中断的录制只恢复了一部分</source>
-        <translation>A gravação interrompida foi recuperada apenas em parte</translation>
-    </message>
-    <message>
-        <source>中断的录制将在下次启动时恢复</source>
-        <translation>A gravação interrompida será recuperada na próxima inicialização</translation>
     </message>
     <message>
         <source>您选择的路径与当前路径相同。</source>
@@ -3844,6 +3800,73 @@ Possíveis causas:
     <message>
         <source>libx264（CPU编码）</source>
         <translation>libx264 (codificação por CPU)</translation>
+    </message>
+</context>
+<context>
+    <name>RecoveryNotice</name>
+    <message>
+        <source>……（共 %1 个文件）</source>
+        <translation>… (%1 arquivos no total)</translation>
+    </message>
+    <message>
+        <source>%1（录制了 %2 秒，其中约 %3 秒已损坏，无法恢复）</source>
+        <translation>%1 (%2 s gravados, dos quais cerca de %3 s estavam danificados e não puderam ser recuperados)</translation>
+    </message>
+    <message>
+        <source>上次的录制在程序退出时没有完成，已录制的内容已恢复并保存到：
+%1</source>
+        <translation>A última gravação não foi concluída quando o programa foi fechado. O que foi gravado foi recuperado e salvo em:
+%1</translation>
+    </message>
+    <message>
+        <source>以下恢复的录制缺少一部分：
+%1</source>
+        <translation>Falta uma parte destas gravações recuperadas:
+%1</translation>
+    </message>
+    <message>
+        <source>录制中有部分片段已损坏，无法恢复。这些片段按原样保留在：
+%1</source>
+        <translation>Alguns segmentos da gravação estão danificados e não puderam ser recuperados. Eles foram mantidos como estavam em:
+%1</translation>
+    </message>
+    <message>
+        <source>上次中断的录制无法保存到保存文件夹、视频文件夹或主文件夹（无法写入或空间已满），暂时留在：
+%1
+
+请腾出空间后重新启动程序，或尽快把它复制到其他位置。</source>
+        <translation>A gravação interrompida da última vez não pode ser salva na pasta de salvamento, na pasta Vídeos nem na pasta pessoal (sem permissão de escrita ou cheia). Por enquanto ela permanece em:
+%1
+
+Libere espaço e inicie o programa novamente, ou copie-a logo para outro lugar.</translation>
+    </message>
+    <message>
+        <source>上次中断的录制这次没能及时读取（系统繁忙），将在下次启动程序时恢复；届时仍读取不了的片段会按原样保存到保存文件夹。它暂时留在：
+%1</source>
+        <translation>A gravação interrompida não pôde ser lida a tempo (o sistema está ocupado). Ela será recuperada na próxima vez que o programa for iniciado; os segmentos que ainda não puderem ser lidos serão salvos como estão na pasta de salvamento. Por enquanto, ela fica em:
+%1</translation>
+    </message>
+    <message>
+        <source>中断的录制将在下次启动时恢复</source>
+        <translation>A gravação interrompida será recuperada na próxima inicialização</translation>
+    </message>
+    <message>
+        <source>中断的录制无法恢复</source>
+        <translation>Não foi possível recuperar a gravação interrompida</translation>
+    </message>
+    <message>
+        <source>中断的录制只恢复了一部分</source>
+        <translation>A gravação interrompida foi recuperada apenas em parte</translation>
+    </message>
+    <message>
+        <source>已恢复中断的录制</source>
+        <translation>Gravação interrompida recuperada</translation>
+    </message>
+    <message>
+        <source>有些片段在两次启动时都没能及时读取，已按原样保存到：
+%1</source>
+        <translation>Alguns segmentos não puderam ser lidos a tempo em duas inicializações; foram salvos como estavam em:
+%1</translation>
     </message>
 </context>
 <context>

@@ -10,6 +10,7 @@
 #include "recording/RecordingRecovery.h"
 #include "recording/RecordingFinishedDialog.h"
 #include "recording/RecordingSave.h"
+#include "recording/RecoveryTeller.h"
 #include "recording/ScreenRecorder.h"
 
 #include <QAction>
@@ -283,9 +284,10 @@ void MainWindow::onFullScreenRecordingError(const QString &error, const Recordin
 }
 
 // What recordings of an earlier run left behind when the program ended during them goes to the
-// save folder (else, as a save does, the videos folder, else the home folder); the user hears of
-// it once, in the tray, and of what could not be put anywhere, with where it waits. Runs once the
-// tray is up, off the GUI thread; the program's quit ends it.
+// save folder (else, as a save does, the videos folder, else the home folder); the user hears in
+// the tray of every file placed, as it is placed (and at the next start when the program ended
+// first), of what could not be put anywhere, with where it waits, and once of what waits for the
+// next start. Runs once the tray is up, off the GUI thread; the program's quit ends it.
 void MainWindow::recoverLeftoverRecordings(const QDateTime &startedAt)
 {
     RecordingRecovery::Request request;
@@ -297,36 +299,22 @@ void MainWindow::recoverLeftoverRecordings(const QDateTime &startedAt)
     }
     request.prefix = JsonConfigManager::fileNamePrefix(QStringLiteral("video"), QStringLiteral("Skarbo_录屏"));
     request.before = startedAt;
-    RecordingRecovery::recoverLeftoversAsync(this, request, [this](const RecordingRecovery::Result &result) {
-        if (result.recovered.isEmpty() && result.left.isEmpty() && result.damaged.isEmpty() && result.postponed.isEmpty())
-            return;
-        const auto list = [](const QStringList &paths) { return QDir::toNativeSeparators(paths.join(QLatin1Char('\n'))); };
-        QStringList parts;
-        if (!result.recovered.isEmpty()) {
-            qInfo() << "[MainWindow] Recovered recordings:" << result.recovered;
-            parts << tr("上次的录制在程序退出时没有完成，已录制的内容已恢复并保存到：\n%1").arg(list(result.recovered));
-        }
-        if (!result.damaged.isEmpty()) {
-            qWarning() << "[MainWindow] Unreadable parts of recordings kept as:" << result.damaged;
-            parts << tr("录制中有部分片段已损坏，无法恢复。这些片段按原样保留在：\n%1").arg(list(result.damaged));
-        }
-        if (!result.left.isEmpty()) {
-            qWarning() << "[MainWindow] Recordings left unrecovered:" << result.left;
-            parts << tr("上次中断的录制无法保存到保存文件夹、视频文件夹或主文件夹（无法写入或空间已满），暂时留在：\n%1\n\n"
-                        "请腾出空间后重新启动程序，或尽快把它复制到其他位置。")
-                         .arg(list(result.left));
-        }
-        if (!result.postponed.isEmpty()) {
-            qWarning() << "[MainWindow] Recordings not read in time, kept for the next start:" << result.postponed;
-            parts << tr("上次中断的录制这次没能及时读取（系统繁忙），下次启动程序时会再次恢复。它暂时留在：\n%1")
-                         .arg(list(result.postponed));
-        }
-        const bool whole = result.left.isEmpty() && result.damaged.isEmpty() && result.postponed.isEmpty();
-        QString title = whole ? tr("已恢复中断的录制") : tr("中断的录制只恢复了一部分");
-        if (result.recovered.isEmpty())
-            title = result.left.isEmpty() && result.damaged.isEmpty() ? tr("中断的录制将在下次启动时恢复") : tr("中断的录制无法恢复");
-        if (m_trayIcon)
-            m_trayIcon->showMessage(title, parts.join(QStringLiteral("\n\n")),
-                                    whole ? QSystemTrayIcon::Information : QSystemTrayIcon::Warning, 10000);
-    });
+    request.journal = RecoveryJournal::defaultPath();
+    // A balloon stays 10 s: the next one waits for it.
+    constexpr int kBalloonMs = 10000;
+    auto *teller = new RecoveryTeller(
+        request.journal,
+        [this](const RecoveryNotice &notice) {
+            if (!m_trayIcon)
+                return false;
+            (notice.warning ? qWarning() : qInfo()).noquote() << "[MainWindow] Recovery of recordings told:" << notice.text;
+            m_trayIcon->showMessage(notice.title, notice.text, notice.warning ? QSystemTrayIcon::Warning : QSystemTrayIcon::Information,
+                                    kBalloonMs);
+            return true;
+        },
+        kBalloonMs, this);
+    teller->tellPlaced();
+    RecordingRecovery::recoverLeftoversAsync(
+        this, request, [teller](const RecordingRecovery::Result &result) { teller->tellFinished(result); },
+        [teller] { teller->tellPlaced(); });
 }

@@ -19,6 +19,7 @@
 #include <QLockFile>
 #include <QPointer>
 #include <QProcess>
+#include <QPromise>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QtEndian>
@@ -26,6 +27,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <limits>
 #include <memory>
 #include <optional>
 
@@ -41,6 +43,8 @@ constexpr qint64 kEmptyWavBytes = 44;
 constexpr qint64 kMinMixBytes = 1024;
 // How long one ffmpeg run may take: a base, and as long again as four times the media it reads.
 constexpr int kBaseTimeoutMs = 600000;
+// Less of a recording than this missing is not worth a word.
+constexpr double kToldMissingSeconds = 0.1;
 
 using RecordingDescription::Sound;
 
@@ -175,10 +179,11 @@ qint64 firstWholeFragment(const QByteArray &bytes)
 class Recovery
 {
 public:
-    Recovery(const Request &request, const std::atomic_bool *cancel, Result *result)
+    Recovery(const Request &request, const std::atomic_bool *cancel, Result *result, std::function<void()> progress)
         : m_request(request)
         , m_cancel(cancel)
         , m_result(result)
+        , m_progress(std::move(progress))
     {
     }
 
@@ -193,18 +198,21 @@ private:
     QString writeConcatList(const QStringList &segments, const QString &name);
     bool join(const QStringList &segments, const QString &target, double seconds);
     QString place(const QString &made, const QString &extension, const QDateTime &when);
-    QString readBehindHeader(const QString &damaged, const QString &readable, double *seconds);
+    QString readBehindHeader(const QString &damaged, const QString &readable, double *seconds, double *recordedSeconds);
     bool saveSoundsAlone(const QList<PresentSound> &sounds, const QDateTime &when);
     QList<PresentSound> soundsOf(const std::optional<RecordingDescription::Description> &description);
     void recoverSegmentFolder(const QFileInfo &entry);
     void recoverLooseSound(const QFileInfo &entry);
     void recoverOutput(const QFileInfo &entry);
     void keepForLater(const QString &path);
+    void note(RecoveryJournal::Entry::Kind kind, const QString &path, double recordedSeconds = 0, double missingSeconds = 0);
+    void recoverEach(const QFileInfo &entry, void (Recovery::*recover)(const QFileInfo &));
     QString scratchPath(const QString &name);
 
     const Request &m_request;
     const std::atomic_bool *m_cancel;
     Result *m_result;
+    std::function<void()> m_progress;
     QString m_tempDir;
     std::unique_ptr<QTemporaryDir> m_scratch; // what this run makes, its own name per run
     int m_made = 0;
@@ -221,6 +229,40 @@ QString Recovery::scratchPath(const QString &name)
         }
     }
     return m_scratch->filePath(QStringLiteral("%1_%2").arg(++m_made).arg(name));
+}
+
+// Noted in the journal at once: whatever happens to the program next, the user hears of it.
+void Recovery::note(RecoveryJournal::Entry::Kind kind, const QString &path, double recordedSeconds, double missingSeconds)
+{
+    RecoveryJournal::Entry entry;
+    entry.kind = kind;
+    entry.path = path;
+    entry.recordedSeconds = recordedSeconds;
+    entry.missingSeconds = missingSeconds;
+    m_result->entries << entry;
+    switch (kind) {
+    case RecoveryJournal::Entry::Recovered:
+        m_result->recovered << path;
+        break;
+    case RecoveryJournal::Entry::Damaged:
+    case RecoveryJournal::Entry::Unread:
+        m_result->damaged << path;
+        break;
+    case RecoveryJournal::Entry::Postponed:
+        m_result->postponed << path;
+        break;
+    }
+    if (!m_request.journal.isEmpty() && !RecoveryJournal::add(m_request.journal, entry))
+        qWarning() << "[RecordingRecovery] Could not note" << path << "in" << m_request.journal;
+}
+
+// One leftover; those who wait are told once it has put its files in place.
+void Recovery::recoverEach(const QFileInfo &entry, void (Recovery::*recover)(const QFileInfo &))
+{
+    const qsizetype noted = m_result->entries.size();
+    (this->*recover)(entry);
+    if (m_result->entries.size() > noted && m_progress)
+        m_progress();
 }
 
 void Recovery::keepForLater(const QString &path)
@@ -352,9 +394,9 @@ QString Recovery::place(const QString &made, const QString &extension, const QDa
 // A fragmented segment whose beginning was lost (a power cut leaves the first blocks of a file
 // zeroed) still holds its later fragments: read behind the header of a readable segment of the
 // same recording, from their first key frame on (a stream copy leaves out the frames before
-// it, which nothing can decode), they make a video of their own. Its path in this run's folder
-// and its length, or empty when that gives nothing that decodes cleanly.
-QString Recovery::readBehindHeader(const QString &damaged, const QString &readable, double *seconds)
+// it, which nothing can decode), they make a video of their own. Its path in this run's folder,
+// its length and how long the segment was, or empty when that gives nothing that decodes cleanly.
+QString Recovery::readBehindHeader(const QString &damaged, const QString &readable, double *seconds, double *recordedSeconds)
 {
     const QByteArray header = fragmentHeaderOf(readable);
     QFile source(damaged);
@@ -386,6 +428,8 @@ QString Recovery::readBehindHeader(const QString &damaged, const QString &readab
         && (made = MediaProbe::videoDuration(cut, m_request.probeTimeoutMs)) > 0 && decodesCleanly({QStringLiteral("-i"), cut}, made)) {
         QFile::remove(stitched);
         *seconds = made;
+        // The fragments keep their times in the segment: the last one's end is how long it was.
+        *recordedSeconds = qMax(made, length);
         return cut;
     }
     QFile::remove(stitched);
@@ -414,7 +458,7 @@ bool Recovery::saveSoundsAlone(const QList<PresentSound> &sounds, const QDateTim
         if (!made.isEmpty() && runFfmpeg(args, seconds) && QFileInfo(made).size() > 0
             && !(target = place(made, QStringLiteral(".m4a"), when)).isEmpty()) {
             qInfo() << "[RecordingRecovery] Kept the sound" << p.path << "as" << target;
-            m_result->recovered << target;
+            note(RecoveryJournal::Entry::Recovered, target);
         } else {
             QFile::remove(made);
             if (!cancelled())
@@ -494,19 +538,28 @@ void Recovery::recoverSegmentFolder(const QFileInfo &entry)
     QList<QPair<int, QString>> damaged; // part number, path
     double seconds = 0;
     bool unanswered = false;
+    QStringList notReadInTime;
+    // Postponed once already: this is its last try, with more time.
+    const bool lastTry = !m_request.journal.isEmpty() && RecoveryJournal::wasPostponed(m_request.journal, folder);
+    const int probeTimeoutMs = lastTry ? m_request.probeTimeoutMs * 4 : m_request.probeTimeoutMs;
     const QStringList segments = QDir(folder).entryList({QStringLiteral("segment_*.mp4")}, QDir::Files, QDir::Name);
     for (int i = 0; i < segments.size(); ++i) {
         const QString path = folder + QLatin1Char('/') + segments.at(i);
         MediaProbe::Result verdict = MediaProbe::Result::Unknown;
-        const double duration = MediaProbe::videoDuration(path, m_request.probeTimeoutMs, &verdict);
+        const double duration = MediaProbe::videoDuration(path, probeTimeoutMs, &verdict);
         if (cancelled())
             return;
         if (duration > 0) {
             readable << path;
             readableParts << i + 1;
             seconds += duration;
-        } else if (verdict == MediaProbe::Result::Unknown) {
+        } else if (verdict == MediaProbe::Result::Unknown && !lastTry) {
             unanswered = true;
+        } else if (verdict == MediaProbe::Result::Unknown && isPlainFile(path) && QFileInfo(path).size() > 0) {
+            // Not read at its last try either: kept as it is, as a segment that cannot be read.
+            qWarning() << "[RecordingRecovery] ffprobe did not read" << path << "at its second try either";
+            damaged.append({i + 1, path});
+            notReadInTime << path;
         } else if (verdict == MediaProbe::Result::Invalid && isPlainFile(path) && QFileInfo(path).size() > 0) {
             damaged.append({i + 1, path});
         }
@@ -516,7 +569,7 @@ void Recovery::recoverSegmentFolder(const QFileInfo &entry)
         // Not read is not unreadable: the whole recording waits for a start that can read it.
         qWarning() << "[RecordingRecovery] ffprobe did not read a segment of" << entry.fileName()
                    << "in time, kept for the next start";
-        m_result->postponed << folder;
+        note(RecoveryJournal::Entry::Postponed, folder);
         return;
     }
     // What can still be read of a damaged segment joins the others, in its place.
@@ -524,10 +577,16 @@ void Recovery::recoverSegmentFolder(const QFileInfo &entry)
     const double secondsAsFound = seconds;
     const QList<QPair<int, QString>> damagedAsFound = damaged;
     QStringList readBehind; // the damaged segments that joined the others
+    double missingSeconds = 0; // of those, what could not be read
     if (!readable.isEmpty()) {
         for (auto part = damaged.begin(); part != damaged.end();) {
+            if (notReadInTime.contains(part->second)) {
+                ++part;
+                continue;
+            }
             double partSeconds = 0;
-            const QString made = readBehindHeader(part->second, readable.first(), &partSeconds);
+            double partRecorded = 0;
+            const QString made = readBehindHeader(part->second, readable.first(), &partSeconds, &partRecorded);
             if (cancelled())
                 return;
             if (made.isEmpty()) {
@@ -541,6 +600,7 @@ void Recovery::recoverSegmentFolder(const QFileInfo &entry)
             readable.insert(at, made);
             readableParts.insert(at, part->first);
             seconds += partSeconds;
+            missingSeconds += qMax(0.0, partRecorded - partSeconds);
             readBehind << part->second;
             part = damaged.erase(part);
         }
@@ -614,6 +674,7 @@ void Recovery::recoverSegmentFolder(const QFileInfo &entry)
             seconds = secondsAsFound;
             damaged = damagedAsFound;
             readBehind.clear();
+            missingSeconds = 0;
             madeIt = makeFrom(readable, seconds);
         }
         if (!madeIt) {
@@ -632,7 +693,10 @@ void Recovery::recoverSegmentFolder(const QFileInfo &entry)
         }
         qInfo() << "[RecordingRecovery] Recovered" << readable.size() << "of" << segments.size() << "segments of"
                 << entry.fileName() << (withSound ? "with" : "without") << "sound into" << target;
-        m_result->recovered << target;
+        // A frame or two short is no part the user misses.
+        if (missingSeconds < kToldMissingSeconds)
+            missingSeconds = 0;
+        note(RecoveryJournal::Entry::Recovered, target, missingSeconds > 0 ? seconds + missingSeconds : 0, missingSeconds);
         // Sound that could not go into the picture is not thrown away.
         soundKept = withSound || saveSoundsAlone(usable, when);
     }
@@ -647,7 +711,7 @@ void Recovery::recoverSegmentFolder(const QFileInfo &entry)
             continue;
         }
         qWarning() << "[RecordingRecovery] Segment" << part << "of" << entry.fileName() << "could not be read; kept as" << kept;
-        m_result->damaged << kept;
+        note(notReadInTime.contains(path) ? RecoveryJournal::Entry::Unread : RecoveryJournal::Entry::Damaged, kept);
     }
     if (!unplaced.isEmpty()) {
         // They wait in the folder; what was recovered leaves it, so that it is not recovered twice.
@@ -710,7 +774,7 @@ void Recovery::recoverOutput(const QFileInfo &entry)
         return;
     }
     qInfo() << "[RecordingRecovery] Recovered" << entry.fileName() << "as" << target;
-    m_result->recovered << target;
+    note(RecoveryJournal::Entry::Recovered, target);
 }
 
 void Recovery::recoverFolder(const QString &tempDir)
@@ -744,7 +808,7 @@ void Recovery::recoverFolder(const QString &tempDir)
         if (entry.lastModified() >= m_request.before)
             continue; // a recording of this run
         if (entry.fileName().startsWith(QLatin1String("Skarbo_segments_")) && isPlainFolder(entry.filePath()))
-            recoverSegmentFolder(entry);
+            recoverEach(entry, &Recovery::recoverSegmentFolder);
     }
     for (const QFileInfo &entry : entries) {
         if (cancelled())
@@ -753,19 +817,19 @@ void Recovery::recoverFolder(const QString &tempDir)
             continue;
         const QString name = entry.fileName();
         if (name.startsWith(QLatin1String("Skarbo_audio_")))
-            recoverLooseSound(entry);
+            recoverEach(entry, &Recovery::recoverLooseSound);
         else if (name.startsWith(QLatin1String("Skarbo_temp")) || name.startsWith(QLatin1String("Skarbo_merged_")))
-            recoverOutput(entry);
+            recoverEach(entry, &Recovery::recoverOutput);
     }
     m_scratch.reset();
 }
 
 } // namespace
 
-Result recoverLeftovers(const Request &request, const std::atomic_bool *cancel)
+Result recoverLeftovers(const Request &request, const std::atomic_bool *cancel, std::function<void()> progress)
 {
     Result result;
-    Recovery recovery(request, cancel, &result);
+    Recovery recovery(request, cancel, &result, std::move(progress));
     for (const QString &tempDir : request.tempDirs) {
         if (cancel && cancel->load())
             break;
@@ -782,7 +846,8 @@ Result recoverLeftovers(const QString &tempDir, const QString &saveDir, const QS
     return recoverLeftovers(Request{{tempDir}, {saveDir}, prefix, before});
 }
 
-void recoverLeftoversAsync(QObject *context, const Request &request, std::function<void(const Result &)> done)
+void recoverLeftoversAsync(QObject *context, const Request &request, std::function<void(const Result &)> done,
+                           std::function<void()> progress)
 {
     auto cancel = std::make_shared<std::atomic_bool>(false);
     const auto stop = [cancel] { cancel->store(true); };
@@ -794,7 +859,13 @@ void recoverLeftoversAsync(QObject *context, const Request &request, std::functi
         done(watcher->result());
         watcher->deleteLater();
     });
-    watcher->setFuture(QtConcurrent::run([request, cancel] { return recoverLeftovers(request, cancel.get()); }));
+    if (progress)
+        QObject::connect(watcher, &QFutureWatcher<Result>::progressValueChanged, context, [progress] { progress(); });
+    watcher->setFuture(QtConcurrent::run([request, cancel](QPromise<Result> &promise) {
+        int placed = 0;
+        promise.setProgressRange(0, std::numeric_limits<int>::max());
+        promise.addResult(recoverLeftovers(request, cancel.get(), [&promise, &placed] { promise.setProgressValue(++placed); }));
+    }));
 }
 
 } // namespace RecordingRecovery

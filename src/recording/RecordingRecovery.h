@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "recording/RecoveryJournal.h"
+
 #include <atomic>
 #include <functional>
 
@@ -21,6 +23,11 @@ struct Request
     QString prefix;       // of the recovered files' names
     QDateTime before;     // only what was last changed before this (nothing of this run)
     int probeTimeoutMs = 15000; // how long ffprobe may take to read one segment
+    // Where each file placed (and each leftover postponed) is noted as it happens, so that the
+    // user is told of it even when the program ends before the recovery does; none when empty.
+    // A leftover that it names as postponed before gets its second and last try: ffprobe has
+    // four times as long, and a segment still not read is kept as it is, as an unreadable one.
+    QString journal = QString();
 };
 
 struct Result
@@ -31,6 +38,7 @@ struct Result
     QStringList damaged;   // segments that could not be read, kept as they were in a save folder
     QStringList postponed; // leftovers that could not be read in time (a busy machine), kept for the next start
     bool cancelled = false; // the program quit before the recovery ended
+    QList<RecoveryJournal::Entry> entries; // what was placed and postponed, as the journal notes it
 };
 
 // Looks at what in each temporary folder was last changed before `before`: every leftover that
@@ -44,11 +52,15 @@ struct Result
 // folder's; a folder another recovery works on is left alone.
 // Blocks while ffmpeg works: run it off the GUI thread. Once `cancel` is set, the ffmpeg that
 // runs is ended, what it wrote is removed and the recovery returns, keeping what is left.
-Result recoverLeftovers(const Request &request, const std::atomic_bool *cancel = nullptr);
+// `progress`, when given, is called (on the calling thread) after each leftover that put files in
+// place.
+Result recoverLeftovers(const Request &request, const std::atomic_bool *cancel = nullptr, std::function<void()> progress = {});
 Result recoverLeftovers(const QString &tempDir, const QString &saveDir, const QString &prefix, const QDateTime &before);
 
 // The same on the thread pool; `done` runs on `context`'s thread afterwards, unless `context`
-// is gone by then. The program's quit (or `context`'s end) cancels the recovery.
-void recoverLeftoversAsync(QObject *context, const Request &request, std::function<void(const Result &)> done);
+// is gone by then, and `progress` (when given) on that thread whenever a leftover put files in
+// place. The program's quit (or `context`'s end) cancels the recovery.
+void recoverLeftoversAsync(QObject *context, const Request &request, std::function<void(const Result &)> done,
+                           std::function<void()> progress = {});
 
 } // namespace RecordingRecovery

@@ -6,12 +6,14 @@
 
 #include "recording/RecordingDescription.h"
 #include "recording/RecordingRecovery.h"
+#include "recording/RecoveryTeller.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtConcurrent>
@@ -41,6 +43,8 @@ private slots:
     void unreadableSegmentIsKeptBesideTheRecovered();
     void segmentNotReadInTimeWaitsForTheNextStart();
     void damagedSegmentIsReadBehindAnotherHeader();
+    void whatTheUserIsTold_data();
+    void whatTheUserIsTold();
 };
 
 void RecordingRecoveryTest::leftoversOfAnEarlierRunAreRecovered()
@@ -449,6 +453,35 @@ QString leaveKilledRecording(const QString &temp, double seconds)
     makeOld(segments);
     return segments;
 }
+
+// Two 6-s segments as the encoder writes them (a key frame every 2 s, a fragment every 0.2 s),
+// the second with its first kilobyte lost, as a power cut leaves it.
+QString leaveDamagedStart(const QString &temp)
+{
+    const QString segments = temp + QStringLiteral("/Skarbo_segments_20240101_131313");
+    QDir().mkpath(segments);
+    for (int i = 0; i < 2; ++i)
+        runFfmpeg({"-f", "lavfi", "-i", "testsrc=size=320x240:rate=15", "-t", "6", "-c:v", "libx264", "-pix_fmt", "yuv420p", "-g",
+                   "30", "-movflags", "+frag_keyframe+empty_moov+default_base_moof", "-frag_duration", "200000", "-f", "mp4",
+                   "-y", segments + QStringLiteral("/segment_00%1.mp4").arg(i)});
+    QFile damaged(segments + QStringLiteral("/segment_001.mp4"));
+    if (damaged.open(QIODevice::ReadWrite))
+        damaged.write(QByteArray(1024, '\0'));
+    damaged.close();
+    makeOld(segments);
+    return segments;
+}
+
+// An ffprobe in `folder` that never answers for a second segment, and the real one otherwise.
+void writeHangingProbe(const QString &folder)
+{
+    QFile script(folder + QStringLiteral("/ffprobe"));
+    QVERIFY(script.open(QIODevice::WriteOnly));
+    script.write("#!/bin/sh\ncase \"$*\" in *segment_001*) exec sleep 60;; esac\nexec \""
+                 + QFile::encodeName(QStandardPaths::findExecutable(QStringLiteral("ffprobe"))) + "\" \"$@\"\n");
+    script.close();
+    QVERIFY(script.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+}
 } // namespace
 
 // The recovery works on what the recorder wrote and on nothing else: a link in the temporary
@@ -668,13 +701,7 @@ void RecordingRecoveryTest::segmentNotReadInTimeWaitsForTheNextStart()
     const QString save = temp.path() + QStringLiteral("/saved");
     const QString segments = leaveKilledRecording(temp.path(), 2.0);
     const QString wav = temp.path() + QStringLiteral("/Skarbo_audio_20240101_101010.wav");
-    // An ffprobe that hangs on the second segment.
-    const QString slowProbe = tools.path() + QStringLiteral("/ffprobe");
-    QFile script(slowProbe);
-    QVERIFY(script.open(QIODevice::WriteOnly));
-    script.write("#!/bin/sh\ncase \"$*\" in *segment_001*) exec sleep 60;; esac\nexec \"" + QFile::encodeName(QStandardPaths::findExecutable(QStringLiteral("ffprobe"))) + "\" \"$@\"\n");
-    script.close();
-    QVERIFY(script.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+    writeHangingProbe(tools.path());
     const QByteArray path = qgetenv("PATH");
     qputenv("PATH", QFile::encodeName(tools.path()) + ':' + path);
     RecordingRecovery::Request request{{temp.path()}, {save}, QStringLiteral("rec"), QDateTime::currentDateTime().addSecs(-60)};
@@ -705,18 +732,8 @@ void RecordingRecoveryTest::damagedSegmentIsReadBehindAnotherHeader()
 {
     QTemporaryDir temp;
     const QString save = temp.path() + QStringLiteral("/saved");
-    const QString segments = temp.path() + QStringLiteral("/Skarbo_segments_20240101_131313");
-    QDir().mkpath(segments);
-    // As the encoder writes them: a key frame every 2 s, a fragment every 0.2 s.
-    for (int i = 0; i < 2; ++i)
-        QVERIFY(runFfmpeg({"-f", "lavfi", "-i", "testsrc=size=320x240:rate=15", "-t", "6", "-c:v", "libx264", "-pix_fmt",
-                           "yuv420p", "-g", "30", "-movflags", "+frag_keyframe+empty_moov+default_base_moof", "-frag_duration",
-                           "200000", "-f", "mp4", "-y", segments + QStringLiteral("/segment_00%1.mp4").arg(i)}));
-    QFile damaged(segments + QStringLiteral("/segment_001.mp4"));
-    QVERIFY(damaged.open(QIODevice::ReadWrite));
-    QVERIFY(damaged.write(QByteArray(1024, '\0')) == 1024);
-    damaged.close();
-    makeOld(segments);
+    const QString segments = leaveDamagedStart(temp.path());
+    QVERIFY(QFileInfo::exists(segments + QStringLiteral("/segment_001.mp4")));
 
     const RecordingRecovery::Result result =
         RecordingRecovery::recoverLeftovers({{temp.path()}, {save}, QStringLiteral("rec"), QDateTime::currentDateTime().addSecs(-60)});
@@ -726,6 +743,111 @@ void RecordingRecoveryTest::damagedSegmentIsReadBehindAnotherHeader()
     QVERIFY2(duration > 9.7 && duration < 10.3, qPrintable(QString::number(duration))); // 6 s, and 4 of the damaged 6
     QCOMPARE(decodeErrors(result.recovered.first()), QString());
     QVERIFY(!QFileInfo::exists(segments));
+}
+
+// What the user hears of a recovery, start after start: every file placed exactly once (also
+// when the program ended before the recovery did, and so before it could tell), how much of a
+// recording is missing, and a recording that waits for the next start once. Each start's
+// messages are given as "title: what the text says" (a pattern), "" when nothing is told.
+void RecordingRecoveryTest::whatTheUserIsTold_data()
+{
+    QTest::addColumn<QString>("fixture");
+    QTest::addColumn<bool>("firstStartEndsMidway");
+    QTest::addColumn<QStringList>("toldPerStart");
+    QTest::newRow("all placed") << "two recordings" << false
+                                << QStringList{"已恢复中断的录制: 已恢复并保存到：\\n.*_recovered_.*\\.mp4"};
+    QTest::newRow("program ended midway, told next start")
+        << "two recordings" << true << QStringList{"", "已恢复中断的录制: 已恢复并保存到"};
+    QTest::newRow("part missing") << "damaged start" << false
+                                  << QStringList{"中断的录制只恢复了一部分: 缺少一部分：\\n.*\\.mp4（录制了 1[12]\\.\\d 秒，其中约 [12]\\.\\d 秒已损坏"};
+    QTest::newRow("postponed, told once")
+        << "slow probe" << false
+        << QStringList{"中断的录制将在下次启动时恢复: 将在下次启动程序时恢复.*\\n.*Skarbo_segments_",
+                       "中断的录制只恢复了一部分: 已恢复并保存到.*两次启动时都没能及时读取，已按原样保存到：\\n.*_part2_unreadable\\.mp4", ""};
+}
+
+void RecordingRecoveryTest::whatTheUserIsTold()
+{
+    QFETCH(QString, fixture);
+    QFETCH(bool, firstStartEndsMidway);
+    QFETCH(QStringList, toldPerStart);
+    QTemporaryDir temp;
+    QTemporaryDir tools;
+    const QString save = temp.path() + QStringLiteral("/saved");
+    RecordingRecovery::Request request{{temp.path()}, {save}, QStringLiteral("rec"), QDateTime::currentDateTime().addSecs(-60)};
+    request.journal = temp.path() + QStringLiteral("/profile/recovery-notices.json");
+    const QByteArray path = qgetenv("PATH");
+    if (fixture == QLatin1String("two recordings")) {
+        for (const char *name : {"/Skarbo_segments_20240101_101010", "/Skarbo_segments_20240101_111111"}) {
+            writeSegments(temp.path() + QLatin1String(name), 1, 2.0);
+            makeOld(temp.path() + QLatin1String(name));
+        }
+    } else if (fixture == QLatin1String("damaged start")) {
+        // What came before the first key frame behind the damage is lost.
+        leaveDamagedStart(temp.path());
+    } else {
+        // An ffprobe that never answers for the second segment, at every start.
+        leaveKilledRecording(temp.path(), 2.0);
+        writeHangingProbe(tools.path());
+        qputenv("PATH", QFile::encodeName(tools.path()) + ':' + path);
+        request.probeTimeoutMs = 1500;
+    }
+
+    QStringList placed;   // every file any start put in place
+    QStringList toldText; // every message's text, of all starts
+    for (int start = 0; start < toldPerStart.size(); ++start) {
+        const bool endsMidway = firstStartEndsMidway && start == 0;
+        QList<RecoveryNotice> told;
+        // A program that ends midway never gets to show its messages.
+        RecoveryTeller teller(request.journal, [&](const RecoveryNotice &n) { told << n; return true; }, 0);
+        std::atomic_bool cancel(false);
+        if (!endsMidway) {
+            teller.tellPlaced();
+            QCoreApplication::processEvents();
+        }
+        const RecordingRecovery::Result result = RecordingRecovery::recoverLeftovers(request, &cancel, [&] {
+            if (endsMidway) {
+                cancel = true;
+                return;
+            }
+            teller.tellPlaced();
+            QCoreApplication::processEvents();
+        });
+        QCOMPARE(result.cancelled, endsMidway);
+        if (!endsMidway) {
+            teller.tellFinished(result);
+            QCoreApplication::processEvents();
+        }
+        placed += result.recovered + result.damaged;
+
+        QStringList titles;
+        QStringList texts;
+        for (const RecoveryNotice &n : told) {
+            titles << n.title;
+            texts << n.text;
+        }
+        toldText += texts;
+        const QString expected = toldPerStart.at(start);
+        if (expected.isEmpty()) {
+            QVERIFY2(told.isEmpty(), qPrintable(QStringLiteral("start %1 told: ").arg(start + 1) + texts.join(QLatin1Char('|'))));
+            continue;
+        }
+        const QString title = expected.section(QStringLiteral(": "), 0, 0);
+        const QString pattern = expected.section(QStringLiteral(": "), 1);
+        QVERIFY2(titles.contains(title), qPrintable(QStringLiteral("start %1: ").arg(start + 1) + titles.join(QLatin1Char('|'))));
+        QVERIFY2(texts.join(QLatin1Char('\n')).contains(QRegularExpression(pattern, QRegularExpression::DotMatchesEverythingOption)),
+                 qPrintable(QStringLiteral("start %1: ").arg(start + 1) + texts.join(QLatin1Char('|'))));
+    }
+    qputenv("PATH", path);
+
+    QVERIFY(!placed.isEmpty());
+    const QString all = toldText.join(QLatin1Char('\n'));
+    for (const QString &file : std::as_const(placed)) {
+        QVERIFY2(QFileInfo::exists(file), qPrintable(file));
+        QVERIFY2(all.count(QDir::toNativeSeparators(file)) == 1, qPrintable(file + QStringLiteral(" told: ") + all));
+    }
+    QVERIFY(all.count(QStringLiteral("下次启动程序时恢复")) <= 1);
+    QVERIFY(RecoveryJournal::untold(request.journal).isEmpty());
 }
 
 SKARBO_TEST_MAIN(RecordingRecoveryTest)
