@@ -13,7 +13,9 @@
 #include "support/PrivateMonitors.h"
 #include "support/RealPointer.h"
 #include "support/TestWindowProcess.h"
+#include "viewer/StickyNoteWindow.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QCursor>
 #include <QGuiApplication>
@@ -296,6 +298,32 @@ private slots:
         const QImage image = copied(selector);
         QCOMPARE(image.size(), QSize(500, 350));
         QVERIFY(allOf(image, QColor(0x20, 0x80, 0xff)));
+    }
+
+    // A pin at its full size shows the very device pixels it was taken from, also where they
+    // begin at no whole logical pixel of the monitor at 2.
+    void pinnedWhereTaken()
+    {
+        JsonConfigManager::instance()->setValue(QStringLiteral("screenshot/crossScreenCapture"), true);
+        const QPoint two = monitorAt(2.0)->geometry().topLeft();
+        const QRect dragged(two + QPoint(581, 301), QSize(400, 300));
+        RegionSelector *selector = dragOver(dragged, two + QPoint(480, 250));
+        QVERIFY(selector);
+        selector->requestStickyNote();
+        const auto note = [] {
+            const QWidgetList windows = QApplication::topLevelWidgets();
+            for (QWidget *window : windows) {
+                if (auto *pin = qobject_cast<StickyNoteWindow *>(window); pin && pin->isVisible())
+                    return pin;
+            }
+            return static_cast<StickyNoteWindow *>(nullptr);
+        };
+        QTRY_VERIFY(note());
+        const std::unique_ptr<StickyNoteWindow> pin(note());
+        // The desktop under it goes: what shows there now is the pin alone.
+        m_patterns.clear();
+        const QRect shown(dragged.topLeft(), dragged.size() + QSize(1, 1));
+        QTRY_COMPARE(differingPixels(ScreenGrabber::instance()->grab(shown), shown.topLeft()), 0);
     }
 
     // R lower than L: the union of their work areas has a strip above R that no monitor
