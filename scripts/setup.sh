@@ -14,7 +14,7 @@ PACKAGES=(
   libx11-dev libx11-xcb-dev libxcb1-dev libxcb-keysyms1-dev libxcb-xinput-dev libxcb-xfixes0-dev
   libxcb-shm0-dev libxcb-randr0-dev libxcb-shape0-dev libxcb-record0-dev libxtst-dev libxi-dev libatspi2.0-dev libpulse-dev
   ffmpeg gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-libav libarchive-tools
-  fonts-wqy-microhei fonts-noto-color-emoji xvfb xauth xdotool x11-utils xclip imagemagick trayer openbox pulseaudio
+  fonts-wqy-microhei fonts-noto-color-emoji fonts-dejavu-core fonts-liberation2 xvfb xauth xdotool x11-utils xclip imagemagick trayer openbox pulseaudio
   qrencode sqlite3 ccache ninja-build cmake g++ pkg-config at-spi2-core dbus-daemon dbus-bin
   libsecret-1-dev libsecret-tools gnome-keyring
   dpkg-dev lintian desktop-file-utils appstream

@@ -291,6 +291,121 @@ Enter to send, Shift+Enter for a new line</translation>
     </message>
 </context>
 <context>
+    <name>AIServiceRefusal</name>
+    <message>
+        <source>翻译功能需要 AI 服务。</source>
+        <translation>Translation needs an AI service.</translation>
+    </message>
+    <message>
+        <source>智能解读功能需要 AI 服务。</source>
+        <translation>Smart analysis needs an AI service.</translation>
+    </message>
+    <message>
+        <source>表格识别功能需要 AI 服务。</source>
+        <translation>Table recognition needs an AI service.</translation>
+    </message>
+    <message>
+        <source>AI 对话功能需要支持图片识别的 AI 服务。</source>
+        <translation>The AI chat needs an AI service that can read images.</translation>
+    </message>
+    <message>
+        <source>LaTeX公式识别功能需要 Skarbo AI 服务，此版本没有配置该服务的地址，无法使用。</source>
+        <translation>LaTeX formula recognition needs the Skarbo AI service, and this build has no address configured for it, so it cannot be used.</translation>
+    </message>
+    <message>
+        <source>LaTeX公式识别功能仅支持 Skarbo AI 服务。</source>
+        <translation>LaTeX formula recognition works only with the Skarbo AI service.</translation>
+    </message>
+    <message>
+        <source>请在「AI 服务配置」中勾选「Skarbo AI」，或勾选「自定义 AI 服务」并添加您自己的大模型服务（OpenAI 兼容的 Base URL 和 API Key）。</source>
+        <translation>In &quot;AI service settings&quot;, tick &quot;Skarbo AI&quot;, or tick &quot;Custom AI services&quot; and add your own language-model service (an OpenAI-compatible Base URL and API Key).</translation>
+    </message>
+    <message>
+        <source>请在「AI 服务配置」中勾选「自定义 AI 服务」，添加您自己的大模型服务（OpenAI 兼容的 Base URL 和 API Key）。</source>
+        <translation>In &quot;AI service settings&quot;, tick &quot;Custom AI services&quot; and add your own language-model service (an OpenAI-compatible Base URL and API Key).</translation>
+    </message>
+    <message>
+        <source>请在「AI 服务配置」中勾选「Skarbo AI」，或勾选「自定义 AI 服务」并添加支持图片识别的大模型服务（OpenAI 兼容的 Base URL 和 API Key）。</source>
+        <translation>In &quot;AI service settings&quot;, tick &quot;Skarbo AI&quot;, or tick &quot;Custom AI services&quot; and add a language-model service that can read images (an OpenAI-compatible Base URL and API Key).</translation>
+    </message>
+    <message>
+        <source>请在「AI 服务配置」中勾选「自定义 AI 服务」，添加支持图片识别的大模型服务（OpenAI 兼容的 Base URL 和 API Key）。</source>
+        <translation>In &quot;AI service settings&quot;, tick &quot;Custom AI services&quot; and add a language-model service that can read images (an OpenAI-compatible Base URL and API Key).</translation>
+    </message>
+    <message>
+        <source>请在「AI 服务配置」中勾选「Skarbo AI」，或勾选「自定义 AI 服务」并启用百度表格识别（填写 API Key 和 Secret Key）。</source>
+        <translation>In &quot;AI service settings&quot;, tick &quot;Skarbo AI&quot;, or tick &quot;Custom AI services&quot; and enable Baidu table recognition (with its API Key and Secret Key).</translation>
+    </message>
+    <message>
+        <source>请在「AI 服务配置」中勾选「自定义 AI 服务」，启用百度表格识别并填写 API Key 和 Secret Key。</source>
+        <translation>In &quot;AI service settings&quot;, tick &quot;Custom AI services&quot;, enable Baidu table recognition and enter its API Key and Secret Key.</translation>
+    </message>
+    <message>
+        <source>请在「AI 服务配置」中勾选「Skarbo AI」。</source>
+        <translation>In &quot;AI service settings&quot;, tick &quot;Skarbo AI&quot;.</translation>
+    </message>
+    <message>
+        <source>需要配置AI模型</source>
+        <translation>AI model needed</translation>
+    </message>
+    <message>
+        <source>功能不可用</source>
+        <translation>Feature unavailable</translation>
+    </message>
+    <message>
+        <source>翻译服务不可用</source>
+        <translation>Translation service unavailable</translation>
+    </message>
+    <message>
+        <source>没有配置可用的翻译服务！</source>
+        <translation>No usable translation service is set up!</translation>
+    </message>
+    <message>
+        <source>服务未配置</source>
+        <translation>Service not set up</translation>
+    </message>
+    <message>
+        <source>表格识别服务未配置或未启用。</source>
+        <translation>The table recognition service is not set up or not enabled.</translation>
+    </message>
+    <message>
+        <source>AI服务不可用</source>
+        <translation>AI service unavailable</translation>
+    </message>
+    <message>
+        <source>没有配置可用的AI服务！</source>
+        <translation>No usable AI service is set up!</translation>
+    </message>
+    <message>
+        <source>OCR 不可用</source>
+        <translation>OCR unavailable</translation>
+    </message>
+    <message>
+        <source>请先在 AI 服务设置中启用 OCR 服务</source>
+        <translation>Please enable an OCR service in the AI service settings first</translation>
+    </message>
+    <message>
+        <source>OCR 功能不可用</source>
+        <translation>OCR unavailable</translation>
+    </message>
+    <message>
+        <source>翻译功能需要先识别截图中的文字
+请先下载 OCR 模型或配置云服务。</source>
+        <translation>Translation first needs the text of the screenshot to be recognised.
+Please download the OCR models or set up a cloud service first.</translation>
+    </message>
+    <message>
+        <source>智能解读功能需要先识别截图中的文字
+请先下载 OCR 模型或配置云服务。</source>
+        <translation>Smart analysis first needs the text of the screenshot to be recognised.
+Please download the OCR models or set up a cloud service first.</translation>
+    </message>
+    <message>
+        <source>打开 AI 服务配置</source>
+        <translation>Open AI service settings</translation>
+    </message>
+</context>
+<context>
     <name>AIServiceSettingsDialog</name>
     <message>
         <source>使用说明</source>
@@ -463,6 +578,24 @@ Enter to send, Shift+Enter for a new line</translation>
     <message>
         <source>无法写入 %1</source>
         <translation>Cannot write %1</translation>
+    </message>
+    <message>
+        <source>加载配置时发生错误：%1
+将使用默认配置。</source>
+        <translation>An error occurred while loading the settings: %1
+The defaults will be used.</translation>
+    </message>
+    <message>
+        <source>服务「%1」已启用但 API Key 为空！</source>
+        <translation>The service “%1” is enabled but its API key is empty!</translation>
+    </message>
+    <message>
+        <source>服务「%1」已启用但 Base URL 为空！</source>
+        <translation>The service “%1” is enabled but its Base URL is empty!</translation>
+    </message>
+    <message>
+        <source>保存配置时发生错误：%1</source>
+        <translation>An error occurred while saving the settings: %1</translation>
     </message>
 </context>
 <context>
@@ -654,6 +787,10 @@ Enter to send, Shift+Enter for a new line</translation>
         <source>译文直接叠加到原图上，方便对照</source>
         <translation>The translation is laid directly over the original image for easy comparison</translation>
     </message>
+    <message>
+        <source>此版本未配置 Skarbo AI 服务地址，不可用</source>
+        <translation>Not available: this build has no Skarbo AI service address</translation>
+    </message>
 </context>
 <context>
     <name>BaiduOcrService</name>
@@ -826,6 +963,10 @@ Install ffmpeg (with ffprobe) from your system&apos;s packages, or put %1 into t
 
 Put %1 into this folder by hand:
 %2</translation>
+    </message>
+    <message>
+        <source>%1 无法下载：此版本没有配置下载源。</source>
+        <translation>%1 cannot be downloaded: this build has no download source configured.</translation>
     </message>
 </context>
 <context>
@@ -2015,6 +2156,14 @@ Free some disk space or correct these folders&apos; owner and permissions (only 
         <source>收起</source>
         <translation>Collapse</translation>
     </message>
+    <message>
+        <source>如: %1</source>
+        <translation>e.g. %1</translation>
+    </message>
+    <message>
+        <source>名称:</source>
+        <translation>Name:</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -2261,10 +2410,6 @@ Unsaved recordings will be lost!</translation>
         <translation>Skarbo - 🔴 Recording (press %1 to stop)</translation>
     </message>
     <message>
-        <source>视频</source>
-        <translation>Video</translation>
-    </message>
-    <message>
         <source>🚨 紧急重置完成
 所有操作已中止，状态已恢复</source>
         <translation>🚨 Emergency reset done
@@ -2357,18 +2502,6 @@ Every operation was stopped and the state restored</translation>
     <message>
         <source>已清空 %1 张历史截图。</source>
         <translation>Cleared %1 history screenshots.</translation>
-    </message>
-    <message>
-        <source>GIF 动图 (*.gif)</source>
-        <translation>GIF animation (*.gif)</translation>
-    </message>
-    <message>
-        <source>MKV 视频 (*.mkv)</source>
-        <translation>MKV video (*.mkv)</translation>
-    </message>
-    <message>
-        <source>MP4 视频 (*.mp4)</source>
-        <translation>MP4 video (*.mp4)</translation>
     </message>
     <message>
         <source>历史截图数据库已损坏，已另存为 %1，并已根据截图文件重建历史记录。</source>
@@ -2473,6 +2606,112 @@ Free some space and start the program again, or copy it elsewhere soon.</transla
     <message>
         <source>中断的录制将在下次启动时恢复</source>
         <translation>The interrupted recording will be recovered at the next start</translation>
+    </message>
+    <message>
+        <source>您选择的路径与当前路径相同。</source>
+        <translation>The folder you chose is the current one.</translation>
+    </message>
+    <message>
+        <source>选择的文件夹不可写，请选择其他位置。</source>
+        <translation>The chosen folder cannot be written to. Please choose another location.</translation>
+    </message>
+    <message>
+        <source>截图 (%1)</source>
+        <translation>Screenshot (%1)</translation>
+    </message>
+    <message>
+        <source>录制 (%1)</source>
+        <translation>Record (%1)</translation>
+    </message>
+    <message>
+        <source>提取表格 (%1)</source>
+        <translation>Extract table (%1)</translation>
+    </message>
+    <message>
+        <source>提取公式 (%1)</source>
+        <translation>Extract formula (%1)</translation>
+    </message>
+    <message>
+        <source>翻译 (%1)</source>
+        <translation>Translate (%1)</translation>
+    </message>
+    <message>
+        <source>解读 (%1)</source>
+        <translation>Smart analysis (%1)</translation>
+    </message>
+    <message>
+        <source>AI对话 (%1)</source>
+        <translation>AI chat (%1)</translation>
+    </message>
+    <message>
+        <source>再按 %1 停止录制
+右键托盘图标也可停止</source>
+        <translation>Press %1 again to stop recording
+or right-click the tray icon to stop it</translation>
+    </message>
+    <message>
+        <source>录制错误</source>
+        <translation>Recording error</translation>
+    </message>
+    <message>
+        <source>区域录制已开始</source>
+        <translation>Region recording started</translation>
+    </message>
+    <message>
+        <source>保存成功</source>
+        <translation>Saved</translation>
+    </message>
+    <message>
+        <source>截图已保存到:
+%1</source>
+        <translation>The screenshot was saved to:
+%1</translation>
+    </message>
+    <message>
+        <source>💬 QQ群：%1</source>
+        <translation>💬 QQ group: %1</translation>
+    </message>
+    <message>
+        <source>欢迎加入 Skarbo 用户交流群！
+
+QQ群号: %1
+✅ 群号已复制到剪贴板
+
+━━━━━━━━━━━━━━━━━━━━━━
+
+• 反馈问题和建议
+• 获取使用帮助
+• 了解最新功能
+</source>
+        <translation>Welcome to the Skarbo user group!
+
+QQ group: %1
+✅ The group number was copied to the clipboard
+
+━━━━━━━━━━━━━━━━━━━━━━
+
+• Report problems and make suggestions
+• Get help
+• Learn about new features
+</translation>
+    </message>
+    <message>
+        <source>紧急重置 (%1)</source>
+        <translation>Emergency reset (%1)</translation>
+    </message>
+    <message>
+        <source>
+⏳ 被其他程序占用的快捷键会在它放开后自动恢复</source>
+        <translation>
+⏳ Keys held by another program come back by themselves once it lets go of them</translation>
+    </message>
+    <message>
+        <source>请先完成当前的滚动截图，再开始新的滚动截图。</source>
+        <translation>Finish the current scrolling screenshot before starting a new one.</translation>
+    </message>
+    <message>
+        <source>此版本未配置更新检查地址，无法检查更新。</source>
+        <translation>This build has no update address configured, so it cannot check for updates.</translation>
     </message>
 </context>
 <context>
@@ -2990,13 +3229,12 @@ Adaptive frame rate has adjusted automatically, but manual tuning works better</
         <translation>Processing failed</translation>
     </message>
     <message>
-        <source>视频</source>
-        <translation>Video</translation>
+        <source>关闭</source>
+        <translation>Close</translation>
     </message>
-    <message>
-        <source>保存%1</source>
-        <translation>Save %1</translation>
-    </message>
+</context>
+<context>
+    <name>RecordingFiles</name>
     <message>
         <source>GIF 动图 (*.gif)</source>
         <translation>GIF animation (*.gif)</translation>
@@ -3010,8 +3248,12 @@ Adaptive frame rate has adjusted automatically, but manual tuning works better</
         <translation>MP4 video (*.mp4)</translation>
     </message>
     <message>
-        <source>关闭</source>
-        <translation>Close</translation>
+        <source>保存GIF</source>
+        <translation>Save GIF</translation>
+    </message>
+    <message>
+        <source>保存视频</source>
+        <translation>Save video</translation>
     </message>
 </context>
 <context>
@@ -3561,6 +3803,48 @@ Recommended: enable it on fast computers for a steady frame rate.</translation>
         <source>⚠️ 录音无声或失败</source>
         <translation>⚠️ The recording is silent or failed</translation>
     </message>
+    <message>
+        <source>摄像头测试失败</source>
+        <translation>Camera test failed</translation>
+    </message>
+    <message>
+        <source>无法启动摄像头！
+
+可能原因：
+1. 摄像头被其他程序占用
+2. 摄像头权限不足
+3. 摄像头驱动异常</source>
+        <translation>Cannot start the camera!
+
+Possible causes:
+1. Another program is using the camera
+2. No permission to use the camera
+3. A problem with the camera driver</translation>
+    </message>
+    <message>
+        <source>✅ 摄像头工作正常
+📷 %1
+📐 分辨率：%2 x %3</source>
+        <translation>✅ The camera works
+📷 %1
+📐 Resolution: %2 x %3</translation>
+    </message>
+    <message>
+        <source>h264_nvenc（NVIDIA GPU加速）</source>
+        <translation>h264_nvenc (NVIDIA GPU acceleration)</translation>
+    </message>
+    <message>
+        <source>h264_qsv（Intel GPU加速）</source>
+        <translation>h264_qsv (Intel GPU acceleration)</translation>
+    </message>
+    <message>
+        <source>h264_amf（AMD GPU加速）</source>
+        <translation>h264_amf (AMD GPU acceleration)</translation>
+    </message>
+    <message>
+        <source>libx264（CPU编码）</source>
+        <translation>libx264 (CPU encoding)</translation>
+    </message>
 </context>
 <context>
     <name>RegionSelector</name>
@@ -3671,6 +3955,10 @@ Recommended: enable it on fast computers for a steady frame rate.</translation>
     <message>
         <source>恢复鼠标穿透</source>
         <translation>Restore mouse pass-through</translation>
+    </message>
+    <message>
+        <source>拖拽选区，Tab切换，ESC取消</source>
+        <translation>Drag to select, Tab switch, ESC cancel</translation>
     </message>
 </context>
 <context>
@@ -3932,6 +4220,48 @@ The existing file cannot be recovered once it is replaced.</translation>
     <message>
         <source>另选文件名</source>
         <translation>Choose Another Name</translation>
+    </message>
+    <message>
+        <source>无法把图片写成这种格式。</source>
+        <translation>The image cannot be written in this format.</translation>
+    </message>
+    <message>
+        <source>磁盘空间已满。</source>
+        <translation>The disk is full (no space left on the device).</translation>
+    </message>
+    <message>
+        <source>文件超过了这个位置允许的大小。</source>
+        <translation>The file is larger than this location allows.</translation>
+    </message>
+    <message>
+        <source>没有在这个文件夹中写入文件的权限。</source>
+        <translation>You do not have permission to write files in this folder.</translation>
+    </message>
+    <message>
+        <source>这个位置是只读的（只读的磁盘或挂载），不能写入文件。</source>
+        <translation>This location is read-only (a read-only disk or mount); files cannot be written there.</translation>
+    </message>
+    <message>
+        <source>这个文件夹不存在。</source>
+        <translation>This folder does not exist.</translation>
+    </message>
+    <message>
+        <source>原因不明。</source>
+        <translation>The cause is unknown.</translation>
+    </message>
+    <message>
+        <source>系统的说明：%1</source>
+        <translation>The system says: %1</translation>
+    </message>
+    <message>
+        <source>无法写入：%1
+原因：%2
+
+图片没有丢失，请另选一个位置保存。</source>
+        <translation>Could not write: %1
+Cause: %2
+
+The image is not lost: choose another location to save it.</translation>
     </message>
 </context>
 <context>
@@ -4276,14 +4606,6 @@ The recorded video cannot be read for now; it is kept in:
         <translation>OCR text recognition is temporarily unavailable</translation>
     </message>
     <message>
-        <source>OCR 不可用</source>
-        <translation>OCR unavailable</translation>
-    </message>
-    <message>
-        <source>请先在 AI 服务设置中启用 OCR 服务</source>
-        <translation>Please enable an OCR service in the AI service settings first</translation>
-    </message>
-    <message>
         <source>❌ 识别失败：</source>
         <translation>❌ Recognition failed: </translation>
     </message>
@@ -4318,16 +4640,6 @@ Please make sure the file is in the program folder.</translation>
         <translation>No QR code or barcode found.</translation>
     </message>
     <message>
-        <source>LaTeX公式识别功能需要启用 Skarbo AI 服务。
-
-请在系统托盘菜单中打开「AI 服务配置」，
-勾选「Skarbo AI」。</source>
-        <translation>LaTeX formula recognition needs the Skarbo AI service.
-
-Open &quot;AI service settings&quot; from the tray menu
-and check &quot;Skarbo AI&quot;.</translation>
-    </message>
-    <message>
         <source>LaTeX公式提取</source>
         <translation>LaTeX formula extraction</translation>
     </message>
@@ -4336,56 +4648,8 @@ and check &quot;Skarbo AI&quot;.</translation>
         <translation>Today&apos;s free quota is used up; it resets tomorrow</translation>
     </message>
     <message>
-        <source>当前未启用云服务，表格识别功能不可用。
-
-如需使用表格识别功能，请在系统托盘菜单中打开「AI 服务配置」，
-启用「Skarbo AI」或「自定义 AI 服务」。</source>
-        <translation>No cloud service is enabled, so table recognition is unavailable.
-
-To use table recognition, open &quot;AI service settings&quot; from the tray menu
-and enable &quot;Skarbo AI&quot; or &quot;Custom AI services&quot;.</translation>
-    </message>
-    <message>
-        <source>服务未配置</source>
-        <translation>Service not set up</translation>
-    </message>
-    <message>
-        <source>表格识别服务未配置或未启用</source>
-        <translation>The table recognition service is not set up or not enabled</translation>
-    </message>
-    <message>
-        <source>请先在【AI 服务配置】中选择 Skarbo AI 或配置百度表格识别服务。
-
-托盘菜单 → AI 服务配置</source>
-        <translation>Please choose Skarbo AI or set up Baidu table recognition in [AI service settings] first.
-
-Tray menu → AI service settings</translation>
-    </message>
-    <message>
         <source>表格提取</source>
         <translation>Table extraction</translation>
-    </message>
-    <message>
-        <source>翻译服务不可用</source>
-        <translation>Translation service unavailable</translation>
-    </message>
-    <message>
-        <source>没有配置可用的翻译服务！
-
-请在系统托盘菜单中打开 &quot;AI 服务配置&quot;，选择 Skarbo AI 或配置自定义服务。</source>
-        <translation>No translation service is set up!
-
-Open &quot;AI service settings&quot; from the tray menu and choose Skarbo AI or set up a custom service.</translation>
-    </message>
-    <message>
-        <source>当前未启用云服务，翻译功能不可用。
-
-请在系统托盘菜单中打开「AI 服务配置」，
-启用「Skarbo AI」或「自定义 AI 服务」。</source>
-        <translation>No cloud service is enabled, so translation is unavailable.
-
-Open &quot;AI service settings&quot; from the tray menu
-and enable &quot;Skarbo AI&quot; or &quot;Custom AI services&quot;.</translation>
     </message>
     <message>
         <source>翻译失败</source>
@@ -4458,28 +4722,6 @@ and enable &quot;Skarbo AI&quot; or &quot;Custom AI services&quot;.</translation
 ⚠ Cloud translation quota used up; showing the local OCR result. It resets tomorrow</translation>
     </message>
     <message>
-        <source>AI服务不可用</source>
-        <translation>AI service unavailable</translation>
-    </message>
-    <message>
-        <source>没有配置可用的AI服务！
-
-请在系统托盘菜单中打开 &quot;AI 服务配置&quot;，选择 Skarbo AI 或配置自定义服务。</source>
-        <translation>No AI service is set up!
-
-Open &quot;AI service settings&quot; from the tray menu and choose Skarbo AI or set up a custom service.</translation>
-    </message>
-    <message>
-        <source>当前未启用云服务，智能解读功能不可用。
-
-请在系统托盘菜单中打开「AI 服务配置」，
-启用「Skarbo AI」或「自定义 AI 服务」。</source>
-        <translation>No cloud service is enabled, so smart analysis is unavailable.
-
-Open &quot;AI service settings&quot; from the tray menu
-and enable &quot;Skarbo AI&quot; or &quot;Custom AI services&quot;.</translation>
-    </message>
-    <message>
         <source>解读结果</source>
         <translation>Analysis result</translation>
     </message>
@@ -4503,6 +4745,10 @@ and enable &quot;Skarbo AI&quot; or &quot;Custom AI services&quot;.</translation
         <translation>
 ⚠ A newer AI request took over; this window&apos;s request was stopped</translation>
     </message>
+    <message>
+        <source>文字超出截图范围：图片中只保留开头放得下的部分，以“…”结尾</source>
+        <translation>The text runs past the screenshot: the image keeps only the beginning that fits, ending in “…”</translation>
+    </message>
 </context>
 <context>
     <name>ScreenshotSettingsWidget</name>
@@ -4512,7 +4758,7 @@ and enable &quot;Skarbo AI&quot; or &quot;Custom AI services&quot;.</translation
     </message>
     <message>
         <source>遮罩透明度：</source>
-        <translation>Mask opacity:</translation>
+        <translation>Mask transparency:</translation>
     </message>
     <message>
         <source>无（不框选）</source>
@@ -4952,14 +5198,6 @@ Save, Copy and Close are always shown.</translation>
         <translation>Screenshot saved</translation>
     </message>
     <message>
-        <source>OCR 不可用</source>
-        <translation>OCR unavailable</translation>
-    </message>
-    <message>
-        <source>请先在 AI 服务设置中启用 OCR 服务</source>
-        <translation>Please enable an OCR service in the AI service settings first</translation>
-    </message>
-    <message>
         <source>❌ 云端识别配额已用完，明日重置
 如需离线使用请勾选「仅本地服务」</source>
         <translation>❌ Cloud recognition quota used up; it resets tomorrow
@@ -4976,6 +5214,14 @@ To work offline, check &quot;Local services only&quot;</translation>
     <message>
         <source>⏳ OCR 正在处理中，请稍候重试</source>
         <translation>⏳ OCR is busy, please try again shortly</translation>
+    </message>
+    <message>
+        <source>保存贴图</source>
+        <translation>Save pinned image</translation>
+    </message>
+    <message>
+        <source>保存贴图失败！</source>
+        <translation>Failed to save the pinned image!</translation>
     </message>
 </context>
 <context>

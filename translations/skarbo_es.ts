@@ -291,6 +291,121 @@ Intro para enviar, Mayús+Intro para nueva línea</translation>
     </message>
 </context>
 <context>
+    <name>AIServiceRefusal</name>
+    <message>
+        <source>翻译功能需要 AI 服务。</source>
+        <translation>La traducción necesita un servicio de IA.</translation>
+    </message>
+    <message>
+        <source>智能解读功能需要 AI 服务。</source>
+        <translation>El análisis inteligente necesita un servicio de IA.</translation>
+    </message>
+    <message>
+        <source>表格识别功能需要 AI 服务。</source>
+        <translation>El reconocimiento de tablas necesita un servicio de IA.</translation>
+    </message>
+    <message>
+        <source>AI 对话功能需要支持图片识别的 AI 服务。</source>
+        <translation>El chat con IA necesita un servicio de IA que pueda leer imágenes.</translation>
+    </message>
+    <message>
+        <source>LaTeX公式识别功能需要 Skarbo AI 服务，此版本没有配置该服务的地址，无法使用。</source>
+        <translation>El reconocimiento de fórmulas LaTeX necesita el servicio Skarbo AI, y esta versión no tiene configurada su dirección, así que no se puede usar.</translation>
+    </message>
+    <message>
+        <source>LaTeX公式识别功能仅支持 Skarbo AI 服务。</source>
+        <translation>El reconocimiento de fórmulas LaTeX solo funciona con el servicio Skarbo AI.</translation>
+    </message>
+    <message>
+        <source>请在「AI 服务配置」中勾选「Skarbo AI」，或勾选「自定义 AI 服务」并添加您自己的大模型服务（OpenAI 兼容的 Base URL 和 API Key）。</source>
+        <translation>En «Configuración de servicios de IA», marque «Skarbo AI», o marque «Servicio de IA personalizado» y añada su propio servicio de modelo de lenguaje (una Base URL compatible con OpenAI y una clave API).</translation>
+    </message>
+    <message>
+        <source>请在「AI 服务配置」中勾选「自定义 AI 服务」，添加您自己的大模型服务（OpenAI 兼容的 Base URL 和 API Key）。</source>
+        <translation>En «Configuración de servicios de IA», marque «Servicio de IA personalizado» y añada su propio servicio de modelo de lenguaje (una Base URL compatible con OpenAI y una clave API).</translation>
+    </message>
+    <message>
+        <source>请在「AI 服务配置」中勾选「Skarbo AI」，或勾选「自定义 AI 服务」并添加支持图片识别的大模型服务（OpenAI 兼容的 Base URL 和 API Key）。</source>
+        <translation>En «Configuración de servicios de IA», marque «Skarbo AI», o marque «Servicio de IA personalizado» y añada un servicio de modelo de lenguaje que pueda leer imágenes (una Base URL compatible con OpenAI y una clave API).</translation>
+    </message>
+    <message>
+        <source>请在「AI 服务配置」中勾选「自定义 AI 服务」，添加支持图片识别的大模型服务（OpenAI 兼容的 Base URL 和 API Key）。</source>
+        <translation>En «Configuración de servicios de IA», marque «Servicio de IA personalizado» y añada un servicio de modelo de lenguaje que pueda leer imágenes (una Base URL compatible con OpenAI y una clave API).</translation>
+    </message>
+    <message>
+        <source>请在「AI 服务配置」中勾选「Skarbo AI」，或勾选「自定义 AI 服务」并启用百度表格识别（填写 API Key 和 Secret Key）。</source>
+        <translation>En «Configuración de servicios de IA», marque «Skarbo AI», o marque «Servicio de IA personalizado» y active el reconocimiento de tablas de Baidu (con su clave API y su clave secreta).</translation>
+    </message>
+    <message>
+        <source>请在「AI 服务配置」中勾选「自定义 AI 服务」，启用百度表格识别并填写 API Key 和 Secret Key。</source>
+        <translation>En «Configuración de servicios de IA», marque «Servicio de IA personalizado», active el reconocimiento de tablas de Baidu e introduzca su clave API y su clave secreta.</translation>
+    </message>
+    <message>
+        <source>请在「AI 服务配置」中勾选「Skarbo AI」。</source>
+        <translation>En «Configuración de servicios de IA», marque «Skarbo AI».</translation>
+    </message>
+    <message>
+        <source>需要配置AI模型</source>
+        <translation>Se necesita un modelo de IA</translation>
+    </message>
+    <message>
+        <source>功能不可用</source>
+        <translation>Función no disponible</translation>
+    </message>
+    <message>
+        <source>翻译服务不可用</source>
+        <translation>Servicio de traducción no disponible</translation>
+    </message>
+    <message>
+        <source>没有配置可用的翻译服务！</source>
+        <translation>¡No hay ningún servicio de traducción utilizable configurado!</translation>
+    </message>
+    <message>
+        <source>服务未配置</source>
+        <translation>Servicio no configurado</translation>
+    </message>
+    <message>
+        <source>表格识别服务未配置或未启用。</source>
+        <translation>El servicio de reconocimiento de tablas no está configurado o no está activado.</translation>
+    </message>
+    <message>
+        <source>AI服务不可用</source>
+        <translation>Servicio de IA no disponible</translation>
+    </message>
+    <message>
+        <source>没有配置可用的AI服务！</source>
+        <translation>¡No hay ningún servicio de IA utilizable configurado!</translation>
+    </message>
+    <message>
+        <source>OCR 不可用</source>
+        <translation>OCR no disponible</translation>
+    </message>
+    <message>
+        <source>请先在 AI 服务设置中启用 OCR 服务</source>
+        <translation>Active primero un servicio OCR en la configuración de servicios de IA</translation>
+    </message>
+    <message>
+        <source>OCR 功能不可用</source>
+        <translation>OCR no disponible</translation>
+    </message>
+    <message>
+        <source>翻译功能需要先识别截图中的文字
+请先下载 OCR 模型或配置云服务。</source>
+        <translation>La traducción necesita reconocer primero el texto de la captura
+Descargue primero los modelos OCR o configure un servicio en la nube.</translation>
+    </message>
+    <message>
+        <source>智能解读功能需要先识别截图中的文字
+请先下载 OCR 模型或配置云服务。</source>
+        <translation>El análisis inteligente necesita reconocer primero el texto de la captura
+Descargue primero los modelos OCR o configure un servicio en la nube.</translation>
+    </message>
+    <message>
+        <source>打开 AI 服务配置</source>
+        <translation>Abrir la configuración de servicios de IA</translation>
+    </message>
+</context>
+<context>
     <name>AIServiceSettingsDialog</name>
     <message>
         <source>使用说明</source>
@@ -463,6 +578,24 @@ Intro para enviar, Mayús+Intro para nueva línea</translation>
     <message>
         <source>无法写入 %1</source>
         <translation>No se puede escribir %1</translation>
+    </message>
+    <message>
+        <source>加载配置时发生错误：%1
+将使用默认配置。</source>
+        <translation>Error al cargar la configuración: %1
+Se usará la configuración predeterminada.</translation>
+    </message>
+    <message>
+        <source>服务「%1」已启用但 API Key 为空！</source>
+        <translation>¡El servicio «%1» está activado pero su clave API está vacía!</translation>
+    </message>
+    <message>
+        <source>服务「%1」已启用但 Base URL 为空！</source>
+        <translation>¡El servicio «%1» está activado pero su Base URL está vacía!</translation>
+    </message>
+    <message>
+        <source>保存配置时发生错误：%1</source>
+        <translation>Error al guardar la configuración: %1</translation>
     </message>
 </context>
 <context>
@@ -654,6 +787,10 @@ Intro para enviar, Mayús+Intro para nueva línea</translation>
         <source>译文直接叠加到原图上，方便对照</source>
         <translation>La traducción se superpone directamente sobre la imagen para compararla fácilmente</translation>
     </message>
+    <message>
+        <source>此版本未配置 Skarbo AI 服务地址，不可用</source>
+        <translation>No disponible: esta versión no tiene la dirección del servicio Skarbo AI</translation>
+    </message>
 </context>
 <context>
     <name>BaiduOcrService</name>
@@ -826,6 +963,10 @@ Instale ffmpeg (con ffprobe) desde los paquetes del sistema, o coloque %1 a mano
 
 Coloque %1 a mano en esta carpeta:
 %2</translation>
+    </message>
+    <message>
+        <source>%1 无法下载：此版本没有配置下载源。</source>
+        <translation>%1 no se puede descargar: esta versión no tiene configurada ninguna fuente de descarga.</translation>
     </message>
 </context>
 <context>
@@ -2015,6 +2156,14 @@ Libere espacio en el disco o corrija el propietario y los permisos de estas carp
         <source>收起</source>
         <translation>Ocultar</translation>
     </message>
+    <message>
+        <source>如: %1</source>
+        <translation>p. ej. %1</translation>
+    </message>
+    <message>
+        <source>名称:</source>
+        <translation>Nombre:</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -2261,10 +2410,6 @@ Libere espacio en el disco o corrija el propietario y los permisos de estas carp
         <translation>Skarbo - 🔴 Grabando (%1 para detener)</translation>
     </message>
     <message>
-        <source>视频</source>
-        <translation>vídeo</translation>
-    </message>
-    <message>
         <source>🚨 紧急重置完成
 所有操作已中止，状态已恢复</source>
         <translation>🚨 Restablecimiento de emergencia completado
@@ -2357,18 +2502,6 @@ Se cancelaron todas las operaciones y se restauró el estado</translation>
     <message>
         <source>已清空 %1 张历史截图。</source>
         <translation>Se vaciaron %1 capturas del historial.</translation>
-    </message>
-    <message>
-        <source>GIF 动图 (*.gif)</source>
-        <translation>Animación GIF (*.gif)</translation>
-    </message>
-    <message>
-        <source>MKV 视频 (*.mkv)</source>
-        <translation>Vídeo MKV (*.mkv)</translation>
-    </message>
-    <message>
-        <source>MP4 视频 (*.mp4)</source>
-        <translation>Vídeo MP4 (*.mp4)</translation>
     </message>
     <message>
         <source>历史截图数据库已损坏，已另存为 %1，并已根据截图文件重建历史记录。</source>
@@ -2473,6 +2606,112 @@ Libere espacio y vuelva a iniciar el programa, o cópiela pronto a otro lugar.</
     <message>
         <source>中断的录制将在下次启动时恢复</source>
         <translation>La grabación interrumpida se recuperará en el próximo inicio</translation>
+    </message>
+    <message>
+        <source>您选择的路径与当前路径相同。</source>
+        <translation>La carpeta elegida es la actual.</translation>
+    </message>
+    <message>
+        <source>选择的文件夹不可写，请选择其他位置。</source>
+        <translation>No se puede escribir en la carpeta elegida. Elija otra ubicación.</translation>
+    </message>
+    <message>
+        <source>截图 (%1)</source>
+        <translation>Captura (%1)</translation>
+    </message>
+    <message>
+        <source>录制 (%1)</source>
+        <translation>Grabar (%1)</translation>
+    </message>
+    <message>
+        <source>提取表格 (%1)</source>
+        <translation>Extraer tabla (%1)</translation>
+    </message>
+    <message>
+        <source>提取公式 (%1)</source>
+        <translation>Extraer fórmula (%1)</translation>
+    </message>
+    <message>
+        <source>翻译 (%1)</source>
+        <translation>Traducir (%1)</translation>
+    </message>
+    <message>
+        <source>解读 (%1)</source>
+        <translation>Análisis inteligente (%1)</translation>
+    </message>
+    <message>
+        <source>AI对话 (%1)</source>
+        <translation>Chat con IA (%1)</translation>
+    </message>
+    <message>
+        <source>再按 %1 停止录制
+右键托盘图标也可停止</source>
+        <translation>Pulse %1 de nuevo para detener la grabación
+o haga clic derecho en el icono de la bandeja</translation>
+    </message>
+    <message>
+        <source>录制错误</source>
+        <translation>Error de grabación</translation>
+    </message>
+    <message>
+        <source>区域录制已开始</source>
+        <translation>Grabación de región iniciada</translation>
+    </message>
+    <message>
+        <source>保存成功</source>
+        <translation>Guardado correctamente</translation>
+    </message>
+    <message>
+        <source>截图已保存到:
+%1</source>
+        <translation>La captura se guardó en:
+%1</translation>
+    </message>
+    <message>
+        <source>💬 QQ群：%1</source>
+        <translation>💬 Grupo de QQ: %1</translation>
+    </message>
+    <message>
+        <source>欢迎加入 Skarbo 用户交流群！
+
+QQ群号: %1
+✅ 群号已复制到剪贴板
+
+━━━━━━━━━━━━━━━━━━━━━━
+
+• 反馈问题和建议
+• 获取使用帮助
+• 了解最新功能
+</source>
+        <translation>¡Bienvenido al grupo de usuarios de Skarbo!
+
+Grupo de QQ: %1
+✅ El número del grupo se ha copiado al portapapeles
+
+━━━━━━━━━━━━━━━━━━━━━━
+
+• Informar de problemas y hacer sugerencias
+• Obtener ayuda
+• Conocer las novedades
+</translation>
+    </message>
+    <message>
+        <source>紧急重置 (%1)</source>
+        <translation>Restablecimiento de emergencia (%1)</translation>
+    </message>
+    <message>
+        <source>
+⏳ 被其他程序占用的快捷键会在它放开后自动恢复</source>
+        <translation>
+⏳ Los atajos que usa otro programa se recuperan solos en cuanto los libera</translation>
+    </message>
+    <message>
+        <source>请先完成当前的滚动截图，再开始新的滚动截图。</source>
+        <translation>Termine la captura con desplazamiento actual antes de empezar otra.</translation>
+    </message>
+    <message>
+        <source>此版本未配置更新检查地址，无法检查更新。</source>
+        <translation>Esta versión no tiene configurada ninguna dirección para buscar actualizaciones, así que no puede buscarlas.</translation>
     </message>
 </context>
 <context>
@@ -2990,13 +3229,12 @@ Los FPS adaptativos ya se ajustaron, pero un ajuste manual funciona mejor</trans
         <translation>Error de procesamiento</translation>
     </message>
     <message>
-        <source>视频</source>
-        <translation>vídeo</translation>
+        <source>关闭</source>
+        <translation>Cerrar</translation>
     </message>
-    <message>
-        <source>保存%1</source>
-        <translation>Guardar archivo de %1</translation>
-    </message>
+</context>
+<context>
+    <name>RecordingFiles</name>
     <message>
         <source>GIF 动图 (*.gif)</source>
         <translation>Animación GIF (*.gif)</translation>
@@ -3010,8 +3248,12 @@ Los FPS adaptativos ya se ajustaron, pero un ajuste manual funciona mejor</trans
         <translation>Vídeo MP4 (*.mp4)</translation>
     </message>
     <message>
-        <source>关闭</source>
-        <translation>Cerrar</translation>
+        <source>保存GIF</source>
+        <translation>Guardar GIF</translation>
+    </message>
+    <message>
+        <source>保存视频</source>
+        <translation>Guardar vídeo</translation>
     </message>
 </context>
 <context>
@@ -3561,6 +3803,48 @@ Recomendado: actívela en equipos potentes para unos FPS estables.</translation>
         <source>⚠️ 录音无声或失败</source>
         <translation>⚠️ La grabación está en silencio o ha fallado</translation>
     </message>
+    <message>
+        <source>摄像头测试失败</source>
+        <translation>Error en la prueba de la cámara</translation>
+    </message>
+    <message>
+        <source>无法启动摄像头！
+
+可能原因：
+1. 摄像头被其他程序占用
+2. 摄像头权限不足
+3. 摄像头驱动异常</source>
+        <translation>¡No se puede iniciar la cámara!
+
+Posibles causas:
+1. Otro programa está usando la cámara
+2. Permisos insuficientes para la cámara
+3. Problema con el controlador de la cámara</translation>
+    </message>
+    <message>
+        <source>✅ 摄像头工作正常
+📷 %1
+📐 分辨率：%2 x %3</source>
+        <translation>✅ La cámara funciona correctamente
+📷 %1
+📐 Resolución: %2 x %3</translation>
+    </message>
+    <message>
+        <source>h264_nvenc（NVIDIA GPU加速）</source>
+        <translation>h264_nvenc (aceleración por GPU NVIDIA)</translation>
+    </message>
+    <message>
+        <source>h264_qsv（Intel GPU加速）</source>
+        <translation>h264_qsv (aceleración por GPU Intel)</translation>
+    </message>
+    <message>
+        <source>h264_amf（AMD GPU加速）</source>
+        <translation>h264_amf (aceleración por GPU AMD)</translation>
+    </message>
+    <message>
+        <source>libx264（CPU编码）</source>
+        <translation>libx264 (codificación por CPU)</translation>
+    </message>
 </context>
 <context>
     <name>RegionSelector</name>
@@ -3671,6 +3955,10 @@ Recomendado: actívela en equipos potentes para unos FPS estables.</translation>
     <message>
         <source>恢复鼠标穿透</source>
         <translation>Restaurar el paso del ratón</translation>
+    </message>
+    <message>
+        <source>拖拽选区，Tab切换，ESC取消</source>
+        <translation>Arrastre para seleccionar, Tab cambiar, Esc cancelar</translation>
     </message>
 </context>
 <context>
@@ -3932,6 +4220,48 @@ Una vez reemplazado, el archivo original no se podrá recuperar.</translation>
     <message>
         <source>另选文件名</source>
         <translation>Elegir otro nombre</translation>
+    </message>
+    <message>
+        <source>无法把图片写成这种格式。</source>
+        <translation>No se puede escribir la imagen en este formato.</translation>
+    </message>
+    <message>
+        <source>磁盘空间已满。</source>
+        <translation>El disco está lleno (no queda espacio en el dispositivo).</translation>
+    </message>
+    <message>
+        <source>文件超过了这个位置允许的大小。</source>
+        <translation>El archivo supera el tamaño permitido en esta ubicación.</translation>
+    </message>
+    <message>
+        <source>没有在这个文件夹中写入文件的权限。</source>
+        <translation>No tiene permiso para escribir archivos en esta carpeta.</translation>
+    </message>
+    <message>
+        <source>这个位置是只读的（只读的磁盘或挂载），不能写入文件。</source>
+        <translation>Esta ubicación es de solo lectura (disco o montaje de solo lectura); no se pueden escribir archivos en ella.</translation>
+    </message>
+    <message>
+        <source>这个文件夹不存在。</source>
+        <translation>Esta carpeta no existe.</translation>
+    </message>
+    <message>
+        <source>原因不明。</source>
+        <translation>Se desconoce la causa.</translation>
+    </message>
+    <message>
+        <source>系统的说明：%1</source>
+        <translation>El sistema indica: %1</translation>
+    </message>
+    <message>
+        <source>无法写入：%1
+原因：%2
+
+图片没有丢失，请另选一个位置保存。</source>
+        <translation>No se pudo escribir: %1
+Causa: %2
+
+La imagen no se ha perdido: elija otra ubicación para guardarla.</translation>
     </message>
 </context>
 <context>
@@ -4276,14 +4606,6 @@ El vídeo grabado no se puede leer por ahora; se conserva en:
         <translation>El reconocimiento de texto OCR no está disponible por ahora</translation>
     </message>
     <message>
-        <source>OCR 不可用</source>
-        <translation>OCR no disponible</translation>
-    </message>
-    <message>
-        <source>请先在 AI 服务设置中启用 OCR 服务</source>
-        <translation>Active primero un servicio OCR en la configuración de servicios de IA</translation>
-    </message>
-    <message>
         <source>❌ 识别失败：</source>
         <translation>❌ Error de reconocimiento: </translation>
     </message>
@@ -4318,16 +4640,6 @@ Compruebe que el archivo esté en la carpeta del programa.</translation>
         <translation>No se detectó ningún código QR ni de barras.</translation>
     </message>
     <message>
-        <source>LaTeX公式识别功能需要启用 Skarbo AI 服务。
-
-请在系统托盘菜单中打开「AI 服务配置」，
-勾选「Skarbo AI」。</source>
-        <translation>El reconocimiento de fórmulas LaTeX necesita el servicio Skarbo AI.
-
-En el menú de la bandeja, abra «Configuración de servicios de IA»
-y marque «Skarbo AI».</translation>
-    </message>
-    <message>
         <source>LaTeX公式提取</source>
         <translation>Extracción de fórmula LaTeX</translation>
     </message>
@@ -4336,56 +4648,8 @@ y marque «Skarbo AI».</translation>
         <translation>Cuota gratuita de hoy agotada; se renueva mañana</translation>
     </message>
     <message>
-        <source>当前未启用云服务，表格识别功能不可用。
-
-如需使用表格识别功能，请在系统托盘菜单中打开「AI 服务配置」，
-启用「Skarbo AI」或「自定义 AI 服务」。</source>
-        <translation>No hay servicios en la nube activos; el reconocimiento de tablas no está disponible.
-
-Para usarlo, abra «Configuración de servicios de IA» en el menú de la bandeja
-y active «Skarbo AI» o «Servicio de IA personalizado».</translation>
-    </message>
-    <message>
-        <source>服务未配置</source>
-        <translation>Servicio no configurado</translation>
-    </message>
-    <message>
-        <source>表格识别服务未配置或未启用</source>
-        <translation>Servicio de reconocimiento de tablas no configurado o desactivado</translation>
-    </message>
-    <message>
-        <source>请先在【AI 服务配置】中选择 Skarbo AI 或配置百度表格识别服务。
-
-托盘菜单 → AI 服务配置</source>
-        <translation>En [Configuración de servicios de IA], elija Skarbo AI o configure el reconocimiento de tablas de Baidu.
-
-Menú de la bandeja → Configuración de servicios de IA</translation>
-    </message>
-    <message>
         <source>表格提取</source>
         <translation>Extracción de tabla</translation>
-    </message>
-    <message>
-        <source>翻译服务不可用</source>
-        <translation>Servicio de traducción no disponible</translation>
-    </message>
-    <message>
-        <source>没有配置可用的翻译服务！
-
-请在系统托盘菜单中打开 &quot;AI 服务配置&quot;，选择 Skarbo AI 或配置自定义服务。</source>
-        <translation>¡No hay ningún servicio de traducción configurado!
-
-En el menú de la bandeja, abra &quot;Configuración de servicios de IA&quot; y elija Skarbo AI o configure un servicio personalizado.</translation>
-    </message>
-    <message>
-        <source>当前未启用云服务，翻译功能不可用。
-
-请在系统托盘菜单中打开「AI 服务配置」，
-启用「Skarbo AI」或「自定义 AI 服务」。</source>
-        <translation>No hay servicios en la nube activos; la traducción no está disponible.
-
-En el menú de la bandeja, abra «Configuración de servicios de IA»
-y active «Skarbo AI» o «Servicio de IA personalizado».</translation>
     </message>
     <message>
         <source>翻译失败</source>
@@ -4458,28 +4722,6 @@ y active «Skarbo AI» o «Servicio de IA personalizado».</translation>
 ⚠ Cuota de traducción en la nube agotada; se muestra el resultado del OCR local; se renueva mañana</translation>
     </message>
     <message>
-        <source>AI服务不可用</source>
-        <translation>Servicio de IA no disponible</translation>
-    </message>
-    <message>
-        <source>没有配置可用的AI服务！
-
-请在系统托盘菜单中打开 &quot;AI 服务配置&quot;，选择 Skarbo AI 或配置自定义服务。</source>
-        <translation>¡No hay ningún servicio de IA configurado!
-
-En el menú de la bandeja, abra &quot;Configuración de servicios de IA&quot; y elija Skarbo AI o configure un servicio personalizado.</translation>
-    </message>
-    <message>
-        <source>当前未启用云服务，智能解读功能不可用。
-
-请在系统托盘菜单中打开「AI 服务配置」，
-启用「Skarbo AI」或「自定义 AI 服务」。</source>
-        <translation>No hay servicios en la nube activos; el análisis inteligente no está disponible.
-
-En el menú de la bandeja, abra «Configuración de servicios de IA»
-y active «Skarbo AI» o «Servicio de IA personalizado».</translation>
-    </message>
-    <message>
         <source>解读结果</source>
         <translation>Resultado del análisis</translation>
     </message>
@@ -4502,6 +4744,10 @@ y active «Skarbo AI» o «Servicio de IA personalizado».</translation>
 ⚠ 已开始新的 AI 请求，此窗口的请求已停止</source>
         <translation>
 ⚠ Se inició una nueva solicitud de IA; la solicitud de esta ventana se detuvo</translation>
+    </message>
+    <message>
+        <source>文字超出截图范围：图片中只保留开头放得下的部分，以“…”结尾</source>
+        <translation>El texto se sale de la captura: la imagen conserva solo el comienzo que cabe, terminado en «…»</translation>
     </message>
 </context>
 <context>
@@ -4952,14 +5198,6 @@ Guardar, Copiar y Cerrar se muestran siempre.</translation>
         <translation>Captura guardada correctamente</translation>
     </message>
     <message>
-        <source>OCR 不可用</source>
-        <translation>OCR no disponible</translation>
-    </message>
-    <message>
-        <source>请先在 AI 服务设置中启用 OCR 服务</source>
-        <translation>Active primero un servicio OCR en la configuración de servicios de IA</translation>
-    </message>
-    <message>
         <source>❌ 云端识别配额已用完，明日重置
 如需离线使用请勾选「仅本地服务」</source>
         <translation>❌ Cuota de reconocimiento en la nube agotada; se renueva mañana
@@ -4976,6 +5214,14 @@ Para usarlo sin conexión, marque «Solo servicios locales»</translation>
     <message>
         <source>⏳ OCR 正在处理中，请稍候重试</source>
         <translation>⏳ OCR en curso, inténtelo en un momento</translation>
+    </message>
+    <message>
+        <source>保存贴图</source>
+        <translation>Guardar imagen fijada</translation>
+    </message>
+    <message>
+        <source>保存贴图失败！</source>
+        <translation>¡Error al guardar la imagen fijada!</translation>
     </message>
 </context>
 <context>

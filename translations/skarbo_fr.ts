@@ -291,6 +291,121 @@ Entrée pour envoyer, Maj+Entrée pour un saut de ligne</translation>
     </message>
 </context>
 <context>
+    <name>AIServiceRefusal</name>
+    <message>
+        <source>翻译功能需要 AI 服务。</source>
+        <translation>La traduction nécessite un service d’IA.</translation>
+    </message>
+    <message>
+        <source>智能解读功能需要 AI 服务。</source>
+        <translation>L’analyse intelligente nécessite un service d’IA.</translation>
+    </message>
+    <message>
+        <source>表格识别功能需要 AI 服务。</source>
+        <translation>La reconnaissance de tableaux nécessite un service d’IA.</translation>
+    </message>
+    <message>
+        <source>AI 对话功能需要支持图片识别的 AI 服务。</source>
+        <translation>La conversation IA nécessite un service d’IA capable de lire les images.</translation>
+    </message>
+    <message>
+        <source>LaTeX公式识别功能需要 Skarbo AI 服务，此版本没有配置该服务的地址，无法使用。</source>
+        <translation>La reconnaissance de formules LaTeX nécessite le service Skarbo AI, dont cette version n’a pas d’adresse configurée : elle ne peut pas être utilisée.</translation>
+    </message>
+    <message>
+        <source>LaTeX公式识别功能仅支持 Skarbo AI 服务。</source>
+        <translation>La reconnaissance de formules LaTeX ne fonctionne qu’avec le service Skarbo AI.</translation>
+    </message>
+    <message>
+        <source>请在「AI 服务配置」中勾选「Skarbo AI」，或勾选「自定义 AI 服务」并添加您自己的大模型服务（OpenAI 兼容的 Base URL 和 API Key）。</source>
+        <translation>Dans « Configuration des services d’IA », cochez « Skarbo AI », ou cochez « Service d’IA personnalisé » et ajoutez votre propre service de modèle de langage (une Base URL compatible OpenAI et une clé API).</translation>
+    </message>
+    <message>
+        <source>请在「AI 服务配置」中勾选「自定义 AI 服务」，添加您自己的大模型服务（OpenAI 兼容的 Base URL 和 API Key）。</source>
+        <translation>Dans « Configuration des services d’IA », cochez « Service d’IA personnalisé » et ajoutez votre propre service de modèle de langage (une Base URL compatible OpenAI et une clé API).</translation>
+    </message>
+    <message>
+        <source>请在「AI 服务配置」中勾选「Skarbo AI」，或勾选「自定义 AI 服务」并添加支持图片识别的大模型服务（OpenAI 兼容的 Base URL 和 API Key）。</source>
+        <translation>Dans « Configuration des services d’IA », cochez « Skarbo AI », ou cochez « Service d’IA personnalisé » et ajoutez un service de modèle de langage capable de lire les images (une Base URL compatible OpenAI et une clé API).</translation>
+    </message>
+    <message>
+        <source>请在「AI 服务配置」中勾选「自定义 AI 服务」，添加支持图片识别的大模型服务（OpenAI 兼容的 Base URL 和 API Key）。</source>
+        <translation>Dans « Configuration des services d’IA », cochez « Service d’IA personnalisé » et ajoutez un service de modèle de langage capable de lire les images (une Base URL compatible OpenAI et une clé API).</translation>
+    </message>
+    <message>
+        <source>请在「AI 服务配置」中勾选「Skarbo AI」，或勾选「自定义 AI 服务」并启用百度表格识别（填写 API Key 和 Secret Key）。</source>
+        <translation>Dans « Configuration des services d’IA », cochez « Skarbo AI », ou cochez « Service d’IA personnalisé » et activez la reconnaissance de tableaux Baidu (avec sa clé API et sa clé secrète).</translation>
+    </message>
+    <message>
+        <source>请在「AI 服务配置」中勾选「自定义 AI 服务」，启用百度表格识别并填写 API Key 和 Secret Key。</source>
+        <translation>Dans « Configuration des services d’IA », cochez « Service d’IA personnalisé », activez la reconnaissance de tableaux Baidu et saisissez sa clé API et sa clé secrète.</translation>
+    </message>
+    <message>
+        <source>请在「AI 服务配置」中勾选「Skarbo AI」。</source>
+        <translation>Dans « Configuration des services d’IA », cochez « Skarbo AI ».</translation>
+    </message>
+    <message>
+        <source>需要配置AI模型</source>
+        <translation>Modèle d’IA à configurer</translation>
+    </message>
+    <message>
+        <source>功能不可用</source>
+        <translation>Fonction indisponible</translation>
+    </message>
+    <message>
+        <source>翻译服务不可用</source>
+        <translation>Service de traduction indisponible</translation>
+    </message>
+    <message>
+        <source>没有配置可用的翻译服务！</source>
+        <translation>Aucun service de traduction utilisable n’est configuré !</translation>
+    </message>
+    <message>
+        <source>服务未配置</source>
+        <translation>Service non configuré</translation>
+    </message>
+    <message>
+        <source>表格识别服务未配置或未启用。</source>
+        <translation>Le service de reconnaissance de tableaux n’est pas configuré ou pas activé.</translation>
+    </message>
+    <message>
+        <source>AI服务不可用</source>
+        <translation>Service d’IA indisponible</translation>
+    </message>
+    <message>
+        <source>没有配置可用的AI服务！</source>
+        <translation>Aucun service d’IA utilisable n’est configuré !</translation>
+    </message>
+    <message>
+        <source>OCR 不可用</source>
+        <translation>OCR indisponible</translation>
+    </message>
+    <message>
+        <source>请先在 AI 服务设置中启用 OCR 服务</source>
+        <translation>Activez d’abord un service OCR dans la configuration des services d’IA</translation>
+    </message>
+    <message>
+        <source>OCR 功能不可用</source>
+        <translation>OCR indisponible</translation>
+    </message>
+    <message>
+        <source>翻译功能需要先识别截图中的文字
+请先下载 OCR 模型或配置云服务。</source>
+        <translation>La traduction doit d’abord reconnaître le texte de la capture
+Téléchargez d’abord les modèles OCR ou configurez un service en ligne.</translation>
+    </message>
+    <message>
+        <source>智能解读功能需要先识别截图中的文字
+请先下载 OCR 模型或配置云服务。</source>
+        <translation>L’analyse intelligente doit d’abord reconnaître le texte de la capture
+Téléchargez d’abord les modèles OCR ou configurez un service en ligne.</translation>
+    </message>
+    <message>
+        <source>打开 AI 服务配置</source>
+        <translation>Ouvrir la configuration des services d’IA</translation>
+    </message>
+</context>
+<context>
     <name>AIServiceSettingsDialog</name>
     <message>
         <source>使用说明</source>
@@ -463,6 +578,24 @@ Entrée pour envoyer, Maj+Entrée pour un saut de ligne</translation>
     <message>
         <source>无法写入 %1</source>
         <translation>Impossible d’écrire %1</translation>
+    </message>
+    <message>
+        <source>加载配置时发生错误：%1
+将使用默认配置。</source>
+        <translation>Erreur lors du chargement de la configuration : %1
+La configuration par défaut sera utilisée.</translation>
+    </message>
+    <message>
+        <source>服务「%1」已启用但 API Key 为空！</source>
+        <translation>Le service « %1 » est activé mais sa clé API est vide !</translation>
+    </message>
+    <message>
+        <source>服务「%1」已启用但 Base URL 为空！</source>
+        <translation>Le service « %1 » est activé mais son adresse (Base URL) est vide !</translation>
+    </message>
+    <message>
+        <source>保存配置时发生错误：%1</source>
+        <translation>Erreur lors de l’enregistrement de la configuration : %1</translation>
     </message>
 </context>
 <context>
@@ -654,6 +787,10 @@ Entrée pour envoyer, Maj+Entrée pour un saut de ligne</translation>
         <source>译文直接叠加到原图上，方便对照</source>
         <translation>La traduction est superposée directement sur l’image, pour comparer facilement</translation>
     </message>
+    <message>
+        <source>此版本未配置 Skarbo AI 服务地址，不可用</source>
+        <translation>Indisponible : cette version n’a pas d’adresse du service Skarbo AI</translation>
+    </message>
 </context>
 <context>
     <name>BaiduOcrService</name>
@@ -826,6 +963,10 @@ Installez ffmpeg (avec ffprobe) depuis les paquets de votre système, ou placez 
 
 Placez %1 à la main dans ce dossier :
 %2</translation>
+    </message>
+    <message>
+        <source>%1 无法下载：此版本没有配置下载源。</source>
+        <translation>%1 ne peut pas être téléchargé : cette version ne dispose d’aucune source de téléchargement configurée.</translation>
     </message>
 </context>
 <context>
@@ -2015,6 +2156,14 @@ Libérez de l&apos;espace disque ou corrigez le propriétaire et les droits de c
         <source>收起</source>
         <translation>Replier</translation>
     </message>
+    <message>
+        <source>如: %1</source>
+        <translation>par ex. %1</translation>
+    </message>
+    <message>
+        <source>名称:</source>
+        <translation>Nom :</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -2261,10 +2410,6 @@ Les enregistrements non sauvegardés seront perdus !</translation>
         <translation>Skarbo - 🔴 Enregistrement (%1 pour arrêter)</translation>
     </message>
     <message>
-        <source>视频</source>
-        <translation>vidéo</translation>
-    </message>
-    <message>
         <source>🚨 紧急重置完成
 所有操作已中止，状态已恢复</source>
         <translation>🚨 Réinitialisation d’urgence effectuée
@@ -2357,18 +2502,6 @@ Toutes les opérations ont été interrompues, l’état est rétabli</translati
     <message>
         <source>已清空 %1 张历史截图。</source>
         <translation>%1 captures de l’historique effacées.</translation>
-    </message>
-    <message>
-        <source>GIF 动图 (*.gif)</source>
-        <translation>Animation GIF (*.gif)</translation>
-    </message>
-    <message>
-        <source>MKV 视频 (*.mkv)</source>
-        <translation>Vidéo MKV (*.mkv)</translation>
-    </message>
-    <message>
-        <source>MP4 视频 (*.mp4)</source>
-        <translation>Vidéo MP4 (*.mp4)</translation>
     </message>
     <message>
         <source>历史截图数据库已损坏，已另存为 %1，并已根据截图文件重建历史记录。</source>
@@ -2473,6 +2606,112 @@ Libérez de l&apos;espace puis relancez le programme, ou copiez-le rapidement ai
     <message>
         <source>中断的录制将在下次启动时恢复</source>
         <translation>L&apos;enregistrement interrompu sera récupéré au prochain démarrage</translation>
+    </message>
+    <message>
+        <source>您选择的路径与当前路径相同。</source>
+        <translation>Le dossier choisi est déjà le dossier actuel.</translation>
+    </message>
+    <message>
+        <source>选择的文件夹不可写，请选择其他位置。</source>
+        <translation>Impossible d’écrire dans le dossier choisi. Choisissez un autre emplacement.</translation>
+    </message>
+    <message>
+        <source>截图 (%1)</source>
+        <translation>Capture (%1)</translation>
+    </message>
+    <message>
+        <source>录制 (%1)</source>
+        <translation>Enregistrer (%1)</translation>
+    </message>
+    <message>
+        <source>提取表格 (%1)</source>
+        <translation>Extraire un tableau (%1)</translation>
+    </message>
+    <message>
+        <source>提取公式 (%1)</source>
+        <translation>Extraire une formule (%1)</translation>
+    </message>
+    <message>
+        <source>翻译 (%1)</source>
+        <translation>Traduire (%1)</translation>
+    </message>
+    <message>
+        <source>解读 (%1)</source>
+        <translation>Analyse intelligente (%1)</translation>
+    </message>
+    <message>
+        <source>AI对话 (%1)</source>
+        <translation>Conversation IA (%1)</translation>
+    </message>
+    <message>
+        <source>再按 %1 停止录制
+右键托盘图标也可停止</source>
+        <translation>Appuyez de nouveau sur %1 pour arrêter l’enregistrement
+ou faites un clic droit sur l’icône de la zone de notification</translation>
+    </message>
+    <message>
+        <source>录制错误</source>
+        <translation>Erreur d’enregistrement</translation>
+    </message>
+    <message>
+        <source>区域录制已开始</source>
+        <translation>Enregistrement de la zone démarré</translation>
+    </message>
+    <message>
+        <source>保存成功</source>
+        <translation>Enregistrée</translation>
+    </message>
+    <message>
+        <source>截图已保存到:
+%1</source>
+        <translation>La capture a été enregistrée dans :
+%1</translation>
+    </message>
+    <message>
+        <source>💬 QQ群：%1</source>
+        <translation>💬 Groupe QQ : %1</translation>
+    </message>
+    <message>
+        <source>欢迎加入 Skarbo 用户交流群！
+
+QQ群号: %1
+✅ 群号已复制到剪贴板
+
+━━━━━━━━━━━━━━━━━━━━━━
+
+• 反馈问题和建议
+• 获取使用帮助
+• 了解最新功能
+</source>
+        <translation>Bienvenue dans le groupe d’utilisateurs de Skarbo !
+
+Groupe QQ : %1
+✅ Le numéro du groupe a été copié dans le presse-papiers
+
+━━━━━━━━━━━━━━━━━━━━━━
+
+• Signaler des problèmes et faire des suggestions
+• Obtenir de l’aide
+• Découvrir les nouveautés
+</translation>
+    </message>
+    <message>
+        <source>紧急重置 (%1)</source>
+        <translation>Réinitialisation d’urgence (%1)</translation>
+    </message>
+    <message>
+        <source>
+⏳ 被其他程序占用的快捷键会在它放开后自动恢复</source>
+        <translation>
+⏳ Les raccourcis pris par un autre programme reviennent d’eux-mêmes dès qu’il les libère</translation>
+    </message>
+    <message>
+        <source>请先完成当前的滚动截图，再开始新的滚动截图。</source>
+        <translation>Terminez la capture défilante en cours avant d’en commencer une nouvelle.</translation>
+    </message>
+    <message>
+        <source>此版本未配置更新检查地址，无法检查更新。</source>
+        <translation>Cette version n’a pas d’adresse de recherche de mises à jour configurée : elle ne peut pas rechercher de mises à jour.</translation>
     </message>
 </context>
 <context>
@@ -2990,13 +3229,12 @@ La fréquence adaptative s’est ajustée, mais un réglage manuel est plus effi
         <translation>Échec du traitement</translation>
     </message>
     <message>
-        <source>视频</source>
-        <translation>vidéo</translation>
+        <source>关闭</source>
+        <translation>Fermer</translation>
     </message>
-    <message>
-        <source>保存%1</source>
-        <translation>Enregistrer le fichier %1</translation>
-    </message>
+</context>
+<context>
+    <name>RecordingFiles</name>
     <message>
         <source>GIF 动图 (*.gif)</source>
         <translation>Animation GIF (*.gif)</translation>
@@ -3010,8 +3248,12 @@ La fréquence adaptative s’est ajustée, mais un réglage manuel est plus effi
         <translation>Vidéo MP4 (*.mp4)</translation>
     </message>
     <message>
-        <source>关闭</source>
-        <translation>Fermer</translation>
+        <source>保存GIF</source>
+        <translation>Enregistrer le GIF</translation>
+    </message>
+    <message>
+        <source>保存视频</source>
+        <translation>Enregistrer la vidéo</translation>
     </message>
 </context>
 <context>
@@ -3561,6 +3803,48 @@ Conseillé : à activer sur une machine puissante pour une fréquence stable.</t
         <source>⚠️ 录音无声或失败</source>
         <translation>⚠️ L’enregistrement est muet ou a échoué</translation>
     </message>
+    <message>
+        <source>摄像头测试失败</source>
+        <translation>Échec du test de la caméra</translation>
+    </message>
+    <message>
+        <source>无法启动摄像头！
+
+可能原因：
+1. 摄像头被其他程序占用
+2. 摄像头权限不足
+3. 摄像头驱动异常</source>
+        <translation>Impossible de démarrer la caméra !
+
+Causes possibles :
+1. La caméra est utilisée par un autre programme
+2. Autorisation insuffisante pour la caméra
+3. Problème de pilote de la caméra</translation>
+    </message>
+    <message>
+        <source>✅ 摄像头工作正常
+📷 %1
+📐 分辨率：%2 x %3</source>
+        <translation>✅ La caméra fonctionne
+📷 %1
+📐 Résolution : %2 x %3</translation>
+    </message>
+    <message>
+        <source>h264_nvenc（NVIDIA GPU加速）</source>
+        <translation>h264_nvenc (accélération GPU NVIDIA)</translation>
+    </message>
+    <message>
+        <source>h264_qsv（Intel GPU加速）</source>
+        <translation>h264_qsv (accélération GPU Intel)</translation>
+    </message>
+    <message>
+        <source>h264_amf（AMD GPU加速）</source>
+        <translation>h264_amf (accélération GPU AMD)</translation>
+    </message>
+    <message>
+        <source>libx264（CPU编码）</source>
+        <translation>libx264 (encodage par le processeur)</translation>
+    </message>
 </context>
 <context>
     <name>RegionSelector</name>
@@ -3671,6 +3955,10 @@ Conseillé : à activer sur une machine puissante pour une fréquence stable.</t
     <message>
         <source>恢复鼠标穿透</source>
         <translation>Rendre la souris traversante</translation>
+    </message>
+    <message>
+        <source>拖拽选区，Tab切换，ESC取消</source>
+        <translation>Glisser pour sélectionner, Tab changer, Échap annuler</translation>
     </message>
 </context>
 <context>
@@ -3932,6 +4220,48 @@ Une fois remplacé, le fichier d’origine ne pourra pas être récupéré.</tra
     <message>
         <source>另选文件名</source>
         <translation>Choisir un autre nom</translation>
+    </message>
+    <message>
+        <source>无法把图片写成这种格式。</source>
+        <translation>L’image ne peut pas être enregistrée dans ce format.</translation>
+    </message>
+    <message>
+        <source>磁盘空间已满。</source>
+        <translation>Le disque est plein (plus d’espace disponible sur le périphérique).</translation>
+    </message>
+    <message>
+        <source>文件超过了这个位置允许的大小。</source>
+        <translation>Le fichier dépasse la taille autorisée à cet emplacement.</translation>
+    </message>
+    <message>
+        <source>没有在这个文件夹中写入文件的权限。</source>
+        <translation>Vous n’avez pas l’autorisation d’écrire des fichiers dans ce dossier.</translation>
+    </message>
+    <message>
+        <source>这个位置是只读的（只读的磁盘或挂载），不能写入文件。</source>
+        <translation>Cet emplacement est en lecture seule (disque ou montage en lecture seule) ; impossible d’y écrire des fichiers.</translation>
+    </message>
+    <message>
+        <source>这个文件夹不存在。</source>
+        <translation>Ce dossier n’existe pas.</translation>
+    </message>
+    <message>
+        <source>原因不明。</source>
+        <translation>La cause est inconnue.</translation>
+    </message>
+    <message>
+        <source>系统的说明：%1</source>
+        <translation>Message du système : %1</translation>
+    </message>
+    <message>
+        <source>无法写入：%1
+原因：%2
+
+图片没有丢失，请另选一个位置保存。</source>
+        <translation>Écriture impossible : %1
+Cause : %2
+
+L’image n’est pas perdue : choisissez un autre emplacement pour l’enregistrer.</translation>
     </message>
 </context>
 <context>
@@ -4276,14 +4606,6 @@ La vidéo enregistrée ne peut pas être lue pour l’instant ; elle est conserv
         <translation>La reconnaissance de texte OCR est momentanément indisponible</translation>
     </message>
     <message>
-        <source>OCR 不可用</source>
-        <translation>OCR indisponible</translation>
-    </message>
-    <message>
-        <source>请先在 AI 服务设置中启用 OCR 服务</source>
-        <translation>Activez d’abord un service OCR dans la configuration des services d’IA</translation>
-    </message>
-    <message>
         <source>❌ 识别失败：</source>
         <translation>❌ Échec de la reconnaissance : </translation>
     </message>
@@ -4318,16 +4640,6 @@ Vérifiez que ce fichier se trouve dans le dossier du programme.</translation>
         <translation>Aucun QR code ni code-barres détecté.</translation>
     </message>
     <message>
-        <source>LaTeX公式识别功能需要启用 Skarbo AI 服务。
-
-请在系统托盘菜单中打开「AI 服务配置」，
-勾选「Skarbo AI」。</source>
-        <translation>La reconnaissance de formules LaTeX nécessite le service Skarbo AI.
-
-Dans le menu de la zone de notification, ouvrez « Configuration des services d’IA »
-et cochez « Skarbo AI ».</translation>
-    </message>
-    <message>
         <source>LaTeX公式提取</source>
         <translation>Extraction de formule LaTeX</translation>
     </message>
@@ -4336,56 +4648,8 @@ et cochez « Skarbo AI ».</translation>
         <translation>Quota gratuit du jour épuisé, renouvelé demain</translation>
     </message>
     <message>
-        <source>当前未启用云服务，表格识别功能不可用。
-
-如需使用表格识别功能，请在系统托盘菜单中打开「AI 服务配置」，
-启用「Skarbo AI」或「自定义 AI 服务」。</source>
-        <translation>Aucun service en ligne activé, reconnaissance de tableaux indisponible.
-
-Pour l’utiliser, ouvrez « Configuration des services d’IA » dans le menu de la zone de notification
-et activez « Skarbo AI » ou « Service d’IA personnalisé ».</translation>
-    </message>
-    <message>
-        <source>服务未配置</source>
-        <translation>Service non configuré</translation>
-    </message>
-    <message>
-        <source>表格识别服务未配置或未启用</source>
-        <translation>Service de reconnaissance de tableaux non configuré ou désactivé</translation>
-    </message>
-    <message>
-        <source>请先在【AI 服务配置】中选择 Skarbo AI 或配置百度表格识别服务。
-
-托盘菜单 → AI 服务配置</source>
-        <translation>Dans [Configuration des services d’IA], choisissez Skarbo AI ou configurez la reconnaissance de tableaux Baidu.
-
-Menu de la zone de notification → Configuration des services d’IA</translation>
-    </message>
-    <message>
         <source>表格提取</source>
         <translation>Extraction de tableau</translation>
-    </message>
-    <message>
-        <source>翻译服务不可用</source>
-        <translation>Service de traduction indisponible</translation>
-    </message>
-    <message>
-        <source>没有配置可用的翻译服务！
-
-请在系统托盘菜单中打开 &quot;AI 服务配置&quot;，选择 Skarbo AI 或配置自定义服务。</source>
-        <translation>Aucun service de traduction configuré !
-
-Dans le menu de la zone de notification, ouvrez &quot;Configuration des services d’IA&quot; et choisissez Skarbo AI ou configurez un service personnalisé.</translation>
-    </message>
-    <message>
-        <source>当前未启用云服务，翻译功能不可用。
-
-请在系统托盘菜单中打开「AI 服务配置」，
-启用「Skarbo AI」或「自定义 AI 服务」。</source>
-        <translation>Aucun service en ligne activé, traduction indisponible.
-
-Dans le menu de la zone de notification, ouvrez « Configuration des services d’IA »
-et activez « Skarbo AI » ou « Service d’IA personnalisé ».</translation>
     </message>
     <message>
         <source>翻译失败</source>
@@ -4458,28 +4722,6 @@ et activez « Skarbo AI » ou « Service d’IA personnalisé ».</translation>
 ⚠ Quota de traduction en ligne épuisé ; résultat de l’OCR local affiché, renouvelé demain</translation>
     </message>
     <message>
-        <source>AI服务不可用</source>
-        <translation>Service d’IA indisponible</translation>
-    </message>
-    <message>
-        <source>没有配置可用的AI服务！
-
-请在系统托盘菜单中打开 &quot;AI 服务配置&quot;，选择 Skarbo AI 或配置自定义服务。</source>
-        <translation>Aucun service d’IA configuré !
-
-Dans le menu de la zone de notification, ouvrez &quot;Configuration des services d’IA&quot; et choisissez Skarbo AI ou configurez un service personnalisé.</translation>
-    </message>
-    <message>
-        <source>当前未启用云服务，智能解读功能不可用。
-
-请在系统托盘菜单中打开「AI 服务配置」，
-启用「Skarbo AI」或「自定义 AI 服务」。</source>
-        <translation>Aucun service en ligne activé, analyse intelligente indisponible.
-
-Dans le menu de la zone de notification, ouvrez « Configuration des services d’IA »
-et activez « Skarbo AI » ou « Service d’IA personnalisé ».</translation>
-    </message>
-    <message>
         <source>解读结果</source>
         <translation>Résultat de l’analyse</translation>
     </message>
@@ -4502,6 +4744,10 @@ et activez « Skarbo AI » ou « Service d’IA personnalisé ».</translation>
 ⚠ 已开始新的 AI 请求，此窗口的请求已停止</source>
         <translation>
 ⚠ Une nouvelle requête IA a pris le relais ; la requête de cette fenêtre a été arrêtée</translation>
+    </message>
+    <message>
+        <source>文字超出截图范围：图片中只保留开头放得下的部分，以“…”结尾</source>
+        <translation>Le texte dépasse de la capture : l’image n’en garde que le début qui tient, terminé par « … »</translation>
     </message>
 </context>
 <context>
@@ -4952,14 +5198,6 @@ Enregistrer, Copier et Fermer restent toujours visibles.</translation>
         <translation>Capture enregistrée</translation>
     </message>
     <message>
-        <source>OCR 不可用</source>
-        <translation>OCR indisponible</translation>
-    </message>
-    <message>
-        <source>请先在 AI 服务设置中启用 OCR 服务</source>
-        <translation>Activez d’abord un service OCR dans la configuration des services d’IA</translation>
-    </message>
-    <message>
         <source>❌ 云端识别配额已用完，明日重置
 如需离线使用请勾选「仅本地服务」</source>
         <translation>❌ Quota de reconnaissance en ligne épuisé, renouvelé demain
@@ -4976,6 +5214,14 @@ Pour travailler hors ligne, cochez « Services locaux uniquement »</translation
     <message>
         <source>⏳ OCR 正在处理中，请稍候重试</source>
         <translation>⏳ OCR en cours, réessayez dans un instant</translation>
+    </message>
+    <message>
+        <source>保存贴图</source>
+        <translation>Enregistrer l’image épinglée</translation>
+    </message>
+    <message>
+        <source>保存贴图失败！</source>
+        <translation>Échec de l’enregistrement de l’image épinglée !</translation>
     </message>
 </context>
 <context>

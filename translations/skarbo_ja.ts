@@ -291,6 +291,121 @@ Enter で送信、Shift+Enter で改行</translation>
     </message>
 </context>
 <context>
+    <name>AIServiceRefusal</name>
+    <message>
+        <source>翻译功能需要 AI 服务。</source>
+        <translation>翻訳機能には AI サービスが必要です。</translation>
+    </message>
+    <message>
+        <source>智能解读功能需要 AI 服务。</source>
+        <translation>スマート解説機能には AI サービスが必要です。</translation>
+    </message>
+    <message>
+        <source>表格识别功能需要 AI 服务。</source>
+        <translation>表認識機能には AI サービスが必要です。</translation>
+    </message>
+    <message>
+        <source>AI 对话功能需要支持图片识别的 AI 服务。</source>
+        <translation>AI チャットには画像を認識できる AI サービスが必要です。</translation>
+    </message>
+    <message>
+        <source>LaTeX公式识别功能需要 Skarbo AI 服务，此版本没有配置该服务的地址，无法使用。</source>
+        <translation>LaTeX 数式認識機能には Skarbo AI サービスが必要ですが、このビルドにはそのアドレスが設定されていないため使えません。</translation>
+    </message>
+    <message>
+        <source>LaTeX公式识别功能仅支持 Skarbo AI 服务。</source>
+        <translation>LaTeX 数式認識機能は Skarbo AI サービスでのみ使えます。</translation>
+    </message>
+    <message>
+        <source>请在「AI 服务配置」中勾选「Skarbo AI」，或勾选「自定义 AI 服务」并添加您自己的大模型服务（OpenAI 兼容的 Base URL 和 API Key）。</source>
+        <translation>「AI サービス設定」で「Skarbo AI」にチェックを入れるか、「カスタム AI サービス」にチェックを入れてご自身の大規模言語モデルサービス（OpenAI 互換の Base URL と API Key）を追加してください。</translation>
+    </message>
+    <message>
+        <source>请在「AI 服务配置」中勾选「自定义 AI 服务」，添加您自己的大模型服务（OpenAI 兼容的 Base URL 和 API Key）。</source>
+        <translation>「AI サービス設定」で「カスタム AI サービス」にチェックを入れ、ご自身の大規模言語モデルサービス（OpenAI 互換の Base URL と API Key）を追加してください。</translation>
+    </message>
+    <message>
+        <source>请在「AI 服务配置」中勾选「Skarbo AI」，或勾选「自定义 AI 服务」并添加支持图片识别的大模型服务（OpenAI 兼容的 Base URL 和 API Key）。</source>
+        <translation>「AI サービス設定」で「Skarbo AI」にチェックを入れるか、「カスタム AI サービス」にチェックを入れて画像を認識できる大規模言語モデルサービス（OpenAI 互換の Base URL と API Key）を追加してください。</translation>
+    </message>
+    <message>
+        <source>请在「AI 服务配置」中勾选「自定义 AI 服务」，添加支持图片识别的大模型服务（OpenAI 兼容的 Base URL 和 API Key）。</source>
+        <translation>「AI サービス設定」で「カスタム AI サービス」にチェックを入れ、画像を認識できる大規模言語モデルサービス（OpenAI 互換の Base URL と API Key）を追加してください。</translation>
+    </message>
+    <message>
+        <source>请在「AI 服务配置」中勾选「Skarbo AI」，或勾选「自定义 AI 服务」并启用百度表格识别（填写 API Key 和 Secret Key）。</source>
+        <translation>「AI サービス設定」で「Skarbo AI」にチェックを入れるか、「カスタム AI サービス」にチェックを入れて Baidu 表認識を有効にしてください（API Key と Secret Key を入力）。</translation>
+    </message>
+    <message>
+        <source>请在「AI 服务配置」中勾选「自定义 AI 服务」，启用百度表格识别并填写 API Key 和 Secret Key。</source>
+        <translation>「AI サービス設定」で「カスタム AI サービス」にチェックを入れ、Baidu 表認識を有効にして API Key と Secret Key を入力してください。</translation>
+    </message>
+    <message>
+        <source>请在「AI 服务配置」中勾选「Skarbo AI」。</source>
+        <translation>「AI サービス設定」で「Skarbo AI」にチェックを入れてください。</translation>
+    </message>
+    <message>
+        <source>需要配置AI模型</source>
+        <translation>AI モデルの設定が必要です</translation>
+    </message>
+    <message>
+        <source>功能不可用</source>
+        <translation>機能を利用できません</translation>
+    </message>
+    <message>
+        <source>翻译服务不可用</source>
+        <translation>翻訳サービスを利用できません</translation>
+    </message>
+    <message>
+        <source>没有配置可用的翻译服务！</source>
+        <translation>利用できる翻訳サービスが設定されていません！</translation>
+    </message>
+    <message>
+        <source>服务未配置</source>
+        <translation>サービス未設定</translation>
+    </message>
+    <message>
+        <source>表格识别服务未配置或未启用。</source>
+        <translation>表認識サービスが設定されていないか、有効になっていません。</translation>
+    </message>
+    <message>
+        <source>AI服务不可用</source>
+        <translation>AI サービスを利用できません</translation>
+    </message>
+    <message>
+        <source>没有配置可用的AI服务！</source>
+        <translation>利用できる AI サービスが設定されていません！</translation>
+    </message>
+    <message>
+        <source>OCR 不可用</source>
+        <translation>OCR を利用できません</translation>
+    </message>
+    <message>
+        <source>请先在 AI 服务设置中启用 OCR 服务</source>
+        <translation>先に AI サービス設定で OCR サービスを有効にしてください</translation>
+    </message>
+    <message>
+        <source>OCR 功能不可用</source>
+        <translation>OCR 機能を利用できません</translation>
+    </message>
+    <message>
+        <source>翻译功能需要先识别截图中的文字
+请先下载 OCR 模型或配置云服务。</source>
+        <translation>翻訳機能には、まずスクリーンショットの文字を認識する必要があります
+先に OCR モデルをダウンロードするか、クラウドサービスを設定してください。</translation>
+    </message>
+    <message>
+        <source>智能解读功能需要先识别截图中的文字
+请先下载 OCR 模型或配置云服务。</source>
+        <translation>スマート解説機能には、まずスクリーンショットの文字を認識する必要があります
+先に OCR モデルをダウンロードするか、クラウドサービスを設定してください。</translation>
+    </message>
+    <message>
+        <source>打开 AI 服务配置</source>
+        <translation>AI サービス設定を開く</translation>
+    </message>
+</context>
+<context>
     <name>AIServiceSettingsDialog</name>
     <message>
         <source>使用说明</source>
@@ -463,6 +578,24 @@ Enter で送信、Shift+Enter で改行</translation>
     <message>
         <source>无法写入 %1</source>
         <translation>%1 に書き込めません</translation>
+    </message>
+    <message>
+        <source>加载配置时发生错误：%1
+将使用默认配置。</source>
+        <translation>設定の読み込み中にエラーが発生しました：%1
+既定の設定を使用します。</translation>
+    </message>
+    <message>
+        <source>服务「%1」已启用但 API Key 为空！</source>
+        <translation>サービス「%1」は有効ですが、API Key が空です！</translation>
+    </message>
+    <message>
+        <source>服务「%1」已启用但 Base URL 为空！</source>
+        <translation>サービス「%1」は有効ですが、Base URL が空です！</translation>
+    </message>
+    <message>
+        <source>保存配置时发生错误：%1</source>
+        <translation>設定の保存中にエラーが発生しました：%1</translation>
     </message>
 </context>
 <context>
@@ -654,6 +787,10 @@ Enter で送信、Shift+Enter で改行</translation>
         <source>译文直接叠加到原图上，方便对照</source>
         <translation>訳文を元の画像に直接重ねて表示し、見比べやすくします</translation>
     </message>
+    <message>
+        <source>此版本未配置 Skarbo AI 服务地址，不可用</source>
+        <translation>このビルドには Skarbo AI サービスのアドレスが設定されていないため利用できません</translation>
+    </message>
 </context>
 <context>
     <name>BaiduOcrService</name>
@@ -826,6 +963,10 @@ Enter で送信、Shift+Enter で改行</translation>
 
 %1 を次のフォルダーに手動で置いてください：
 %2</translation>
+    </message>
+    <message>
+        <source>%1 无法下载：此版本没有配置下载源。</source>
+        <translation>%1 をダウンロードできません：このビルドにはダウンロード元が設定されていません。</translation>
     </message>
 </context>
 <context>
@@ -2015,6 +2156,14 @@ ICO アイコンは最大 256×256 ピクセルまでです。
         <source>收起</source>
         <translation>閉じる</translation>
     </message>
+    <message>
+        <source>如: %1</source>
+        <translation>例: %1</translation>
+    </message>
+    <message>
+        <source>名称:</source>
+        <translation>名前:</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -2261,10 +2410,6 @@ ICO アイコンは最大 256×256 ピクセルまでです。
         <translation>Skarbo - 🔴 録画中（%1 で停止）</translation>
     </message>
     <message>
-        <source>视频</source>
-        <translation>動画</translation>
-    </message>
-    <message>
         <source>🚨 紧急重置完成
 所有操作已中止，状态已恢复</source>
         <translation>🚨 緊急リセット完了
@@ -2357,18 +2502,6 @@ ICO アイコンは最大 256×256 ピクセルまでです。
     <message>
         <source>已清空 %1 张历史截图。</source>
         <translation>%1 枚のスクリーンショット履歴を消去しました。</translation>
-    </message>
-    <message>
-        <source>GIF 动图 (*.gif)</source>
-        <translation>GIF アニメーション (*.gif)</translation>
-    </message>
-    <message>
-        <source>MKV 视频 (*.mkv)</source>
-        <translation>MKV 動画 (*.mkv)</translation>
-    </message>
-    <message>
-        <source>MP4 视频 (*.mp4)</source>
-        <translation>MP4 動画 (*.mp4)</translation>
     </message>
     <message>
         <source>历史截图数据库已损坏，已另存为 %1，并已根据截图文件重建历史记录。</source>
@@ -2473,6 +2606,112 @@ ICO アイコンは最大 256×256 ピクセルまでです。
     <message>
         <source>中断的录制将在下次启动时恢复</source>
         <translation>中断された録画は次回の起動時に復元されます</translation>
+    </message>
+    <message>
+        <source>您选择的路径与当前路径相同。</source>
+        <translation>選択したフォルダーは現在のフォルダーと同じです。</translation>
+    </message>
+    <message>
+        <source>选择的文件夹不可写，请选择其他位置。</source>
+        <translation>選択したフォルダーには書き込めません。別の場所を選択してください。</translation>
+    </message>
+    <message>
+        <source>截图 (%1)</source>
+        <translation>スクリーンショット (%1)</translation>
+    </message>
+    <message>
+        <source>录制 (%1)</source>
+        <translation>録画 (%1)</translation>
+    </message>
+    <message>
+        <source>提取表格 (%1)</source>
+        <translation>表を抽出 (%1)</translation>
+    </message>
+    <message>
+        <source>提取公式 (%1)</source>
+        <translation>数式を抽出 (%1)</translation>
+    </message>
+    <message>
+        <source>翻译 (%1)</source>
+        <translation>翻訳 (%1)</translation>
+    </message>
+    <message>
+        <source>解读 (%1)</source>
+        <translation>スマート解説 (%1)</translation>
+    </message>
+    <message>
+        <source>AI对话 (%1)</source>
+        <translation>AI チャット (%1)</translation>
+    </message>
+    <message>
+        <source>再按 %1 停止录制
+右键托盘图标也可停止</source>
+        <translation>もう一度 %1 を押すと録画を停止します
+トレイアイコンの右クリックでも停止できます</translation>
+    </message>
+    <message>
+        <source>录制错误</source>
+        <translation>録画エラー</translation>
+    </message>
+    <message>
+        <source>区域录制已开始</source>
+        <translation>範囲録画を開始しました</translation>
+    </message>
+    <message>
+        <source>保存成功</source>
+        <translation>保存しました</translation>
+    </message>
+    <message>
+        <source>截图已保存到:
+%1</source>
+        <translation>スクリーンショットの保存先:
+%1</translation>
+    </message>
+    <message>
+        <source>💬 QQ群：%1</source>
+        <translation>💬 QQ グループ：%1</translation>
+    </message>
+    <message>
+        <source>欢迎加入 Skarbo 用户交流群！
+
+QQ群号: %1
+✅ 群号已复制到剪贴板
+
+━━━━━━━━━━━━━━━━━━━━━━
+
+• 反馈问题和建议
+• 获取使用帮助
+• 了解最新功能
+</source>
+        <translation>Skarbo ユーザーグループへようこそ！
+
+QQ グループ番号: %1
+✅ グループ番号をクリップボードにコピーしました
+
+━━━━━━━━━━━━━━━━━━━━━━
+
+• 問題の報告や提案
+• 使い方のサポート
+• 最新機能の情報
+</translation>
+    </message>
+    <message>
+        <source>紧急重置 (%1)</source>
+        <translation>緊急リセット (%1)</translation>
+    </message>
+    <message>
+        <source>
+⏳ 被其他程序占用的快捷键会在它放开后自动恢复</source>
+        <translation>
+⏳ 他のプログラムが使用中のショートカットキーは、解放されると自動的に復帰します</translation>
+    </message>
+    <message>
+        <source>请先完成当前的滚动截图，再开始新的滚动截图。</source>
+        <translation>新しいスクロールスクリーンショットを始める前に、現在のものを完了してください。</translation>
+    </message>
+    <message>
+        <source>此版本未配置更新检查地址，无法检查更新。</source>
+        <translation>このビルドにはアップデート確認のアドレスが設定されていないため、アップデートを確認できません。</translation>
     </message>
 </context>
 <context>
@@ -2990,13 +3229,12 @@ Visual C++ Redistributable が不足している可能性があります
         <translation>処理に失敗しました</translation>
     </message>
     <message>
-        <source>视频</source>
-        <translation>動画</translation>
+        <source>关闭</source>
+        <translation>閉じる</translation>
     </message>
-    <message>
-        <source>保存%1</source>
-        <translation>%1 を保存</translation>
-    </message>
+</context>
+<context>
+    <name>RecordingFiles</name>
     <message>
         <source>GIF 动图 (*.gif)</source>
         <translation>GIF アニメーション (*.gif)</translation>
@@ -3010,8 +3248,12 @@ Visual C++ Redistributable が不足している可能性があります
         <translation>MP4 動画 (*.mp4)</translation>
     </message>
     <message>
-        <source>关闭</source>
-        <translation>閉じる</translation>
+        <source>保存GIF</source>
+        <translation>GIF を保存</translation>
+    </message>
+    <message>
+        <source>保存视频</source>
+        <translation>動画を保存</translation>
     </message>
 </context>
 <context>
@@ -3561,6 +3803,48 @@ Visual C++ Redistributable が不足している可能性があります
         <source>⚠️ 录音无声或失败</source>
         <translation>⚠️ 録音が無音か失敗しました</translation>
     </message>
+    <message>
+        <source>摄像头测试失败</source>
+        <translation>カメラのテストに失敗しました</translation>
+    </message>
+    <message>
+        <source>无法启动摄像头！
+
+可能原因：
+1. 摄像头被其他程序占用
+2. 摄像头权限不足
+3. 摄像头驱动异常</source>
+        <translation>カメラを起動できません！
+
+考えられる原因：
+1. 他のプログラムがカメラを使用している
+2. カメラへのアクセス権限がない
+3. カメラのドライバーに問題がある</translation>
+    </message>
+    <message>
+        <source>✅ 摄像头工作正常
+📷 %1
+📐 分辨率：%2 x %3</source>
+        <translation>✅ カメラは正常に動作しています
+📷 %1
+📐 解像度：%2 x %3</translation>
+    </message>
+    <message>
+        <source>h264_nvenc（NVIDIA GPU加速）</source>
+        <translation>h264_nvenc（NVIDIA GPU アクセラレーション）</translation>
+    </message>
+    <message>
+        <source>h264_qsv（Intel GPU加速）</source>
+        <translation>h264_qsv（Intel GPU アクセラレーション）</translation>
+    </message>
+    <message>
+        <source>h264_amf（AMD GPU加速）</source>
+        <translation>h264_amf（AMD GPU アクセラレーション）</translation>
+    </message>
+    <message>
+        <source>libx264（CPU编码）</source>
+        <translation>libx264（CPU エンコード）</translation>
+    </message>
 </context>
 <context>
     <name>RegionSelector</name>
@@ -3671,6 +3955,10 @@ Visual C++ Redistributable が不足している可能性があります
     <message>
         <source>恢复鼠标穿透</source>
         <translation>マウスのクリック透過を戻す</translation>
+    </message>
+    <message>
+        <source>拖拽选区，Tab切换，ESC取消</source>
+        <translation>ドラッグで範囲選択、Tab で切替、ESC でキャンセル</translation>
     </message>
 </context>
 <context>
@@ -3932,6 +4220,48 @@ Visual C++ Redistributable が不足している可能性があります
     <message>
         <source>另选文件名</source>
         <translation>別の名前を選ぶ</translation>
+    </message>
+    <message>
+        <source>无法把图片写成这种格式。</source>
+        <translation>画像をこの形式で書き出せません。</translation>
+    </message>
+    <message>
+        <source>磁盘空间已满。</source>
+        <translation>ディスクの空き容量がありません。</translation>
+    </message>
+    <message>
+        <source>文件超过了这个位置允许的大小。</source>
+        <translation>ファイルがこの場所で許可されているサイズを超えています。</translation>
+    </message>
+    <message>
+        <source>没有在这个文件夹中写入文件的权限。</source>
+        <translation>このフォルダーにファイルを書き込む権限がありません。</translation>
+    </message>
+    <message>
+        <source>这个位置是只读的（只读的磁盘或挂载），不能写入文件。</source>
+        <translation>この場所は読み取り専用です（読み取り専用のディスクまたはマウント）。ファイルを書き込めません。</translation>
+    </message>
+    <message>
+        <source>这个文件夹不存在。</source>
+        <translation>このフォルダーは存在しません。</translation>
+    </message>
+    <message>
+        <source>原因不明。</source>
+        <translation>原因は不明です。</translation>
+    </message>
+    <message>
+        <source>系统的说明：%1</source>
+        <translation>システムからの説明: %1</translation>
+    </message>
+    <message>
+        <source>无法写入：%1
+原因：%2
+
+图片没有丢失，请另选一个位置保存。</source>
+        <translation>書き込めませんでした: %1
+原因: %2
+
+画像は失われていません。別の場所を選んで保存してください。</translation>
     </message>
 </context>
 <context>
@@ -4276,14 +4606,6 @@ Visual C++ Redistributable が不足している可能性があります
         <translation>OCR 文字認識機能は一時的に利用できません</translation>
     </message>
     <message>
-        <source>OCR 不可用</source>
-        <translation>OCR を利用できません</translation>
-    </message>
-    <message>
-        <source>请先在 AI 服务设置中启用 OCR 服务</source>
-        <translation>先に AI サービス設定で OCR サービスを有効にしてください</translation>
-    </message>
-    <message>
         <source>❌ 识别失败：</source>
         <translation>❌ 認識に失敗しました：</translation>
     </message>
@@ -4318,16 +4640,6 @@ Visual C++ Redistributable が不足している可能性があります
         <translation>QR コードまたはバーコードが見つかりませんでした。</translation>
     </message>
     <message>
-        <source>LaTeX公式识别功能需要启用 Skarbo AI 服务。
-
-请在系统托盘菜单中打开「AI 服务配置」，
-勾选「Skarbo AI」。</source>
-        <translation>LaTeX 数式認識機能を使うには Skarbo AI サービスを有効にする必要があります。
-
-システムトレイメニューから「AI サービス設定」を開き、
-「Skarbo AI」にチェックを入れてください。</translation>
-    </message>
-    <message>
         <source>LaTeX公式提取</source>
         <translation>LaTeX 数式の抽出</translation>
     </message>
@@ -4336,56 +4648,8 @@ Visual C++ Redistributable が不足している可能性があります
         <translation>本日の無料枠を使い切りました。明日リセットされます</translation>
     </message>
     <message>
-        <source>当前未启用云服务，表格识别功能不可用。
-
-如需使用表格识别功能，请在系统托盘菜单中打开「AI 服务配置」，
-启用「Skarbo AI」或「自定义 AI 服务」。</source>
-        <translation>現在クラウドサービスが有効になっていないため、表認識機能は使えません。
-
-表認識機能を使うには、システムトレイメニューから「AI サービス設定」を開き、
-「Skarbo AI」または「カスタム AI サービス」を有効にしてください。</translation>
-    </message>
-    <message>
-        <source>服务未配置</source>
-        <translation>サービス未設定</translation>
-    </message>
-    <message>
-        <source>表格识别服务未配置或未启用</source>
-        <translation>表認識サービスが未設定または無効です</translation>
-    </message>
-    <message>
-        <source>请先在【AI 服务配置】中选择 Skarbo AI 或配置百度表格识别服务。
-
-托盘菜单 → AI 服务配置</source>
-        <translation>先に【AI サービス設定】で Skarbo AI を選択するか、Baidu 表認識サービスを設定してください。
-
-トレイメニュー → AI サービス設定</translation>
-    </message>
-    <message>
         <source>表格提取</source>
         <translation>表の抽出</translation>
-    </message>
-    <message>
-        <source>翻译服务不可用</source>
-        <translation>翻訳サービスを利用できません</translation>
-    </message>
-    <message>
-        <source>没有配置可用的翻译服务！
-
-请在系统托盘菜单中打开 &quot;AI 服务配置&quot;，选择 Skarbo AI 或配置自定义服务。</source>
-        <translation>利用できる翻訳サービスが設定されていません！
-
-システムトレイメニューから &quot;AI サービス設定&quot; を開き、Skarbo AI を選択するかカスタムサービスを設定してください。</translation>
-    </message>
-    <message>
-        <source>当前未启用云服务，翻译功能不可用。
-
-请在系统托盘菜单中打开「AI 服务配置」，
-启用「Skarbo AI」或「自定义 AI 服务」。</source>
-        <translation>現在クラウドサービスが有効になっていないため、翻訳機能は使えません。
-
-システムトレイメニューから「AI サービス設定」を開き、
-「Skarbo AI」または「カスタム AI サービス」を有効にしてください。</translation>
     </message>
     <message>
         <source>翻译失败</source>
@@ -4458,28 +4722,6 @@ Visual C++ Redistributable が不足している可能性があります
 ⚠ クラウド翻訳の利用枠を使い切ったため、ローカル OCR の認識結果を表示しています。明日リセットされます</translation>
     </message>
     <message>
-        <source>AI服务不可用</source>
-        <translation>AI サービスを利用できません</translation>
-    </message>
-    <message>
-        <source>没有配置可用的AI服务！
-
-请在系统托盘菜单中打开 &quot;AI 服务配置&quot;，选择 Skarbo AI 或配置自定义服务。</source>
-        <translation>利用できる AI サービスが設定されていません！
-
-システムトレイメニューから &quot;AI サービス設定&quot; を開き、Skarbo AI を選択するかカスタムサービスを設定してください。</translation>
-    </message>
-    <message>
-        <source>当前未启用云服务，智能解读功能不可用。
-
-请在系统托盘菜单中打开「AI 服务配置」，
-启用「Skarbo AI」或「自定义 AI 服务」。</source>
-        <translation>現在クラウドサービスが有効になっていないため、スマート解説機能は使えません。
-
-システムトレイメニューから「AI サービス設定」を開き、
-「Skarbo AI」または「カスタム AI サービス」を有効にしてください。</translation>
-    </message>
-    <message>
         <source>解读结果</source>
         <translation>解説結果</translation>
     </message>
@@ -4502,6 +4744,10 @@ Visual C++ Redistributable が不足している可能性があります
 ⚠ 已开始新的 AI 请求，此窗口的请求已停止</source>
         <translation>
 ⚠ 新しい AI リクエストが開始されたため、このウィンドウのリクエストは停止しました</translation>
+    </message>
+    <message>
+        <source>文字超出截图范围：图片中只保留开头放得下的部分，以“…”结尾</source>
+        <translation>テキストがスクリーンショットからはみ出しています：画像には収まる先頭部分だけが残り、末尾は「…」になります</translation>
     </message>
 </context>
 <context>
@@ -4952,14 +5198,6 @@ Visual C++ Redistributable が不足している可能性があります
         <translation>スクリーンショットを保存しました</translation>
     </message>
     <message>
-        <source>OCR 不可用</source>
-        <translation>OCR を利用できません</translation>
-    </message>
-    <message>
-        <source>请先在 AI 服务设置中启用 OCR 服务</source>
-        <translation>先に AI サービス設定で OCR サービスを有効にしてください</translation>
-    </message>
-    <message>
         <source>❌ 云端识别配额已用完，明日重置
 如需离线使用请勾选「仅本地服务」</source>
         <translation>❌ クラウド認識の利用枠を使い切りました。明日リセットされます
@@ -4976,6 +5214,14 @@ Visual C++ Redistributable が不足している可能性があります
     <message>
         <source>⏳ OCR 正在处理中，请稍候重试</source>
         <translation>⏳ OCR 処理中です。しばらくしてから再試行してください</translation>
+    </message>
+    <message>
+        <source>保存贴图</source>
+        <translation>ピン留め画像を保存</translation>
+    </message>
+    <message>
+        <source>保存贴图失败！</source>
+        <translation>ピン留め画像の保存に失敗しました！</translation>
     </message>
 </context>
 <context>

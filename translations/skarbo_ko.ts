@@ -291,6 +291,121 @@ Enter 보내기, Shift+Enter 줄바꿈</translation>
     </message>
 </context>
 <context>
+    <name>AIServiceRefusal</name>
+    <message>
+        <source>翻译功能需要 AI 服务。</source>
+        <translation>번역 기능에는 AI 서비스가 필요합니다.</translation>
+    </message>
+    <message>
+        <source>智能解读功能需要 AI 服务。</source>
+        <translation>스마트 해설 기능에는 AI 서비스가 필요합니다.</translation>
+    </message>
+    <message>
+        <source>表格识别功能需要 AI 服务。</source>
+        <translation>표 인식 기능에는 AI 서비스가 필요합니다.</translation>
+    </message>
+    <message>
+        <source>AI 对话功能需要支持图片识别的 AI 服务。</source>
+        <translation>AI 대화에는 이미지를 인식할 수 있는 AI 서비스가 필요합니다.</translation>
+    </message>
+    <message>
+        <source>LaTeX公式识别功能需要 Skarbo AI 服务，此版本没有配置该服务的地址，无法使用。</source>
+        <translation>LaTeX 수식 인식 기능에는 Skarbo AI 서비스가 필요하지만, 이 빌드에는 해당 서비스 주소가 구성되어 있지 않아 사용할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>LaTeX公式识别功能仅支持 Skarbo AI 服务。</source>
+        <translation>LaTeX 수식 인식 기능은 Skarbo AI 서비스에서만 사용할 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>请在「AI 服务配置」中勾选「Skarbo AI」，或勾选「自定义 AI 服务」并添加您自己的大模型服务（OpenAI 兼容的 Base URL 和 API Key）。</source>
+        <translation>「AI 서비스 설정」에서 「Skarbo AI」를 선택하거나, 「사용자 지정 AI 서비스」를 선택하고 직접 사용할 대형 언어 모델 서비스(OpenAI 호환 Base URL과 API Key)를 추가하세요.</translation>
+    </message>
+    <message>
+        <source>请在「AI 服务配置」中勾选「自定义 AI 服务」，添加您自己的大模型服务（OpenAI 兼容的 Base URL 和 API Key）。</source>
+        <translation>「AI 서비스 설정」에서 「사용자 지정 AI 서비스」를 선택하고 직접 사용할 대형 언어 모델 서비스(OpenAI 호환 Base URL과 API Key)를 추가하세요.</translation>
+    </message>
+    <message>
+        <source>请在「AI 服务配置」中勾选「Skarbo AI」，或勾选「自定义 AI 服务」并添加支持图片识别的大模型服务（OpenAI 兼容的 Base URL 和 API Key）。</source>
+        <translation>「AI 서비스 설정」에서 「Skarbo AI」를 선택하거나, 「사용자 지정 AI 서비스」를 선택하고 이미지를 인식할 수 있는 대형 언어 모델 서비스(OpenAI 호환 Base URL과 API Key)를 추가하세요.</translation>
+    </message>
+    <message>
+        <source>请在「AI 服务配置」中勾选「自定义 AI 服务」，添加支持图片识别的大模型服务（OpenAI 兼容的 Base URL 和 API Key）。</source>
+        <translation>「AI 서비스 설정」에서 「사용자 지정 AI 서비스」를 선택하고 이미지를 인식할 수 있는 대형 언어 모델 서비스(OpenAI 호환 Base URL과 API Key)를 추가하세요.</translation>
+    </message>
+    <message>
+        <source>请在「AI 服务配置」中勾选「Skarbo AI」，或勾选「自定义 AI 服务」并启用百度表格识别（填写 API Key 和 Secret Key）。</source>
+        <translation>「AI 서비스 설정」에서 「Skarbo AI」를 선택하거나, 「사용자 지정 AI 서비스」를 선택하고 Baidu 표 인식을 사용하도록 설정하세요(API Key와 Secret Key 입력).</translation>
+    </message>
+    <message>
+        <source>请在「AI 服务配置」中勾选「自定义 AI 服务」，启用百度表格识别并填写 API Key 和 Secret Key。</source>
+        <translation>「AI 서비스 설정」에서 「사용자 지정 AI 서비스」를 선택하고 Baidu 표 인식을 사용하도록 설정한 뒤 API Key와 Secret Key를 입력하세요.</translation>
+    </message>
+    <message>
+        <source>请在「AI 服务配置」中勾选「Skarbo AI」。</source>
+        <translation>「AI 서비스 설정」에서 「Skarbo AI」를 선택하세요.</translation>
+    </message>
+    <message>
+        <source>需要配置AI模型</source>
+        <translation>AI 모델 설정 필요</translation>
+    </message>
+    <message>
+        <source>功能不可用</source>
+        <translation>기능을 사용할 수 없음</translation>
+    </message>
+    <message>
+        <source>翻译服务不可用</source>
+        <translation>번역 서비스를 사용할 수 없음</translation>
+    </message>
+    <message>
+        <source>没有配置可用的翻译服务！</source>
+        <translation>사용 가능한 번역 서비스가 설정되지 않았습니다!</translation>
+    </message>
+    <message>
+        <source>服务未配置</source>
+        <translation>서비스 미설정</translation>
+    </message>
+    <message>
+        <source>表格识别服务未配置或未启用。</source>
+        <translation>표 인식 서비스가 설정되지 않았거나 사용하도록 설정되지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>AI服务不可用</source>
+        <translation>AI 서비스를 사용할 수 없음</translation>
+    </message>
+    <message>
+        <source>没有配置可用的AI服务！</source>
+        <translation>사용 가능한 AI 서비스가 설정되지 않았습니다!</translation>
+    </message>
+    <message>
+        <source>OCR 不可用</source>
+        <translation>OCR을 사용할 수 없음</translation>
+    </message>
+    <message>
+        <source>请先在 AI 服务设置中启用 OCR 服务</source>
+        <translation>먼저 AI 서비스 설정에서 OCR 서비스를 사용하도록 설정하세요</translation>
+    </message>
+    <message>
+        <source>OCR 功能不可用</source>
+        <translation>OCR 기능을 사용할 수 없음</translation>
+    </message>
+    <message>
+        <source>翻译功能需要先识别截图中的文字
+请先下载 OCR 模型或配置云服务。</source>
+        <translation>번역 기능을 사용하려면 먼저 스크린샷의 텍스트를 인식해야 합니다
+먼저 OCR 모델을 다운로드하거나 클라우드 서비스를 설정하세요.</translation>
+    </message>
+    <message>
+        <source>智能解读功能需要先识别截图中的文字
+请先下载 OCR 模型或配置云服务。</source>
+        <translation>스마트 해설 기능을 사용하려면 먼저 스크린샷의 텍스트를 인식해야 합니다
+먼저 OCR 모델을 다운로드하거나 클라우드 서비스를 설정하세요.</translation>
+    </message>
+    <message>
+        <source>打开 AI 服务配置</source>
+        <translation>AI 서비스 설정 열기</translation>
+    </message>
+</context>
+<context>
     <name>AIServiceSettingsDialog</name>
     <message>
         <source>使用说明</source>
@@ -463,6 +578,24 @@ Enter 보내기, Shift+Enter 줄바꿈</translation>
     <message>
         <source>无法写入 %1</source>
         <translation>%1에 쓸 수 없습니다</translation>
+    </message>
+    <message>
+        <source>加载配置时发生错误：%1
+将使用默认配置。</source>
+        <translation>설정을 불러오는 중 오류가 발생했습니다: %1
+기본 설정을 사용합니다.</translation>
+    </message>
+    <message>
+        <source>服务「%1」已启用但 API Key 为空！</source>
+        <translation>서비스 “%1”이(가) 사용 설정되어 있지만 API Key가 비어 있습니다!</translation>
+    </message>
+    <message>
+        <source>服务「%1」已启用但 Base URL 为空！</source>
+        <translation>서비스 “%1”이(가) 사용 설정되어 있지만 Base URL이 비어 있습니다!</translation>
+    </message>
+    <message>
+        <source>保存配置时发生错误：%1</source>
+        <translation>설정을 저장하는 중 오류가 발생했습니다: %1</translation>
     </message>
 </context>
 <context>
@@ -654,6 +787,10 @@ Enter 보내기, Shift+Enter 줄바꿈</translation>
         <source>译文直接叠加到原图上，方便对照</source>
         <translation>번역문을 원본 이미지 위에 바로 겹쳐 비교하기 쉽습니다</translation>
     </message>
+    <message>
+        <source>此版本未配置 Skarbo AI 服务地址，不可用</source>
+        <translation>이 빌드에는 Skarbo AI 서비스 주소가 구성되어 있지 않아 사용할 수 없습니다</translation>
+    </message>
 </context>
 <context>
     <name>BaiduOcrService</name>
@@ -826,6 +963,10 @@ Enter 보내기, Shift+Enter 줄바꿈</translation>
 
 %1을(를) 다음 폴더에 직접 넣으십시오:
 %2</translation>
+    </message>
+    <message>
+        <source>%1 无法下载：此版本没有配置下载源。</source>
+        <translation>%1을(를) 다운로드할 수 없습니다: 이 빌드에는 다운로드 소스가 구성되어 있지 않습니다.</translation>
     </message>
 </context>
 <context>
@@ -2015,6 +2156,14 @@ ICO 아이콘은 최대 256×256 픽셀까지 지원합니다.
         <source>收起</source>
         <translation>접기</translation>
     </message>
+    <message>
+        <source>如: %1</source>
+        <translation>예: %1</translation>
+    </message>
+    <message>
+        <source>名称:</source>
+        <translation>이름:</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -2261,10 +2410,6 @@ ICO 아이콘은 최대 256×256 픽셀까지 지원합니다.
         <translation>Skarbo - 🔴 녹화 중(%1 키로 중지)</translation>
     </message>
     <message>
-        <source>视频</source>
-        <translation>동영상</translation>
-    </message>
-    <message>
         <source>🚨 紧急重置完成
 所有操作已中止，状态已恢复</source>
         <translation>🚨 긴급 초기화 완료
@@ -2357,18 +2502,6 @@ ICO 아이콘은 최대 256×256 픽셀까지 지원합니다.
     <message>
         <source>已清空 %1 张历史截图。</source>
         <translation>스크린샷 기록 %1장을 지웠습니다.</translation>
-    </message>
-    <message>
-        <source>GIF 动图 (*.gif)</source>
-        <translation>GIF 애니메이션 (*.gif)</translation>
-    </message>
-    <message>
-        <source>MKV 视频 (*.mkv)</source>
-        <translation>MKV 동영상 (*.mkv)</translation>
-    </message>
-    <message>
-        <source>MP4 视频 (*.mp4)</source>
-        <translation>MP4 동영상 (*.mp4)</translation>
     </message>
     <message>
         <source>历史截图数据库已损坏，已另存为 %1，并已根据截图文件重建历史记录。</source>
@@ -2473,6 +2606,112 @@ ICO 아이콘은 최대 256×256 픽셀까지 지원합니다.
     <message>
         <source>中断的录制将在下次启动时恢复</source>
         <translation>중단된 녹화는 다음 시작 시 복구됩니다</translation>
+    </message>
+    <message>
+        <source>您选择的路径与当前路径相同。</source>
+        <translation>선택한 폴더가 현재 폴더와 같습니다.</translation>
+    </message>
+    <message>
+        <source>选择的文件夹不可写，请选择其他位置。</source>
+        <translation>선택한 폴더에 쓸 수 없습니다. 다른 위치를 선택하세요.</translation>
+    </message>
+    <message>
+        <source>截图 (%1)</source>
+        <translation>스크린샷 (%1)</translation>
+    </message>
+    <message>
+        <source>录制 (%1)</source>
+        <translation>녹화 (%1)</translation>
+    </message>
+    <message>
+        <source>提取表格 (%1)</source>
+        <translation>표 추출 (%1)</translation>
+    </message>
+    <message>
+        <source>提取公式 (%1)</source>
+        <translation>수식 추출 (%1)</translation>
+    </message>
+    <message>
+        <source>翻译 (%1)</source>
+        <translation>번역 (%1)</translation>
+    </message>
+    <message>
+        <source>解读 (%1)</source>
+        <translation>스마트 해설 (%1)</translation>
+    </message>
+    <message>
+        <source>AI对话 (%1)</source>
+        <translation>AI 대화 (%1)</translation>
+    </message>
+    <message>
+        <source>再按 %1 停止录制
+右键托盘图标也可停止</source>
+        <translation>%1 키를 다시 누르면 녹화가 중지됩니다
+트레이 아이콘을 마우스 오른쪽 버튼으로 클릭해도 중지할 수 있습니다</translation>
+    </message>
+    <message>
+        <source>录制错误</source>
+        <translation>녹화 오류</translation>
+    </message>
+    <message>
+        <source>区域录制已开始</source>
+        <translation>영역 녹화를 시작했습니다</translation>
+    </message>
+    <message>
+        <source>保存成功</source>
+        <translation>저장 완료</translation>
+    </message>
+    <message>
+        <source>截图已保存到:
+%1</source>
+        <translation>스크린샷을 저장한 위치:
+%1</translation>
+    </message>
+    <message>
+        <source>💬 QQ群：%1</source>
+        <translation>💬 QQ 그룹: %1</translation>
+    </message>
+    <message>
+        <source>欢迎加入 Skarbo 用户交流群！
+
+QQ群号: %1
+✅ 群号已复制到剪贴板
+
+━━━━━━━━━━━━━━━━━━━━━━
+
+• 反馈问题和建议
+• 获取使用帮助
+• 了解最新功能
+</source>
+        <translation>Skarbo 사용자 그룹에 오신 것을 환영합니다!
+
+QQ 그룹 번호: %1
+✅ 그룹 번호를 클립보드에 복사했습니다
+
+━━━━━━━━━━━━━━━━━━━━━━
+
+• 문제 신고 및 제안
+• 사용 도움 받기
+• 새 기능 알아보기
+</translation>
+    </message>
+    <message>
+        <source>紧急重置 (%1)</source>
+        <translation>긴급 초기화 (%1)</translation>
+    </message>
+    <message>
+        <source>
+⏳ 被其他程序占用的快捷键会在它放开后自动恢复</source>
+        <translation>
+⏳ 다른 프로그램이 사용 중인 단축키는 해제되면 자동으로 복구됩니다</translation>
+    </message>
+    <message>
+        <source>请先完成当前的滚动截图，再开始新的滚动截图。</source>
+        <translation>새 스크롤 스크린샷을 시작하기 전에 현재 스크롤 스크린샷을 완료하세요.</translation>
+    </message>
+    <message>
+        <source>此版本未配置更新检查地址，无法检查更新。</source>
+        <translation>이 빌드에는 업데이트 확인 주소가 구성되어 있지 않아 업데이트를 확인할 수 없습니다.</translation>
     </message>
 </context>
 <context>
@@ -2990,13 +3229,12 @@ Visual C++ Redistributable이 없을 수 있습니다
         <translation>처리 실패</translation>
     </message>
     <message>
-        <source>视频</source>
-        <translation>동영상</translation>
+        <source>关闭</source>
+        <translation>닫기</translation>
     </message>
-    <message>
-        <source>保存%1</source>
-        <translation>%1 저장</translation>
-    </message>
+</context>
+<context>
+    <name>RecordingFiles</name>
     <message>
         <source>GIF 动图 (*.gif)</source>
         <translation>GIF 애니메이션 (*.gif)</translation>
@@ -3010,8 +3248,12 @@ Visual C++ Redistributable이 없을 수 있습니다
         <translation>MP4 동영상 (*.mp4)</translation>
     </message>
     <message>
-        <source>关闭</source>
-        <translation>닫기</translation>
+        <source>保存GIF</source>
+        <translation>GIF 저장</translation>
+    </message>
+    <message>
+        <source>保存视频</source>
+        <translation>동영상 저장</translation>
     </message>
 </context>
 <context>
@@ -3561,6 +3803,48 @@ Visual C++ Redistributable이 없을 수 있습니다
         <source>⚠️ 录音无声或失败</source>
         <translation>⚠️ 녹음이 무음이거나 실패했습니다</translation>
     </message>
+    <message>
+        <source>摄像头测试失败</source>
+        <translation>카메라 테스트 실패</translation>
+    </message>
+    <message>
+        <source>无法启动摄像头！
+
+可能原因：
+1. 摄像头被其他程序占用
+2. 摄像头权限不足
+3. 摄像头驱动异常</source>
+        <translation>카메라를 시작할 수 없습니다!
+
+가능한 원인:
+1. 다른 프로그램이 카메라를 사용 중
+2. 카메라 권한 부족
+3. 카메라 드라이버 문제</translation>
+    </message>
+    <message>
+        <source>✅ 摄像头工作正常
+📷 %1
+📐 分辨率：%2 x %3</source>
+        <translation>✅ 카메라가 정상적으로 작동합니다
+📷 %1
+📐 해상도: %2 x %3</translation>
+    </message>
+    <message>
+        <source>h264_nvenc（NVIDIA GPU加速）</source>
+        <translation>h264_nvenc(NVIDIA GPU 가속)</translation>
+    </message>
+    <message>
+        <source>h264_qsv（Intel GPU加速）</source>
+        <translation>h264_qsv(Intel GPU 가속)</translation>
+    </message>
+    <message>
+        <source>h264_amf（AMD GPU加速）</source>
+        <translation>h264_amf(AMD GPU 가속)</translation>
+    </message>
+    <message>
+        <source>libx264（CPU编码）</source>
+        <translation>libx264(CPU 인코딩)</translation>
+    </message>
 </context>
 <context>
     <name>RegionSelector</name>
@@ -3671,6 +3955,10 @@ Visual C++ Redistributable이 없을 수 있습니다
     <message>
         <source>恢复鼠标穿透</source>
         <translation>마우스 통과 복원</translation>
+    </message>
+    <message>
+        <source>拖拽选区，Tab切换，ESC取消</source>
+        <translation>드래그로 영역 선택, Tab 전환, ESC 취소</translation>
     </message>
 </context>
 <context>
@@ -3932,6 +4220,48 @@ Visual C++ Redistributable이 없을 수 있습니다
     <message>
         <source>另选文件名</source>
         <translation>다른 이름 선택</translation>
+    </message>
+    <message>
+        <source>无法把图片写成这种格式。</source>
+        <translation>이미지를 이 형식으로 저장할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>磁盘空间已满。</source>
+        <translation>디스크 공간이 가득 찼습니다.</translation>
+    </message>
+    <message>
+        <source>文件超过了这个位置允许的大小。</source>
+        <translation>파일이 이 위치에서 허용되는 크기를 초과합니다.</translation>
+    </message>
+    <message>
+        <source>没有在这个文件夹中写入文件的权限。</source>
+        <translation>이 폴더에 파일을 쓸 권한이 없습니다.</translation>
+    </message>
+    <message>
+        <source>这个位置是只读的（只读的磁盘或挂载），不能写入文件。</source>
+        <translation>이 위치는 읽기 전용입니다(읽기 전용 디스크 또는 마운트). 파일을 쓸 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>这个文件夹不存在。</source>
+        <translation>이 폴더가 존재하지 않습니다.</translation>
+    </message>
+    <message>
+        <source>原因不明。</source>
+        <translation>원인을 알 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>系统的说明：%1</source>
+        <translation>시스템 설명: %1</translation>
+    </message>
+    <message>
+        <source>无法写入：%1
+原因：%2
+
+图片没有丢失，请另选一个位置保存。</source>
+        <translation>쓸 수 없습니다: %1
+원인: %2
+
+이미지는 사라지지 않았습니다. 다른 위치를 선택해 저장하세요.</translation>
     </message>
 </context>
 <context>
@@ -4276,14 +4606,6 @@ Visual C++ Redistributable이 없을 수 있습니다
         <translation>OCR 문자 인식 기능을 일시적으로 사용할 수 없습니다</translation>
     </message>
     <message>
-        <source>OCR 不可用</source>
-        <translation>OCR을 사용할 수 없음</translation>
-    </message>
-    <message>
-        <source>请先在 AI 服务设置中启用 OCR 服务</source>
-        <translation>먼저 AI 서비스 설정에서 OCR 서비스를 사용하도록 설정하세요</translation>
-    </message>
-    <message>
         <source>❌ 识别失败：</source>
         <translation>❌ 인식 실패:</translation>
     </message>
@@ -4318,16 +4640,6 @@ Visual C++ Redistributable이 없을 수 있습니다
         <translation>QR 코드 또는 바코드가 감지되지 않았습니다.</translation>
     </message>
     <message>
-        <source>LaTeX公式识别功能需要启用 Skarbo AI 服务。
-
-请在系统托盘菜单中打开「AI 服务配置」，
-勾选「Skarbo AI」。</source>
-        <translation>LaTeX 수식 인식 기능을 사용하려면 Skarbo AI 서비스를 사용하도록 설정해야 합니다.
-
-시스템 트레이 메뉴에서 「AI 서비스 설정」을 열고
-「Skarbo AI」를 선택하세요.</translation>
-    </message>
-    <message>
         <source>LaTeX公式提取</source>
         <translation>LaTeX 수식 추출</translation>
     </message>
@@ -4336,56 +4648,8 @@ Visual C++ Redistributable이 없을 수 있습니다
         <translation>오늘의 무료 사용량을 모두 사용했습니다. 내일 초기화됩니다</translation>
     </message>
     <message>
-        <source>当前未启用云服务，表格识别功能不可用。
-
-如需使用表格识别功能，请在系统托盘菜单中打开「AI 服务配置」，
-启用「Skarbo AI」或「自定义 AI 服务」。</source>
-        <translation>현재 클라우드 서비스가 사용 설정되어 있지 않아 표 인식 기능을 사용할 수 없습니다.
-
-표 인식 기능을 사용하려면 시스템 트레이 메뉴에서 「AI 서비스 설정」을 열고
-「Skarbo AI」 또는 「사용자 지정 AI 서비스」를 사용하도록 설정하세요.</translation>
-    </message>
-    <message>
-        <source>服务未配置</source>
-        <translation>서비스 미설정</translation>
-    </message>
-    <message>
-        <source>表格识别服务未配置或未启用</source>
-        <translation>표 인식 서비스가 설정되지 않았거나 사용 중지되어 있습니다</translation>
-    </message>
-    <message>
-        <source>请先在【AI 服务配置】中选择 Skarbo AI 或配置百度表格识别服务。
-
-托盘菜单 → AI 服务配置</source>
-        <translation>먼저 【AI 서비스 설정】에서 Skarbo AI를 선택하거나 Baidu 표 인식 서비스를 설정하세요.
-
-트레이 메뉴 → AI 서비스 설정</translation>
-    </message>
-    <message>
         <source>表格提取</source>
         <translation>표 추출</translation>
-    </message>
-    <message>
-        <source>翻译服务不可用</source>
-        <translation>번역 서비스를 사용할 수 없음</translation>
-    </message>
-    <message>
-        <source>没有配置可用的翻译服务！
-
-请在系统托盘菜单中打开 &quot;AI 服务配置&quot;，选择 Skarbo AI 或配置自定义服务。</source>
-        <translation>사용 가능한 번역 서비스가 설정되지 않았습니다!
-
-시스템 트레이 메뉴에서 &quot;AI 서비스 설정&quot;을 열고 Skarbo AI를 선택하거나 사용자 지정 서비스를 설정하세요.</translation>
-    </message>
-    <message>
-        <source>当前未启用云服务，翻译功能不可用。
-
-请在系统托盘菜单中打开「AI 服务配置」，
-启用「Skarbo AI」或「自定义 AI 服务」。</source>
-        <translation>현재 클라우드 서비스가 사용 설정되어 있지 않아 번역 기능을 사용할 수 없습니다.
-
-시스템 트레이 메뉴에서 「AI 서비스 설정」을 열고
-「Skarbo AI」 또는 「사용자 지정 AI 서비스」를 사용하도록 설정하세요.</translation>
     </message>
     <message>
         <source>翻译失败</source>
@@ -4458,28 +4722,6 @@ Visual C++ Redistributable이 없을 수 있습니다
 ⚠ 클라우드 번역 할당량을 모두 사용하여 로컬 OCR 인식 결과를 표시합니다. 내일 초기화됩니다</translation>
     </message>
     <message>
-        <source>AI服务不可用</source>
-        <translation>AI 서비스를 사용할 수 없음</translation>
-    </message>
-    <message>
-        <source>没有配置可用的AI服务！
-
-请在系统托盘菜单中打开 &quot;AI 服务配置&quot;，选择 Skarbo AI 或配置自定义服务。</source>
-        <translation>사용 가능한 AI 서비스가 설정되지 않았습니다!
-
-시스템 트레이 메뉴에서 &quot;AI 서비스 설정&quot;을 열고 Skarbo AI를 선택하거나 사용자 지정 서비스를 설정하세요.</translation>
-    </message>
-    <message>
-        <source>当前未启用云服务，智能解读功能不可用。
-
-请在系统托盘菜单中打开「AI 服务配置」，
-启用「Skarbo AI」或「自定义 AI 服务」。</source>
-        <translation>현재 클라우드 서비스가 사용 설정되어 있지 않아 스마트 해설 기능을 사용할 수 없습니다.
-
-시스템 트레이 메뉴에서 「AI 서비스 설정」을 열고
-「Skarbo AI」 또는 「사용자 지정 AI 서비스」를 사용하도록 설정하세요.</translation>
-    </message>
-    <message>
         <source>解读结果</source>
         <translation>해설 결과</translation>
     </message>
@@ -4502,6 +4744,10 @@ Visual C++ Redistributable이 없을 수 있습니다
 ⚠ 已开始新的 AI 请求，此窗口的请求已停止</source>
         <translation>
 ⚠ 새 AI 요청이 시작되어 이 창의 요청이 중지되었습니다</translation>
+    </message>
+    <message>
+        <source>文字超出截图范围：图片中只保留开头放得下的部分，以“…”结尾</source>
+        <translation>텍스트가 스크린샷 범위를 넘습니다: 이미지에는 들어가는 앞부분만 남고 끝은 “…”로 표시됩니다</translation>
     </message>
 </context>
 <context>
@@ -4952,14 +5198,6 @@ Visual C++ Redistributable이 없을 수 있습니다
         <translation>스크린샷 저장 성공</translation>
     </message>
     <message>
-        <source>OCR 不可用</source>
-        <translation>OCR을 사용할 수 없음</translation>
-    </message>
-    <message>
-        <source>请先在 AI 服务设置中启用 OCR 服务</source>
-        <translation>먼저 AI 서비스 설정에서 OCR 서비스를 사용하도록 설정하세요</translation>
-    </message>
-    <message>
         <source>❌ 云端识别配额已用完，明日重置
 如需离线使用请勾选「仅本地服务」</source>
         <translation>❌ 클라우드 인식 할당량을 모두 사용했습니다. 내일 초기화됩니다
@@ -4976,6 +5214,14 @@ Visual C++ Redistributable이 없을 수 있습니다
     <message>
         <source>⏳ OCR 正在处理中，请稍候重试</source>
         <translation>⏳ OCR 처리 중입니다. 잠시 후 다시 시도하세요</translation>
+    </message>
+    <message>
+        <source>保存贴图</source>
+        <translation>고정 이미지 저장</translation>
+    </message>
+    <message>
+        <source>保存贴图失败！</source>
+        <translation>고정 이미지 저장 실패!</translation>
     </message>
 </context>
 <context>

@@ -291,6 +291,121 @@ Enter para enviar, Shift+Enter para nova linha</translation>
     </message>
 </context>
 <context>
+    <name>AIServiceRefusal</name>
+    <message>
+        <source>翻译功能需要 AI 服务。</source>
+        <translation>A tradução precisa de um serviço de IA.</translation>
+    </message>
+    <message>
+        <source>智能解读功能需要 AI 服务。</source>
+        <translation>A análise inteligente precisa de um serviço de IA.</translation>
+    </message>
+    <message>
+        <source>表格识别功能需要 AI 服务。</source>
+        <translation>O reconhecimento de tabelas precisa de um serviço de IA.</translation>
+    </message>
+    <message>
+        <source>AI 对话功能需要支持图片识别的 AI 服务。</source>
+        <translation>O chat com IA precisa de um serviço de IA que consiga ler imagens.</translation>
+    </message>
+    <message>
+        <source>LaTeX公式识别功能需要 Skarbo AI 服务，此版本没有配置该服务的地址，无法使用。</source>
+        <translation>O reconhecimento de fórmulas LaTeX precisa do serviço Skarbo AI, e esta versão não tem o endereço dele configurado, por isso não pode ser usado.</translation>
+    </message>
+    <message>
+        <source>LaTeX公式识别功能仅支持 Skarbo AI 服务。</source>
+        <translation>O reconhecimento de fórmulas LaTeX só funciona com o serviço Skarbo AI.</translation>
+    </message>
+    <message>
+        <source>请在「AI 服务配置」中勾选「Skarbo AI」，或勾选「自定义 AI 服务」并添加您自己的大模型服务（OpenAI 兼容的 Base URL 和 API Key）。</source>
+        <translation>Em &quot;Configurações de serviços de IA&quot;, marque &quot;Skarbo AI&quot;, ou marque &quot;Serviço de IA personalizado&quot; e adicione seu próprio serviço de modelo de linguagem (uma Base URL compatível com OpenAI e uma chave de API).</translation>
+    </message>
+    <message>
+        <source>请在「AI 服务配置」中勾选「自定义 AI 服务」，添加您自己的大模型服务（OpenAI 兼容的 Base URL 和 API Key）。</source>
+        <translation>Em &quot;Configurações de serviços de IA&quot;, marque &quot;Serviço de IA personalizado&quot; e adicione seu próprio serviço de modelo de linguagem (uma Base URL compatível com OpenAI e uma chave de API).</translation>
+    </message>
+    <message>
+        <source>请在「AI 服务配置」中勾选「Skarbo AI」，或勾选「自定义 AI 服务」并添加支持图片识别的大模型服务（OpenAI 兼容的 Base URL 和 API Key）。</source>
+        <translation>Em &quot;Configurações de serviços de IA&quot;, marque &quot;Skarbo AI&quot;, ou marque &quot;Serviço de IA personalizado&quot; e adicione um serviço de modelo de linguagem que consiga ler imagens (uma Base URL compatível com OpenAI e uma chave de API).</translation>
+    </message>
+    <message>
+        <source>请在「AI 服务配置」中勾选「自定义 AI 服务」，添加支持图片识别的大模型服务（OpenAI 兼容的 Base URL 和 API Key）。</source>
+        <translation>Em &quot;Configurações de serviços de IA&quot;, marque &quot;Serviço de IA personalizado&quot; e adicione um serviço de modelo de linguagem que consiga ler imagens (uma Base URL compatível com OpenAI e uma chave de API).</translation>
+    </message>
+    <message>
+        <source>请在「AI 服务配置」中勾选「Skarbo AI」，或勾选「自定义 AI 服务」并启用百度表格识别（填写 API Key 和 Secret Key）。</source>
+        <translation>Em &quot;Configurações de serviços de IA&quot;, marque &quot;Skarbo AI&quot;, ou marque &quot;Serviço de IA personalizado&quot; e ative o reconhecimento de tabelas Baidu (com a chave de API e a chave secreta).</translation>
+    </message>
+    <message>
+        <source>请在「AI 服务配置」中勾选「自定义 AI 服务」，启用百度表格识别并填写 API Key 和 Secret Key。</source>
+        <translation>Em &quot;Configurações de serviços de IA&quot;, marque &quot;Serviço de IA personalizado&quot;, ative o reconhecimento de tabelas Baidu e informe a chave de API e a chave secreta.</translation>
+    </message>
+    <message>
+        <source>请在「AI 服务配置」中勾选「Skarbo AI」。</source>
+        <translation>Em &quot;Configurações de serviços de IA&quot;, marque &quot;Skarbo AI&quot;.</translation>
+    </message>
+    <message>
+        <source>需要配置AI模型</source>
+        <translation>É preciso configurar um modelo de IA</translation>
+    </message>
+    <message>
+        <source>功能不可用</source>
+        <translation>Função indisponível</translation>
+    </message>
+    <message>
+        <source>翻译服务不可用</source>
+        <translation>Serviço de tradução indisponível</translation>
+    </message>
+    <message>
+        <source>没有配置可用的翻译服务！</source>
+        <translation>Nenhum serviço de tradução utilizável está configurado!</translation>
+    </message>
+    <message>
+        <source>服务未配置</source>
+        <translation>Serviço não configurado</translation>
+    </message>
+    <message>
+        <source>表格识别服务未配置或未启用。</source>
+        <translation>O serviço de reconhecimento de tabelas não está configurado ou não está ativado.</translation>
+    </message>
+    <message>
+        <source>AI服务不可用</source>
+        <translation>Serviço de IA indisponível</translation>
+    </message>
+    <message>
+        <source>没有配置可用的AI服务！</source>
+        <translation>Nenhum serviço de IA utilizável está configurado!</translation>
+    </message>
+    <message>
+        <source>OCR 不可用</source>
+        <translation>OCR indisponível</translation>
+    </message>
+    <message>
+        <source>请先在 AI 服务设置中启用 OCR 服务</source>
+        <translation>Ative primeiro um serviço de OCR nas configurações de serviços de IA</translation>
+    </message>
+    <message>
+        <source>OCR 功能不可用</source>
+        <translation>OCR indisponível</translation>
+    </message>
+    <message>
+        <source>翻译功能需要先识别截图中的文字
+请先下载 OCR 模型或配置云服务。</source>
+        <translation>A tradução precisa primeiro reconhecer o texto da captura
+Baixe primeiro os modelos de OCR ou configure um serviço em nuvem.</translation>
+    </message>
+    <message>
+        <source>智能解读功能需要先识别截图中的文字
+请先下载 OCR 模型或配置云服务。</source>
+        <translation>A análise inteligente precisa primeiro reconhecer o texto da captura
+Baixe primeiro os modelos de OCR ou configure um serviço em nuvem.</translation>
+    </message>
+    <message>
+        <source>打开 AI 服务配置</source>
+        <translation>Abrir as configurações de serviços de IA</translation>
+    </message>
+</context>
+<context>
     <name>AIServiceSettingsDialog</name>
     <message>
         <source>使用说明</source>
@@ -463,6 +578,24 @@ Enter para enviar, Shift+Enter para nova linha</translation>
     <message>
         <source>无法写入 %1</source>
         <translation>Não é possível gravar %1</translation>
+    </message>
+    <message>
+        <source>加载配置时发生错误：%1
+将使用默认配置。</source>
+        <translation>Erro ao carregar a configuração: %1
+Será usada a configuração padrão.</translation>
+    </message>
+    <message>
+        <source>服务「%1」已启用但 API Key 为空！</source>
+        <translation>O serviço “%1” está ativado, mas a chave de API está vazia!</translation>
+    </message>
+    <message>
+        <source>服务「%1」已启用但 Base URL 为空！</source>
+        <translation>O serviço “%1” está ativado, mas a Base URL está vazia!</translation>
+    </message>
+    <message>
+        <source>保存配置时发生错误：%1</source>
+        <translation>Erro ao salvar a configuração: %1</translation>
     </message>
 </context>
 <context>
@@ -654,6 +787,10 @@ Enter para enviar, Shift+Enter para nova linha</translation>
         <source>译文直接叠加到原图上，方便对照</source>
         <translation>A tradução é sobreposta diretamente à imagem para facilitar a comparação</translation>
     </message>
+    <message>
+        <source>此版本未配置 Skarbo AI 服务地址，不可用</source>
+        <translation>Indisponível: esta versão não tem o endereço do serviço Skarbo AI</translation>
+    </message>
 </context>
 <context>
     <name>BaiduOcrService</name>
@@ -826,6 +963,10 @@ Instale o ffmpeg (com ffprobe) pelos pacotes do sistema, ou coloque %1 manualmen
 
 Coloque %1 manualmente nesta pasta:
 %2</translation>
+    </message>
+    <message>
+        <source>%1 无法下载：此版本没有配置下载源。</source>
+        <translation>Não é possível baixar %1: esta versão não tem nenhuma fonte de download configurada.</translation>
     </message>
 </context>
 <context>
@@ -2015,6 +2156,14 @@ Liberte espaço no disco ou corrija o dono e as permissões destas pastas (só e
         <source>收起</source>
         <translation>Fechar</translation>
     </message>
+    <message>
+        <source>如: %1</source>
+        <translation>ex.: %1</translation>
+    </message>
+    <message>
+        <source>名称:</source>
+        <translation>Nome:</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -2261,10 +2410,6 @@ Gravações não salvas serão perdidas!</translation>
         <translation>Skarbo - 🔴 Gravando (%1 para parar)</translation>
     </message>
     <message>
-        <source>视频</source>
-        <translation>vídeo</translation>
-    </message>
-    <message>
         <source>🚨 紧急重置完成
 所有操作已中止，状态已恢复</source>
         <translation>🚨 Redefinição de emergência concluída
@@ -2357,18 +2502,6 @@ Todas as operações foram canceladas e o estado foi restaurado</translation>
     <message>
         <source>已清空 %1 张历史截图。</source>
         <translation>%1 capturas do histórico excluídas.</translation>
-    </message>
-    <message>
-        <source>GIF 动图 (*.gif)</source>
-        <translation>Animação GIF (*.gif)</translation>
-    </message>
-    <message>
-        <source>MKV 视频 (*.mkv)</source>
-        <translation>Vídeo MKV (*.mkv)</translation>
-    </message>
-    <message>
-        <source>MP4 视频 (*.mp4)</source>
-        <translation>Vídeo MP4 (*.mp4)</translation>
     </message>
     <message>
         <source>历史截图数据库已损坏，已另存为 %1，并已根据截图文件重建历史记录。</source>
@@ -2473,6 +2606,112 @@ Libere espaço e inicie o programa novamente, ou copie-a logo para outro lugar.<
     <message>
         <source>中断的录制将在下次启动时恢复</source>
         <translation>A gravação interrompida será recuperada na próxima inicialização</translation>
+    </message>
+    <message>
+        <source>您选择的路径与当前路径相同。</source>
+        <translation>A pasta escolhida é a atual.</translation>
+    </message>
+    <message>
+        <source>选择的文件夹不可写，请选择其他位置。</source>
+        <translation>Não é possível gravar na pasta escolhida. Escolha outro local.</translation>
+    </message>
+    <message>
+        <source>截图 (%1)</source>
+        <translation>Captura (%1)</translation>
+    </message>
+    <message>
+        <source>录制 (%1)</source>
+        <translation>Gravar (%1)</translation>
+    </message>
+    <message>
+        <source>提取表格 (%1)</source>
+        <translation>Extrair tabela (%1)</translation>
+    </message>
+    <message>
+        <source>提取公式 (%1)</source>
+        <translation>Extrair fórmula (%1)</translation>
+    </message>
+    <message>
+        <source>翻译 (%1)</source>
+        <translation>Traduzir (%1)</translation>
+    </message>
+    <message>
+        <source>解读 (%1)</source>
+        <translation>Análise inteligente (%1)</translation>
+    </message>
+    <message>
+        <source>AI对话 (%1)</source>
+        <translation>Chat com IA (%1)</translation>
+    </message>
+    <message>
+        <source>再按 %1 停止录制
+右键托盘图标也可停止</source>
+        <translation>Pressione %1 novamente para parar a gravação
+ou clique com o botão direito no ícone da bandeja</translation>
+    </message>
+    <message>
+        <source>录制错误</source>
+        <translation>Erro de gravação</translation>
+    </message>
+    <message>
+        <source>区域录制已开始</source>
+        <translation>Gravação de região iniciada</translation>
+    </message>
+    <message>
+        <source>保存成功</source>
+        <translation>Salvo com sucesso</translation>
+    </message>
+    <message>
+        <source>截图已保存到:
+%1</source>
+        <translation>A captura foi salva em:
+%1</translation>
+    </message>
+    <message>
+        <source>💬 QQ群：%1</source>
+        <translation>💬 Grupo do QQ: %1</translation>
+    </message>
+    <message>
+        <source>欢迎加入 Skarbo 用户交流群！
+
+QQ群号: %1
+✅ 群号已复制到剪贴板
+
+━━━━━━━━━━━━━━━━━━━━━━
+
+• 反馈问题和建议
+• 获取使用帮助
+• 了解最新功能
+</source>
+        <translation>Bem-vindo ao grupo de usuários do Skarbo!
+
+Grupo do QQ: %1
+✅ O número do grupo foi copiado para a área de transferência
+
+━━━━━━━━━━━━━━━━━━━━━━
+
+• Relatar problemas e fazer sugestões
+• Obter ajuda
+• Conhecer as novidades
+</translation>
+    </message>
+    <message>
+        <source>紧急重置 (%1)</source>
+        <translation>Redefinição de emergência (%1)</translation>
+    </message>
+    <message>
+        <source>
+⏳ 被其他程序占用的快捷键会在它放开后自动恢复</source>
+        <translation>
+⏳ Os atalhos presos por outro programa voltam sozinhos assim que ele os liberar</translation>
+    </message>
+    <message>
+        <source>请先完成当前的滚动截图，再开始新的滚动截图。</source>
+        <translation>Conclua a captura com rolagem atual antes de iniciar outra.</translation>
+    </message>
+    <message>
+        <source>此版本未配置更新检查地址，无法检查更新。</source>
+        <translation>Esta versão não tem um endereço de verificação de atualizações configurado, por isso não pode verificar atualizações.</translation>
     </message>
 </context>
 <context>
@@ -2990,13 +3229,12 @@ O FPS adaptativo já foi ajustado, mas um ajuste manual funciona melhor</transla
         <translation>Erro de processamento</translation>
     </message>
     <message>
-        <source>视频</source>
-        <translation>vídeo</translation>
+        <source>关闭</source>
+        <translation>Fechar</translation>
     </message>
-    <message>
-        <source>保存%1</source>
-        <translation>Salvar arquivo de %1</translation>
-    </message>
+</context>
+<context>
+    <name>RecordingFiles</name>
     <message>
         <source>GIF 动图 (*.gif)</source>
         <translation>Animação GIF (*.gif)</translation>
@@ -3010,8 +3248,12 @@ O FPS adaptativo já foi ajustado, mas um ajuste manual funciona melhor</transla
         <translation>Vídeo MP4 (*.mp4)</translation>
     </message>
     <message>
-        <source>关闭</source>
-        <translation>Fechar</translation>
+        <source>保存GIF</source>
+        <translation>Salvar GIF</translation>
+    </message>
+    <message>
+        <source>保存视频</source>
+        <translation>Salvar vídeo</translation>
     </message>
 </context>
 <context>
@@ -3561,6 +3803,48 @@ Recomendado: ative em computadores potentes para um FPS estável.</translation>
         <source>⚠️ 录音无声或失败</source>
         <translation>⚠️ A gravação está em silêncio ou falhou</translation>
     </message>
+    <message>
+        <source>摄像头测试失败</source>
+        <translation>Falha no teste da câmera</translation>
+    </message>
+    <message>
+        <source>无法启动摄像头！
+
+可能原因：
+1. 摄像头被其他程序占用
+2. 摄像头权限不足
+3. 摄像头驱动异常</source>
+        <translation>Não é possível iniciar a câmera!
+
+Possíveis causas:
+1. Outro programa está usando a câmera
+2. Permissão insuficiente para a câmera
+3. Problema no driver da câmera</translation>
+    </message>
+    <message>
+        <source>✅ 摄像头工作正常
+📷 %1
+📐 分辨率：%2 x %3</source>
+        <translation>✅ A câmera está funcionando
+📷 %1
+📐 Resolução: %2 x %3</translation>
+    </message>
+    <message>
+        <source>h264_nvenc（NVIDIA GPU加速）</source>
+        <translation>h264_nvenc (aceleração por GPU NVIDIA)</translation>
+    </message>
+    <message>
+        <source>h264_qsv（Intel GPU加速）</source>
+        <translation>h264_qsv (aceleração por GPU Intel)</translation>
+    </message>
+    <message>
+        <source>h264_amf（AMD GPU加速）</source>
+        <translation>h264_amf (aceleração por GPU AMD)</translation>
+    </message>
+    <message>
+        <source>libx264（CPU编码）</source>
+        <translation>libx264 (codificação por CPU)</translation>
+    </message>
 </context>
 <context>
     <name>RegionSelector</name>
@@ -3671,6 +3955,10 @@ Recomendado: ative em computadores potentes para um FPS estável.</translation>
     <message>
         <source>恢复鼠标穿透</source>
         <translation>Restaurar a passagem do mouse</translation>
+    </message>
+    <message>
+        <source>拖拽选区，Tab切换，ESC取消</source>
+        <translation>Arraste para selecionar, Tab alternar, Esc cancelar</translation>
     </message>
 </context>
 <context>
@@ -3932,6 +4220,48 @@ Depois de substituído, o arquivo original não poderá ser recuperado.</transla
     <message>
         <source>另选文件名</source>
         <translation>Escolher outro nome</translation>
+    </message>
+    <message>
+        <source>无法把图片写成这种格式。</source>
+        <translation>Não é possível gravar a imagem neste formato.</translation>
+    </message>
+    <message>
+        <source>磁盘空间已满。</source>
+        <translation>O disco está cheio (não há espaço livre no dispositivo).</translation>
+    </message>
+    <message>
+        <source>文件超过了这个位置允许的大小。</source>
+        <translation>O arquivo é maior do que este local permite.</translation>
+    </message>
+    <message>
+        <source>没有在这个文件夹中写入文件的权限。</source>
+        <translation>Você não tem permissão para gravar arquivos nesta pasta.</translation>
+    </message>
+    <message>
+        <source>这个位置是只读的（只读的磁盘或挂载），不能写入文件。</source>
+        <translation>Este local é somente leitura (disco ou montagem somente leitura); não é possível gravar arquivos nele.</translation>
+    </message>
+    <message>
+        <source>这个文件夹不存在。</source>
+        <translation>Esta pasta não existe.</translation>
+    </message>
+    <message>
+        <source>原因不明。</source>
+        <translation>A causa é desconhecida.</translation>
+    </message>
+    <message>
+        <source>系统的说明：%1</source>
+        <translation>O sistema informa: %1</translation>
+    </message>
+    <message>
+        <source>无法写入：%1
+原因：%2
+
+图片没有丢失，请另选一个位置保存。</source>
+        <translation>Não foi possível gravar: %1
+Causa: %2
+
+A imagem não foi perdida: escolha outro local para salvá-la.</translation>
     </message>
 </context>
 <context>
@@ -4320,14 +4650,6 @@ O vídeo gravado não pode ser lido por enquanto; ele foi mantido em:
         <translation>O reconhecimento de texto OCR não está disponível no momento</translation>
     </message>
     <message>
-        <source>OCR 不可用</source>
-        <translation>OCR indisponível</translation>
-    </message>
-    <message>
-        <source>请先在 AI 服务设置中启用 OCR 服务</source>
-        <translation>Ative primeiro um serviço de OCR nas configurações de serviços de IA</translation>
-    </message>
-    <message>
         <source>❌ 识别失败：</source>
         <translation>❌ Erro de reconhecimento: </translation>
     </message>
@@ -4358,16 +4680,6 @@ Verifique se o arquivo está na pasta do programa.</translation>
         <translation>Nenhum QR code ou código de barras detectado.</translation>
     </message>
     <message>
-        <source>LaTeX公式识别功能需要启用 Skarbo AI 服务。
-
-请在系统托盘菜单中打开「AI 服务配置」，
-勾选「Skarbo AI」。</source>
-        <translation>O reconhecimento de fórmulas LaTeX precisa do serviço Skarbo AI.
-
-No menu da bandeja, abra &quot;Configurações de serviços de IA&quot;
-e marque &quot;Skarbo AI&quot;.</translation>
-    </message>
-    <message>
         <source>LaTeX公式提取</source>
         <translation>Extração de fórmula LaTeX</translation>
     </message>
@@ -4376,56 +4688,8 @@ e marque &quot;Skarbo AI&quot;.</translation>
         <translation>Cota gratuita de hoje esgotada; renova amanhã</translation>
     </message>
     <message>
-        <source>当前未启用云服务，表格识别功能不可用。
-
-如需使用表格识别功能，请在系统托盘菜单中打开「AI 服务配置」，
-启用「Skarbo AI」或「自定义 AI 服务」。</source>
-        <translation>Não há serviços em nuvem ativos; o reconhecimento de tabelas não está disponível.
-
-Para usá-lo, abra &quot;Configurações de serviços de IA&quot; no menu da bandeja
-e ative &quot;Skarbo AI&quot; ou &quot;Serviço de IA personalizado&quot;.</translation>
-    </message>
-    <message>
-        <source>服务未配置</source>
-        <translation>Serviço não configurado</translation>
-    </message>
-    <message>
-        <source>表格识别服务未配置或未启用</source>
-        <translation>Serviço de reconhecimento de tabelas não configurado ou desativado</translation>
-    </message>
-    <message>
-        <source>请先在【AI 服务配置】中选择 Skarbo AI 或配置百度表格识别服务。
-
-托盘菜单 → AI 服务配置</source>
-        <translation>Em [Configurações de serviços de IA], escolha o Skarbo AI ou configure o reconhecimento de tabelas Baidu.
-
-Menu da bandeja → Configurações de serviços de IA</translation>
-    </message>
-    <message>
         <source>表格提取</source>
         <translation>Extração de tabela</translation>
-    </message>
-    <message>
-        <source>翻译服务不可用</source>
-        <translation>Serviço de tradução indisponível</translation>
-    </message>
-    <message>
-        <source>没有配置可用的翻译服务！
-
-请在系统托盘菜单中打开 &quot;AI 服务配置&quot;，选择 Skarbo AI 或配置自定义服务。</source>
-        <translation>Nenhum serviço de tradução configurado!
-
-No menu da bandeja, abra &quot;Configurações de serviços de IA&quot; e escolha o Skarbo AI ou configure um serviço personalizado.</translation>
-    </message>
-    <message>
-        <source>当前未启用云服务，翻译功能不可用。
-
-请在系统托盘菜单中打开「AI 服务配置」，
-启用「Skarbo AI」或「自定义 AI 服务」。</source>
-        <translation>Não há serviços em nuvem ativos; a tradução não está disponível.
-
-No menu da bandeja, abra &quot;Configurações de serviços de IA&quot;
-e ative &quot;Skarbo AI&quot; ou &quot;Serviço de IA personalizado&quot;.</translation>
     </message>
     <message>
         <source>翻译失败</source>
@@ -4458,28 +4722,6 @@ e ative &quot;Skarbo AI&quot; ou &quot;Serviço de IA personalizado&quot;.</tran
 ⚠ Cota de tradução em nuvem esgotada; mostrando o resultado do OCR local; renova amanhã</translation>
     </message>
     <message>
-        <source>AI服务不可用</source>
-        <translation>Serviço de IA indisponível</translation>
-    </message>
-    <message>
-        <source>没有配置可用的AI服务！
-
-请在系统托盘菜单中打开 &quot;AI 服务配置&quot;，选择 Skarbo AI 或配置自定义服务。</source>
-        <translation>Nenhum serviço de IA configurado!
-
-No menu da bandeja, abra &quot;Configurações de serviços de IA&quot; e escolha o Skarbo AI ou configure um serviço personalizado.</translation>
-    </message>
-    <message>
-        <source>当前未启用云服务，智能解读功能不可用。
-
-请在系统托盘菜单中打开「AI 服务配置」，
-启用「Skarbo AI」或「自定义 AI 服务」。</source>
-        <translation>Não há serviços em nuvem ativos; a análise inteligente não está disponível.
-
-No menu da bandeja, abra &quot;Configurações de serviços de IA&quot;
-e ative &quot;Skarbo AI&quot; ou &quot;Serviço de IA personalizado&quot;.</translation>
-    </message>
-    <message>
         <source>解读结果</source>
         <translation>Resultado da análise</translation>
     </message>
@@ -4502,6 +4744,10 @@ e ative &quot;Skarbo AI&quot; ou &quot;Serviço de IA personalizado&quot;.</tran
 ⚠ 已开始新的 AI 请求，此窗口的请求已停止</source>
         <translation>
 ⚠ Uma nova solicitação de IA foi iniciada; a solicitação desta janela foi interrompida</translation>
+    </message>
+    <message>
+        <source>文字超出截图范围：图片中只保留开头放得下的部分，以“…”结尾</source>
+        <translation>O texto ultrapassa a captura: a imagem mantém só o início que cabe, terminando em “…”</translation>
     </message>
 </context>
 <context>
@@ -4952,14 +5198,6 @@ Salvar, Copiar e Fechar são sempre mostrados.</translation>
         <translation>Captura salva com sucesso</translation>
     </message>
     <message>
-        <source>OCR 不可用</source>
-        <translation>OCR indisponível</translation>
-    </message>
-    <message>
-        <source>请先在 AI 服务设置中启用 OCR 服务</source>
-        <translation>Ative primeiro um serviço de OCR nas configurações de serviços de IA</translation>
-    </message>
-    <message>
         <source>❌ 云端识别配额已用完，明日重置
 如需离线使用请勾选「仅本地服务」</source>
         <translation>❌ Cota de reconhecimento em nuvem esgotada; renova amanhã
@@ -4976,6 +5214,14 @@ Para usar offline, marque &quot;Só serviços locais&quot;</translation>
     <message>
         <source>⏳ OCR 正在处理中，请稍候重试</source>
         <translation>⏳ OCR em andamento, tente novamente em instantes</translation>
+    </message>
+    <message>
+        <source>保存贴图</source>
+        <translation>Salvar imagem fixada</translation>
+    </message>
+    <message>
+        <source>保存贴图失败！</source>
+        <translation>Erro ao salvar a imagem fixada!</translation>
     </message>
 </context>
 <context>

@@ -291,6 +291,121 @@ Enter — отправить, Shift+Enter — новая строка</translati
     </message>
 </context>
 <context>
+    <name>AIServiceRefusal</name>
+    <message>
+        <source>翻译功能需要 AI 服务。</source>
+        <translation>Для перевода нужен сервис AI.</translation>
+    </message>
+    <message>
+        <source>智能解读功能需要 AI 服务。</source>
+        <translation>Для умного анализа нужен сервис AI.</translation>
+    </message>
+    <message>
+        <source>表格识别功能需要 AI 服务。</source>
+        <translation>Для распознавания таблиц нужен сервис AI.</translation>
+    </message>
+    <message>
+        <source>AI 对话功能需要支持图片识别的 AI 服务。</source>
+        <translation>Для AI-чата нужен сервис AI, который распознаёт изображения.</translation>
+    </message>
+    <message>
+        <source>LaTeX公式识别功能需要 Skarbo AI 服务，此版本没有配置该服务的地址，无法使用。</source>
+        <translation>Для распознавания формул LaTeX нужен сервис Skarbo AI, но в этой сборке не настроен его адрес, поэтому функция недоступна.</translation>
+    </message>
+    <message>
+        <source>LaTeX公式识别功能仅支持 Skarbo AI 服务。</source>
+        <translation>Распознавание формул LaTeX работает только с сервисом Skarbo AI.</translation>
+    </message>
+    <message>
+        <source>请在「AI 服务配置」中勾选「Skarbo AI」，或勾选「自定义 AI 服务」并添加您自己的大模型服务（OpenAI 兼容的 Base URL 和 API Key）。</source>
+        <translation>В «Настройках сервисов AI» отметьте «Skarbo AI» или отметьте «Свои сервисы AI» и добавьте собственный сервис языковой модели (совместимые с OpenAI Base URL и API Key).</translation>
+    </message>
+    <message>
+        <source>请在「AI 服务配置」中勾选「自定义 AI 服务」，添加您自己的大模型服务（OpenAI 兼容的 Base URL 和 API Key）。</source>
+        <translation>В «Настройках сервисов AI» отметьте «Свои сервисы AI» и добавьте собственный сервис языковой модели (совместимые с OpenAI Base URL и API Key).</translation>
+    </message>
+    <message>
+        <source>请在「AI 服务配置」中勾选「Skarbo AI」，或勾选「自定义 AI 服务」并添加支持图片识别的大模型服务（OpenAI 兼容的 Base URL 和 API Key）。</source>
+        <translation>В «Настройках сервисов AI» отметьте «Skarbo AI» или отметьте «Свои сервисы AI» и добавьте сервис языковой модели, распознающий изображения (совместимые с OpenAI Base URL и API Key).</translation>
+    </message>
+    <message>
+        <source>请在「AI 服务配置」中勾选「自定义 AI 服务」，添加支持图片识别的大模型服务（OpenAI 兼容的 Base URL 和 API Key）。</source>
+        <translation>В «Настройках сервисов AI» отметьте «Свои сервисы AI» и добавьте сервис языковой модели, распознающий изображения (совместимые с OpenAI Base URL и API Key).</translation>
+    </message>
+    <message>
+        <source>请在「AI 服务配置」中勾选「Skarbo AI」，或勾选「自定义 AI 服务」并启用百度表格识别（填写 API Key 和 Secret Key）。</source>
+        <translation>В «Настройках сервисов AI» отметьте «Skarbo AI» или отметьте «Свои сервисы AI» и включите распознавание таблиц Baidu (с его API Key и Secret Key).</translation>
+    </message>
+    <message>
+        <source>请在「AI 服务配置」中勾选「自定义 AI 服务」，启用百度表格识别并填写 API Key 和 Secret Key。</source>
+        <translation>В «Настройках сервисов AI» отметьте «Свои сервисы AI», включите распознавание таблиц Baidu и введите его API Key и Secret Key.</translation>
+    </message>
+    <message>
+        <source>请在「AI 服务配置」中勾选「Skarbo AI」。</source>
+        <translation>В «Настройках сервисов AI» отметьте «Skarbo AI».</translation>
+    </message>
+    <message>
+        <source>需要配置AI模型</source>
+        <translation>Нужна модель AI</translation>
+    </message>
+    <message>
+        <source>功能不可用</source>
+        <translation>Функция недоступна</translation>
+    </message>
+    <message>
+        <source>翻译服务不可用</source>
+        <translation>Сервис перевода недоступен</translation>
+    </message>
+    <message>
+        <source>没有配置可用的翻译服务！</source>
+        <translation>Не настроен ни один пригодный сервис перевода!</translation>
+    </message>
+    <message>
+        <source>服务未配置</source>
+        <translation>Сервис не настроен</translation>
+    </message>
+    <message>
+        <source>表格识别服务未配置或未启用。</source>
+        <translation>Сервис распознавания таблиц не настроен или не включён.</translation>
+    </message>
+    <message>
+        <source>AI服务不可用</source>
+        <translation>Сервис AI недоступен</translation>
+    </message>
+    <message>
+        <source>没有配置可用的AI服务！</source>
+        <translation>Не настроен ни один пригодный сервис AI!</translation>
+    </message>
+    <message>
+        <source>OCR 不可用</source>
+        <translation>OCR недоступно</translation>
+    </message>
+    <message>
+        <source>请先在 AI 服务设置中启用 OCR 服务</source>
+        <translation>Сначала включите сервис OCR в настройках сервисов AI</translation>
+    </message>
+    <message>
+        <source>OCR 功能不可用</source>
+        <translation>OCR недоступно</translation>
+    </message>
+    <message>
+        <source>翻译功能需要先识别截图中的文字
+请先下载 OCR 模型或配置云服务。</source>
+        <translation>Для перевода сначала нужно распознать текст снимка
+Сначала загрузите модели OCR или настройте облачный сервис.</translation>
+    </message>
+    <message>
+        <source>智能解读功能需要先识别截图中的文字
+请先下载 OCR 模型或配置云服务。</source>
+        <translation>Для умного анализа сначала нужно распознать текст снимка
+Сначала загрузите модели OCR или настройте облачный сервис.</translation>
+    </message>
+    <message>
+        <source>打开 AI 服务配置</source>
+        <translation>Открыть настройки сервисов AI</translation>
+    </message>
+</context>
+<context>
     <name>AIServiceSettingsDialog</name>
     <message>
         <source>使用说明</source>
@@ -463,6 +578,24 @@ Enter — отправить, Shift+Enter — новая строка</translati
     <message>
         <source>无法写入 %1</source>
         <translation>Не удалось записать %1</translation>
+    </message>
+    <message>
+        <source>加载配置时发生错误：%1
+将使用默认配置。</source>
+        <translation>Ошибка при загрузке настроек: %1
+Будут использованы настройки по умолчанию.</translation>
+    </message>
+    <message>
+        <source>服务「%1」已启用但 API Key 为空！</source>
+        <translation>Сервис «%1» включён, но ключ API не указан!</translation>
+    </message>
+    <message>
+        <source>服务「%1」已启用但 Base URL 为空！</source>
+        <translation>Сервис «%1» включён, но Base URL не указан!</translation>
+    </message>
+    <message>
+        <source>保存配置时发生错误：%1</source>
+        <translation>Ошибка при сохранении настроек: %1</translation>
     </message>
 </context>
 <context>
@@ -654,6 +787,10 @@ Enter — отправить, Shift+Enter — новая строка</translati
         <source>译文直接叠加到原图上，方便对照</source>
         <translation>Перевод накладывается прямо на исходное изображение для удобного сравнения</translation>
     </message>
+    <message>
+        <source>此版本未配置 Skarbo AI 服务地址，不可用</source>
+        <translation>Недоступно: в этой сборке не настроен адрес сервиса Skarbo AI</translation>
+    </message>
 </context>
 <context>
     <name>BaiduOcrService</name>
@@ -826,6 +963,10 @@ Enter — отправить, Shift+Enter — новая строка</translati
 
 Вручную поместите %1 в эту папку:
 %2</translation>
+    </message>
+    <message>
+        <source>%1 无法下载：此版本没有配置下载源。</source>
+        <translation>%1 нельзя загрузить: в этой сборке не настроен источник загрузки.</translation>
     </message>
 </context>
 <context>
@@ -2015,6 +2156,14 @@ ICO 图标最大支持 256×256 像素。
         <source>收起</source>
         <translation>Свернуть</translation>
     </message>
+    <message>
+        <source>如: %1</source>
+        <translation>например: %1</translation>
+    </message>
+    <message>
+        <source>名称:</source>
+        <translation>Название:</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -2261,10 +2410,6 @@ ICO 图标最大支持 256×256 像素。
         <translation>Skarbo - 🔴 Идёт запись (%1 — остановить)</translation>
     </message>
     <message>
-        <source>视频</source>
-        <translation>Видео</translation>
-    </message>
-    <message>
         <source>🚨 紧急重置完成
 所有操作已中止，状态已恢复</source>
         <translation>🚨 Аварийный сброс выполнен
@@ -2357,18 +2502,6 @@ ICO 图标最大支持 256×256 像素。
     <message>
         <source>已清空 %1 张历史截图。</source>
         <translation>Удалено снимков из истории: %1.</translation>
-    </message>
-    <message>
-        <source>GIF 动图 (*.gif)</source>
-        <translation>Анимация GIF (*.gif)</translation>
-    </message>
-    <message>
-        <source>MKV 视频 (*.mkv)</source>
-        <translation>Видео MKV (*.mkv)</translation>
-    </message>
-    <message>
-        <source>MP4 视频 (*.mp4)</source>
-        <translation>Видео MP4 (*.mp4)</translation>
     </message>
     <message>
         <source>历史截图数据库已损坏，已另存为 %1，并已根据截图文件重建历史记录。</source>
@@ -2473,6 +2606,112 @@ ICO 图标最大支持 256×256 像素。
     <message>
         <source>中断的录制将在下次启动时恢复</source>
         <translation>Прерванная запись будет восстановлена при следующем запуске</translation>
+    </message>
+    <message>
+        <source>您选择的路径与当前路径相同。</source>
+        <translation>Выбранная папка совпадает с текущей.</translation>
+    </message>
+    <message>
+        <source>选择的文件夹不可写，请选择其他位置。</source>
+        <translation>В выбранную папку нельзя записывать. Выберите другое место.</translation>
+    </message>
+    <message>
+        <source>截图 (%1)</source>
+        <translation>Снимок (%1)</translation>
+    </message>
+    <message>
+        <source>录制 (%1)</source>
+        <translation>Запись (%1)</translation>
+    </message>
+    <message>
+        <source>提取表格 (%1)</source>
+        <translation>Извлечь таблицу (%1)</translation>
+    </message>
+    <message>
+        <source>提取公式 (%1)</source>
+        <translation>Извлечь формулу (%1)</translation>
+    </message>
+    <message>
+        <source>翻译 (%1)</source>
+        <translation>Перевести (%1)</translation>
+    </message>
+    <message>
+        <source>解读 (%1)</source>
+        <translation>Умный анализ (%1)</translation>
+    </message>
+    <message>
+        <source>AI对话 (%1)</source>
+        <translation>AI-чат (%1)</translation>
+    </message>
+    <message>
+        <source>再按 %1 停止录制
+右键托盘图标也可停止</source>
+        <translation>Нажмите %1 ещё раз, чтобы остановить запись,
+или щёлкните правой кнопкой по значку в трее</translation>
+    </message>
+    <message>
+        <source>录制错误</source>
+        <translation>Ошибка записи</translation>
+    </message>
+    <message>
+        <source>区域录制已开始</source>
+        <translation>Запись области начата</translation>
+    </message>
+    <message>
+        <source>保存成功</source>
+        <translation>Сохранено</translation>
+    </message>
+    <message>
+        <source>截图已保存到:
+%1</source>
+        <translation>Снимок сохранён в:
+%1</translation>
+    </message>
+    <message>
+        <source>💬 QQ群：%1</source>
+        <translation>💬 Группа QQ: %1</translation>
+    </message>
+    <message>
+        <source>欢迎加入 Skarbo 用户交流群！
+
+QQ群号: %1
+✅ 群号已复制到剪贴板
+
+━━━━━━━━━━━━━━━━━━━━━━
+
+• 反馈问题和建议
+• 获取使用帮助
+• 了解最新功能
+</source>
+        <translation>Добро пожаловать в группу пользователей Skarbo!
+
+Группа QQ: %1
+✅ Номер группы скопирован в буфер обмена
+
+━━━━━━━━━━━━━━━━━━━━━━
+
+• Сообщить о проблеме или предложить идею
+• Получить помощь
+• Узнать о новых функциях
+</translation>
+    </message>
+    <message>
+        <source>紧急重置 (%1)</source>
+        <translation>Аварийный сброс (%1)</translation>
+    </message>
+    <message>
+        <source>
+⏳ 被其他程序占用的快捷键会在它放开后自动恢复</source>
+        <translation>
+⏳ Клавиши, занятые другой программой, вернутся сами, как только она их освободит</translation>
+    </message>
+    <message>
+        <source>请先完成当前的滚动截图，再开始新的滚动截图。</source>
+        <translation>Завершите текущий прокручиваемый снимок, прежде чем начинать новый.</translation>
+    </message>
+    <message>
+        <source>此版本未配置更新检查地址，无法检查更新。</source>
+        <translation>В этой сборке не настроен адрес проверки обновлений, поэтому проверить обновления нельзя.</translation>
     </message>
 </context>
 <context>
@@ -2990,13 +3229,12 @@ ICO 图标最大支持 256×256 像素。
         <translation>Ошибка обработки</translation>
     </message>
     <message>
-        <source>视频</source>
-        <translation>Видео</translation>
+        <source>关闭</source>
+        <translation>Закрыть</translation>
     </message>
-    <message>
-        <source>保存%1</source>
-        <translation>Сохранить: %1</translation>
-    </message>
+</context>
+<context>
+    <name>RecordingFiles</name>
     <message>
         <source>GIF 动图 (*.gif)</source>
         <translation>Анимация GIF (*.gif)</translation>
@@ -3010,8 +3248,12 @@ ICO 图标最大支持 256×256 像素。
         <translation>Видео MP4 (*.mp4)</translation>
     </message>
     <message>
-        <source>关闭</source>
-        <translation>Закрыть</translation>
+        <source>保存GIF</source>
+        <translation>Сохранить GIF</translation>
+    </message>
+    <message>
+        <source>保存视频</source>
+        <translation>Сохранить видео</translation>
     </message>
 </context>
 <context>
@@ -3561,6 +3803,48 @@ ICO 图标最大支持 256×256 像素。
         <source>⚠️ 录音无声或失败</source>
         <translation>⚠️ Запись беззвучна или не удалась</translation>
     </message>
+    <message>
+        <source>摄像头测试失败</source>
+        <translation>Проверка камеры не удалась</translation>
+    </message>
+    <message>
+        <source>无法启动摄像头！
+
+可能原因：
+1. 摄像头被其他程序占用
+2. 摄像头权限不足
+3. 摄像头驱动异常</source>
+        <translation>Не удалось запустить камеру!
+
+Возможные причины:
+1. Камера занята другой программой
+2. Нет прав на доступ к камере
+3. Неполадки драйвера камеры</translation>
+    </message>
+    <message>
+        <source>✅ 摄像头工作正常
+📷 %1
+📐 分辨率：%2 x %3</source>
+        <translation>✅ Камера работает
+📷 %1
+📐 Разрешение: %2 x %3</translation>
+    </message>
+    <message>
+        <source>h264_nvenc（NVIDIA GPU加速）</source>
+        <translation>h264_nvenc (ускорение на GPU NVIDIA)</translation>
+    </message>
+    <message>
+        <source>h264_qsv（Intel GPU加速）</source>
+        <translation>h264_qsv (ускорение на GPU Intel)</translation>
+    </message>
+    <message>
+        <source>h264_amf（AMD GPU加速）</source>
+        <translation>h264_amf (ускорение на GPU AMD)</translation>
+    </message>
+    <message>
+        <source>libx264（CPU编码）</source>
+        <translation>libx264 (кодирование на CPU)</translation>
+    </message>
 </context>
 <context>
     <name>RegionSelector</name>
@@ -3671,6 +3955,10 @@ ICO 图标最大支持 256×256 像素。
     <message>
         <source>恢复鼠标穿透</source>
         <translation>Вернуть сквозные щелчки мыши</translation>
+    </message>
+    <message>
+        <source>拖拽选区，Tab切换，ESC取消</source>
+        <translation>Выделите мышью, Tab — переключение, ESC — отмена</translation>
     </message>
 </context>
 <context>
@@ -3932,6 +4220,48 @@ ICO 图标最大支持 256×256 像素。
     <message>
         <source>另选文件名</source>
         <translation>Выбрать другое имя</translation>
+    </message>
+    <message>
+        <source>无法把图片写成这种格式。</source>
+        <translation>Изображение нельзя записать в этом формате.</translation>
+    </message>
+    <message>
+        <source>磁盘空间已满。</source>
+        <translation>Диск заполнен (на устройстве не осталось места).</translation>
+    </message>
+    <message>
+        <source>文件超过了这个位置允许的大小。</source>
+        <translation>Файл больше, чем допускается в этом месте.</translation>
+    </message>
+    <message>
+        <source>没有在这个文件夹中写入文件的权限。</source>
+        <translation>Нет прав на запись файлов в эту папку.</translation>
+    </message>
+    <message>
+        <source>这个位置是只读的（只读的磁盘或挂载），不能写入文件。</source>
+        <translation>Это место доступно только для чтения (диск или точка монтирования только для чтения); записать туда файлы нельзя.</translation>
+    </message>
+    <message>
+        <source>这个文件夹不存在。</source>
+        <translation>Эта папка не существует.</translation>
+    </message>
+    <message>
+        <source>原因不明。</source>
+        <translation>Причина неизвестна.</translation>
+    </message>
+    <message>
+        <source>系统的说明：%1</source>
+        <translation>Сообщение системы: %1</translation>
+    </message>
+    <message>
+        <source>无法写入：%1
+原因：%2
+
+图片没有丢失，请另选一个位置保存。</source>
+        <translation>Не удалось записать: %1
+Причина: %2
+
+Изображение не потеряно: выберите другое место для сохранения.</translation>
     </message>
 </context>
 <context>
@@ -4276,14 +4606,6 @@ ICO 图标最大支持 256×256 像素。
         <translation>Распознавание текста OCR временно недоступно</translation>
     </message>
     <message>
-        <source>OCR 不可用</source>
-        <translation>OCR недоступно</translation>
-    </message>
-    <message>
-        <source>请先在 AI 服务设置中启用 OCR 服务</source>
-        <translation>Сначала включите сервис OCR в настройках сервисов AI</translation>
-    </message>
-    <message>
         <source>❌ 识别失败：</source>
         <translation>❌ Ошибка распознавания: </translation>
     </message>
@@ -4318,16 +4640,6 @@ ICO 图标最大支持 256×256 像素。
         <translation>QR-код или штрихкод не найден.</translation>
     </message>
     <message>
-        <source>LaTeX公式识别功能需要启用 Skarbo AI 服务。
-
-请在系统托盘菜单中打开「AI 服务配置」，
-勾选「Skarbo AI」。</source>
-        <translation>Для распознавания формул LaTeX нужен сервис Skarbo AI.
-
-Откройте «Настройки сервисов AI» в меню трея
-и отметьте «Skarbo AI».</translation>
-    </message>
-    <message>
         <source>LaTeX公式提取</source>
         <translation>Извлечение формулы LaTeX</translation>
     </message>
@@ -4336,56 +4648,8 @@ ICO 图标最大支持 256×256 像素。
         <translation>Бесплатная квота на сегодня исчерпана; сбросится завтра</translation>
     </message>
     <message>
-        <source>当前未启用云服务，表格识别功能不可用。
-
-如需使用表格识别功能，请在系统托盘菜单中打开「AI 服务配置」，
-启用「Skarbo AI」或「自定义 AI 服务」。</source>
-        <translation>Облачные сервисы не включены, распознавание таблиц недоступно.
-
-Чтобы распознавать таблицы, откройте «Настройки сервисов AI» в меню трея
-и включите «Skarbo AI» или «Свои сервисы AI».</translation>
-    </message>
-    <message>
-        <source>服务未配置</source>
-        <translation>Сервис не настроен</translation>
-    </message>
-    <message>
-        <source>表格识别服务未配置或未启用</source>
-        <translation>Сервис распознавания таблиц не настроен или не включён</translation>
-    </message>
-    <message>
-        <source>请先在【AI 服务配置】中选择 Skarbo AI 或配置百度表格识别服务。
-
-托盘菜单 → AI 服务配置</source>
-        <translation>Сначала выберите Skarbo AI или настройте распознавание таблиц Baidu в [Настройках сервисов AI].
-
-Меню трея → Настройки сервисов AI</translation>
-    </message>
-    <message>
         <source>表格提取</source>
         <translation>Извлечение таблицы</translation>
-    </message>
-    <message>
-        <source>翻译服务不可用</source>
-        <translation>Сервис перевода недоступен</translation>
-    </message>
-    <message>
-        <source>没有配置可用的翻译服务！
-
-请在系统托盘菜单中打开 &quot;AI 服务配置&quot;，选择 Skarbo AI 或配置自定义服务。</source>
-        <translation>Сервис перевода не настроен!
-
-Откройте «Настройки сервисов AI» в меню трея и выберите Skarbo AI или настройте свой сервис.</translation>
-    </message>
-    <message>
-        <source>当前未启用云服务，翻译功能不可用。
-
-请在系统托盘菜单中打开「AI 服务配置」，
-启用「Skarbo AI」或「自定义 AI 服务」。</source>
-        <translation>Облачные сервисы не включены, перевод недоступен.
-
-Откройте «Настройки сервисов AI» в меню трея
-и включите «Skarbo AI» или «Свои сервисы AI».</translation>
     </message>
     <message>
         <source>翻译失败</source>
@@ -4458,28 +4722,6 @@ ICO 图标最大支持 256×256 像素。
 ⚠ Квота облачного перевода исчерпана; показан результат локального OCR. Сбросится завтра</translation>
     </message>
     <message>
-        <source>AI服务不可用</source>
-        <translation>Сервис AI недоступен</translation>
-    </message>
-    <message>
-        <source>没有配置可用的AI服务！
-
-请在系统托盘菜单中打开 &quot;AI 服务配置&quot;，选择 Skarbo AI 或配置自定义服务。</source>
-        <translation>Сервис AI не настроен!
-
-Откройте «Настройки сервисов AI» в меню трея и выберите Skarbo AI или настройте свой сервис.</translation>
-    </message>
-    <message>
-        <source>当前未启用云服务，智能解读功能不可用。
-
-请在系统托盘菜单中打开「AI 服务配置」，
-启用「Skarbo AI」或「自定义 AI 服务」。</source>
-        <translation>Облачные сервисы не включены, умный анализ недоступен.
-
-Откройте «Настройки сервисов AI» в меню трея
-и включите «Skarbo AI» или «Свои сервисы AI».</translation>
-    </message>
-    <message>
         <source>解读结果</source>
         <translation>Результат анализа</translation>
     </message>
@@ -4503,6 +4745,10 @@ ICO 图标最大支持 256×256 像素。
         <translation>
 ⚠ Начат новый запрос к ИИ; запрос этого окна остановлен</translation>
     </message>
+    <message>
+        <source>文字超出截图范围：图片中只保留开头放得下的部分，以“…”结尾</source>
+        <translation>Текст выходит за пределы снимка: на изображении останется только помещающееся начало, с «…» в конце</translation>
+    </message>
 </context>
 <context>
     <name>ScreenshotSettingsWidget</name>
@@ -4512,7 +4758,7 @@ ICO 图标最大支持 256×256 像素。
     </message>
     <message>
         <source>遮罩透明度：</source>
-        <translation>Непрозрачность затемнения:</translation>
+        <translation>Прозрачность затемнения:</translation>
     </message>
     <message>
         <source>无（不框选）</source>
@@ -4952,14 +5198,6 @@ ICO 图标最大支持 256×256 像素。
         <translation>Снимок сохранён</translation>
     </message>
     <message>
-        <source>OCR 不可用</source>
-        <translation>OCR недоступно</translation>
-    </message>
-    <message>
-        <source>请先在 AI 服务设置中启用 OCR 服务</source>
-        <translation>Сначала включите сервис OCR в настройках сервисов AI</translation>
-    </message>
-    <message>
         <source>❌ 云端识别配额已用完，明日重置
 如需离线使用请勾选「仅本地服务」</source>
         <translation>❌ Квота облачного распознавания исчерпана; сбросится завтра
@@ -4976,6 +5214,14 @@ ICO 图标最大支持 256×256 像素。
     <message>
         <source>⏳ OCR 正在处理中，请稍候重试</source>
         <translation>⏳ OCR занято, повторите попытку чуть позже</translation>
+    </message>
+    <message>
+        <source>保存贴图</source>
+        <translation>Сохранить закреплённое изображение</translation>
+    </message>
+    <message>
+        <source>保存贴图失败！</source>
+        <translation>Не удалось сохранить закреплённое изображение!</translation>
     </message>
 </context>
 <context>

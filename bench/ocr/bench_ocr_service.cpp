@@ -15,7 +15,11 @@
 //           make-screens.sh): bench_ocr_service --runs 3 bench/ocr/screens /tmp/screens-read;
 //           bench/ocr/pages another (made by its make-pages.sh): full screens of two columns
 //           ("page-*") and Chinese lines with English words, numbers and Han numerals beside
-//           Latin text and code ("punct-*").
+//           Latin text and code ("punct-*"); bench/ocr/layouts a third (make-layouts.sh):
+//           two-column documents, pages with a sidebar, whole screens of two windows, Chinese
+//           man pages in a terminal, code with __ and --, and sheets of amounts in ¥. The
+//           expected texts are in reading order (a column whole, then the next), so the rate
+//           counts the order of the lines as well.
 //           Where the text has punctuation that exists in both widths (，and , ...), the
 //           marks read in the width the text has and in the other width are counted, and so
 //           are Han characters that look like a symbol (一 二 十 ...) kept or read as one.

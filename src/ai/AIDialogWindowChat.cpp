@@ -2,6 +2,7 @@
 // rendered conversation, stop, new chat and copying.
 #include "ai/AIDialogWindow.h"
 
+#include "ai/AIServiceRefusal.h"
 #include "ai/ConversationView.h"
 #include "ai/KeyringWait.h"
 #include "ai/SkarboAIService.h"
@@ -209,16 +210,13 @@ void AIDialogWindow::sendMessage(const QString &question)
     m_answerSoFar.clear();
     m_reasoningSoFar.clear();
 
+    // A service the user added since the window opened (from this refusal's settings button).
+    if (m_models.isEmpty())
+        loadAvailableModels();
     const int index = m_modelSelector->currentIndex();
     const ModelOption entry = index >= 0 && index < m_models.size() ? m_models[index] : ModelOption();
     if (entry.displayName.isEmpty()) {
-        QMessageBox::warning(
-            this, QStringLiteral("需要配置AI模型"),
-            QStringLiteral("AI对话功能需要支持图片识别的多模态模型。\n\n请在设置中配置以下模型之一：\n• Skarbo AI 服务\n"
-                           "• GPT-4V / GPT-4o\n• Claude-3 / Claude-3.5 系列\n• 通义千问3 (qwen3-plus / qwen3-max)\n"
-                           "• 通义千问VL (qwen-vl-max)\n• Gemini 系列\n• 混元Vision\n\n"
-                           "💡 如果您确定模型支持图片识别，可在编辑中手动设置为「支持图片识别」\n"
-                           "💡 纯文本模型（如DeepSeek）适合用于翻译和智能解读功能"));
+        AIServiceRefusal::noService(this, AIServiceRefusal::Feature::Chat);
         setIdle();
         return;
     }

@@ -251,8 +251,16 @@ QWidget *AIServiceSettingsDialog::buildSourceGroup(QWidget *parent)
         rowLayout->addStretch();
         layout->addWidget(row);
     };
-    sourceRow(&m_skarboCheck, {label(tr("🌐 Skarbo AI"), nameStyle, group), badge(tr("推荐"), theme->successColor(), group),
-                               label(tr("← 无需配置，即开即用"), captionStyle(), group)});
+    QLabel *skarboBadge = badge(tr("推荐"), theme->successColor(), group);
+    QLabel *skarboCaption = label(tr("← 无需配置，即开即用"), captionStyle(), group);
+    sourceRow(&m_skarboCheck, {label(tr("🌐 Skarbo AI"), nameStyle, group), skarboBadge, skarboCaption});
+    const QString unavailable = AISettingsParts::offerSkarboOnlyWithAddress(m_skarboCheck);
+    if (!unavailable.isEmpty()) {
+        skarboBadge->hide();
+        skarboCaption->setText(QStringLiteral("← ") + unavailable);
+        // A longer language continues on a further line instead of widening the dialog.
+        skarboCaption->setWordWrap(true);
+    }
     sourceRow(&m_customCheck, {label(tr("⚙️ 自定义 AI 服务"), nameStyle, group), label(tr("← 使用您自己的 API Key"), captionStyle(), group)});
     sourceRow(&m_localCheck, {label(tr("💻 只使用本地服务"), nameStyle, group), badge(tr("离线"), theme->warningColor(), group),
                               label(tr("← 仅本地OCR，无需联网"), captionStyle(), group)});
@@ -361,7 +369,8 @@ void AIServiceSettingsDialog::setupUi()
                    {QStringLiteral("✗ LLM解读"), false}},
                   {QStringLiteral("• 此模式仅提供本地 OCR 文字识别功能"), QStringLiteral("• 无需网络连接，完全离线运行"),
                    QStringLiteral("• 首次使用需要下载 OCR 模型（约 18MB）"), QStringLiteral("• 翻译、表格提取、智能解读等功能不可用"),
-                   QStringLiteral("• 如需完整功能，请切换到「Skarbo AI」或「自定义 AI 服务」")}});
+                   AIServiceConfig::hasSkarboServiceAddress() ? QStringLiteral("• 如需完整功能，请切换到「Skarbo AI」或「自定义 AI 服务」")
+                                                               : QStringLiteral("• 如需完整功能，请切换到「自定义 AI 服务」")}});
     contentLayout->addWidget(m_localPanel);
     contentLayout->addStretch();
     scroll->setWidget(content);
@@ -387,7 +396,6 @@ void AIServiceSettingsDialog::setupUi()
     connect(m_baiduTable.testButton, &QPushButton::clicked, this, &AIServiceSettingsDialog::onTestBaiduTable);
     for (QCheckBox *box : {m_skarboCheck, m_customCheck, m_localCheck})
         connect(box, &QCheckBox::toggled, this, &AIServiceSettingsDialog::onServiceSourceChanged);
-    m_skarboCheck->setChecked(true);
     onServiceSourceChanged();
 }
 
@@ -445,7 +453,7 @@ void AIServiceSettingsDialog::onAddLLMService()
 {
     LLMServiceConfig config;
     config.id = AISettingsParts::newServiceId();
-    config.name = QStringLiteral("新服务");
+    config.name = LLMServiceWidget::newServiceName();
     config.enabled = false;
     config.capability = LLMServiceConfig::Multimodal;
     config.baseUrl = QStringLiteral("https://api.openai.com/v1");

@@ -29,7 +29,8 @@ JsonConfigManager *store()
 void AIServiceSettingsDialog::loadSettings()
 {
     try {
-        m_skarboCheck->setChecked(store()->value(QStringLiteral("aiServices/useSkabroAI"), true).toBool());
+        m_skarboCheck->setChecked(store()->value(QStringLiteral("aiServices/useSkabroAI"), false).toBool()
+                                  && AIServiceConfig::hasSkarboServiceAddress());
         m_customCheck->setChecked(store()->value(QStringLiteral("aiServices/useCustomService"), false).toBool());
         m_localCheck->setChecked(store()->value(QStringLiteral("aiServices/useLocalOnly"), false).toBool());
         onServiceSourceChanged();
@@ -51,7 +52,7 @@ void AIServiceSettingsDialog::loadSettings()
     } catch (const std::exception &e) {
         const QString what = QString::fromUtf8(e.what());
         qCritical().noquote() << "[AIServiceSettingsDialog] Exception during loadSettings:" << what;
-        QMessageBox::warning(this, tr("加载配置失败"), QStringLiteral("加载配置时发生错误：%1\n将使用默认配置。").arg(what));
+        QMessageBox::warning(this, tr("加载配置失败"), tr("加载配置时发生错误：%1\n将使用默认配置。").arg(what));
     }
 }
 
@@ -70,9 +71,9 @@ void AIServiceSettingsDialog::onSave()
             continue;
         QString problem;
         if (config.apiKey.isEmpty() && !(keysWaiting && !it.value()->apiKeyTyped()))
-            problem = QStringLiteral("服务「%1」已启用但 API Key 为空！").arg(config.name);
+            problem = tr("服务「%1」已启用但 API Key 为空！").arg(config.name);
         else if (config.baseUrl.isEmpty())
-            problem = QStringLiteral("服务「%1」已启用但 Base URL 为空！").arg(config.name);
+            problem = tr("服务「%1」已启用但 Base URL 为空！").arg(config.name);
         if (!problem.isEmpty()) {
             QMessageBox::warning(this, tr("配置错误"), problem);
             return;
@@ -93,7 +94,7 @@ void AIServiceSettingsDialog::onSave()
     QString error;
     if (!saveSettings(&error)) {
         qCritical().noquote() << "[AIServiceSettingsDialog] Exception during save:" << error;
-        QMessageBox::critical(this, tr("保存失败"), QStringLiteral("保存配置时发生错误：%1").arg(error));
+        QMessageBox::critical(this, tr("保存失败"), tr("保存配置时发生错误：%1").arg(error));
         return;
     }
     accept();
@@ -101,7 +102,9 @@ void AIServiceSettingsDialog::onSave()
 
 bool AIServiceSettingsDialog::saveSettings(QString *error)
 {
-    store()->setValue(QStringLiteral("aiServices/useSkabroAI"), m_skarboCheck->isChecked());
+    // Not offered without the service's address: what the profile holds for it stays.
+    if (AIServiceConfig::hasSkarboServiceAddress())
+        store()->setValue(QStringLiteral("aiServices/useSkabroAI"), m_skarboCheck->isChecked());
     store()->setValue(QStringLiteral("aiServices/useCustomService"), m_customCheck->isChecked());
     store()->setValue(QStringLiteral("aiServices/useLocalOnly"), m_localCheck->isChecked());
 

@@ -82,6 +82,15 @@ void AIServiceSettingsWidget::setupUi()
     m_localCheck->setToolTip(tr("无需联网，仅使用本地OCR功能，优先级最低"));
     for (QCheckBox *box : {m_customCheck, m_skarboCheck, m_localCheck})
         sourceLayout->addWidget(box);
+    const QString unavailable = AISettingsParts::offerSkarboOnlyWithAddress(m_skarboCheck);
+    if (!unavailable.isEmpty()) {
+        // Neither recommended nor ready to use here: the name alone, the reason below it.
+        m_skarboCheck->setText(QStringLiteral("Skarbo AI"));
+        auto *reason = new QLabel(unavailable, sourceGroup);
+        reason->setWordWrap(true);
+        reason->setStyleSheet(QStringLiteral("color: gray; font-size: 11px; margin-left: 22px;"));
+        sourceLayout->insertWidget(sourceLayout->indexOf(m_skarboCheck) + 1, reason);
+    }
     layout->addWidget(sourceGroup);
 
     m_ocrGroup = new QGroupBox(tr("OCR 配置"), content);
@@ -184,12 +193,15 @@ void AIServiceSettingsWidget::loadSettings()
     m_imageOptions.eraseBackground->setChecked(store()->value(QStringLiteral("translation/imageEraseBackground"), false).toBool());
     m_imageOptions.offset->setValue(store()->value(QStringLiteral("translation/imageOverlayOffsetY"), 0).toInt());
 
-    bool skarbo = store()->value(QStringLiteral("aiServices/useSkabroAI"), true).toBool();
+    const bool offered = AIServiceConfig::hasSkarboServiceAddress();
+    bool skarbo = offered && store()->value(QStringLiteral("aiServices/useSkabroAI"), false).toBool();
     const bool custom = store()->value(QStringLiteral("aiServices/useCustomService"), false).toBool();
-    const bool local = store()->value(QStringLiteral("aiServices/useLocalOnly"), false).toBool();
+    bool local = store()->value(QStringLiteral("aiServices/useLocalOnly"), false).toBool();
     if (!skarbo && !custom && !local) {
-        qWarning() << "[AIServiceSettingsWidget] All service sources are disabled, auto-enabling Skarbo AI";
-        skarbo = true;
+        // The maker's service where this build offers it, else the local engine.
+        qWarning() << "[AIServiceSettingsWidget] All service sources are disabled, auto-enabling"
+                   << (offered ? "Skarbo AI" : "the local engine");
+        (offered ? skarbo : local) = true;
     }
     // Set one by one: a box that the rule re-ticks is never the one about to be ticked.
     for (auto [box, on] : {std::pair{m_skarboCheck, skarbo}, std::pair{m_customCheck, custom}, std::pair{m_localCheck, local}}) {
@@ -243,7 +255,9 @@ bool AIServiceSettingsWidget::saveSettings()
     store()->setValue(QStringLiteral("translation/mode"), m_mode.image->isChecked() ? QStringLiteral("image") : QStringLiteral("text"));
     store()->setValue(QStringLiteral("translation/imageEraseBackground"), m_imageOptions.eraseBackground->isChecked());
     store()->setValue(QStringLiteral("translation/imageOverlayOffsetY"), m_imageOptions.offset->value());
-    store()->setValue(QStringLiteral("aiServices/useSkabroAI"), m_skarboCheck->isChecked());
+    // Not offered without the service's address: what the profile holds for it stays.
+    if (AIServiceConfig::hasSkarboServiceAddress())
+        store()->setValue(QStringLiteral("aiServices/useSkabroAI"), m_skarboCheck->isChecked());
     store()->setValue(QStringLiteral("aiServices/useCustomService"), m_customCheck->isChecked());
     store()->setValue(QStringLiteral("aiServices/useLocalOnly"), m_localCheck->isChecked());
 
@@ -296,7 +310,7 @@ void AIServiceSettingsWidget::onAddLLMService()
 {
     LLMServiceConfig config;
     config.id = AISettingsParts::newServiceId();
-    config.name = QStringLiteral("新服务");
+    config.name = LLMServiceWidget::newServiceName();
     addRow(config);
     qDebug().noquote() << "[AIServiceSettingsWidget] Added new LLM service:" << config.id;
 }

@@ -193,6 +193,17 @@ ModeRadios addModeRadios(QWidget *parent, QBoxLayout *layout)
     return radios;
 }
 
+QString offerSkarboOnlyWithAddress(QCheckBox *choice)
+{
+    if (AIServiceConfig::hasSkarboServiceAddress())
+        return QString();
+    const QString reason = tr("此版本未配置 Skarbo AI 服务地址，不可用");
+    choice->setChecked(false);
+    choice->setEnabled(false);
+    choice->setToolTip(reason);
+    return reason;
+}
+
 QString newServiceId()
 {
     return QUuid::createUuid().toString(QUuid::WithoutBraces);

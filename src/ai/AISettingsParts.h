@@ -90,6 +90,11 @@ struct ModeRadios
 };
 ModeRadios addModeRadios(QWidget *parent, QBoxLayout *layout);
 
+// The maker's service choice in a build without its address: unticked, disabled, and the
+// reason (also returned, to show beside it) as its tooltip. What the profile stores for it
+// is left alone. Nothing changes when the build has the address (returns an empty text).
+QString offerSkarboOnlyWithAddress(QCheckBox *choice);
+
 // The stored services, each with an id that no other has: a missing, empty or repeated id
 // is replaced by a fresh one, so that every service keeps its own row.
 QList<LLMServiceConfig> loadStoredServices();

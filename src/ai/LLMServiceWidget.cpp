@@ -86,7 +86,7 @@ void LLMServiceWidget::setupUi()
     m_apiKeyEdit->setPlaceholderText(tr("请输入 API Key"));
     m_apiKeyEdit->setEchoMode(QLineEdit::Password);
     m_baseUrlEdit = new QLineEdit(m_detailPanel);
-    m_baseUrlEdit->setPlaceholderText(QStringLiteral("如: https://api.deepseek.com/v1"));
+    m_baseUrlEdit->setPlaceholderText(tr("如: %1").arg(QStringLiteral("https://api.deepseek.com/v1")));
     m_modelCombo = new QComboBox(m_detailPanel);
     m_modelCombo->setEditable(true);
     m_modelCombo->addItems({QStringLiteral("deepseek-chat"), QStringLiteral("deepseek-coder"), QStringLiteral("deepseek-reasoner"),
@@ -97,7 +97,7 @@ void LLMServiceWidget::setupUi()
                             QStringLiteral("claude-3-5-sonnet"), QStringLiteral("claude-3-opus"),
                             QStringLiteral("gemini-2.0-flash"), QStringLiteral("gemini-1.5-pro"),
                             QStringLiteral("hunyuan-vision"), QStringLiteral("glm-4v")});
-    form->addRow(QStringLiteral("名称:"), m_nameEdit);
+    form->addRow(tr("名称:"), m_nameEdit);
     form->addRow(QStringLiteral("API Key:"), m_apiKeyEdit);
     form->addRow(QStringLiteral("Base URL:"), m_baseUrlEdit);
     form->addRow(QStringLiteral("Model:"), m_modelCombo);
@@ -136,14 +136,19 @@ void LLMServiceWidget::setupUi()
     connect(m_testButton, &QPushButton::clicked, this, &LLMServiceWidget::onTestClicked);
     connect(m_detailTestButton, &QPushButton::clicked, this, &LLMServiceWidget::onTestClicked);
     connect(m_nameEdit, &QLineEdit::textChanged, this,
-            [this](const QString &name) { m_titleLabel->setText(name.isEmpty() ? tr("新服务") : name); });
+            [this](const QString &name) { m_titleLabel->setText(name.isEmpty() ? newServiceName() : name); });
+}
+
+QString LLMServiceWidget::newServiceName()
+{
+    return tr("新服务");
 }
 
 void LLMServiceWidget::setConfig(const LLMServiceConfig &config)
 {
     m_config = config;
     m_enableCheck->setChecked(config.enabled);
-    m_titleLabel->setText(config.name.isEmpty() ? tr("新服务") : config.name);
+    m_titleLabel->setText(config.name.isEmpty() ? newServiceName() : config.name);
     m_nameEdit->setText(config.name);
     m_apiKeyEdit->setText(config.apiKey);
     m_baseUrlEdit->setText(config.baseUrl);

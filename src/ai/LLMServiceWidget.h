@@ -28,6 +28,9 @@ public:
     void fillOpenedApiKey(const QString &key);
     // Whether the user has typed in the key field.
     bool apiKeyTyped() const;
+    // "新服务" in the interface language: the name a service added by the user starts with
+    // (and is stored with, unless changed), and the title of a row whose name is empty.
+    static QString newServiceName();
     // The header's test button, which a running connection test marks busy.
     QPushButton *testButton() const { return m_testButton; }
 

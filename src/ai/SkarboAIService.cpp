@@ -5,7 +5,7 @@
 #include "ai/ReplyCancel.h"
 #include "ai/ReplyErrorText.h"
 #include "ai/StreamReading.h"
-#include "config/Deployment.h"
+#include "config/AIServiceConfig.h"
 
 #include <QDate>
 #include <QDebug>
@@ -16,9 +16,6 @@
 #include <QNetworkRequest>
 #include <QUrl>
 
-#ifndef SKARBO_AI_BASE_URL
-#define SKARBO_AI_BASE_URL "https://ai.skarbo.app/ai"
-#endif
 #ifndef SKARBO_VERSION
 #define SKARBO_VERSION "1.13.10"
 #endif
@@ -79,10 +76,7 @@ SkarboAIService::~SkarboAIService()
 
 QString SkarboAIService::configuredBaseUrl()
 {
-    QString base = deploymentAddress("SKARBO_AI_BASE_URL", SKARBO_AI_BASE_URL).trimmed();
-    while (base.endsWith(QLatin1Char('/')))
-        base.chop(1);
-    return base;
+    return AIServiceConfig::skarboServiceAddress();
 }
 
 QUrl SkarboAIService::endpoint(const QString &path) const
@@ -296,6 +290,8 @@ void SkarboAIService::markQuotaNoticeShownToday(const QString &service)
 
 void SkarboAIService::warmupConnection()
 {
+    if (m_baseUrl.isEmpty())
+        return;
     QNetworkReply *reply = m_networkManager->head(buildRequest(endpoint(QStringLiteral("/health"))));
     connect(reply, &QNetworkReply::errorOccurred, this, [reply](QNetworkReply::NetworkError error) {
         if (isTransportFailure(reply, error))
@@ -311,6 +307,13 @@ void SkarboAIService::warmupConnection()
 
 void SkarboAIService::registerDevice()
 {
+    if (m_baseUrl.isEmpty())
+        return;
+    // A registration signed with no key proves nothing to the service.
+    if (DeviceIdentity::signingKey().isEmpty()) {
+        qWarning().noquote() << "[SkarboAIService] No device signing key in this build, device registration skipped";
+        return;
+    }
     if (m_registrationInProgress) {
         qInfo().noquote() << "[SkarboAIService] Device registration already in progress, skipping";
         return;

@@ -39,7 +39,7 @@ public:
     ~SkarboAIService() override;
 
     // The service's base address (path "/ai"): the build's setting, or the environment
-    // variable SKARBO_AI_BASE_URL when it is set.
+    // variable SKARBO_AI_BASE_URL when it is set; empty when this build has none.
     static QString configuredBaseUrl();
     QString baseUrl() const { return m_baseUrl; }
 
@@ -62,7 +62,8 @@ public:
     quint64 currentRequestId() const { return m_requestId; }
     // Drops every receiver of the shared result signals (not the dialog and registration ones).
     void disconnectResultSignals();
-    // Health probe; a reachable service starts the device registration.
+    // Health probe; a reachable service starts the device registration. Neither runs without
+    // an address.
     void warmupConnection();
     // Registers or re-verifies this device with a signed description; one at a time.
     void registerDevice();

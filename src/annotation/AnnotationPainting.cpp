@@ -5,10 +5,12 @@
 #include "annotation/ArrowPainters.h"
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
+#include <QTextLayout>
 
 #include <algorithm>
 
@@ -65,7 +67,64 @@ void drawAnnotationText(QPainter *painter, const QFont &font, const QColor &colo
     f.setStyleStrategy(QFont::StyleStrategy(QFont::PreferQuality | QFont::NoSubpixelAntialias));
     painter->setFont(f);
     painter->setPen(color);
-    painter->drawText(box, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text);
+    painter->drawText(box, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
+                      fittedAnnotationText(f, painter->device(), box, text));
+}
+
+QString fittedAnnotationText(const QFont &font, QPaintDevice *device, const QRectF &box, const QString &text)
+{
+    // Laid out as QPainter::drawText lays out a word-wrapped text: lines of the box's width,
+    // the font's leading between them.
+    QString laidOut = text;
+    laidOut.replace(QLatin1Char('\n'), QChar::LineSeparator);
+    const QFontMetricsF metrics = device ? QFontMetricsF(font, device) : QFontMetricsF(font);
+    QTextLayout layout(laidOut, font, device);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    struct Line
+    {
+        int start;
+        int length;
+        bool fits;
+    };
+    QList<Line> lines;
+    // A pixel of slack: the box's height is measured by the text edit, whose rounding may give a
+    // line a fraction more than the box.
+    const qreal room = box.height() + 1.0;
+    qreal bottom = -metrics.leading();
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(box.width());
+        bottom += metrics.leading() + line.height();
+        lines.append({line.textStart(), line.textLength(), bottom <= room});
+    }
+    layout.endLayout();
+    int kept = 0;
+    while (kept < lines.size() && lines.at(kept).fits)
+        ++kept;
+    if (kept == lines.size())
+        return text;
+    kept = std::max(kept, 1);
+
+    QStringList shown;
+    for (int i = 0; i < kept - 1; ++i)
+        shown << text.mid(lines.at(i).start, lines.at(i).length).trimmed();
+    // The last line shown ends in the mark: the rest of the text elided to the line's width,
+    // or, when the rest would fit on one line (it was broken by a line break), the line itself.
+    const QString ellipsis = QStringLiteral("…");
+    const Line &last = lines.at(kept - 1);
+    QString rest = text.mid(last.start);
+    rest.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    QString end = metrics.elidedText(rest, Qt::ElideRight, box.width());
+    if (!end.endsWith(ellipsis)) {
+        end = text.mid(last.start, last.length).trimmed();
+        while (!end.isEmpty() && metrics.horizontalAdvance(end + ellipsis) > box.width())
+            end.chop(1);
+        end += ellipsis;
+    }
+    shown << end;
+    return shown.join(QLatin1Char('\n'));
 }
 
 void pixelateBlock(QPixmap &image, const QRect &block, int cellWidth, int cellHeight)

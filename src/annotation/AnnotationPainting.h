@@ -7,6 +7,7 @@
 #include <QString>
 
 class QFont;
+class QPaintDevice;
 class QPainter;
 class QPixmap;
 class QRect;
@@ -28,9 +29,15 @@ void drawNumberMarker(QPainter *painter, const QPointF &centre, double r, const 
                       int numberStyle, int number);
 
 // A text annotation: the font with quality antialiasing, in the colour, top-left aligned and
-// wrapped in the box. The painter keeps the font afterwards.
+// wrapped in the box, as fittedAnnotationText gives it. The painter keeps the font afterwards.
 void drawAnnotationText(QPainter *painter, const QFont &font, const QColor &color, const QRectF &box,
                         const QString &text);
+
+// The text as a box shows it, word-wrapped from its top: the text itself when all its lines fit
+// the box's height; otherwise the lines that fit (at least the first), with explicit line breaks
+// between them and the last one ending in "…", so that a text cut by the box says so. Measured
+// with the font on `device` (may be null: the screen).
+QString fittedAnnotationText(const QFont &font, QPaintDevice *device, const QRectF &box, const QString &text);
 
 // Greys and pixelates the block (device pixels) of the image in cells of the given size: the
 // block is scaled down to one pixel per cell and back up, nearest pixel both ways.

@@ -2,10 +2,12 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScreen>
 #include <QShortcut>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -178,6 +180,8 @@ void EditableTextBox::adjustToContent()
             resize(w, h);
             m_edit->setGeometry(5, 5, w - 10, h - 10);
         }
+        m_overflows = needed > h;
+        updateOverflowNotice();
         return;
     }
     // Lines that would run past the parent's bottom edge would be hidden while typing and cut
@@ -191,6 +195,45 @@ void EditableTextBox::adjustToContent()
         setGeometry(x(), top, w, h);
         m_edit->setGeometry(5, 5, w - 10, h - 10);
     }
+    m_overflows = needed > h;
+    updateOverflowNotice();
+}
+
+void EditableTextBox::setOverflowNotice(const QString &text)
+{
+    m_overflowText = text;
+    updateOverflowNotice();
+}
+
+void EditableTextBox::updateOverflowNotice()
+{
+    if (!m_overflows || m_overflowText.isEmpty() || !isVisible()) {
+        if (m_overflowNotice)
+            m_overflowNotice->hide();
+        return;
+    }
+    if (!m_overflowNotice) {
+        m_overflowNotice = new QLabel(this, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus);
+        m_overflowNotice->setObjectName(QStringLiteral("textOverflowNotice"));
+        m_overflowNotice->setAttribute(Qt::WA_ShowWithoutActivating);
+        m_overflowNotice->setAttribute(Qt::WA_TransparentForMouseEvents);
+        m_overflowNotice->setStyleSheet(QStringLiteral("QLabel {  background-color: rgba(0, 0, 0, 200);  color: white;  "
+                                                       "border-radius: 4px;  padding: 4px 8px;  font-size: 12px;}"));
+    }
+    m_overflowNotice->setText(m_overflowText);
+    m_overflowNotice->adjustSize();
+    // Above the box, which then stands at the top of its parent; below it when the screen ends.
+    const QPoint topLeft = mapToGlobal(QPoint(0, 0));
+    QPoint at(topLeft.x(), topLeft.y() - m_overflowNotice->height() - 4);
+    const QScreen *screen = QGuiApplication::screenAt(topLeft);
+    const QRect area = screen ? screen->availableGeometry() : QRect();
+    if (area.isValid() && at.y() < area.top())
+        at.setY(topLeft.y() + height() + 4);
+    if (area.isValid())
+        at.setX(std::clamp(at.x(), area.left(), std::max(area.left(), area.right() + 1 - m_overflowNotice->width())));
+    m_overflowNotice->move(at);
+    m_overflowNotice->show();
+    m_overflowNotice->raise();
 }
 
 void EditableTextBox::onContentsChanged()
@@ -358,6 +401,25 @@ void EditableTextBox::wheelEvent(QWheelEvent *event)
     m_hintLabel->raise();
     m_hintTimer->start(1000);
     emit fontSizeChanged(nextPixels);
+}
+
+void EditableTextBox::moveEvent(QMoveEvent *event)
+{
+    QWidget::moveEvent(event);
+    updateOverflowNotice();
+}
+
+void EditableTextBox::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    updateOverflowNotice();
+}
+
+void EditableTextBox::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    if (m_overflowNotice)
+        m_overflowNotice->hide();
 }
 
 void EditableTextBox::paintEvent(QPaintEvent *)

@@ -25,6 +25,11 @@ public:
     void setTextColor(const QColor &color);
     void setTextFont(const QFont &font);
     void setTextStartPosition(const QPoint &pos);
+    // A note shown beside the box, outside its parent, while the text needs more height than
+    // the parent has room for (the box then shows the lines around the cursor); empty for none.
+    void setOverflowNotice(const QString &text);
+    // Whether the text needs more height than the box was given.
+    bool overflows() const { return m_overflows; }
 
     QString text() const;
     QFont textFont() const;
@@ -34,6 +39,7 @@ public:
 
     QTextEdit *textEdit() const { return m_edit; }
     QLabel *hintLabel() const { return m_hintLabel; }
+    QLabel *overflowNoticeLabel() const { return m_overflowNotice; }
 
 signals:
     void confirmed();
@@ -48,9 +54,13 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
 
 private:
     void adjustToContent();
+    void updateOverflowNotice();
     void onContentsChanged();
     void applyColorToAll();
     double idealTextWidth() const;
@@ -63,6 +73,9 @@ private:
     QTextEdit *m_edit = nullptr;
     QLabel *m_hintLabel = nullptr;
     QTimer *m_hintTimer = nullptr;
+    QString m_overflowText;
+    QLabel *m_overflowNotice = nullptr; // a window of its own: the parent would clip it
+    bool m_overflows = false;
     bool m_dragging = false;
     bool m_resizing = false;
     int m_handle = -1;

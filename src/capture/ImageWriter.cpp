@@ -53,11 +53,14 @@ bool ImageWriter::saveImageToFile(const QPixmap &pixmap, const QString &filePath
     return writeImageFile(pixmap, filePath, AtomicFile::Existing::Replace).ok();
 }
 
-SaveTarget::Write ImageWriter::saveTargetWrite(std::function<QPixmap()> image)
+SaveTarget::Write ImageWriter::saveTargetWrite(std::function<QPixmap()> image, AtomicFile::Result *outcome)
 {
-    return [image = std::move(image)](const QString &path, bool replace) {
-        return SaveTarget::written(
-            writeImageFile(image(), path, replace ? AtomicFile::Existing::Replace : AtomicFile::Existing::Keep));
+    return [image = std::move(image), outcome](const QString &path, bool replace) {
+        const AtomicFile::Result result =
+            writeImageFile(image(), path, replace ? AtomicFile::Existing::Replace : AtomicFile::Existing::Keep);
+        if (outcome)
+            *outcome = result;
+        return SaveTarget::written(result);
     };
 }
 

@@ -26,7 +26,8 @@ public:
                                              AtomicFile::Existing existing);
 
     // What a save dialog's road writes with: writeImageFile() of the image `image` gives then.
-    static SaveTarget::Write saveTargetWrite(std::function<QPixmap()> image);
+    // `outcome`, when given, gets the result of each write (why the last one failed).
+    static SaveTarget::Write saveTargetWrite(std::function<QPixmap()> image, AtomicFile::Result *outcome = nullptr);
 
     // Writes a new PNG file at `preferredPath`, never replacing an existing file: when the name
     // is taken, "_1", "_2", ... is added before the suffix. Returns the path written, or an

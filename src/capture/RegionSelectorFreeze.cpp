@@ -575,8 +575,9 @@ void RegionSelector::warmUpFirstFrame()
         bold.setPointSize(14);
         bold.setWeight(QFont::Bold);
         painter.setFont(bold);
-        for (const QString &text : {tr("拖拽选区，C取色，Tab切换，ESC取消"), tr("Tab/滚轮切换，单击/Enter确认，ESC取消"),
-                                    tr("拖拽选择区域，ESC取消"), tr("拖拽边框调整，ESC取消")})
+        for (const QString &text : {tr("拖拽选区，C取色，Tab切换，ESC取消"), tr("拖拽选区，Tab切换，ESC取消"),
+                                    tr("Tab/滚轮切换，单击/Enter确认，ESC取消"), tr("拖拽选择区域，ESC取消"),
+                                    tr("拖拽边框调整，ESC取消")})
             painter.drawText(0, 20, text);
         for (int size : {12, 10, 8}) {
             QFont plain = painter.font();

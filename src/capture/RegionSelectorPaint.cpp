@@ -189,6 +189,9 @@ QString RegionSelector::hintText() const
         return tr("Tab/滚轮切换，单击/Enter确认，ESC取消");
     if (m_purpose == 1)
         return tr("拖拽选区，ESC取消");
+    // C picks a colour only while the picker is on.
+    if (!m_colorPickerEnabled)
+        return tr("拖拽选区，Tab切换，ESC取消");
     return tr("拖拽选区，C取色，Tab切换，ESC取消");
 }
 

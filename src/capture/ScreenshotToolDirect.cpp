@@ -1,9 +1,10 @@
 // Recognition straight from a selection, without the editor: text, table, formula,
 // translation and content analysis of the cut image, each in its own result window beside
-// the selection. A refusal is a message box (or, for text recognition, a tray message); every
-// path ends the capture with `editWindowClosed`.
+// the selection. A refusal is a message box that leads to the AI service settings; every path
+// ends the capture with `editWindowClosed`.
 #include "capture/ScreenshotTool.h"
 
+#include "ai/AIServiceRefusal.h"
 #include "ai/KeyringWait.h"
 #include "ai/TranslationResultWindow.h"
 #include "editor/RecognitionFlows.h"
@@ -18,13 +19,7 @@
 
 namespace {
 
-const QString kCloudServicesHint = QStringLiteral("\n\n请在系统托盘菜单中打开「AI 服务配置」，\n勾选「Skarbo AI」或「自定义 AI 服务」。");
-const QString kNoTextRecognitionHint = QStringLiteral("\n请先下载 OCR 模型或配置云服务。");
-
-void refuse(const QString &title, const QString &text)
-{
-    QMessageBox::warning(nullptr, title, text);
-}
+using Feature = AIServiceRefusal::Feature;
 
 // The user's services have keys, but they are not open: the user hears why, not that no
 // service is configured.
@@ -33,7 +28,7 @@ bool refusedForKeys(const RecognitionSettings &settings, KeyUse use)
     const QString why = KeyringWait::keysUnavailableText();
     if (!lacksKeys(settings, use) || why.isEmpty())
         return false;
-    refuse(KeyringWait::keysUnavailableTitle(), why);
+    QMessageBox::warning(nullptr, KeyringWait::keysUnavailableTitle(), why);
     return true;
 }
 
@@ -80,7 +75,7 @@ void ScreenshotTool::performDirectOCR(const QPixmap &image, const QRect &rect)
         break;
     case OcrRoute::NoService:
         qInfo() << "[DirectOCR] No OCR service configured";
-        showTrayMessage(tr("OCR 不可用"), tr("请先在 AI 服务设置中启用 OCR 服务"), QSystemTrayIcon::Warning, 3000);
+        AIServiceRefusal::noTextRecognition(nullptr);
         return;
     }
     runOcrIntoWindow(route, settings.useLocalOnly, image, rect, historyKeeper(image),
@@ -96,14 +91,12 @@ void ScreenshotTool::performDirectTable(const QPixmap &image, const QRect &rect)
         return;
     const TableRoute route = chooseTableRoute(settings);
     if (route == TableRoute::NoCloudService) {
-        refuse(QStringLiteral("功能不可用"), QStringLiteral("表格识别功能需要启用 Skarbo AI 或自定义 AI 服务。") + kCloudServicesHint);
+        AIServiceRefusal::noService(nullptr, Feature::Table);
         return;
     }
     if (route == TableRoute::NotConfigured) {
-        if (refusedForKeys(settings, KeyUse::Table))
-            return;
-        refuse(QStringLiteral("服务未配置"),
-               QStringLiteral("表格识别服务未配置或未启用\n\n请先在【AI 服务配置】中选择 Skarbo AI 或配置百度表格识别服务。"));
+        if (!refusedForKeys(settings, KeyUse::Table))
+            AIServiceRefusal::noUsableService(nullptr, Feature::Table);
         return;
     }
     qInfo() << (route == TableRoute::Baidu ? "[DirectTable] Using Baidu table service (Custom AI enabled)"
@@ -115,8 +108,7 @@ void ScreenshotTool::performDirectFormula(const QPixmap &image, const QRect &rec
 {
     qInfo() << "[DirectFormula] Performing direct formula extraction";
     if (chooseFormulaRoute(RecognitionSettings::current()) == FormulaRoute::NoService) {
-        refuse(QStringLiteral("功能不可用"),
-               QStringLiteral("LaTeX公式识别功能仅支持 Skarbo AI 服务。\n\n请在系统托盘菜单中打开「AI 服务配置」，\n勾选「Skarbo AI」。"));
+        AIServiceRefusal::noService(nullptr, Feature::Formula);
         return;
     }
     runFormulaIntoWindow(image, rect, historyKeeper(image));
@@ -155,23 +147,17 @@ void ScreenshotTool::runDirectTextTask(TextTask task, const QPixmap &image, cons
     if (route != TextRoute::NoCloudService && route != TextRoute::NoTextRecognition && lacksKeys(settings, KeyUse::Text)
         && KeyringWait::deferUntilOpen(nullptr, this, [this, task, image, rect] { runDirectTextTask(task, image, rect); }))
         return;
-    const QString feature = translate ? QStringLiteral("翻译功能") : QStringLiteral("智能解读功能");
+    const Feature feature = translate ? Feature::Translation : Feature::Analysis;
     switch (route) {
     case TextRoute::NoCloudService:
-        refuse(QStringLiteral("功能不可用"), feature + QStringLiteral("需要启用 Skarbo AI 或自定义 AI 服务。") + kCloudServicesHint);
+        AIServiceRefusal::noService(nullptr, feature);
         return;
     case TextRoute::NoTextRecognition:
-        refuse(QStringLiteral("OCR 功能不可用"), feature + QStringLiteral("需要先识别截图中的文字") + kNoTextRecognitionHint);
+        AIServiceRefusal::noTextReader(nullptr, feature);
         return;
     case TextRoute::NoTextService:
-        if (refusedForKeys(settings, KeyUse::Text))
-            return;
-        if (translate)
-            refuse(QStringLiteral("翻译服务不可用"),
-                   QStringLiteral("没有配置可用的翻译服务！\n\n请在系统托盘菜单中打开 \"AI 服务配置\"，勾选 Skarbo AI 或配置自定义服务。"));
-        else
-            refuse(QStringLiteral("AI服务不可用"),
-                   QStringLiteral("没有配置可用的AI服务！\n\n请在系统托盘菜单中打开 \"AI 服务配置\"，勾选 Skarbo AI 或配置自定义服务。"));
+        if (!refusedForKeys(settings, KeyUse::Text))
+            AIServiceRefusal::noUsableService(nullptr, feature);
         return;
     case TextRoute::Custom:
         qInfo() << (translate ? "[DirectTranslate] Using custom translation service"

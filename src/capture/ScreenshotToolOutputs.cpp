@@ -18,7 +18,6 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QIcon>
-#include <QMessageBox>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QSystemTrayIcon>
@@ -84,15 +83,17 @@ bool ScreenshotTool::saveWithDialog(const std::function<QPixmap()> &image, QWidg
                                     const QString &defaultPrefix, const QString &failureText, QString *savedPath)
 {
     const SaveProposal proposal = saveProposal(defaultPrefix);
+    // A failed write loses nothing: the box says why, then the dialog comes back at the same
+    // name until the image is written somewhere or the user cancels.
+    AtomicFile::Result written;
     const SaveTarget::Result saved = SaveTarget::saveImage(
         parent, {caption, proposal.path, proposal.filters, proposal.selectedFilter, proposal.format},
-        SaveTarget::namesImageFormat, ImageWriter::saveTargetWrite(image));
-    if (saved.outcome == SaveTarget::Result::Cancelled)
+        SaveTarget::namesImageFormat, ImageWriter::saveTargetWrite(image, &written), [&](const QString &path) {
+            SaveTarget::showWriteFailure(parent, tr("错误"), failureText, path, SaveTarget::failureReason(written));
+            return true;
+        });
+    if (saved.outcome != SaveTarget::Result::Saved)
         return false;
-    if (saved.outcome == SaveTarget::Result::Failed) {
-        QMessageBox::critical(parent, tr("错误"), failureText, QMessageBox::Ok);
-        return false;
-    }
     const QString &path = saved.path;
     const QString dir = QFileInfo(path).absolutePath();
     config()->setValue(QStringLiteral("screenshot/lastSaveDirectory"), dir);
@@ -184,8 +185,8 @@ void ScreenshotTool::onSelectorStickyNote(const QRect &rect)
 void ScreenshotTool::onEditWindowSave(const QPixmap &image)
 {
     ScreenshotEditWindow *editor = m_editWindow;
-    if (saveWithDialog([&] { return image; }, editor, QStringLiteral("保存截图"), QStringLiteral("Skarbo_screenshot"),
-                       QStringLiteral("保存截图失败！")))
+    if (saveWithDialog([&] { return image; }, editor, tr("保存截图"), QStringLiteral("Skarbo_screenshot"),
+                       tr("保存截图失败！")))
         saveToHistoryAndGetPath(image, false);
     // The editor closes itself after a save.
     m_editWindow = nullptr;
@@ -295,8 +296,8 @@ void ScreenshotTool::onStickyNoteSave(StickyNoteWindow *note)
 {
     // The note's image is read after the dialog: it may have been rotated or cropped meanwhile.
     QPointer<StickyNoteWindow> guard(note);
-    saveWithDialog([guard] { return guard ? guard->getPixmap() : QPixmap(); }, note, QStringLiteral("保存贴图"), QStringLiteral("Skarbo_sticky"),
-                   QStringLiteral("保存贴图失败！"));
+    saveWithDialog([guard] { return guard ? guard->getPixmap() : QPixmap(); }, note, tr("保存贴图"), QStringLiteral("Skarbo_sticky"),
+                   tr("保存贴图失败！"));
 }
 
 void ScreenshotTool::onStickyNoteEdit(StickyNoteWindow *note)
@@ -306,8 +307,8 @@ void ScreenshotTool::onStickyNoteEdit(StickyNoteWindow *note)
     QPointer<StickyNoteWindow> guard(note);
 
     connect(editor, &ScreenshotEditWindow::saveRequested, editor, [this, guard](const QPixmap &image) {
-        saveWithDialog([&] { return image; }, guard.data(), QStringLiteral("保存截图"), QStringLiteral("Skarbo_screenshot"),
-                       QStringLiteral("保存截图失败！"));
+        saveWithDialog([&] { return image; }, guard.data(), tr("保存截图"), QStringLiteral("Skarbo_screenshot"),
+                       tr("保存截图失败！"));
     });
     connect(editor, &ScreenshotEditWindow::copyRequested, editor,
             [this](const QPixmap &image) { onStickyNoteEditorCopy(image); });

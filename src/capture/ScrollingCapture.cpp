@@ -445,8 +445,13 @@ void ScrollingCapture::cleanupCapture()
 
 void ScrollingCapture::closeEvent(QCloseEvent *event)
 {
+    // Closed in the middle (by the window manager): the capture is given up, and its owner,
+    // which keeps one capture at a time, hears of it.
+    const bool givenUp = isActive();
     cleanupCapture();
     QWidget::closeEvent(event);
+    if (givenUp)
+        emit captureCancelled();
 }
 
 // A grab of the desktop in native pixels, in the buffer's format so that the seams blend. A

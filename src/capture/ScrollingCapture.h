@@ -61,6 +61,7 @@ signals:
     void captureFinished(QPixmap result);
     void progressUpdated(int currentHeight);
     void saveRequested(QPixmap result);
+    // Nothing to keep: Esc before anything was stitched, or the bar closed in the middle.
     void captureCancelled();
 
 protected:

@@ -62,10 +62,18 @@ QString AIServiceConfig::baiduApiBase()
     return deploymentAddress("SKARBO_BAIDU_API_BASE", SKARBO_BAIDU_API_BASE);
 }
 
+QString AIServiceConfig::skarboServiceAddress()
+{
+    QString base = deploymentAddress("SKARBO_AI_BASE_URL", SKARBO_AI_BASE_URL).trimmed();
+    while (base.endsWith(QLatin1Char('/')))
+        base.chop(1);
+    return base;
+}
+
 void AIServiceConfig::load()
 {
     JsonConfigManager *store = JsonConfigManager::instance();
-    m_useSkarboAI = store->value(QStringLiteral("aiServices/useSkabroAI"), true).toBool();
+    m_useSkarboAI = store->value(QStringLiteral("aiServices/useSkabroAI"), false).toBool() && hasSkarboServiceAddress();
     m_useLocalOnly = store->value(QStringLiteral("aiServices/useLocalOnly"), false).toBool();
     m_useCustomService = store->value(QStringLiteral("aiServices/useCustomService"), false).toBool();
 

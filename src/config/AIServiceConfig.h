@@ -37,6 +37,8 @@ public:
     void load();
     void reload() { load(); }
 
+    // The maker's service is in use only when the user chose it ("aiServices/useSkabroAI")
+    // and this build has an address for it.
     bool useSkarboAI() const { return m_useSkarboAI; }
     bool useCustomService() const { return m_useCustomService; }
     bool useLocalOnly() const { return m_useLocalOnly; }
@@ -63,11 +65,16 @@ public:
 
     // Base address of Baidu's cloud API ("SKARBO_BAIDU_API_BASE" overrides the built-in one).
     static QString baiduApiBase();
+    // Base address of the maker's AI service (path "/ai", no trailing slash): the build's
+    // setting, or the environment variable SKARBO_AI_BASE_URL when it is set; empty when this
+    // build has none, and the service is then never offered.
+    static QString skarboServiceAddress();
+    static bool hasSkarboServiceAddress() { return !skarboServiceAddress().isEmpty(); }
 
 private:
     AIServiceConfig();
 
-    bool m_useSkarboAI = true;
+    bool m_useSkarboAI = false;
     bool m_useLocalOnly = true;
     bool m_useCustomService = false;
     QList<LLMServiceConfig> m_llmServices;

@@ -7,10 +7,11 @@
 QJsonObject JsonConfigManager::defaultConfig()
 {
     QJsonObject root;
-    root.insert(QStringLiteral("version"), QStringLiteral("1.0.0"));
+    // 1.1.0: the maker's service is off unless the user turns it on (see upgradeOlderProfile).
+    root.insert(QStringLiteral("version"), QStringLiteral("1.1.0"));
 
     QJsonObject aiServices;
-    aiServices.insert(QStringLiteral("useSkabroAI"), true);
+    aiServices.insert(QStringLiteral("useSkabroAI"), false);
     aiServices.insert(QStringLiteral("useCustomService"), false);
     aiServices.insert(QStringLiteral("useLocalOnly"), true);
     root.insert(QStringLiteral("aiServices"), aiServices);

@@ -16,6 +16,7 @@
 #include <QStandardPaths>
 #include <QTimer>
 #include <QUuid>
+#include <QVersionNumber>
 
 #include <utility>
 
@@ -128,6 +129,7 @@ JsonConfigManager::JsonConfigManager(const QString &folder, std::shared_ptr<Secr
     const LoadResult configResult = loadJsonFile(m_configPath, loaded);
     if (configResult == LoadResult::Loaded) {
         m_config = mergeWithDefaults(loaded, defaultConfig());
+        upgradeOlderProfile(loaded);
         if (m_config.contains(QStringLiteral("general")))
             qDebug() << "[JsonConfigManager] general section:" << m_config.value(QStringLiteral("general"));
         const QString prefix = value(QStringLiteral("video/fileNamePrefix")).toString();
@@ -501,13 +503,45 @@ void JsonConfigManager::setValueAtPath(QJsonObject &object, const QStringList &p
     object.insert(part, child);
 }
 
+namespace {
+bool isNumber(const QVariant &v)
+{
+    switch (v.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return true;
+    default:
+        return false;
+    }
+}
+} // namespace
+
 QVariant JsonConfigManager::value(const QString &key, const QVariant &defaultValue) const
 {
     const QStringList parts = splitKey(key);
     if (parts.isEmpty())
         return defaultValue;
     const QVariant v = valueAtPath(m_config, parts, 0);
-    return v.isValid() ? v : defaultValue;
+    if (!v.isValid())
+        return defaultValue;
+    // A reader that asks for a number gets one: a value of another kind ("seven", true, a list,
+    // null) reads as the reader's default, not as the 0 or 1 it would convert to, which may
+    // mean something else entirely (a retention of 0 days keeps no history). A text that
+    // spells a number is that number.
+    if (isNumber(defaultValue) && !isNumber(v)) {
+        if (v.typeId() == QMetaType::QString) {
+            bool ok = false;
+            const double number = v.toString().trimmed().toDouble(&ok);
+            if (ok && qIsFinite(number))
+                return number;
+        }
+        return defaultValue;
+    }
+    return v;
 }
 
 void JsonConfigManager::setValue(const QString &key, const QVariant &value)
@@ -650,6 +684,28 @@ QString JsonConfigManager::fileNamePrefix(const QString &section, const QString 
 QString JsonConfigManager::defaultHistoryFolder()
 {
     return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) + QStringLiteral("/ScreenshotHistory");
+}
+
+// Profiles before 1.1.0 hold "aiServices/useSkabroAI" on as the first start wrote it, which
+// was never the user's choice: it goes off once, the profile takes the current version, and
+// whatever the user sets afterwards stays. Text recognition keeps its road: the local engine
+// comes last, as on a fresh profile (Baidu OCR, when chosen, still comes first). Every
+// profile the program wrote names its version; a file without one was written by hand and
+// is taken as it stands.
+void JsonConfigManager::upgradeOlderProfile(const QJsonObject &loaded)
+{
+    const QString current = defaultConfig().value(QStringLiteral("version")).toString();
+    const QVersionNumber stored = QVersionNumber::fromString(loaded.value(QStringLiteral("version")).toString());
+    if (stored.isNull() || !(stored < QVersionNumber::fromString(current)))
+        return;
+    QJsonObject ai = m_config.value(QStringLiteral("aiServices")).toObject();
+    ai.insert(QStringLiteral("useSkabroAI"), false);
+    ai.insert(QStringLiteral("useLocalOnly"), true);
+    m_config.insert(QStringLiteral("aiServices"), ai);
+    m_config.insert(QStringLiteral("version"), current);
+    writeJsonFile(m_configPath, m_config);
+    qInfo() << "[JsonConfigManager] Profile of version" << stored.toString() << "upgraded to" << current
+            << "- the maker's AI service is off until chosen";
 }
 
 bool JsonConfigManager::migrationDue() const

@@ -105,6 +105,7 @@ private:
     bool writeCredentialsFile();
     void migrateAICredentials();
     bool migrationDue() const;
+    void upgradeOlderProfile(const QJsonObject &loaded);
     void openWithKeyFile();
     void onKeyringAnswer(int generation, const SealingKeyAsk::Answer &answer);
     void openWithKeyringKey();

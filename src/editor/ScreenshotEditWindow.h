@@ -228,6 +228,8 @@ private:
     void stopNumberTyping();
     void discardTextBox();
     void cancelTextBox();
+    // What a text box says while its text is taller than the capture has room for.
+    static QString textOverflowNotice();
     void discardPolyline();
     int indexOfItem(int id) const;
     void undoItemStep(const UndoEntry &entry);

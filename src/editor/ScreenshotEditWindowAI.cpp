@@ -3,6 +3,7 @@
 #include "editor/ScreenshotEditWindow.h"
 
 #include "ai/AIDialogWindow.h"
+#include "ai/AIServiceRefusal.h"
 #include "ai/AIServiceSettingsDialog.h"
 #include "ai/KeyringWait.h"
 #include "ai/TranslationResultWindow.h"
@@ -47,13 +48,11 @@ void ScreenshotEditWindow::onAnalyzeContentClicked()
                 QMessageBox::warning(this, KeyringWait::keysUnavailableTitle(), KeyringWait::keysUnavailableText());
                 return;
             }
-            QMessageBox::warning(this, tr("AI服务不可用"),
-                                 tr("没有配置可用的AI服务！\n\n请在系统托盘菜单中打开 \"AI 服务配置\"，选择 Skarbo AI 或配置自定义服务。"));
+            AIServiceRefusal::noUsableService(this, AIServiceRefusal::Feature::Analysis);
             return;
         }
     } else if (!settings.useSkarboAI) {
-        QMessageBox::warning(this, tr("功能不可用"),
-                             tr("当前未启用云服务，智能解读功能不可用。\n\n请在系统托盘菜单中打开「AI 服务配置」，\n启用「Skarbo AI」或「自定义 AI 服务」。"));
+        AIServiceRefusal::noService(this, AIServiceRefusal::Feature::Analysis);
         return;
     }
 

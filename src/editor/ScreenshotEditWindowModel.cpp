@@ -308,12 +308,10 @@ void ScreenshotEditWindow::applyMosaicToRect(QRect rect)
 
 void ScreenshotEditWindow::startTextInputAt(QPoint pos)
 {
-    if (m_textBox) {
-        m_textBox->deleteLater();
-        m_textBox = nullptr;
-    }
+    discardTextBox();
     m_hasReeditItem = false;
     m_textBox = new EditableTextBox(pos, m_currentColor, m_textFontSize, this);
+    m_textBox->setOverflowNotice(textOverflowNotice());
     m_textBox->show();
     m_textBox->raise();
     m_textBox->textEdit()->setFocus(Qt::OtherFocusReason);
@@ -336,10 +334,7 @@ void ScreenshotEditWindow::editTextItem(int index)
 {
     if (index < 0 || index >= m_drawItems.size() || m_drawItems[index].toolType != int(ToolType::Text))
         return;
-    if (m_textBox) {
-        m_textBox->deleteLater();
-        m_textBox = nullptr;
-    }
+    discardTextBox();
     const DrawItem item = m_drawItems[index];
     QFont font = item.font;
     int pixelSize = font.pixelSize();
@@ -349,6 +344,7 @@ void ScreenshotEditWindow::editTextItem(int index)
     m_textBox->setTextFont(item.font);
     m_textBox->setText(item.text);
     m_textBox->setTextStartPosition(item.startPoint);
+    m_textBox->setOverflowNotice(textOverflowNotice());
     m_textBox->show();
     m_textBox->textEdit()->setFocus(Qt::OtherFocusReason);
     m_isEditingText = true;
@@ -371,10 +367,17 @@ void ScreenshotEditWindow::editTextItem(int index)
     update();
 }
 
+QString ScreenshotEditWindow::textOverflowNotice()
+{
+    return tr("文字超出截图范围：图片中只保留开头放得下的部分，以“…”结尾");
+}
+
 void ScreenshotEditWindow::discardTextBox()
 {
-    if (m_textBox)
+    if (m_textBox) {
+        m_textBox->hide(); // with its overflow note, before the deferred delete
         m_textBox->deleteLater();
+    }
     m_textBox = nullptr;
     m_isEditingText = false;
 }
@@ -398,7 +401,10 @@ void ScreenshotEditWindow::commitTextBox()
     const bool reedit = m_hasReeditItem;
     m_hasReeditItem = false;
     if (!text.isEmpty()) {
-        const QRect r = m_textBox->textRect();
+        // The text ends at the capture's edge: lines below it are not in the picture, and the
+        // last line that is ends in "…" (drawAnnotationText), on screen as in every output.
+        QRect r = m_textBox->textRect();
+        r.setBottom(std::min(r.bottom(), QRect(QPoint(0, 0), m_logicalSize).bottom()));
         const QFont f = m_textBox->textFont();
         DrawItem item;
         item.toolType = int(ToolType::Text);

@@ -4,6 +4,7 @@
 // has started; the handlers work only on the overlay, the window and the service object.
 #include "editor/ScreenshotEditWindow.h"
 
+#include "ai/AIServiceRefusal.h"
 #include "ai/BaiduOcrService.h"
 #include "ai/BaiduTableOcrService.h"
 #include "ai/KeyringWait.h"
@@ -59,7 +60,7 @@ void ScreenshotEditWindow::onOcrClicked()
         && KeyringWait::deferUntilOpen(this, this, [this] { onOcrClicked(); }))
         return;
     if (route == OcrRoute::NoService) {
-        QMessageBox::information(this, tr("OCR 不可用"), tr("请先在 AI 服务设置中启用 OCR 服务"));
+        AIServiceRefusal::noTextRecognition(this);
         return;
     }
     if (route == OcrRoute::Local && !localOcrReady(this, ModelPromptStyle::Editor))
@@ -185,8 +186,7 @@ void ScreenshotEditWindow::onQrCodeClicked()
 void ScreenshotEditWindow::onExtractFormulaClicked()
 {
     if (chooseFormulaRoute(RecognitionSettings::current()) == FormulaRoute::NoService) {
-        QMessageBox::warning(this, tr("功能不可用"),
-                             tr("LaTeX公式识别功能需要启用 Skarbo AI 服务。\n\n请在系统托盘菜单中打开「AI 服务配置」，\n勾选「Skarbo AI」。"));
+        AIServiceRefusal::noService(this, AIServiceRefusal::Feature::Formula);
         return;
     }
     const QPixmap capture = m_screenshot.copy();
@@ -201,8 +201,7 @@ void ScreenshotEditWindow::onExtractTableClicked()
         return;
     const TableRoute route = chooseTableRoute(settings);
     if (route == TableRoute::NoCloudService) {
-        QMessageBox::warning(this, tr("功能不可用"),
-                             tr("当前未启用云服务，表格识别功能不可用。\n\n如需使用表格识别功能，请在系统托盘菜单中打开「AI 服务配置」，\n启用「Skarbo AI」或「自定义 AI 服务」。"));
+        AIServiceRefusal::noService(this, AIServiceRefusal::Feature::Table);
         return;
     }
     if (route == TableRoute::NotConfigured && lacksKeys(settings, KeyUse::Table)
@@ -211,13 +210,7 @@ void ScreenshotEditWindow::onExtractTableClicked()
         return;
     }
     if (route == TableRoute::NotConfigured) {
-        QMessageBox box(this);
-        box.setIcon(QMessageBox::Warning);
-        box.setWindowTitle(tr("服务未配置"));
-        box.setText(tr("表格识别服务未配置或未启用"));
-        box.setInformativeText(tr("请先在【AI 服务配置】中选择 Skarbo AI 或配置百度表格识别服务。\n\n托盘菜单 → AI 服务配置"));
-        box.setStandardButtons(QMessageBox::Ok);
-        box.exec();
+        AIServiceRefusal::noUsableService(this, AIServiceRefusal::Feature::Table);
         return;
     }
 

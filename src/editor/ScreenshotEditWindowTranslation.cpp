@@ -3,6 +3,7 @@
 // translation window that outlives the editor and can translate again into other languages.
 #include "editor/ScreenshotEditWindow.h"
 
+#include "ai/AIServiceRefusal.h"
 #include "ai/KeyringWait.h"
 #include "ai/SkarboAIService.h"
 #include "ai/TranslationResultWindow.h"
@@ -30,13 +31,11 @@ void ScreenshotEditWindow::onTranslateClickedWithLanguage(const QString &targetL
             QMessageBox::warning(this, KeyringWait::keysUnavailableTitle(), KeyringWait::keysUnavailableText());
             return;
         }
-        QMessageBox::warning(this, tr("翻译服务不可用"),
-                             tr("没有配置可用的翻译服务！\n\n请在系统托盘菜单中打开 \"AI 服务配置\"，选择 Skarbo AI 或配置自定义服务。"));
+        AIServiceRefusal::noUsableService(this, AIServiceRefusal::Feature::Translation);
         return;
     }
     if (route == TranslationRoute::NoCloudService) {
-        QMessageBox::warning(this, tr("功能不可用"),
-                             tr("当前未启用云服务，翻译功能不可用。\n\n请在系统托盘菜单中打开「AI 服务配置」，\n启用「Skarbo AI」或「自定义 AI 服务」。"));
+        AIServiceRefusal::noService(this, AIServiceRefusal::Feature::Translation);
         return;
     }
     const QPixmap capture = m_screenshot.copy();

@@ -73,15 +73,11 @@ QString recogniseImage(const QString &path)
         }
         if (image.width() > kMaxOcrWidth || image.height() > kMaxOcrHeight)
             image = image.copy(0, 0, std::min(image.width(), kMaxOcrWidth), std::min(image.height(), kMaxOcrHeight));
-        OcrEngine *engine = OcrEngine::instance();
-        if (!engine->isInitialized() && !engine->initialize())
-            qWarning() << "[OcrIndexManager] Failed to initialize OCR engine";
-        if (engine->isInitialized()) {
-            QStringList parts;
-            for (const OcrTextLine &line : engine->recognize(image))
-                parts << line.text;
-            text = parts.join(QLatin1Char(' '));
-        }
+        // The service is never held here: a quit may tear it down while this task runs.
+        QStringList parts;
+        for (const OcrTextLine &line : OcrEngine::recognizeInTask(image))
+            parts << line.text;
+        text = parts.join(QLatin1Char(' '));
     } catch (const std::exception &e) {
         qWarning() << "[OcrIndexManager] Exception:" << e.what();
     } catch (...) {

@@ -21,6 +21,8 @@ constexpr int kDebounceMs = 200;
 // for it to be let go.
 constexpr int kHeldPollMs = 50;
 constexpr qint64 kHeldWaitMs = 10000;
+// How often a key that another program holds is tried again.
+constexpr int kWaitPollMs = 500;
 
 bool virtualKeyFor(int key, quint32 &virtualKey)
 {
@@ -112,10 +114,9 @@ bool GlobalHotkey::setShortcut(const QKeySequence &sequence)
 
 bool GlobalHotkey::registerHotkey(quint32 virtualKey, quint32 modifiers)
 {
-    if (m_registered) {
+    if (m_registered)
         qDebug() << "[GlobalHotkey] Already registered, unregistering first";
-        unregisterHotkey();
-    }
+    unregisterHotkey();
     GlobalHotkeyFilter *filter = GlobalHotkeyFilter::instance();
     int errorCode = 0;
     const auto result = filter->grabber()->grabKey(m_id, virtualKey, modifiers, &errorCode);
@@ -132,6 +133,14 @@ bool GlobalHotkey::registerHotkey(quint32 virtualKey, quint32 modifiers)
     if (result == GlobalKeyGrabber::GrabResult::Conflict) {
         qWarning() << "[GlobalHotkey] ⚠️ Hotkey already registered by another application!"
                    << "ID:" << m_id << "Key:" << virtualKey << "Modifiers:" << modifiers;
+        // Another program may let go of it (a key daemon reloading, a tool that ends): taken
+        // then. A key another hotkey of ours holds is a setting to change, not to wait for.
+        if (!filter->heldByOwnHotkey(this, virtualKey, modifiers)) {
+            m_waiting = true;
+            m_virtualKey = virtualKey;
+            m_modifiers = modifiers;
+            filter->waitForKey(this);
+        }
     } else {
         qWarning() << "[GlobalHotkey] Failed to register hotkey - ID:" << m_id << "Key:" << virtualKey
                    << "Modifiers:" << modifiers << "Error:" << errorCode;
@@ -141,6 +150,7 @@ bool GlobalHotkey::registerHotkey(quint32 virtualKey, quint32 modifiers)
 
 void GlobalHotkey::unregisterHotkey()
 {
+    m_waiting = false;
     if (!m_registered)
         return;
     GlobalHotkeyFilter::instance()->grabber()->ungrabKey(m_id);
@@ -323,6 +333,7 @@ void GlobalHotkeyFilter::setKeysReleased(bool released)
     }
     GlobalKeyGrabber *keys = grabber();
     int taken = 0;
+    QList<QPointer<GlobalHotkey>> lost;
     for (GlobalHotkey *hotkey : std::as_const(hotkeys)) {
         if (!hotkey->isRegistered())
             continue;
@@ -335,17 +346,90 @@ void GlobalHotkeyFilter::setKeysReleased(bool released)
             GlobalKeyGrabber::GrabResult::Grabbed) {
             ++taken;
         } else {
-            // Another program took the key meanwhile.
+            // Another program took the key meanwhile: waited for until it lets go.
             qWarning() << "[GlobalHotkey] Hotkey could not be taken back after a key field - ID:" << hotkey->id()
                        << "Key:" << hotkey->virtualKey() << "Modifiers:" << hotkey->modifiers()
-                       << "Error:" << errorCode;
+                       << "Error:" << errorCode << "- taken as soon as it is free";
             hotkey->m_registered = false;
+            hotkey->m_waiting = true;
+            lost << hotkey;
         }
+    }
+    if (!lost.isEmpty())
+        waitForKey(lost.first());
+    // Told after the loop: a receiver may change the hotkeys.
+    for (const QPointer<GlobalHotkey> &hotkey : std::as_const(lost)) {
+        if (hotkey && hotkey->isWaitingForKey())
+            emit hotkey->keyLost();
     }
     if (released)
         qDebug() << "[GlobalHotkey] A key field listens: hotkeys let go of their keys";
     else
         qDebug() << "[GlobalHotkey] Key field left: hotkeys took their keys again:" << taken;
+}
+
+void GlobalHotkeyFilter::waitForKey(GlobalHotkey *hotkey)
+{
+    qInfo() << "[GlobalHotkey] Waiting for a key another program holds - ID:" << hotkey->id()
+            << "Key:" << hotkey->virtualKey() << "Modifiers:" << hotkey->modifiers();
+    if (!m_waitPoll) {
+        m_waitPoll = new QTimer(QCoreApplication::instance());
+        m_waitPoll->setInterval(kWaitPollMs);
+        QObject::connect(m_waitPoll, &QTimer::timeout, [this] { tryWaitingKeys(); });
+    }
+    if (!m_waitPoll->isActive())
+        m_waitPoll->start();
+}
+
+void GlobalHotkeyFilter::tryWaitingKeys()
+{
+    QList<QPointer<GlobalHotkey>> waiting;
+    {
+        QMutexLocker locker(&m_mutex);
+        for (GlobalHotkey *hotkey : std::as_const(m_hotkeys)) {
+            if (hotkey->isWaitingForKey())
+                waiting << hotkey;
+        }
+    }
+    if (waiting.isEmpty()) {
+        m_waitPoll->stop();
+        return;
+    }
+    // While a key field listens nothing is taken; the keys are tried again once it is left.
+    if (m_keysReleased || !m_grabber)
+        return;
+    QList<QPointer<GlobalHotkey>> taken;
+    for (const QPointer<GlobalHotkey> &hotkey : std::as_const(waiting)) {
+        int errorCode = 0;
+        const auto result = m_grabber->grabKey(hotkey->id(), hotkey->virtualKey(), hotkey->modifiers(), &errorCode);
+        if (result == GlobalKeyGrabber::GrabResult::Grabbed) {
+            hotkey->m_waiting = false;
+            hotkey->m_registered = true;
+            taken << hotkey;
+            qInfo() << "[GlobalHotkey] The key is free again and taken - ID:" << hotkey->id()
+                    << "Key:" << hotkey->virtualKey() << "Modifiers:" << hotkey->modifiers();
+        } else if (result == GlobalKeyGrabber::GrabResult::Failed
+                   || heldByOwnHotkey(hotkey, hotkey->virtualKey(), hotkey->modifiers())) {
+            hotkey->m_waiting = false;
+            qWarning() << "[GlobalHotkey] No longer waiting for a key - ID:" << hotkey->id()
+                       << "Key:" << hotkey->virtualKey() << "Modifiers:" << hotkey->modifiers() << "Error:" << errorCode;
+        }
+    }
+    for (const QPointer<GlobalHotkey> &hotkey : std::as_const(taken)) {
+        if (hotkey && hotkey->isRegistered())
+            emit hotkey->keyTakenBack();
+    }
+}
+
+bool GlobalHotkeyFilter::heldByOwnHotkey(const GlobalHotkey *except, quint32 virtualKey, quint32 modifiers)
+{
+    QMutexLocker locker(&m_mutex);
+    for (const GlobalHotkey *hotkey : std::as_const(m_hotkeys)) {
+        if (hotkey != except && hotkey->isRegistered() && hotkey->virtualKey() == virtualKey
+            && hotkey->modifiers() == modifiers)
+            return true;
+    }
+    return false;
 }
 
 bool GlobalHotkeyFilter::dispatchGrabbedKey(const QKeyEvent *event)

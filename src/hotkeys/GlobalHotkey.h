@@ -15,6 +15,8 @@ class QKeyEvent;
 
 // One system-wide hotkey: works while any other program has the focus and announces each
 // press with hotkeyPressed. Presses closer than 200 ms to the last accepted one are ignored.
+// A key that another program holds is waited for: the hotkey takes it as soon as it is free
+// (until it is unregistered or registered with another key).
 class GlobalHotkey : public QWidget
 {
     Q_OBJECT
@@ -23,12 +25,15 @@ public:
     ~GlobalHotkey() override;
 
     // Registers the first chord of `sequence`; false for an unsupported key (nothing changes)
-    // or when the system refuses it.
+    // or when the system refuses it. A key held by another program is waited for.
     bool setShortcut(const QKeySequence &sequence);
     bool registerHotkey(quint32 virtualKey, quint32 modifiers);
+    // Lets go of the key, or stops waiting for it.
     void unregisterHotkey();
 
     bool isRegistered() const { return m_registered; }
+    // Not registered because another program holds the key; taken as soon as it is free.
+    bool isWaitingForKey() const { return m_waiting; }
     int id() const { return m_id; }
 
     static bool isSupported(const QKeySequence &sequence);
@@ -44,15 +49,21 @@ signals:
     // Pressed while another program held the whole keyboard (an open menu): hotkeyPressed
     // follows once that program lets go of it.
     void pressedWhileKeyboardHeld();
+    // The key, let go of while a key field listened, could not be taken back: another program
+    // took it meanwhile. The hotkey waits for it (keyTakenBack).
+    void keyLost();
+    // The key that was waited for is free again and registered.
+    void keyTakenBack();
 
 public:
-    // The combination of the last successful registration.
+    // The combination of the last successful registration, or the one waited for.
     quint32 virtualKey() const { return m_virtualKey; }
     quint32 modifiers() const { return m_modifiers; }
 
 private:
     friend class GlobalHotkeyFilter;
     bool m_registered = false;
+    bool m_waiting = false;
     int m_id = 0;
     quint32 m_virtualKey = 0;
     quint32 m_modifiers = 0;
@@ -102,6 +113,11 @@ private:
     void add(GlobalHotkey *hotkey);
     void remove(GlobalHotkey *hotkey);
     void onSuperButton();
+    // Keys of ours that another program holds: tried again until they are free.
+    void waitForKey(GlobalHotkey *hotkey);
+    void tryWaitingKeys();
+    // Whether another hotkey of ours holds the combination (the grabber refuses it as taken).
+    bool heldByOwnHotkey(const GlobalHotkey *except, quint32 virtualKey, quint32 modifiers);
     void ensureGrabber();
     void ensureKeyWatcher();
     void pollHeldKeyboard();
@@ -117,4 +133,5 @@ private:
     int m_heldId = 0;
     QElapsedTimer m_heldSince;
     QPointer<QTimer> m_heldPoll;
+    QPointer<QTimer> m_waitPoll;
 };

@@ -121,8 +121,14 @@ QStringList ComponentDownloader::downloadUrls(ComponentType type)
     if (archive.isEmpty())
         return {};
     const QString path = QLatin1String(kReleasePath) + archive;
-    return {mirrorBase("SKARBO_MIRROR_PRIMARY", SKARBO_MIRROR_PRIMARY) + path,
-            mirrorBase("SKARBO_MIRROR_SECONDARY", SKARBO_MIRROR_SECONDARY) + path};
+    // A mirror this build has no address for is no source.
+    QStringList urls;
+    for (const QString &base : {mirrorBase("SKARBO_MIRROR_PRIMARY", SKARBO_MIRROR_PRIMARY),
+                                mirrorBase("SKARBO_MIRROR_SECONDARY", SKARBO_MIRROR_SECONDARY)}) {
+        if (!base.isEmpty())
+            urls << base + path;
+    }
+    return urls;
 }
 
 QString ComponentDownloader::sourceName(const QString &url)

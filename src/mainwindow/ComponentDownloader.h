@@ -56,7 +56,8 @@ public:
     static bool isFfmpegAvailable();
     static bool isOcrModelsAvailable();
 
-    // The mirror addresses of a type, in order (built once, from the deployment settings).
+    // The mirror addresses of a type, in order, from the deployment settings; a mirror left
+    // empty gives none (a build without mirrors downloads nothing).
     static QStringList downloadUrls(ComponentType type);
     // Whether a type has a mirror it may be fetched from: one that serves an archive checked
     // against a pinned SHA-256 (or a loopback mirror). Without one every download fails.

@@ -57,7 +57,9 @@ QString DownloadProgressDialog::failureText(ComponentDownloader::ComponentType t
     // No mirror this build may fetch from: the network is not the cause, and a retry never helps.
     const QString folder = QDir::toNativeSeparators(ComponentDownloader::destinationFolder(type));
     const QString files = ComponentDownloader::expectedFiles(type).join(QStringLiteral("、"));
-    const QString text = tr("%1 无法下载：此版本没有配置经过校验的下载源。").arg(componentLabel(type));
+    const QString text = ComponentDownloader::downloadUrls(type).isEmpty()
+        ? tr("%1 无法下载：此版本没有配置下载源。").arg(componentLabel(type))
+        : tr("%1 无法下载：此版本没有配置经过校验的下载源。").arg(componentLabel(type));
     if (type == ComponentDownloader::FFmpegTools)
         return text + tr("\n\n请通过系统的软件包安装 ffmpeg（含 ffprobe），或手动将 %1 放入以下文件夹：\n%2")
                           .arg(files, folder);

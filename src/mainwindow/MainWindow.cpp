@@ -9,6 +9,7 @@
 #include "ai/SkarboAIService.h"
 #include "capture/RegionSelector.h"
 #include "capture/ScreenshotTool.h"
+#include "config/AIServiceConfig.h"
 #include "config/JsonConfigManager.h"
 #include "detection/WindowDetector.h"
 #include "hotkeys/GlobalHotkey.h"
@@ -294,6 +295,13 @@ void MainWindow::prewarmUIAutomation(const QPoint &cursor, double devicePixelRat
 
 void MainWindow::warmupAIService()
 {
+    // Only a service the user chose (and this build has an address for) is asked anything.
+    AIServiceConfig *ai = AIServiceConfig::instance();
+    ai->reload();
+    if (!ai->useSkarboAI()) {
+        qDebug() << "[MainWindow] Skarbo AI not in use, no warm-up";
+        return;
+    }
     qDebug() << "[MainWindow] 🌐 Warming up Skarbo AI connection...";
     SkarboAIService::instance()->warmupConnection();
 }
@@ -560,8 +568,8 @@ void MainWindow::showAboutDialog()
         QStringLiteral("<h2>Skarbo v%1</h2><p><b>").arg(QStringLiteral(SKARBO_VERSION)) + tr("从像素到无限可能") +
         QStringLiteral("</b></p><p>") + tr("一个免费免登录的截图、录屏、OCR工具") + QStringLiteral("</p><hr>") +
         QStringLiteral("<p>🌐 <a href=\"%1\">").arg(QStringLiteral(SKARBO_WEBSITE_URL)) + tr("官方网站") +
-        QStringLiteral("</a></p><p>💬 QQ群：%1</p><hr><p>© Skarbo Team</p>")
-            .arg(QStringLiteral(SKARBO_COMMUNITY_GROUP));
+        QStringLiteral("</a></p><p>") + tr("💬 QQ群：%1").arg(QStringLiteral(SKARBO_COMMUNITY_GROUP)) +
+        QStringLiteral("</p><hr><p>© Skarbo Team</p>");
     box.setText(text);
     box.exec();
     qDebug() << "[Tray] About dialog shown";

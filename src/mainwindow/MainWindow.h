@@ -198,6 +198,8 @@ private:
     void onScrollingCaptureSaveRequested(const QPixmap &image);
     void onScrollingCaptureCancelled();
     void releaseScrollingCapture();
+    // The box that refuses a second scrolling capture while one has not finished.
+    void tellScrollingCaptureRunning();
     void connectScrollingNote(StickyNoteWindow *note, const QPixmap &result);
     void editScrollingNote(StickyNoteWindow *note);
     // The "保存滚动截图" dialog; the path written, empty when cancelled or failed.
@@ -231,6 +233,8 @@ private:
     void onRegionCountdownFinished(const RecordingObjects &objects, QPointer<QTimer> refreshTimer);
     void onToolbarRecordingRequested(const QRect &rect, bool fullscreen);
     void startToolbarRegionRecording(const QRect &area, const RecordingSettings &settings, QScreen *targetScreen);
+    // The toolbar's recording did not start: its bar, border and recorder go, back to Idle.
+    void abandonToolbarRecording(const RecordingObjects &objects);
     void cancelPendingRegionRecording();
     void onRegionSelectionCancelled(QPointer<RegionSelector> selector);
     void onRegionSelectorDestroyed(QObject *selector);
@@ -258,13 +262,14 @@ private:
     void onRegionRecordingError(const QString &error, const RecordingObjects &objects);
     void onFullScreenRecordingError(const QString &error, const RecordingObjects &objects);
     void showRecordingSaveDialog(const QString &tempPath, bool fullScreen, const RecordingObjects &objects);
-    QFileDialog *newRecordingSaveDialog(const QString &tempPath, bool fullScreen, const QString &proposedPath,
+    QFileDialog *newRecordingSaveDialog(const QString &tempPath, const QString &proposedPath,
                                         const RecordingObjects &objects);
     void onRecordingSaveAnswered(QFileDialog *dialog, bool accepted, const QString &tempPath, bool fullScreen,
                                  const RecordingObjects &objects);
     void finishRecordingRoad(bool fullScreen, const QString &reason, const RecordingObjects &objects);
-    // Closes the windows of a full-screen recording and lets its recorder go.
-    void discardFullScreenRecording(const RecordingObjects &objects);
+    // Closes the windows of a recording (its status frame, hotkey hint, control bar and border;
+    // the selector stays its handlers' own) and lets its recorder go.
+    void discardRecording(const RecordingObjects &objects);
     void recoverLeftoverRecordings(const QDateTime &startedAt);
 
     // Tray menu handlers.
@@ -287,6 +292,13 @@ private:
     // place the icon, so that it points at the icon and not at the corner of the screen.
     static void showTrayWarning(QSystemTrayIcon *icon, const QString &title, const QString &text, int attempts = 15);
     void reregisterAIHotkeys();
+    // The hotkeys whose failures are told, in order of registration, each with its key's text
+    // and the entry that names it in the conflict balloon.
+    void forEachReportedHotkey(
+        const std::function<void(GlobalHotkey *hotkey, const QString &key, const QString &entry)> &visit) const;
+    // Hotkeys without their key: the "快捷键冲突" balloon 2 s later lists those still without it.
+    void reportHotkeyConflicts(const QList<GlobalHotkey *> &hotkeys);
+    void showHotkeyConflicts();
 
     ScreenshotTool *m_screenshotTool = nullptr;
 
@@ -309,6 +321,9 @@ private:
     GlobalHotkey *m_aiDialogHotkey = nullptr;
     GlobalHotkey *m_clipboardPasteHotkey = nullptr;
     GlobalHotkey *m_clipboardSaveToFolderHotkey = nullptr;
+    // Hotkeys waiting to be named in the conflict balloon, and its timer.
+    QList<QPointer<GlobalHotkey>> m_hotkeyConflicts;
+    QTimer *m_hotkeyConflictTimer = nullptr;
 
     int m_annotationTool = 0;
     UpdateChecker *m_updateChecker = nullptr;

@@ -250,26 +250,30 @@ void MainWindow::saveEditedScreenshot(const QPixmap &image, QWidget *dialogParen
         folder = desktopFolder();
     const QString proposed =
         QStringLiteral("%1/Skarbo_screenshot_%2.png").arg(folder, JsonConfigManager::makeTimestamp(QStringLiteral("image")));
+    // The editor closes after this dialog: a failed write says why and shows the dialog again.
+    AtomicFile::Result written;
     const SaveTarget::Result saved = SaveTarget::saveImage(
         dialogParent,
         {tr("保存截图"), proposed,
          tr("PNG图片 (*.png);;JPEG图片 (*.jpg);;WebP图片 (*.webp);;BMP图片 (*.bmp);;PDF文件 (*.pdf);;所有文件 (*.*)"), QString()},
-        SaveTarget::namesImageFormat, [&image](const QString &path, bool replace) {
+        SaveTarget::namesImageFormat,
+        [&image, &written](const QString &path, bool replace) {
             const AtomicFile::Existing existing = replace ? AtomicFile::Existing::Replace : AtomicFile::Existing::Keep;
             const QString suffix = QFileInfo(path).suffix().toLower();
-            if (suffix == QLatin1String("pdf"))
-                return SaveTarget::written(ImageWriter::writeImageFile(image, path, existing));
-            // Qt's writer for the suffix at its default quality, into a file that replaces the
-            // target only once it is complete.
-            return SaveTarget::written(
-                AtomicFile::writeImage(path, image.toImage(), suffix.toLatin1(), -1, {}, existing));
+            // PDF as one page; anything else by Qt's writer for the suffix at its default
+            // quality, into a file that replaces the target only once it is complete.
+            written = suffix == QLatin1String("pdf")
+                          ? ImageWriter::writeImageFile(image, path, existing)
+                          : AtomicFile::writeImage(path, image.toImage(), suffix.toLatin1(), -1, {}, existing);
+            return SaveTarget::written(written);
+        },
+        [this, &written](const QString &path) {
+            SaveTarget::showWriteFailure(this, tr("保存失败"), tr("无法保存截图到指定位置"), path,
+                                         SaveTarget::failureReason(written));
+            return true;
         });
-    if (saved.outcome == SaveTarget::Result::Cancelled)
+    if (saved.outcome != SaveTarget::Result::Saved)
         return;
-    if (saved.outcome == SaveTarget::Result::Failed) {
-        QMessageBox::warning(this, tr("保存失败"), tr("无法保存截图到指定位置"));
-        return;
-    }
     const QString &path = saved.path;
     JsonConfigManager::instance()->setValue(QStringLiteral("screenshot/lastSaveDirectory"),
                                             QFileInfo(path).absolutePath());

@@ -112,11 +112,11 @@ void MainWindow::onChangeHistoryPath()
     if (chosen.isEmpty())
         return;
     if (QFileInfo(current).absoluteFilePath() == QFileInfo(chosen).absoluteFilePath()) {
-        QMessageBox::information(this, QStringLiteral("提示"), QStringLiteral("您选择的路径与当前路径相同。"));
+        QMessageBox::information(this, tr("提示"), tr("您选择的路径与当前路径相同。"));
         return;
     }
     if (!QFileInfo(chosen).isWritable()) {
-        QMessageBox::warning(this, QStringLiteral("错误"), QStringLiteral("选择的文件夹不可写，请选择其他位置。"));
+        QMessageBox::warning(this, tr("错误"), tr("选择的文件夹不可写，请选择其他位置。"));
         return;
     }
 

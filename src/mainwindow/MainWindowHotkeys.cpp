@@ -14,6 +14,8 @@
 #include <QKeySequence>
 #include <QTimer>
 
+#include <utility>
+
 namespace {
 
 QString configuredKey(const char *key, const char *defaultText)
@@ -70,6 +72,10 @@ void MainWindow::createHotkeys()
     });
     connect(m_recordHotkey, &GlobalHotkey::hotkeyPressed, this, &MainWindow::onRecordScreen);
     connect(m_clipboardPasteHotkey, &GlobalHotkey::hotkeyPressed, this, &MainWindow::pasteClipboardImageToStickyNote);
+    // A key another program took while a key field listened is waited for; the user is told
+    // as of a key refused at start.
+    for (GlobalHotkey *hotkey : findChildren<GlobalHotkey *>(QString(), Qt::FindDirectChildrenOnly))
+        connect(hotkey, &GlobalHotkey::keyLost, this, [this, hotkey] { reportHotkeyConflicts({hotkey}); });
 }
 
 void MainWindow::connectHotkeys()
@@ -151,54 +157,64 @@ void MainWindow::onAnnotationToolHotkey(int tool)
 }
 
 
-void MainWindow::applyHotkeySettings()
+void MainWindow::forEachReportedHotkey(
+    const std::function<void(GlobalHotkey *hotkey, const QString &key, const QString &entry)> &visit) const
 {
-    const QString screenshotKey = configuredKey("hotkeys/screenshot", "F1");
-    const QString recordKey = configuredKey("hotkeys/record", "F3");
-    const QString ocrKey = configuredKey("hotkeys/ocr", "Ctrl+O");
-    const QString tableKey = configuredKey("hotkeys/extractTable", "Ctrl+E");
-    const QString formulaKey = configuredKey("hotkeys/extractFormula", "Ctrl+M");
-    const QString translateKey = configuredKey("hotkeys/translate", "Ctrl+T");
-    const QString analyzeKey = configuredKey("hotkeys/analyze", "Ctrl+I");
-    const QString aiDialogKey = configuredKey("hotkeys/aiDialog", "Ctrl+D");
-    const QString pasteKey = configuredKey("hotkeys/clipboardPaste", "Ctrl+Shift+V");
-    const QString saveToFolderKey = configuredKey("hotkeys/clipboardSaveToFolder", "Ctrl+Alt+S");
-
-    QStringList failures;
-
-    m_screenshotHotkey->unregisterHotkey();
-    GlobalHotkeyFilter::instance()->clearWinMouseHotkey();
-    const QString mode = configuredKey("hotkeys/screenshotMode", "keyboard");
-    if (mode == QLatin1String("winLeft")) {
-        GlobalHotkeyFilter::instance()->setWinMouseHotkey(1, m_screenshotHotkey);
-    } else if (mode == QLatin1String("winMiddle")) {
-        GlobalHotkeyFilter::instance()->setWinMouseHotkey(4, m_screenshotHotkey);
-    } else if (mode == QLatin1String("winRight")) {
-        GlobalHotkeyFilter::instance()->setWinMouseHotkey(2, m_screenshotHotkey);
-    } else if (!screenshotKey.isEmpty() && !m_screenshotHotkey->setShortcut(keySequenceFromText(screenshotKey))) {
-        failures << QStringLiteral("截图 (%1)").arg(screenshotKey);
-    }
-
+    // The hotkeys whose failures the user is told of, in the order they are registered, with
+    // the entry that names each (%1 the key's text).
     const struct
     {
         GlobalHotkey *hotkey;
-        QString key;
+        const char *configKey; // null: the key is fixed
+        const char *defaultText;
         QString entry;
-    } others[] = {
-        {m_recordHotkey, recordKey, QStringLiteral("录制 (%1)")},
-        {m_ocrHotkey, ocrKey, QStringLiteral("OCR (%1)")},
-        {m_extractTableHotkey, tableKey, QStringLiteral("提取表格 (%1)")},
-        {m_extractFormulaHotkey, formulaKey, QStringLiteral("提取公式 (%1)")},
-        {m_translateHotkey, translateKey, QStringLiteral("翻译 (%1)")},
-        {m_analyzeHotkey, analyzeKey, QStringLiteral("解读 (%1)")},
-        {m_aiDialogHotkey, aiDialogKey, QStringLiteral("AI对话 (%1)")},
-        {m_clipboardPasteHotkey, pasteKey, tr("剪贴板贴图 (%1)")},
-        {m_clipboardSaveToFolderHotkey, saveToFolderKey, tr("剪贴板保存到文件夹 (%1)")},
+    } table[] = {
+        {m_screenshotHotkey, "hotkeys/screenshot", "F1", tr("截图 (%1)")},
+        {m_recordHotkey, "hotkeys/record", "F3", tr("录制 (%1)")},
+        {m_ocrHotkey, "hotkeys/ocr", "Ctrl+O", QStringLiteral("OCR (%1)")},
+        {m_extractTableHotkey, "hotkeys/extractTable", "Ctrl+E", tr("提取表格 (%1)")},
+        {m_extractFormulaHotkey, "hotkeys/extractFormula", "Ctrl+M", tr("提取公式 (%1)")},
+        {m_translateHotkey, "hotkeys/translate", "Ctrl+T", tr("翻译 (%1)")},
+        {m_analyzeHotkey, "hotkeys/analyze", "Ctrl+I", tr("解读 (%1)")},
+        {m_aiDialogHotkey, "hotkeys/aiDialog", "Ctrl+D", tr("AI对话 (%1)")},
+        {m_clipboardPasteHotkey, "hotkeys/clipboardPaste", "Ctrl+Shift+V", tr("剪贴板贴图 (%1)")},
+        {m_clipboardSaveToFolderHotkey, "hotkeys/clipboardSaveToFolder", "Ctrl+Alt+S", tr("剪贴板保存到文件夹 (%1)")},
+        {m_emergencyResetHotkey, nullptr, "Shift+Esc", tr("紧急重置 (%1)")},
     };
-    for (const auto &other : others) {
-        if (!reRegister(other.hotkey, other.key))
-            failures << other.entry.arg(other.key);
+    for (const auto &row : table) {
+        const QString key = row.configKey ? configuredKey(row.configKey, row.defaultText) : QString::fromLatin1(row.defaultText);
+        visit(row.hotkey, key, row.entry.arg(key));
     }
+}
+
+void MainWindow::applyHotkeySettings()
+{
+    QList<GlobalHotkey *> failures;
+    QStringList failureEntries;
+    forEachReportedHotkey([&](GlobalHotkey *hotkey, const QString &key, const QString &entry) {
+        if (hotkey == m_emergencyResetHotkey)
+            return; // fixed, registered once by the constructor
+        bool registered = true;
+        if (hotkey == m_screenshotHotkey) {
+            m_screenshotHotkey->unregisterHotkey();
+            GlobalHotkeyFilter::instance()->clearWinMouseHotkey();
+            const QString mode = configuredKey("hotkeys/screenshotMode", "keyboard");
+            if (mode == QLatin1String("winLeft"))
+                GlobalHotkeyFilter::instance()->setWinMouseHotkey(1, m_screenshotHotkey);
+            else if (mode == QLatin1String("winMiddle"))
+                GlobalHotkeyFilter::instance()->setWinMouseHotkey(4, m_screenshotHotkey);
+            else if (mode == QLatin1String("winRight"))
+                GlobalHotkeyFilter::instance()->setWinMouseHotkey(2, m_screenshotHotkey);
+            else if (!key.isEmpty())
+                registered = m_screenshotHotkey->setShortcut(keySequenceFromText(key));
+        } else {
+            registered = reRegister(hotkey, key);
+        }
+        if (!registered) {
+            failures << hotkey;
+            failureEntries << entry;
+        }
+    });
 
     if (m_appState == Recording)
         registerAnnotationHotkeys();
@@ -210,16 +226,50 @@ void MainWindow::applyHotkeySettings()
         qDebug() << "[MainWindow] All hotkeys registered";
         return;
     }
-    qWarning() << "[MainWindow] ⚠️ Some hotkeys failed to register:" << failures;
-    QString message;
-    for (const QString &entry : qAsConst(failures))
-        message += QStringLiteral("❌ ") + entry + QLatin1Char('\n');
-    message += tr("\n💡 可在 设置 → 快捷键设置 中更改");
-    const QString title = tr("快捷键冲突");
-    QTimer::singleShot(2000, this, [this, title, message] {
-        if (m_trayIcon && m_trayIcon->isVisible())
-            m_trayIcon->showMessage(title, message, QSystemTrayIcon::Warning, 5000);
+    qWarning() << "[MainWindow] ⚠️ Some hotkeys failed to register:" << failureEntries;
+    reportHotkeyConflicts(failures);
+}
+
+void MainWindow::reportHotkeyConflicts(const QList<GlobalHotkey *> &hotkeys)
+{
+    for (GlobalHotkey *hotkey : hotkeys) {
+        if (!m_hotkeyConflicts.contains(hotkey))
+            m_hotkeyConflicts << hotkey;
+    }
+    // One balloon 2 s later for every failure until then: a key field left with the settings'
+    // OK button, followed by the settings applied, tells of a taken key once.
+    if (!m_hotkeyConflictTimer) {
+        m_hotkeyConflictTimer = new QTimer(this);
+        m_hotkeyConflictTimer->setSingleShot(true);
+        m_hotkeyConflictTimer->setInterval(2000);
+        connect(m_hotkeyConflictTimer, &QTimer::timeout, this, &MainWindow::showHotkeyConflicts);
+    }
+    if (!m_hotkeyConflictTimer->isActive())
+        m_hotkeyConflictTimer->start();
+}
+
+void MainWindow::showHotkeyConflicts()
+{
+    const QList<QPointer<GlobalHotkey>> reported = std::exchange(m_hotkeyConflicts, {});
+    QStringList entries;
+    bool waiting = false;
+    // A key taken back since (a key daemon that let go at once) is no longer worth a word.
+    forEachReportedHotkey([&](GlobalHotkey *hotkey, const QString &, const QString &entry) {
+        if (!reported.contains(hotkey) || hotkey->isRegistered())
+            return;
+        entries << entry;
+        waiting = waiting || hotkey->isWaitingForKey();
     });
+    if (entries.isEmpty())
+        return;
+    QString message;
+    for (const QString &entry : qAsConst(entries))
+        message += QStringLiteral("❌ ") + entry + QLatin1Char('\n');
+    if (waiting)
+        message += tr("\n⏳ 被其他程序占用的快捷键会在它放开后自动恢复");
+    message += tr("\n💡 可在 设置 → 快捷键设置 中更改");
+    if (m_trayIcon && m_trayIcon->isVisible())
+        m_trayIcon->showMessage(tr("快捷键冲突"), message, QSystemTrayIcon::Warning, 5000);
 }
 
 QString MainWindow::stopRecordingText() const

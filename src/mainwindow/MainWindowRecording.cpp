@@ -269,7 +269,7 @@ void MainWindow::notifyRecordingStarted(const QString &title)
 {
     if (m_trayIcon)
         m_trayIcon->showMessage(title,
-                                QStringLiteral("再按 %1 停止录制\n右键托盘图标也可停止").arg(hotkeyText("hotkeys/record", "F3")),
+                                tr("再按 %1 停止录制\n右键托盘图标也可停止").arg(hotkeyText("hotkeys/record", "F3")),
                                 QSystemTrayIcon::Information, 4000);
 }
 
@@ -349,7 +349,7 @@ void MainWindow::startFullScreenRecording(const QRect &area, QScreen *targetScre
     }
     qCritical() << "[MainWindow] ❌ Failed to start recording! Rolling back...";
     transitionToState(Idle, QStringLiteral("Failed to start recording"));
-    discardFullScreenRecording(objects);
+    discardRecording(objects);
     updateTrayRecordingState(false);
 }
 
@@ -450,7 +450,7 @@ void MainWindow::startRegionRecording(const QRect &rect, const RecordingSettings
             [this, objects](const QString &error) { onRegionRecordingError(error, objects); });
     connect(recorder, &ScreenRecorder::recordingStopped, this,
             [this, objects](const QString &file) { onRegionRecordingStopped(file, objects); });
-    reportEncoderProblems(recorder, QStringLiteral("录制错误"));
+    reportEncoderProblems(recorder, tr("录制错误"));
 }
 
 void MainWindow::onRegionCountdownFinished(const RecordingObjects &objects, QPointer<QTimer> refreshTimer)
@@ -477,7 +477,7 @@ void MainWindow::onRegionCountdownFinished(const RecordingObjects &objects, QPoi
             });
             refreshTimer->start(500);
         }
-        notifyRecordingStarted(QStringLiteral("区域录制已开始"));
+        notifyRecordingStarted(tr("区域录制已开始"));
         return;
     }
     qCritical() << "[MainWindow] ❌ Failed to start recording in area! Rolling back...";
@@ -521,6 +521,10 @@ void MainWindow::startToolbarRegionRecording(const QRect &area, const RecordingS
     auto *recorder = new ScreenRecorder;
     configureRecorder(recorder, area, targetScreen, settings);
     recorder->setPipEnabled(false);
+    // The volumes the settings page shows, as on the other roads (the recorder's own
+    // microphone default would clip a normal voice).
+    applyRecordingVolumes(recorder, settings);
+    recorder->setOutputPath(RecordingFiles::temporaryOutputPath());
     auto *border = new RecordingBorderWindow(area);
     border->show();
     auto *control = new RecorderControlWindow(recorder, border, nullptr, false);
@@ -539,7 +543,19 @@ void MainWindow::startToolbarRegionRecording(const QRect &area, const RecordingS
     objects.border = border;
     objects.control = control;
     connect(control, &QObject::destroyed, this, [this, objects] { onControlWindowDestroyed(objects); });
-    reportEncoderProblems(recorder, QStringLiteral("录制错误"));
+    reportEncoderProblems(recorder, tr("录制错误"));
+    // No countdown on this road: the recording gets ready at once, and the bar's start, which
+    // comes while it does, counts the recording from the user's press of start, with its sound
+    // from then on (waiting for the first sound or for the encoder would lose what the user
+    // did first). A start that fails once the recording is ready is told through
+    // recordingError, after the bar has shown it.
+    QTimer::singleShot(0, recorder, [recorder] { recorder->prepareRecording(); });
+    connect(recorder, &ScreenRecorder::recordingError, this, [this, objects] {
+        QTimer::singleShot(0, this, [this, objects] {
+            if (objects.recorder && objects.recorder->state() == RecorderState::Idle && !objects.recorder->isStarting())
+                abandonToolbarRecording(objects);
+        });
+    });
     QPointer<RecorderControlWindow> guardedControl = control;
     QTimer::singleShot(0, control, [this, guardedControl, objects] {
         if (!guardedControl || !objects.recorder)
@@ -548,23 +564,20 @@ void MainWindow::startToolbarRegionRecording(const QRect &area, const RecordingS
         if (!objects.recorder)
             return;
         const RecorderState state = objects.recorder->state();
-        if (state == RecorderState::Recording || state == RecorderState::Paused)
+        if (state == RecorderState::Recording || state == RecorderState::Paused || objects.recorder->isStarting())
             return;
-        qCritical() << "[MainWindow] Failed to auto-start region recording from toolbar";
-        if (guardedControl) {
-            guardedControl->close();
-            guardedControl->deleteLater();
-        }
-        if (objects.border) {
-            objects.border->close();
-            objects.border->deleteLater();
-        }
-        if (objects.recorder)
-            objects.recorder->deleteLater();
-        m_currentRecordingWindow = nullptr;
-        m_recorder = nullptr;
-        transitionToState(Idle, QStringLiteral("Failed to auto-start region recording"));
+        abandonToolbarRecording(objects);
     });
+}
+
+void MainWindow::abandonToolbarRecording(const RecordingObjects &objects)
+{
+    // Once only, and only for the recording it belongs to.
+    if (!objects.recorder || m_recorder != objects.recorder)
+        return;
+    qCritical() << "[MainWindow] Failed to auto-start region recording from toolbar";
+    discardRecording(objects);
+    transitionToState(Idle, QStringLiteral("Failed to auto-start region recording"));
 }
 
 void MainWindow::onRegionSelectionCancelled(QPointer<RegionSelector> selector)

@@ -153,20 +153,15 @@ void MainWindow::onFullScreenRecordingStopped(const QString &filePath, const Rec
     QTimer::singleShot(100, this, [this, filePath, objects] { showRecordingSaveDialog(filePath, true, objects); });
 }
 
-QFileDialog *MainWindow::newRecordingSaveDialog(const QString &tempPath, bool fullScreen, const QString &proposedPath,
+QFileDialog *MainWindow::newRecordingSaveDialog(const QString &tempPath, const QString &proposedPath,
                                                const RecordingObjects &objects)
 {
     const RecordingFiles::Kind kind = RecordingFiles::kindOf(tempPath);
-    const QString kindName = kind.gif ? QStringLiteral("GIF") : (fullScreen ? tr("视频") : QStringLiteral("视频"));
     auto *dialog = new QFileDialog(this);
-    dialog->setWindowTitle(QStringLiteral("保存%1").arg(kindName));
+    dialog->setWindowTitle(kind.saveTitle);
     dialog->setDirectory(QFileInfo(proposedPath).absolutePath());
     dialog->selectFile(QFileInfo(proposedPath).fileName());
-    // The full-screen road shows the filter in the interface language, the region road as it stands.
-    if (fullScreen)
-        dialog->setNameFilter(kind.gif ? tr("GIF 动图 (*.gif)") : kind.mkv ? tr("MKV 视频 (*.mkv)") : tr("MP4 视频 (*.mp4)"));
-    else
-        dialog->setNameFilter(kind.filter);
+    dialog->setNameFilter(kind.filter);
     dialog->setAcceptMode(QFileDialog::AcceptSave);
     dialog->setFileMode(QFileDialog::AnyFile);
     // Qt's own dialog asks before it replaces an existing file.
@@ -189,7 +184,7 @@ void MainWindow::showRecordingSaveDialog(const QString &tempPath, bool fullScree
         RecordingSave::tellHowItEnded(this, objects.recorder->endNote());
     const QString proposed = RecordingFiles::offeredFolder() + QLatin1Char('/')
                              + RecordingFiles::offeredName(RecordingFiles::kindOf(tempPath).extension, QString());
-    QFileDialog *dialog = newRecordingSaveDialog(tempPath, fullScreen, proposed, objects);
+    QFileDialog *dialog = newRecordingSaveDialog(tempPath, proposed, objects);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog, &QDialog::accepted, this,
             [=] { onRecordingSaveAnswered(dialog, true, tempPath, fullScreen, objects); });
@@ -205,8 +200,8 @@ void MainWindow::onRecordingSaveAnswered(QFileDialog *dialog, bool accepted, con
 {
     const QString chosen = accepted ? dialog->selectedFiles().value(0) : QString();
     // Asked again after a place that could not be written: the same dialog, run modally.
-    const auto askAgain = [this, tempPath, fullScreen, objects](const QString &proposed) {
-        QPointer<QFileDialog> again = newRecordingSaveDialog(tempPath, fullScreen, proposed, objects);
+    const auto askAgain = [this, tempPath, objects](const QString &proposed) {
+        QPointer<QFileDialog> again = newRecordingSaveDialog(tempPath, proposed, objects);
         const bool saved = again->exec() == QDialog::Accepted;
         const QString path = saved && again ? again->selectedFiles().value(0) : QString();
         delete again.data();
@@ -254,16 +249,16 @@ void MainWindow::onRegionRecordingError(const QString &error, const RecordingObj
         objects.selector->hide();
         objects.selector->deleteLater();
     }
-    QMessageBox::critical(this, QStringLiteral("录制错误"), error);
+    QMessageBox::critical(this, tr("录制错误"), error);
     transitionToState(Idle, QStringLiteral("Recording error occurred"));
     if (objects.recorder)
         objects.recorder->deleteLater();
     m_recorder = nullptr;
 }
 
-void MainWindow::discardFullScreenRecording(const RecordingObjects &objects)
+void MainWindow::discardRecording(const RecordingObjects &objects)
 {
-    for (const QPointer<QWidget> &w : {objects.overlay, objects.hint, objects.control}) {
+    for (const QPointer<QWidget> &w : {objects.overlay, objects.hint, objects.control, objects.border}) {
         if (w) {
             w->close();
             w->deleteLater();
@@ -280,7 +275,7 @@ void MainWindow::onFullScreenRecordingError(const QString &error, const Recordin
     qCritical() << "[MainWindow] Recording error in fullscreen mode:" << error;
     // A control window has shown the error already.
     const bool reported = objects.control;
-    discardFullScreenRecording(objects);
+    discardRecording(objects);
     transitionToState(Idle, QStringLiteral("Recording error occurred"));
     updateTrayRecordingState(false);
     if (!reported)

@@ -23,17 +23,20 @@
 void MainWindow::onScrollingCaptureWithRect(const QRect &rect, bool manualMode)
 {
     qDebug() << "[MainWindow] Scrolling capture with pre-selected rect:" << rect << "manual:" << manualMode;
-    if (m_scrollingCapture && m_scrollingCapture->isCapturing()) {
-        qDebug() << "[MainWindow] Scrolling capture already in progress";
-        QMessageBox::information(this, tr("提示"), tr("滚动截图正在进行中"), QMessageBox::Ok);
+    // The selector or editor that asked is gone either way: the state and the keys it had
+    // released come back now, not only with the next capture.
+    safeTransition(Idle, QStringLiteral("Scrolling capture from edit window"));
+    restoreCaptureHotkeys();
+    applyGlobalEscRule();
+    // One capture at a time, until its result, save or cancel arrives: also in its adjust
+    // phase and while it grabs its last strip, a second one would grab the first one's frame
+    // and bar and stitch them.
+    if (m_scrollingCapture) {
+        qInfo() << "[MainWindow] Scrolling capture refused: the last one has not finished";
+        tellScrollingCaptureRunning();
         return;
     }
     qDebug() << "[MainWindow] Scrolling capture initiated";
-    safeTransition(Idle, QStringLiteral("Scrolling capture from edit window"));
-    // The selector that asked for it stays hidden until the next selection: the keys it had
-    // released come back now, not only with the next capture.
-    restoreCaptureHotkeys();
-    applyGlobalEscRule();
     hide();
 
     QTimer::singleShot(150, this, [this, rect, manualMode] {
@@ -54,6 +57,19 @@ void MainWindow::onScrollingCaptureWithRect(const QRect &rect, bool manualMode)
             applyGlobalEscRule();
         });
     });
+}
+
+void MainWindow::tellScrollingCaptureRunning()
+{
+    // Not modal: the call comes from a selector's or an editor's button, which may go while a
+    // box waits.
+    auto *box = new QMessageBox(QMessageBox::Information, tr("提示"), tr("滚动截图正在进行中"), QMessageBox::Ok);
+    box->setInformativeText(tr("请先完成当前的滚动截图，再开始新的滚动截图。"));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowFlag(Qt::WindowStaysOnTopHint);
+    box->show();
+    box->raise();
+    box->activateWindow();
 }
 
 void MainWindow::releaseScrollingCapture()
@@ -105,7 +121,7 @@ void MainWindow::onScrollingCaptureSaveRequested(const QPixmap &image)
     releaseScrollingCapture();
     const QString path = saveScrollingImage(image);
     if (!path.isEmpty())
-        QMessageBox::information(this, QStringLiteral("保存成功"), QStringLiteral("截图已保存到:\n%1").arg(path),
+        QMessageBox::information(this, tr("保存成功"), tr("截图已保存到:\n%1").arg(path),
                                  QMessageBox::Ok);
 }
 
@@ -139,15 +155,18 @@ QString MainWindow::saveScrollingImage(const QPixmap &image)
 {
     const ScreenshotTool::SaveProposal proposal = ScreenshotTool::saveProposal(QStringLiteral("Skarbo_scrolling"));
     // The suffix chooses the writer: PDF as one page, JPEG and WEBP at "image/defaultQuality".
+    // A failed write says why and shows the dialog again: the stitched image exists nowhere else.
+    AtomicFile::Result written;
     const SaveTarget::Result saved = SaveTarget::saveImage(
         this, {tr("保存滚动截图"), proposal.path, proposal.filters, proposal.selectedFilter, proposal.format},
-        SaveTarget::namesImageFormat, ImageWriter::saveTargetWrite([&image] { return image; }));
-    if (saved.outcome == SaveTarget::Result::Cancelled)
+        SaveTarget::namesImageFormat, ImageWriter::saveTargetWrite([&image] { return image; }, &written),
+        [this, &written](const QString &path) {
+            SaveTarget::showWriteFailure(this, tr("保存失败"), tr("无法保存截图到指定位置"), path,
+                                         SaveTarget::failureReason(written));
+            return true;
+        });
+    if (saved.outcome != SaveTarget::Result::Saved)
         return QString();
-    if (saved.outcome == SaveTarget::Result::Failed) {
-        QMessageBox::warning(this, tr("保存失败"), tr("无法保存截图到指定位置"), QMessageBox::Ok);
-        return QString();
-    }
     const QString &path = saved.path;
     JsonConfigManager::instance()->setValue(QStringLiteral("screenshot/lastSaveDirectory"),
                                             QFileInfo(path).absolutePath());

@@ -394,8 +394,8 @@ void MainWindow::showFeedbackDialog()
     const QString group = QStringLiteral(SKARBO_COMMUNITY_GROUP);
     QGuiApplication::clipboard()->setText(group);
     QMessageBox box(QMessageBox::Information, tr("反馈与建议"),
-                    QStringLiteral("欢迎加入 Skarbo 用户交流群！\n\nQQ群号: %1\n✅ 群号已复制到剪贴板\n\n"
-                                   "━━━━━━━━━━━━━━━━━━━━━━\n\n• 反馈问题和建议\n• 获取使用帮助\n• 了解最新功能\n")
+                    tr("欢迎加入 Skarbo 用户交流群！\n\nQQ群号: %1\n✅ 群号已复制到剪贴板\n\n"
+                       "━━━━━━━━━━━━━━━━━━━━━━\n\n• 反馈问题和建议\n• 获取使用帮助\n• 了解最新功能\n")
                         .arg(group),
                     QMessageBox::Ok, this);
     box.exec();
@@ -422,6 +422,12 @@ void MainWindow::openWebsite()
 
 void MainWindow::onCheckUpdate()
 {
+    if (m_updateChecker && !m_updateChecker->isConfigured()) {
+        qInfo() << "[MainWindow] Update check asked for, but this build has no update manifest";
+        // Without the window as parent: its label style (a faint grey) would reach the box.
+        QMessageBox::information(nullptr, tr("检查更新"), tr("此版本未配置更新检查地址，无法检查更新。"));
+        return;
+    }
     if (m_updateChecker) {
         qDebug() << "[MainWindow] Checking for updates";
         m_updateChecker->checkForUpdates();

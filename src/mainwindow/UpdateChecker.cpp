@@ -14,13 +14,6 @@
 #include <QTimer>
 #include <QUrl>
 
-#ifndef SKARBO_UPDATE_MANIFEST_GITEE
-#define SKARBO_UPDATE_MANIFEST_GITEE "https://gitee.com/skarbo/skarbo/raw/main/latest.json"
-#endif
-#ifndef SKARBO_UPDATE_MANIFEST_GITHUB
-#define SKARBO_UPDATE_MANIFEST_GITHUB "https://raw.githubusercontent.com/skarbo/skarbo/main/latest.json"
-#endif
-
 namespace {
 
 const int kTransferTimeoutMs = 10000;
@@ -38,8 +31,11 @@ UpdateChecker::UpdateChecker(QObject *parent)
 {
     qRegisterMetaType<DownloadOption>("DownloadOption");
     qRegisterMetaType<QMap<QString, DownloadOption>>("QMap<QString,DownloadOption>");
-    m_sources << deploymentAddress("SKARBO_UPDATE_MANIFEST_GITEE", SKARBO_UPDATE_MANIFEST_GITEE)
-              << deploymentAddress("SKARBO_UPDATE_MANIFEST_GITHUB", SKARBO_UPDATE_MANIFEST_GITHUB);
+    for (const QString &source : {deploymentAddress("SKARBO_UPDATE_MANIFEST_GITEE", SKARBO_UPDATE_MANIFEST_GITEE),
+                                  deploymentAddress("SKARBO_UPDATE_MANIFEST_GITHUB", SKARBO_UPDATE_MANIFEST_GITHUB)}) {
+        if (!source.trimmed().isEmpty())
+            m_sources << source.trimmed();
+    }
     m_networkManager = new QNetworkAccessManager(this);
     connect(m_networkManager, &QNetworkAccessManager::finished, this, &UpdateChecker::onNetworkReply);
     m_autoCheckTimer = new QTimer(this);
@@ -92,6 +88,10 @@ bool UpdateChecker::isOpenableAddress(const QString &address)
 void UpdateChecker::startAutoCheck(int hours)
 {
     m_checkIntervalHours = hours;
+    if (!isConfigured()) {
+        qInfo() << "[UpdateChecker] No update manifest configured in this build, no automatic check";
+        return;
+    }
     QTimer::singleShot(m_startDelayMs, this, [this] {
         const QDateTime last = m_settings->value(QStringLiteral("lastCheckTime")).toDateTime();
         if (!isCheckDue(last, m_clock(), m_checkIntervalHours)) {

@@ -42,7 +42,7 @@ public:
     void setCurrentVersion(const QString &version);
     QString currentVersion() const { return m_currentVersion; }
     // A check 60 s from now unless the last successful one is younger than `hours`, then one
-    // every `hours`.
+    // every `hours`; nothing without a manifest address.
     void startAutoCheck(int hours);
     void checkForUpdates();
 
@@ -53,8 +53,10 @@ public:
     static bool isCheckDue(const QDateTime &lastCheck, const QDateTime &now, int hours);
 
     // The manifest addresses, Gitee's first; deployment settings that the environment
-    // variables SKARBO_UPDATE_MANIFEST_GITEE and SKARBO_UPDATE_MANIFEST_GITHUB override.
+    // variables SKARBO_UPDATE_MANIFEST_GITEE and SKARBO_UPDATE_MANIFEST_GITHUB override. An
+    // empty one is left out; with none this build checks nothing, automatically or on demand.
     QStringList sources() const { return m_sources; }
+    bool isConfigured() const { return !m_sources.isEmpty(); }
     QString preferredRepo() const { return m_preferredRepo; }
     bool isChecking() const { return m_checking; }
 

@@ -22,10 +22,6 @@
 
 #include <memory>
 
-#ifndef SKARBO_MIRROR_PRIMARY
-#define SKARBO_MIRROR_PRIMARY "https://gitee.com/skarbo/skarbo"
-#endif
-
 namespace {
 
 QFrame *separator(QWidget *parent, const char *style)
@@ -83,8 +79,11 @@ QWidget *buildHelpPanel(const QString &latestVersion, const QString &releasePage
     layout->addWidget(wrapped(UpdateChecker::tr("将以下信息发给 IT 管理员，请求将 Skarbo 加入运行白名单："), kBody, panel));
 
     auto *row = new QHBoxLayout;
-    const QString info = QStringLiteral("软件名称：Skarbo\n版本：%1\n发布者：Skarbo Team\n说明：截图、录屏、OCR 工具，无需管理员权限运行。\n下载地址：%2")
-                             .arg(latestVersion, releasePage);
+    QString info = QStringLiteral("软件名称：Skarbo\n版本：%1\n发布者：Skarbo Team\n说明：截图、录屏、OCR 工具，无需管理员权限运行。")
+                       .arg(latestVersion);
+    // Without a release page (none in the manifest, no mirror in this build) no address is named.
+    if (!releasePage.isEmpty())
+        info += QStringLiteral("\n下载地址：%1").arg(releasePage);
     auto *infoBox = wrapped(info,
                             "font-size:11px; color:#555; background:#fffde7;border:1px solid #ffe082; "
                             "border-radius:3px; padding:6px;",
@@ -218,7 +217,8 @@ void UpdateChecker::showUpdateDialog()
                                          30, dialog);
     helpToggle->setCheckable(true);
     layout->addWidget(helpToggle);
-    const QString fallbackPage = deploymentAddress("SKARBO_MIRROR_PRIMARY", SKARBO_MIRROR_PRIMARY) + QStringLiteral("/releases");
+    const QString firstMirror = deploymentAddress("SKARBO_MIRROR_PRIMARY", SKARBO_MIRROR_PRIMARY).trimmed();
+    const QString fallbackPage = firstMirror.isEmpty() ? QString() : firstMirror + QStringLiteral("/releases");
     QWidget *help = buildHelpPanel(m_latestVersion, releasePage.isEmpty() ? fallbackPage : releasePage, dialog);
     help->setVisible(false);
     QObject::connect(helpToggle, &QPushButton::toggled, help, &QWidget::setVisible);

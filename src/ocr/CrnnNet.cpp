@@ -1,5 +1,6 @@
 #include "ocr/CrnnNet.h"
 
+#include "ocr/LineInkExtent.h"
 #include "ocr/LinePunctuation.h"
 
 #include <opencv2/imgproc.hpp>
@@ -61,6 +62,7 @@ std::vector<TextLine> CrnnNet::getTextLines(const std::vector<cv::Mat> &lines) c
     const size_t workers = std::min(lines.size(), size_t(std::max(1, m_model.threadCount())));
     if (workers <= 1) {
         for (size_t i = 0; i < lines.size(); ++i) {
+            throwIfStopped(m_stop);
             const double t0 = nowMilliseconds();
             result[i] = getTextLine(lines[i]);
             result[i].time = nowMilliseconds() - t0;
@@ -126,6 +128,7 @@ std::vector<TextLine> CrnnNet::getTextLines(const std::vector<cv::Mat> &lines) c
             TextLine line;
             bool done = true;
             try {
+                throwIfStopped(m_stop);
                 const double t0 = nowMilliseconds();
                 if (second) {
                     line = decode(m_model.runSecondStage(piece.carried.get()), lines[piece.line]);
@@ -189,6 +192,7 @@ TextLine CrnnNet::decode(const ModelOutput &out, const cv::Mat &image) const
     if (out.dims.size() < 3)
         throw Ort::Exception("recognition model output is not three-dimensional", kErrorFail);
     TextLine line = decodeScores(out.data, out.count, size_t(out.dims[1]), size_t(out.dims[2]));
+    recountUnderscores(line, m_keys, image);
     line.text = settleLinePunctuation(line, m_keys, lineContext(line, m_keys, image, false));
     return line;
 }

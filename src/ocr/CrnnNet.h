@@ -20,6 +20,9 @@ public:
     CrnnNet &operator=(const CrnnNet &) = delete;
 
     void setThreadCount(int n);
+    // A flag that, once raised, makes getTextLines throw RecognitionStopped before it begins
+    // another line (or stage of one); null for none. The flag outlives the recogniser.
+    void setStopFlag(const std::atomic<bool> *stop) { m_stop = stop; }
     // The model first, then the dictionary (keysPath).
     void loadModel(const std::string &modelPath, const std::string &keysPath);
     // The dictionary half of loadModel: "#" (blank), the file's lines, then " ".
@@ -53,4 +56,5 @@ private:
     const float m_normValues[3] = {1.0f / 127.5f, 1.0f / 127.5f, 1.0f / 127.5f};
     const int m_lineHeight = 48;
     std::vector<std::string> m_keys;
+    const std::atomic<bool> *m_stop = nullptr;
 };

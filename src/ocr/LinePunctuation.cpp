@@ -1,7 +1,10 @@
 #include "ocr/LinePunctuation.h"
 
+#include "ocr/LineInkExtent.h"
+
 #include <opencv2/imgproc.hpp>
 
+#include <memory>
 #include <string_view>
 
 namespace {
@@ -164,6 +167,83 @@ bool opensAscii(char32_t c)
 // one (- _ = + |) are well below it.
 constexpr double kHanInkWidth = 0.7;
 
+// A mark's cell (its ink and the blanks to its neighbours' ink), in line heights: a full-width
+// mark's is a Han character's or more, whatever the font places its ink in it; an ASCII mark's
+// is half that in most fonts, and up to about 0.9 in a terminal's grid.
+constexpr double kWideCell = 0.95;
+constexpr double kNarrowCell = 0.8;
+// A currency sign's ink and the blank after it, against a digit's ink.
+constexpr double kWideSign = 1.65;
+constexpr double kNarrowSign = 1.5;
+
+// The narrow form of a mark that also has a full-width one, corner brackets read for square
+// ones included; 0 when it has none.
+char narrowForm(char32_t c)
+{
+    if (const char a = asciiForm(c))
+        return a;
+    if (c == 0x300C || c == 0x300E) // 「 『
+        return '[';
+    if (c == 0x300D || c == 0x300F) // 」 』
+        return ']';
+    return 0;
+}
+
+// The full-width form of an ASCII mark whose width the picture tells; 0 for any other.
+char32_t wideForm(char32_t c)
+{
+    return c < 0x7F && std::string_view("!(),:;?[]{}").find(char(c)) != std::string_view::npos ? c + 0xFEE0 : 0;
+}
+
+bool opensBracket(char32_t c)
+{
+    return pairRole(c).role == Pairing::Opens || c == 0x300C || c == 0x300E;
+}
+
+bool closesBracket(char32_t c)
+{
+    return pairRole(c).role == Pairing::Closes || c == 0x300D || c == 0x300F;
+}
+
+// 1 round, 2 square, 3 curly brackets of either width; 0 for any other character.
+int bracketKind(char32_t c)
+{
+    switch (narrowForm(c) ? narrowForm(c) : c < 0x7F ? char(c) : 0) {
+    case '(': case ')': return 1;
+    case '[': case ']': return 2;
+    case '{': case '}': return 3;
+    default: return 0;
+    }
+}
+
+// Marks whose width the blank beside them tells: brackets, commas, semicolons.
+bool measurable(char32_t c)
+{
+    const char a = narrowForm(c) ? narrowForm(c) : c < 0x7F ? char(c) : 0;
+    return bracketKind(c) || a == ',' || a == ';';
+}
+
+bool isYen(char32_t c)
+{
+    return c == 0xA5 || c == 0xFFE5;
+}
+
+std::string utf8(char32_t c)
+{
+    std::string s;
+    if (c < 0x80) {
+        s += char(c);
+    } else if (c < 0x800) {
+        s += char(0xC0 | (c >> 6));
+        s += char(0x80 | (c & 0x3F));
+    } else {
+        s += char(0xE0 | (c >> 12));
+        s += char(0x80 | ((c >> 6) & 0x3F));
+        s += char(0x80 | (c & 0x3F));
+    }
+    return s;
+}
+
 // A runner-up below this share of the probability is no real alternative.
 constexpr float kMinSecondScore = 0.05f;
 
@@ -309,6 +389,72 @@ std::string settleLinePunctuation(const TextLine &line, const std::vector<std::s
         }
     }
 
+    // In a row with Chinese, a bracket, comma or semicolon the picture draws in a narrow cell is
+    // ASCII: translators write ASCII inside Chinese prose ("管理器(systemd)自身"). A wide cell
+    // tells nothing, as a space may stand in it. A bracket that opens an option or opens or
+    // closes a Latin token away from Chinese text (an option list in a Chinese terminal, a
+    // call "f(x)") is ASCII too. Brackets keep one width per pair. The yen sign takes the
+    // width its picture shows.
+    std::vector<int> told(n, -1), assumed(n, -1); // 1 full width, 0 ASCII, -1 not known
+    const auto chineseAt = [&](size_t i) { return i < n && isCjk(points[i]); };
+    for (size_t i = 0; i < n; ++i) {
+        const char32_t c = points[i];
+        if (isYen(c) && context.drawnWide) {
+            told[i] = context.drawnWide(i);
+            continue;
+        }
+        if (!context.chineseRow || !measurable(c))
+            continue;
+        if (context.drawnWide && context.drawnWide(i) == 0)
+            told[i] = 0;
+        const bool opening = opensBracket(c);
+        const size_t far = opening ? i - 1 : i + 1; // wraps past 0 to above n
+        const bool option = opening && i + 2 < n && points[i + 1] == '-' && (isAsciiAlnum(points[i + 2]) || points[i + 2] == '-');
+        const bool latinInside = opening ? i + 1 < n && isAsciiAlnum(points[i + 1]) : closesBracket(c) && i > 0 && isAsciiAlnum(points[i - 1]);
+        // Latin text on the far side too (a space, a letter, a symbol; not the line's end).
+        const bool latinBeside = far < n && !chineseAt(far);
+        if (bracketKind(c) && (option || (latinInside && latinBeside)))
+            assumed[i] = 0;
+    }
+    std::vector<size_t> openers[4];
+    for (size_t i = 0; context.chineseRow && i < n; ++i) {
+        const int kind = bracketKind(points[i]);
+        if (!kind)
+            continue;
+        if (opensBracket(points[i])) {
+            openers[kind].push_back(i);
+            continue;
+        }
+        if (openers[kind].empty())
+            continue;
+        const size_t o = openers[kind].back();
+        openers[kind].pop_back();
+        int width = -1;
+        if (told[o] >= 0 && told[i] >= 0)
+            width = told[o] == told[i] ? told[o] : 0; // told apart: the narrow one is the likelier
+        else if (told[o] >= 0 || told[i] >= 0)
+            width = std::max(told[o], told[i]);
+        else if (assumed[o] >= 0 || assumed[i] >= 0)
+            width = 0;
+        told[o] = told[i] = width;
+        assumed[o] = assumed[i] = -1;
+    }
+    for (size_t i = 0; i < n; ++i) {
+        const char32_t c = points[i];
+        const int width = told[i] >= 0 ? told[i] : assumed[i];
+        if (width < 0)
+            continue;
+        if (isYen(c)) {
+            tokens[i] = utf8(width ? 0xFFE5 : 0xA5);
+        } else if (width == 0) {
+            ascii[i] = narrowForm(c);
+        } else {
+            ascii[i] = 0;
+            if (const char32_t wide = wideForm(c))
+                tokens[i] = utf8(wide);
+        }
+    }
+
     std::string text;
     text.reserve(line.text.size() + 8);
     for (size_t i = 0; i < n; ++i) {
@@ -343,70 +489,135 @@ LineContext lineContext(const TextLine &line, const std::vector<std::string> &ke
 {
     LineContext context;
     context.chineseRow = chineseRow || holdsChinese(line, keys);
-    if (!image.empty())
-        context.drawnNarrow = [&line, image](size_t i) { return inkNarrowerThanHan(image, line, i); };
+    if (!image.empty()) {
+        const auto ink = std::make_shared<LineInk>(image, line);
+        context.drawnNarrow = [&line, ink](size_t i) { return ink->narrowerThanHan(line, i); };
+        context.drawnWide = [&line, &keys, ink](size_t i) { return ink->cellWide(line, keys, i); };
+    }
     return context;
 }
 
-int inkNarrowerThanHan(const cv::Mat &image, const TextLine &line, size_t index)
+LineInk::LineInk(const cv::Mat &image, const TextLine &line) : m_stepCount(line.stepCount)
 {
-    if (image.empty() || image.depth() != CV_8U || line.stepCount == 0 || index >= line.steps.size())
-        return -1;
-    cv::Mat grey;
-    switch (image.channels()) {
-    case 1: grey = image; break;
-    case 3: cv::cvtColor(image, grey, cv::COLOR_BGR2GRAY); break;
-    case 4: cv::cvtColor(image, grey, cv::COLOR_BGRA2GRAY); break;
-    default: return -1;
-    }
-    // Ink is the smaller of the two classes Otsu's threshold parts (dark or light text).
     cv::Mat ink;
-    cv::threshold(grey, ink, 0, 255, cv::THRESH_BINARY | cv::THRESH_OTSU);
-    if (cv::countNonZero(ink) * 2 > ink.rows * ink.cols)
-        cv::bitwise_not(ink, ink);
-
-    // The line's own band: the run of rows with ink that holds the most of it (a neighbour
-    // line's edge, cut into the crop, is a run of its own).
-    int bandTop = 0, bandRows = 0, bestInk = 0;
-    for (int y = 0; y < ink.rows;) {
-        if (cv::countNonZero(ink.row(y)) == 0) {
-            ++y;
-            continue;
-        }
-        int end = y, sum = 0;
-        while (end < ink.rows && cv::countNonZero(ink.row(end)) > 0)
-            sum += cv::countNonZero(ink.row(end++));
-        if (sum > bestInk) {
-            bestInk = sum;
-            bandTop = y;
-            bandRows = end - y;
-        }
-        y = end;
-    }
+    int bandTop = 0, bandEnd = 0;
+    if (line.stepCount == 0 || !lineInkBand(image, ink, bandTop, bandEnd))
+        return;
+    const int bandRows = bandEnd - bandTop;
     if (bandRows < 4)
-        return -1;
+        return;
+    m_bandRows = bandRows;
     const cv::Mat band = ink.rowRange(bandTop, bandTop + bandRows);
-    const auto inkAt = [&band](int x) { return cv::countNonZero(band.col(x)) > 0; };
+    m_columns.resize(size_t(image.cols));
+    for (int x = 0; x < image.cols; ++x)
+        m_columns[size_t(x)] = cv::countNonZero(band.col(x)) > 0;
+}
 
-    // The glyph's ink: the columns with ink around the step that emitted it.
-    const double stepWidth = double(image.cols) / double(line.stepCount);
+std::pair<int, int> LineInk::glyph(const TextLine &line, size_t index) const
+{
+    if (m_columns.empty() || index >= line.steps.size())
+        return {-1, -1};
+    // The columns with ink around the step that emitted it.
+    const int cols = int(m_columns.size());
+    const double stepWidth = double(cols) / double(m_stepCount);
     const int centre = int((double(line.steps[index]) + 0.5) * stepWidth);
     const int reach = int(stepWidth * 1.5) + 1;
     int start = -1;
     for (int d = 0; d <= reach && start < 0; ++d) {
         for (const int x : {centre - d, centre + d}) {
-            if (x >= 0 && x < image.cols && inkAt(x)) {
+            if (x >= 0 && x < cols && inkAt(x)) {
                 start = x;
                 break;
             }
         }
     }
     if (start < 0)
-        return -1;
+        return {-1, -1};
     int left = start, right = start;
     while (left > 0 && inkAt(left - 1))
         --left;
-    while (right + 1 < image.cols && inkAt(right + 1))
+    while (right + 1 < cols && inkAt(right + 1))
         ++right;
-    return double(right - left + 1) < kHanInkWidth * double(bandRows) ? 1 : 0;
+    return {left, right};
+}
+
+int LineInk::blankBefore(int x) const
+{
+    int blank = 0;
+    for (--x; x >= 0 && !inkAt(x); --x)
+        ++blank;
+    return x < 0 ? -1 : blank;
+}
+
+int LineInk::blankAfter(int x) const
+{
+    int blank = 0;
+    for (++x; x < int(m_columns.size()) && !inkAt(x); ++x)
+        ++blank;
+    return x >= int(m_columns.size()) ? -1 : blank;
+}
+
+int inkNarrowerThanHan(const cv::Mat &image, const TextLine &line, size_t index)
+{
+    return LineInk(image, line).narrowerThanHan(line, index);
+}
+
+int LineInk::narrowerThanHan(const TextLine &line, size_t index) const
+{
+    const auto [left, right] = glyph(line, index);
+    if (left < 0)
+        return -1;
+    return double(right - left + 1) < kHanInkWidth * double(m_bandRows) ? 1 : 0;
+}
+
+int LineInk::cellWide(const TextLine &line, const std::vector<std::string> &keys, size_t index) const
+{
+    const auto [left, right] = glyph(line, index);
+    if (left < 0 || index >= line.keys.size())
+        return -1;
+    const auto neighbour = [&](size_t i) -> char32_t {
+        return i < line.keys.size() && line.keys[i] < keys.size() ? singleCodePoint(keys[line.keys[i]]) : 0;
+    };
+    if (isYen(neighbour(index))) {
+        // A currency sign stands before a number: measured against the digits of the line, a
+        // full-width sign takes about twice a digit's width, the ASCII one less than one and a
+        // half.
+        std::vector<int> digits;
+        for (size_t i = 0; i < line.keys.size(); ++i) {
+            const char32_t c = neighbour(i);
+            if (c >= '0' && c <= '9') {
+                const auto [l, r] = glyph(line, i);
+                if (l >= 0 && l != left)
+                    digits.push_back(r - l + 1);
+            }
+        }
+        if (digits.size() < 2)
+            return -1;
+        std::nth_element(digits.begin(), digits.begin() + long(digits.size() / 2), digits.end());
+        const double digit = digits[digits.size() / 2];
+        // The sign's ink and the blank after it, which a full-width sign's cell widens (its ink
+        // may run into the first digit's).
+        const bool joined = index + 1 < line.keys.size() && glyph(line, index + 1).first == left;
+        const int blank = joined ? 0 : blankAfter(right);
+        if (blank < 0)
+            return -1;
+        const double ratio = (double(right - left + 1 + blank) - (joined ? digit : 0.0)) / digit;
+        return ratio > kWideSign ? 1 : ratio < kNarrowSign ? 0 : -1;
+    }
+    // A space beside the mark, or the line's end, hides how much blank its own cell holds.
+    const bool before = index > 0 && neighbour(index - 1) != ' ' && neighbour(index - 1) != 0;
+    const bool after = neighbour(index + 1) != ' ' && neighbour(index + 1) != 0;
+    // The neighbours' ink must be their own, not the mark's.
+    if ((before && glyph(line, index - 1).first == left) || (after && glyph(line, index + 1).first == left))
+        return -1;
+    if (!before || !after)
+        return -1;
+    const int blankLeft = blankBefore(left), blankRight = blankAfter(right);
+    if (blankLeft < 0 || blankRight < 0)
+        return -1;
+    // The mark's cell: its ink and the blanks to its neighbours' ink (their side bearings
+    // included). A space the recogniser did not read widens it, never narrows it.
+    const double em = m_bandRows;
+    const double cell = blankLeft + (right - left + 1) + blankRight;
+    return cell > kWideCell * em ? 1 : cell < kNarrowCell * em ? 0 : -1;
 }

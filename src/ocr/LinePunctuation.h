@@ -25,6 +25,10 @@
 //   does the other ("版本（v1.2）").
 // - A comma, semicolon, ! or ? turned ASCII gets the space its full-width form stood for when
 //   a word or an opening mark follows it directly ("dir，const" is "dir, const").
+// - The picture decides where it shows a mark's width: the yen sign (¥ or ￥), and in a row
+//   with Chinese each bracket, comma, colon and the like (ASCII written by translators inside
+//   Chinese prose, "管理器(systemd)自身", and the brackets of an option list keep ASCII); a
+//   bracket whose width the picture does not tell takes its partner's.
 // - A Han character standing alone between ASCII symbols and spaces is the ASCII symbol that
 //   was its runner-up, when that runner-up has some weight ("*/" read as 半). A Han character
 //   drawn like its runner-up (一 and - or _, 二 and =, 十 and +, 丨 and |) gives way only where
@@ -39,6 +43,36 @@ struct LineContext
     // For character i of the line: 1 when the picture draws it narrower than a Han character,
     // 0 when as wide, -1 when unknown. Unset: unknown.
     std::function<int(size_t)> drawnNarrow;
+    // For character i of the line: 1 when the picture gives it a cell as wide as a Han
+    // character, 0 when an ASCII mark's, -1 when unknown. Unset: unknown.
+    std::function<int(size_t)> drawnWide;
+};
+
+// The ink of a line crop, column by column within the line's own band of rows.
+class LineInk
+{
+public:
+    // image: the line crop the recogniser read, 8-bit with 1, 3 or 4 channels; line: its
+    // decoding (the steps of its characters).
+    LineInk(const cv::Mat &image, const TextLine &line);
+
+    // As inkNarrowerThanHan.
+    int narrowerThanHan(const TextLine &line, size_t index) const;
+    // 1 when character index is drawn in a cell as wide as a Han character (the blank beside
+    // its ink included), 0 when in an ASCII mark's, -1 when it cannot be told.
+    int cellWide(const TextLine &line, const std::vector<std::string> &keys, size_t index) const;
+
+private:
+    bool inkAt(int x) const { return m_columns[size_t(x)] != 0; }
+    // The run of ink columns of character index; {-1, -1} when none is found.
+    std::pair<int, int> glyph(const TextLine &line, size_t index) const;
+    // Blank columns between x and the next ink to its left (right); -1 when none follows.
+    int blankBefore(int x) const;
+    int blankAfter(int x) const;
+
+    std::vector<char> m_columns;
+    int m_bandRows = 0;
+    size_t m_stepCount = 0;
 };
 
 // The context of a decoded line: chineseRow when given or when the line holds Chinese text;

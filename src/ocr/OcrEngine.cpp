@@ -57,7 +57,10 @@ QString s_unavailableReason;
 QString s_applicationFolder;
 
 std::mutex g_instanceMutex;
-// Warm-up threads that have not returned yet.
+// Set by a teardown, cleared when the GUI asks for a new service: a pool task that comes after
+// the teardown finds no service and builds none.
+bool g_tornDown = false;
+// Threads loading the models that have not returned yet.
 std::atomic<int> g_warmupsRunning{0};
 
 QString appFolder()
@@ -153,17 +156,21 @@ OcrTextLine lineFromBlock(const TextBlock &block, int width, int height)
 } // namespace
 
 // State that a pool task may still use after the engine object is gone.
-struct OcrEngine::Core
+struct OcrEngine::Core : std::enable_shared_from_this<OcrEngine::Core>
 {
     std::mutex initMutex; // held across every initialisation and every swap of the core
     std::shared_ptr<OcrLite> ocrLite;
     QString modelPath;
     std::atomic<bool> initialized{false};
+    // Raised by a teardown: recognitions stop at their next stage (the core's stop flag),
+    // waits for a load end, and no load or recognition begins.
     std::atomic<bool> destroying{false};
     std::atomic<bool> gone{false}; // the engine object was deleted
     std::atomic<bool> asyncRunning{false}; // the asynchronous task has not returned yet
     std::atomic<int> active{0};            // recognitions inside recognize(), of any caller
-    // Signalled whenever a recognition leaves the core, for a teardown waiting on it.
+    std::atomic<bool> loading{false};      // a load thread has not finished its load yet
+    // Signalled whenever a recognition leaves the core, a load ends or a teardown begins, for
+    // the teardown and for recognitions waiting on a load.
     std::mutex idleMutex;
     std::condition_variable idle;
     bool busy() const { return asyncRunning.load() || active.load() > 0; }
@@ -175,6 +182,11 @@ struct OcrEngine::Core
     }
 
     bool initialize();
+    // Loads the models on a thread of its own unless they are loaded or being loaded.
+    void startLoad(bool warmup);
+    // The models loaded, waiting for a load thread when needed: false when loading failed or a
+    // teardown began meanwhile (the wait ends then; the load goes on by itself).
+    bool ensureLoaded();
     QList<OcrTextLine> recognize(const QImage &image);
     std::shared_ptr<OcrLite> currentCore()
     {
@@ -209,6 +221,12 @@ OcrEngine::~OcrEngine()
 OcrEngine *OcrEngine::instance()
 {
     std::lock_guard<std::mutex> lock(g_instanceMutex);
+    g_tornDown = false;
+    return instanceLocked();
+}
+
+OcrEngine *OcrEngine::instanceLocked()
+{
     if (!s_instance) {
         qInfo() << "[OcrEngine] Creating OCR engine instance";
         s_instance = new OcrEngine;
@@ -226,24 +244,32 @@ void OcrEngine::destroyInstance()
     OcrEngine *engine = nullptr;
     {
         std::lock_guard<std::mutex> lock(g_instanceMutex);
+        g_tornDown = true;
         engine = s_instance;
     }
     if (!engine)
         return;
     qInfo() << "[OcrEngine] Destroying singleton instance...";
-    engine->m_core->destroying = true;
+    const std::shared_ptr<Core> core = engine->m_core;
+    {
+        std::lock_guard<std::mutex> lock(core->idleMutex);
+        core->destroying = true;
+    }
+    // Recognitions waiting for a load give up now; running ones stop at their next stage.
+    core->idle.notify_all();
     QObject::disconnect(engine, nullptr, nullptr, nullptr);
 
     // The asynchronous task, and synchronous recognitions of pool tasks such as the OCR
     // index's, share the one wait, which ends as soon as the last of them leaves the core.
-    const std::shared_ptr<Core> core = engine->m_core;
+    // Pool tasks hold the core, never the engine object: one still inside a stage when the
+    // wait ends keeps what it uses alive and leaves at the stage's end.
     bool idle = false;
     {
         std::unique_lock<std::mutex> lock(core->idleMutex);
         idle = core->idle.wait_for(lock, kTeardownWait, [&core] { return !core->busy(); });
     }
     if (!idle)
-        qWarning() << "[OcrEngine] Timed out waiting for async recognition, force destroying";
+        qWarning() << "[OcrEngine] A recognition is still inside a stage, the engine goes without waiting for it";
 
     {
         std::lock_guard<std::mutex> lock(g_instanceMutex);
@@ -341,6 +367,8 @@ bool OcrEngine::Core::initialize()
                                                              : std::string());
         qInfo() << "[OcrEngine] Creating OcrLite instance...";
         ocrLite = std::make_shared<OcrLite>();
+        // The core lives no longer than this state, which owns the flag.
+        ocrLite->setStopFlag(&destroying);
         qDebug() << "[OcrEngine] Setting thread count...";
         // Two threads, or one where the process may use only one core: every count of the
         // core follows the cores this process was given (its CPU mask), never the machine's.
@@ -396,6 +424,62 @@ QList<OcrTextLine> OcrEngine::recognize(const QImage &image)
     return core->recognize(image);
 }
 
+QList<OcrTextLine> OcrEngine::recognizeInTask(const QImage &image)
+{
+    std::shared_ptr<Core> core;
+    {
+        std::lock_guard<std::mutex> lock(g_instanceMutex);
+        if (g_tornDown) {
+            qInfo() << "[OcrEngine] Recognition not started: the service was torn down";
+            return {};
+        }
+        core = instanceLocked()->m_core;
+    }
+    return core->recognize(image);
+}
+
+void OcrEngine::Core::startLoad(bool warmup)
+{
+    if (initialized || destroying)
+        return;
+    bool expected = false;
+    if (!loading.compare_exchange_strong(expected, true))
+        return;
+    ++g_warmupsRunning;
+    std::thread([core = shared_from_this(), warmup]() mutable {
+        const char *what = warmup ? "Warmup" : "Model load";
+        qInfo() << "[OcrEngine] 🔥" << what << "thread started";
+        QElapsedTimer timer;
+        timer.start();
+        const bool ok = core->initialize();
+        if (ok)
+            qInfo() << "[OcrEngine] 🔥 ✅" << what << "completed successfully in" << timer.elapsed() << "ms";
+        else if (core->gone)
+            qInfo() << "[OcrEngine] 🔥" << what << "abandoned: engine destroyed";
+        else
+            qWarning() << "[OcrEngine] 🔥 ❌" << what << "failed after" << timer.elapsed() << "ms";
+        {
+            std::lock_guard<std::mutex> lock(core->idleMutex);
+            core->loading = false;
+        }
+        core->idle.notify_all();
+        // Let go of the state while still counted: the end of the process does not wait for
+        // this thread, and must not run the static destructors while it frees the models.
+        core.reset();
+        --g_warmupsRunning;
+    }).detach();
+}
+
+bool OcrEngine::Core::ensureLoaded()
+{
+    if (initialized)
+        return true;
+    startLoad(false);
+    std::unique_lock<std::mutex> lock(idleMutex);
+    idle.wait(lock, [this] { return !loading.load() || destroying.load(); });
+    return initialized;
+}
+
 QList<OcrTextLine> OcrEngine::Core::recognize(const QImage &image)
 {
     ++active;
@@ -409,7 +493,13 @@ QList<OcrTextLine> OcrEngine::Core::recognize(const QImage &image)
 
     if (!initialized) {
         qWarning() << "[OcrEngine] OCR engine not initialized, attempting to initialize...";
-        if (!initialize()) {
+        // The load runs on a thread of its own: a teardown ends this wait at once, while the
+        // load, which the runtime cannot stop halfway, finishes by itself.
+        if (!ensureLoaded()) {
+            if (destroying) {
+                qInfo() << "[OcrEngine] Engine is being destroyed, recognition given up while the models load";
+                return lines;
+            }
             std::lock_guard<std::mutex> lock(g_stateMutex);
             qCritical() << "[OcrEngine] Failed to initialize OCR engine";
             qCritical() << "[OcrEngine] Unavailable reason:" << s_unavailableReason;
@@ -472,6 +562,9 @@ QList<OcrTextLine> OcrEngine::Core::recognize(const QImage &image)
         qDebug() << "[OcrEngine]    - Found" << result.textBlocks.size() << "text blocks";
         for (const TextBlock &block : result.textBlocks)
             lines.append(lineFromBlock(block, image.width(), image.height()));
+    } catch (const RecognitionStopped &) {
+        qInfo() << "[OcrEngine] Engine is being destroyed, recognition stopped between its stages";
+        lines.clear();
     } catch (const std::exception &e) {
         const QString what = QString::fromUtf8(e.what());
         qCritical() << "[OcrEngine] Exception during recognition:" << what;
@@ -581,28 +674,7 @@ void OcrEngine::warmupAsync()
         return;
     }
     qInfo() << "[OcrEngine] 🔥 Starting background warmup...";
-    const std::shared_ptr<Core> core = m_core;
-    ++g_warmupsRunning;
-    std::thread([core] {
-        const auto done = qScopeGuard([] { --g_warmupsRunning; });
-        if (core->gone) {
-            qInfo() << "[OcrEngine] 🔥 Warmup aborted: engine destroyed";
-            return;
-        }
-        if (core->destroying) {
-            qInfo() << "[OcrEngine] 🔥 Warmup aborted: engine is being destroyed";
-            return;
-        }
-        qInfo() << "[OcrEngine] 🔥 Warmup thread started";
-        QElapsedTimer timer;
-        timer.start();
-        if (core->initialize())
-            qInfo() << "[OcrEngine] 🔥 ✅ Warmup completed successfully in" << timer.elapsed() << "ms";
-        else if (core->gone)
-            qInfo() << "[OcrEngine] 🔥 Warmup abandoned: engine destroyed";
-        else
-            qWarning() << "[OcrEngine] 🔥 ❌ Warmup failed after" << timer.elapsed() << "ms";
-    }).detach();
+    m_core->startLoad(true);
 }
 
 bool OcrEngine::isWarmupRunning()

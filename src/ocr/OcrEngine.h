@@ -20,7 +20,9 @@ class OcrLite;
 //
 // Start-up and teardown of the core are exclusive: one lock covers every initialisation,
 // and a recognition holds its own reference to the core it runs on, so neither a second
-// initialisation nor the teardown frees a core that a pool thread still uses.
+// initialisation nor the teardown frees a core that a pool thread still uses. A teardown
+// stops running recognitions at their next stage; models load on a thread of their own,
+// which the teardown and the end of the process do not wait for (isWarmupRunning).
 class OcrEngine : public QObject
 {
     Q_OBJECT
@@ -44,13 +46,18 @@ public:
     bool isInitialized() const;
     bool isProcessing() const { return m_isProcessing.load(); }
     QList<OcrTextLine> recognize(const QPixmap &image);
-    // The same for an image, which pool threads may use freely.
+    // The same for an image.
     QList<OcrTextLine> recognize(const QImage &image);
+    // Recognition for a task of the thread pool: the service of the moment, taken once, so a
+    // quit that tears the service down meanwhile frees nothing the task uses (the task stops
+    // at the next stage instead). Empty once the service was torn down; builds none then.
+    static QList<OcrTextLine> recognizeInTask(const QImage &image);
     void recognizeAsync(const QPixmap &image);
     // Loads the models on a thread of its own, outside the application's thread pool: a quit
     // during the load does not wait for it (the runtime cannot stop a load halfway).
+    // Recognitions that find the models unloaded start and wait for the same kind of thread.
     void warmupAsync();
-    // Whether a warm-up thread is still loading, of this engine or of one already destroyed.
+    // Whether a thread is still loading models, of this engine or of one already destroyed.
     static bool isWarmupRunning();
 
 signals:
@@ -62,6 +69,8 @@ private:
 
     OcrEngine();
     ~OcrEngine() override;
+    // instance() for a caller holding the instance lock.
+    static OcrEngine *instanceLocked();
     void onAsyncFinished(QObject *watcher);
 
     // Shared with the pool tasks, so that it outlives the engine while one still runs.

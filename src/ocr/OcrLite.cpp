@@ -1,5 +1,6 @@
 #include "ocr/OcrLite.h"
 
+#include "ocr/LineInkExtent.h"
 #include "ocr/LinePunctuation.h"
 
 #include <opencv2/imgproc.hpp>
@@ -27,6 +28,12 @@ void OcrLite::setThreadCount(int n)
     dbNet.setThreadCount(n);
     angleNet.setThreadCount(n);
     crnnNet.setThreadCount(n);
+}
+
+void OcrLite::setStopFlag(const std::atomic<bool> *stop)
+{
+    m_stop = stop;
+    crnnNet.setStopFlag(stop);
 }
 
 void OcrLite::initLogger(bool console, bool partImages, bool resultImage)
@@ -109,9 +116,11 @@ OcrResult OcrLite::runDetection(const char *path, const char *imgName, cv::Mat &
 
     log("---------- step: dbNet getTextBoxes ----------\n");
     const double start = nowMilliseconds();
-    const std::vector<TextBox> boxes = dbNet.getTextBoxes(padded, scale, boxScoreThresh, boxThresh, unClipRatio);
+    std::vector<TextBox> boxes = dbNet.getTextBoxes(padded, scale, boxScoreThresh, boxThresh, unClipRatio);
+    widenOverLineInk(padded, boxes);
     const double dbNetTime = nowMilliseconds() - start;
     log("dbNetTime(%fms)\n", dbNetTime);
+    throwIfStopped(m_stop);
 
     for (size_t i = 0; i < boxes.size(); ++i) {
         const std::vector<cv::Point> &p = boxes[i].points;
@@ -141,6 +150,7 @@ OcrResult OcrLite::runDetection(const char *path, const char *imgName, cv::Mat &
             rotate180(parts[i]);
     }
 
+    throwIfStopped(m_stop);
     log("---------- step: crnnNet getTextLine ----------\n");
     std::vector<TextLine> lines = crnnNet.getTextLines(parts);
     settleBesideChinese(lines, boxes, parts);

@@ -25,6 +25,9 @@ public:
     OcrLite &operator=(const OcrLite &) = delete;
 
     void setThreadCount(int n);
+    // A flag that, once raised, ends a detect call with RecognitionStopped at its next stage
+    // (after the boxes, before and between the lines); null for none. The flag outlives the core.
+    void setStopFlag(const std::atomic<bool> *stop);
     void initLogger(bool console, bool partImages, bool resultImage);
     // UTF-8 paths; clsPath may be empty (the classifier then stays without a model).
     bool initModels(const std::string &detPath, const std::string &clsPath, const std::string &recPath,
@@ -68,6 +71,7 @@ private:
     bool m_consoleOutput = false;
     bool m_partImageOutput = false;
     bool m_resultImageOutput = false;
+    const std::atomic<bool> *m_stop = nullptr;
     DbNet dbNet;
     AngleNet angleNet;
     CrnnNet crnnNet;

@@ -4,8 +4,25 @@
 
 #include <opencv2/core.hpp>
 
+#include <atomic>
+#include <exception>
 #include <string>
 #include <vector>
+
+// Thrown between the stages of a recognition whose stop flag was raised (the service is being
+// torn down): the run ends at the next stage instead of going on to its end.
+class RecognitionStopped : public std::exception
+{
+public:
+    const char *what() const noexcept override { return "recognition stopped"; }
+};
+
+// Throws RecognitionStopped when the flag (may be null) is raised.
+inline void throwIfStopped(const std::atomic<bool> *stop)
+{
+    if (stop && stop->load())
+        throw RecognitionStopped();
+}
 
 // Scaling of an image to the detector's input (both destination sides multiples of 32).
 struct ScaleParam

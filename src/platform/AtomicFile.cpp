@@ -25,28 +25,38 @@ QString errnoText(int error)
     return QString::fromLocal8Bit(std::strerror(error));
 }
 
-// Every byte written, and on the disk: false with the reason otherwise.
-bool writeAll(QFileDevice &file, const QByteArray &bytes, QString *error)
+// Every byte written, and on the disk: false with the reason otherwise. Written straight to
+// the descriptor (nothing goes through the device's buffer), so that the system's error number
+// of a failed write is known.
+bool writeAll(QFileDevice &file, const QByteArray &bytes, QString *error, int *systemError)
 {
+    const int fd = file.handle();
     qint64 done = 0;
     while (done < bytes.size()) {
-        const qint64 n = file.write(bytes.constData() + done, bytes.size() - done);
+        const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
+        if (n < 0 && errno == EINTR)
+            continue;
         if (n <= 0) {
-            *error = file.errorString();
+            // A write that took nothing without an error is a full file system.
+            *systemError = n < 0 ? errno : ENOSPC;
+            *error = errnoText(*systemError);
             return false;
         }
         done += n;
     }
-    if (!file.flush()) {
-        *error = file.errorString();
-        return false;
-    }
     // Some file systems report a lost write only when the data goes to the disk.
-    if (::fsync(file.handle()) != 0) {
-        *error = errnoText(errno);
+    if (::fsync(fd) != 0) {
+        *systemError = errno;
+        *error = errnoText(*systemError);
         return false;
     }
     return true;
+}
+
+// A failed open with the system's error number it left.
+Result openFailure(const QFileDevice &file, int systemError)
+{
+    return {Result::Open, file.errorString(), systemError};
 }
 
 Result replacing(const QString &path, const QByteArray &bytes, QFileDevice::Permissions permissions)
@@ -55,20 +65,23 @@ Result replacing(const QString &path, const QByteArray &bytes, QFileDevice::Perm
     // Unbuffered: each write reaches the file at once, so a full disk fails the write itself.
     // A buffered QSaveFile keeps a small write in memory, loses the failure of its last flush
     // and still renames the empty temporary file over the target.
+    errno = 0;
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return {Result::Open, file.errorString()};
+        return openFailure(file, errno);
     if (permissions && !file.setPermissions(permissions)) {
-        const QString error = file.errorString();
+        const Result failed = openFailure(file, errno);
         file.cancelWriting();
-        return {Result::Open, error};
+        return failed;
     }
     QString error;
-    if (!writeAll(file, bytes, &error)) {
+    int systemError = 0;
+    if (!writeAll(file, bytes, &error, &systemError)) {
         file.cancelWriting();
-        return {Result::Write, error};
+        return {Result::Write, error, systemError};
     }
+    errno = 0;
     if (!file.commit())
-        return {Result::Write, file.errorString()};
+        return {Result::Write, file.errorString(), errno};
     return {};
 }
 
@@ -76,23 +89,26 @@ Result keeping(const QString &path, const QByteArray &bytes, QFileDevice::Permis
 {
     const QFileInfo target(path);
     if (target.exists() || target.isSymLink())
-        return {Result::Taken, errnoText(EEXIST)};
+        return {Result::Taken, errnoText(EEXIST), EEXIST};
     QTemporaryFile file(target.absolutePath() + QStringLiteral("/.skarbo-save-XXXXXX"));
+    errno = 0;
     if (!file.open())
-        return {Result::Open, file.errorString()};
+        return openFailure(file, errno);
     // A write that a kill ends is removed at the next start.
     const PartialFileJournal::Entry listed(file.fileName());
+    errno = 0;
     const bool moded = permissions ? file.setPermissions(permissions) : NewFileMode::apply(file.handle());
     if (!moded)
-        return {Result::Open, file.errorString()};
+        return openFailure(file, errno);
     QString error;
-    if (!writeAll(file, bytes, &error))
-        return {Result::Write, error};
+    int systemError = 0;
+    if (!writeAll(file, bytes, &error, &systemError))
+        return {Result::Write, error, systemError};
     const int renamed = renameWithoutReplacing(file.fileName(), path);
     if (renamed == EEXIST)
-        return {Result::Taken, errnoText(renamed)};
+        return {Result::Taken, errnoText(renamed), renamed};
     if (renamed != 0)
-        return {Result::Write, errnoText(renamed)};
+        return {Result::Write, errnoText(renamed), renamed};
     file.setAutoRemove(false);
     return {};
 }

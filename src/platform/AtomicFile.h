@@ -23,6 +23,9 @@ struct Result
     enum Failure { None, Open, Write, Encode, Taken };
     Failure failure = None;
     QString error;
+    // The system's error number of the step that failed (ENOSPC, EACCES, ...); 0 when none
+    // is known (an image that could not be encoded).
+    int systemError = 0;
 
     bool ok() const { return failure == None; }
     explicit operator bool() const { return ok(); }

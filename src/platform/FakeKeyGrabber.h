@@ -19,6 +19,8 @@ public:
     void ungrabSuperButton() override;
 
     void markTakenElsewhere(quint32 virtualKey, quint32 modifiers) { m_taken.insert({virtualKey, modifiers}); }
+    // The other program let go of the combination.
+    void markFreedElsewhere(quint32 virtualKey, quint32 modifiers) { m_taken.remove({virtualKey, modifiers}); }
     bool isGrabbed(quint32 virtualKey, quint32 modifiers) const;
     QHash<int, Combination> grabs() const { return m_grabs; }
     int grabbedButton() const { return m_button; }

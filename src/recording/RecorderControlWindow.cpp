@@ -72,6 +72,7 @@ RecorderControlWindow::RecorderControlWindow(ScreenRecorder *recorder, Recording
     setupUi();
     if (m_recorder) {
         connect(m_recorder, &ScreenRecorder::recordingStarted, this, &RecorderControlWindow::onRecordingStarted);
+        connect(m_recorder, &ScreenRecorder::recordingStopping, this, &RecorderControlWindow::onRecordingStopping);
         connect(m_recorder, &ScreenRecorder::recordingStopped, this, &RecorderControlWindow::onRecordingStopped);
         connect(m_recorder, &ScreenRecorder::recordingPaused, this, &RecorderControlWindow::onRecordingPaused);
         connect(m_recorder, &ScreenRecorder::recordingResumed, this, &RecorderControlWindow::onRecordingResumed);
@@ -360,15 +361,20 @@ void RecorderControlWindow::onPauseClicked()
     }
 }
 
-void RecorderControlWindow::onStopClicked()
+void RecorderControlWindow::leaveTheScreen()
 {
-    if (m_borderWindow) {
+    if (m_borderWindow)
         m_borderWindow->hide();
-        qDebug() << "[RecorderControlWindow] Border hidden immediately on stop button click";
-    }
     if (m_stylePopover && m_stylePopover->isVisible())
         m_stylePopover->hide();
+    m_pauseButton->setEnabled(false);
+    m_stopButton->setEnabled(false);
     hide();
+}
+
+void RecorderControlWindow::onStopClicked()
+{
+    leaveTheScreen();
     qDebug() << "[RecorderControlWindow] Control window hidden immediately on stop button click";
     showProcessingDialog(tr("正在处理录制文件，请稍候..."));
     if (m_recorder)
@@ -389,10 +395,7 @@ void RecorderControlWindow::onCloseClicked()
                               QMessageBox::Yes | QMessageBox::No)
         != QMessageBox::Yes)
         return;
-    if (m_borderWindow)
-        m_borderWindow->hide();
-    if (m_stylePopover && m_stylePopover->isVisible())
-        m_stylePopover->hide();
+    leaveTheScreen();
     m_closePending = true;
     qDebug() << "[RecorderControlWindow] Window close pending, waiting for recording to stop";
     if (m_recorder)
@@ -543,6 +546,14 @@ void RecorderControlWindow::onRecordingStarted()
     });
 }
 
+// However the recording was stopped (the record key, the tray, the recorder itself), the bar
+// goes with it; what follows (processing, saving, the finished dialog) shows without it.
+void RecorderControlWindow::onRecordingStopping()
+{
+    qDebug() << "[RecorderControlWindow] Recording stopping, control window hidden";
+    leaveTheScreen();
+}
+
 void RecorderControlWindow::onRecordingPaused()
 {
     m_pauseButton->setIcon(tinted(":/icons/resources/icons/start_recording.svg"));
@@ -568,8 +579,11 @@ void RecorderControlWindow::onRecordingError(QString error)
     // Shown also when the bar was closed during the recording: the message may name where
     // the recording was kept.
     QMessageBox::critical(isVisible() ? this : nullptr, tr("录制错误"), error, QMessageBox::Ok);
-    if (m_closePending) {
-        qDebug() << "[RecorderControlWindow] Pending close detected, closing window after error";
+    // An error that ended the recording is its last word: the bar, off the screen since the
+    // stop, closes (and lets the recorder go), as after a save.
+    const bool ended = m_recorder && m_recorder->state() == RecorderState::Stopped && !m_recorder->isFinishing();
+    if (m_closePending || ended) {
+        qDebug() << "[RecorderControlWindow] Recording ended with an error, closing window";
         if (m_borderWindow)
             m_borderWindow->hide();
         close();

@@ -50,6 +50,7 @@ private slots:
     void onRecordButtonClicked();
     void updateDuration();
     void onRecordingStarted();
+    void onRecordingStopping();
     void onRecordingStopped(QString filePath);
     void onRecordingPaused();
     void onRecordingResumed();
@@ -67,6 +68,8 @@ private:
     void onPauseClicked();
     void onStopClicked();
     void onCloseClicked();
+    // Takes the bar, its style popover and the border off the screen: the recording has ended.
+    void leaveTheScreen();
     void applyCaptureExclusion();
     void setDurationColor(const QString &color);
     QString pauseKeyText() const;

@@ -83,28 +83,25 @@ void RecorderControlWindow::onRecordingStopped(QString filePath)
     // A bar closed during the recording still offers to save what was recorded.
     if (m_closePending)
         qDebug() << "[RecorderControlWindow] Pending close: offering to save before closing";
-    m_stopButton->setEnabled(false);
+    // Off the screen since the stop: the dialogs that follow stand on their own.
+    leaveTheScreen();
     m_durationLabel->setText(QStringLiteral("00:00:00"));
-    if (m_borderWindow)
-        m_borderWindow->hide();
 
     const RecordingFiles::Kind kind = RecordingFiles::kindOf(filePath);
-    const QString kindName = kind.gif ? QStringLiteral("GIF") : tr("视频");
     const QString fallbackPrefix = QStringLiteral("Skarbo_录屏");
     const QString offered =
         RecordingFiles::offeredFolder() + QLatin1Char('/') + RecordingFiles::offeredName(kind.extension, fallbackPrefix);
     // The dialog asks before it replaces an existing file.
-    const QString filter = kind.gif ? tr("GIF 动图 (*.gif)") : kind.mkv ? tr("MKV 视频 (*.mkv)") : tr("MP4 视频 (*.mp4)");
-    const auto ask = [this, kindName, filter](const QString &proposed) {
-        return QFileDialog::getSaveFileName(isVisible() ? this : nullptr, tr("保存%1").arg(kindName), proposed, filter);
+    const auto ask = [kind](const QString &proposed) {
+        return QFileDialog::getSaveFileName(nullptr, kind.saveTitle, proposed, kind.filter);
     };
     if (m_recorder)
-        RecordingSave::tellHowItEnded(isVisible() ? this : nullptr, m_recorder->endNote());
+        RecordingSave::tellHowItEnded(nullptr, m_recorder->endNote());
     const QString chosen = ask(offered);
     if (chosen.isEmpty())
         qDebug() << "[RecorderControlWindow] User cancelled save dialog";
     // The bar, and with it the recorder, stays until the recording is somewhere the user was told of.
-    RecordingSave save(filePath, fallbackPrefix, isVisible() ? this : nullptr, ask);
+    RecordingSave save(filePath, fallbackPrefix, nullptr, ask);
     const RecordingSave::Result result = save.finish(chosen);
     if (result.outcome != RecordingSave::Outcome::Saved) {
         close();
@@ -115,7 +112,7 @@ void RecorderControlWindow::onRecordingStopped(QString filePath)
 
 void RecorderControlWindow::showFinishedDialog(const QString &savedPath, bool gif)
 {
-    auto *dialog = new RecordingFinishedDialog(savedPath, gif, false, isVisible() ? this : nullptr);
+    auto *dialog = new RecordingFinishedDialog(savedPath, gif, false, nullptr);
     connect(dialog, &QDialog::finished, this, [this] {
         qDebug() << "[RecorderControlWindow] Dialog closed, closing control window";
         close();

@@ -173,7 +173,10 @@ QString gifFilterGraph(const GifSettings &s)
 {
     const GifPreset &p = gifPreset(s.quality);
     const int width = s.maxWidth != 0 ? s.maxWidth : p.maxWidth;
-    const QString scale = QStringLiteral("scale='min(%1,iw)':'min(%2,ih)':flags=%3")
+    // Fitted into the limits as a whole: the side that is over its limit the most decides, the
+    // other follows in proportion, and a picture within both limits keeps its size. The GIF
+    // encoder takes any size, so nothing is rounded to even.
+    const QString scale = QStringLiteral("scale='min(%1,iw)':'min(%2,ih)':force_original_aspect_ratio=decrease:flags=%3")
                               .arg(width)
                               .arg(p.maxHeight)
                               .arg(QLatin1String(p.scaler));

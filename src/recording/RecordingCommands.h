@@ -55,7 +55,8 @@ QStringList writtenVideoInput(const QString &path);
 // Stream copy into the output's container with the index at the front.
 QStringList remuxArguments(const QString &input, const QString &output);
 
-// GIF conversion: palette built from the video and applied in one filter graph.
+// GIF conversion: palette built from the video and applied in one filter graph. The picture is
+// fitted into the width and height limits with its proportions kept, and never enlarged.
 struct GifSettings
 {
     VideoQuality quality = VideoQuality::Balanced;

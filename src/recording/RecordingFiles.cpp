@@ -9,6 +9,7 @@
 #include "ui/saving/SaveTarget.h"
 
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
@@ -34,14 +35,17 @@ Kind kindOf(const QString &path)
     kind.mkv = suffix == QLatin1String("mkv");
     if (kind.gif) {
         kind.extension = QStringLiteral(".gif");
-        kind.filter = QStringLiteral("GIF 动图 (*.gif)");
+        kind.filter = QCoreApplication::translate("RecordingFiles", "GIF 动图 (*.gif)");
     } else if (kind.mkv) {
         kind.extension = QStringLiteral(".mkv");
-        kind.filter = QStringLiteral("MKV 视频 (*.mkv)");
+        kind.filter = QCoreApplication::translate("RecordingFiles", "MKV 视频 (*.mkv)");
     } else {
         kind.extension = QStringLiteral(".mp4");
-        kind.filter = QStringLiteral("MP4 视频 (*.mp4)");
+        kind.filter = QCoreApplication::translate("RecordingFiles", "MP4 视频 (*.mp4)");
     }
+    // Whole titles rather than "保存%1" with the name, so that each language can word them.
+    kind.saveTitle = kind.gif ? QCoreApplication::translate("RecordingFiles", "保存GIF")
+                              : QCoreApplication::translate("RecordingFiles", "保存视频");
     return kind;
 }
 

@@ -12,7 +12,9 @@ struct Kind
     bool gif = false;
     bool mkv = false;
     QString extension; // ".gif", ".mkv" or ".mp4"
+    // The save dialog's texts, in the interface language:
     QString filter;    // "GIF 动图 (*.gif)", "MKV 视频 (*.mkv)" or "MP4 视频 (*.mp4)"
+    QString saveTitle; // "保存GIF" or "保存视频"
 };
 Kind kindOf(const QString &path);
 

@@ -166,6 +166,9 @@ public:
 
 signals:
     void recordingStarted();
+    // The recording ends now (by whatever asked for it); its file follows with recordingStopped
+    // or recordingError once it is finished.
+    void recordingStopping();
     void recordingStopped(QString filePath);
     void recordingPaused();
     void recordingResumed();

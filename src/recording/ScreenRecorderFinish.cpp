@@ -83,6 +83,7 @@ void ScreenRecorder::stopRecording()
     }
     m_isStopping = true;
     m_stopAtFirstFrame = false;
+    emit recordingStopping();
 
     endCapture();
 

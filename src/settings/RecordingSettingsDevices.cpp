@@ -127,7 +127,7 @@ void RecordingSettingsWidget::testMicrophoneRecording()
     const QString file = PrivateTempDir::filePath(QStringLiteral("Skarbo_mic_test.wav"));
     if (file.isEmpty()) {
         qWarning().noquote() << "[RecordingSettings] No temporary folder for the microphone test:" << PrivateTempDir::unavailableReason();
-        setMicStatus(QStringLiteral("❌ 录音测试启动失败"), theme->dangerColor());
+        setMicStatus(tr("❌ 录音测试启动失败"), theme->dangerColor());
         return;
     }
     QFile::remove(file);
@@ -235,9 +235,9 @@ void RecordingSettingsWidget::previewCamera()
         }
     }
     if (chosen.isNull()) {
-        QMessageBox::critical(this, QStringLiteral("摄像头测试失败"),
-                              QStringLiteral("无法启动摄像头！\n\n可能原因：\n1. 摄像头被其他程序占用\n2. 摄像头权限不足\n3. "
-                                             "摄像头驱动异常"),
+        QMessageBox::critical(this, tr("摄像头测试失败"),
+                              tr("无法启动摄像头！\n\n可能原因：\n1. 摄像头被其他程序占用\n2. 摄像头权限不足\n3. "
+                                 "摄像头驱动异常"),
                               QMessageBox::Ok);
         m_cameraStatusLabel->setText(tr("❌ 摄像头启动失败"));
         m_cameraStatusLabel->setStyleSheet(boldStyle.arg(theme->dangerColor().name()));
@@ -284,7 +284,7 @@ void RecordingSettingsWidget::previewCamera()
     image->setStyleSheet(
         QStringLiteral("border: 2px solid %1; background-color: black;").arg(theme->primaryColor().name()));
     image->setPixmap(QPixmap::fromImage(frame.scaled(320, 240, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
-    auto *info = new QLabel(QStringLiteral("✅ 摄像头工作正常\n📷 %1\n📐 分辨率：%2 x %3")
+    auto *info = new QLabel(tr("✅ 摄像头工作正常\n📷 %1\n📐 分辨率：%2 x %3")
                                 .arg(name)
                                 .arg(frame.width())
                                 .arg(frame.height()));

@@ -146,14 +146,14 @@ QString RecordingSettingsWidget::findFFmpeg(const QString &name)
 
 QString RecordingSettingsWidget::encoderDisplayName(const QString &encoder)
 {
-    static const QList<QPair<QString, QString>> names{
-        {QStringLiteral("h264_nvenc"), QStringLiteral("h264_nvenc（NVIDIA GPU加速）")},
-        {QStringLiteral("h264_qsv"), QStringLiteral("h264_qsv（Intel GPU加速）")},
-        {QStringLiteral("h264_amf"), QStringLiteral("h264_amf（AMD GPU加速）")},
-        {QStringLiteral("libx264"), QStringLiteral("libx264（CPU编码）")}};
+    static const QList<QPair<QString, const char *>> names{
+        {QStringLiteral("h264_nvenc"), QT_TR_NOOP("h264_nvenc（NVIDIA GPU加速）")},
+        {QStringLiteral("h264_qsv"), QT_TR_NOOP("h264_qsv（Intel GPU加速）")},
+        {QStringLiteral("h264_amf"), QT_TR_NOOP("h264_amf（AMD GPU加速）")},
+        {QStringLiteral("libx264"), QT_TR_NOOP("libx264（CPU编码）")}};
     for (const auto &row : names)
         if (row.first == encoder)
-            return row.second;
+            return tr(row.second);
     return encoder;
 }
 

@@ -8,6 +8,7 @@
 #include "support/TestMain.h"
 
 #include "ai/AIDialogWindow.h"
+#include "ai/AIServiceRefusal.h"
 #include "ai/ConversationView.h"
 #include "ai/SkarboAIService.h"
 #include "ai/StreamLineBuffer.h"
@@ -196,7 +197,8 @@ private slots:
             QCOMPARE(window.windowTitle(), QString::fromUtf8("AI 对话"));
             ask(&window, QStringLiteral("hello"));
             QCOMPARE(answerer.seen.size(), 1);
-            QVERIFY(answerer.seen.first().startsWith(QString::fromUtf8("需要配置AI模型|AI对话功能需要支持图片识别的多模态模型。")));
+            QVERIFY(answerer.seen.first().startsWith(QString::fromUtf8("需要配置AI模型|AI 对话功能需要支持图片识别的 AI 服务。")));
+            QVERIFY(answerer.buttons.first().contains(QString::fromUtf8("打开 AI 服务配置")));
             QVERIFY(!window.isBusy());
             QVERIFY(m_server.requests.isEmpty());
             return;
@@ -264,6 +266,35 @@ private slots:
         QVERIFY(waitIdle(&window));
         QVERIFY(!bodyOf(4).value(QStringLiteral("image")).toString().isEmpty());
         QVERIFY(!bodyOf(4).contains(QStringLiteral("messages")));
+    }
+
+    // Without a service the chat's refusal leads to the AI settings; a service added there is
+    // what the same window asks next.
+    void serviceAddedFromTheRefusalIsUsed()
+    {
+        configure(false, false, {});
+        AIDialogWindow window(capture(), QRect());
+        int opened = 0;
+        AIServiceRefusal::setSettingsOpener([&](QWidget *over) {
+            ++opened;
+            QCOMPARE(over, &window);
+            configure(false, true, {userService("u1", true, "multimodal", m_server.url(QStringLiteral("/v1")))});
+        });
+        const QByteArray stream = sse(QString(), QStringLiteral("ok")) + "data: [DONE]\n\n";
+        m_server.setHandler([stream](const HttpRequestRecord &) { return HttpScriptedReply::stream({stream}); });
+        {
+            MessageBoxAnswerer answerer;
+            answerer.setAnswerText(QString::fromUtf8("打开 AI 服务配置"));
+            ask(&window, QStringLiteral("hello"));
+            QCOMPARE(answerer.seen.size(), 1);
+        }
+        QTRY_COMPARE(opened, 1);
+        AIServiceRefusal::setSettingsOpener(nullptr);
+        QVERIFY(m_server.requests.isEmpty());
+        ask(&window, QStringLiteral("again"));
+        QVERIFY(waitIdle(&window));
+        QCOMPARE(m_server.requests.size(), 1);
+        QCOMPARE(m_server.requests.first().target, QByteArray("/v1/chat/completions"));
     }
 
     void userServiceRequestsAndStream()

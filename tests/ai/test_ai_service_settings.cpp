@@ -4,6 +4,7 @@
 #include "support/EndlessReplyServer.h"
 #include "support/LocalHttpServer.h"
 #include "support/MessageBoxAnswerer.h"
+#include "support/ScopedEnv.h"
 #include "support/TestMain.h"
 
 #include "ai/AIServiceSettingsDialog.h"
@@ -150,6 +151,8 @@ private slots:
     {
         QVERIFY(m_server.listen());
         qputenv("SKARBO_BAIDU_API_BASE", m_server.url(QStringLiteral("/baidu")).toUtf8());
+        // A build that offers the maker's service (nothing here reaches it).
+        qputenv("SKARBO_AI_BASE_URL", "http://127.0.0.1:9/ai");
     }
 
     void init()
@@ -495,7 +498,7 @@ private slots:
         MessageBoxAnswerer answerer(QMessageBox::No);
         AIServiceSettingsDialog dialog;
         dialog.show();
-        // A first start: the maker's service and local only.
+        // The maker's service chosen, and local only.
         QVERIFY(dialog.m_skarboPanel->isVisible() && dialog.m_localPanel->isVisible() && !dialog.m_customPanel->isVisible());
         QVERIFY(dialog.m_style.free->isChecked() && dialog.m_mode.text->isChecked() && dialog.m_keepFormatCheck->isChecked());
         QVERIFY(!dialog.m_imageOptions.row->isVisible());
@@ -693,7 +696,7 @@ private slots:
     {
         AIServiceSettingsWidget page;
         page.show();
-        // A fresh configuration: the maker's service and local only; no credential groups.
+        // The maker's service chosen, and local only; no credential groups.
         QVERIFY(page.m_skarboCheck->isChecked() && page.m_localCheck->isChecked() && !page.m_customCheck->isChecked());
         QVERIFY(!page.m_llmGroup->isVisible() && !page.m_baiduOcr.box->isVisible());
         QCOMPARE(page.m_baiduOcr.apiKey->echoMode(), QLineEdit::Password);
@@ -720,6 +723,40 @@ private slots:
         QCOMPARE(store()->value(QStringLiteral("aiServices/useSkabroAI")).toBool(), true);
         QCOMPARE(store()->value(QStringLiteral("ocr/showResultWindow")).toBool(), true);
         QCOMPARE(store()->value(QStringLiteral("ocr/defaultAlwaysOnTop")).toBool(), false);
+    }
+
+    // A build without the maker's address: its choice is shown as not available, in the
+    // dialog and on the page, and saving keeps what the profile holds for it. Text
+    // recognition keeps a source: with nothing else ticked, the local engine.
+    void makersServiceWithoutAnAddress()
+    {
+        skarbo::test::ScopedEnv noAddress("SKARBO_AI_BASE_URL", " ");
+        const QString reason = QString::fromUtf8("此版本未配置 Skarbo AI 服务地址，不可用");
+        {
+            AIServiceSettingsDialog dialog;
+            dialog.show();
+            QVERIFY(!dialog.m_skarboCheck->isEnabled() && !dialog.m_skarboCheck->isChecked());
+            QVERIFY(!dialog.m_skarboPanel->isVisible());
+            QStringList captions;
+            for (QLabel *label : dialog.findChildren<QLabel *>())
+                captions << label->text();
+            QVERIFY2(captions.contains(QString::fromUtf8("← ") + reason), qPrintable(captions.join('|')));
+            QVERIFY(!captions.contains(QString::fromUtf8("← 无需配置，即开即用")));
+            dialog.m_saveButton->click();
+            QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        }
+        QVERIFY(store()->value(QStringLiteral("aiServices/useSkabroAI")).toBool());
+        QVERIFY(!AIServiceConfig::instance()->useSkarboAI());
+
+        store()->setValue(QStringLiteral("aiServices/useLocalOnly"), false);
+        AIServiceSettingsWidget page;
+        page.show();
+        QVERIFY(!page.m_skarboCheck->isEnabled() && !page.m_skarboCheck->isChecked());
+        QCOMPARE(page.m_skarboCheck->toolTip(), reason);
+        QVERIFY(page.m_localCheck->isChecked());
+        QVERIFY(page.saveSettings());
+        QVERIFY(store()->value(QStringLiteral("aiServices/useSkabroAI")).toBool());
+        QVERIFY(store()->value(QStringLiteral("aiServices/useLocalOnly")).toBool());
     }
 
     void pageSavesRowsInDisplayOrder()

@@ -16,6 +16,7 @@
 #include <QJsonObject>
 #include <QMessageAuthenticationCode>
 #include <QPainter>
+#include <QScopeGuard>
 #include <QtTest>
 
 using namespace skarbo::test;
@@ -724,14 +725,21 @@ private slots:
     {
         QTest::addColumn<int>("healthStatus");
         QTest::addColumn<bool>("registers");
-        QTest::newRow("200") << 200 << true;
-        QTest::newRow("405") << 405 << true;
-        QTest::newRow("404") << 404 << false;
+        QTest::addColumn<QByteArray>("signingKey");
+        QTest::newRow("200") << 200 << true << QByteArray("test-signing-key");
+        QTest::newRow("405") << 405 << true << QByteArray("test-signing-key");
+        QTest::newRow("404") << 404 << false << QByteArray("test-signing-key");
+        // A build without a signing key sends no registration it cannot sign.
+        QTest::newRow("200, no signing key") << 200 << false << QByteArray();
     }
     void warmupRegistersTheDevice()
     {
         QFETCH(int, healthStatus);
         QFETCH(bool, registers);
+        QFETCH(QByteArray, signingKey);
+        if (signingKey.isEmpty())
+            qunsetenv("SKARBO_AI_SIGNING_KEY");
+        const auto restoreKey = qScopeGuard([] { qputenv("SKARBO_AI_SIGNING_KEY", "test-signing-key"); });
         m_server.setHandler([healthStatus](const HttpRequestRecord &request) {
             if (request.method == "HEAD")
                 return HttpScriptedReply::json(healthStatus, "");

@@ -62,6 +62,8 @@ void resetWindowKeys()
     store()->setValue(QStringLiteral("window/translationOverlayVisible"), false);
     store()->setValue(QStringLiteral("translation/targetLanguage"), QStringLiteral("中文"));
     store()->setValue(QStringLiteral("translation/style"), QStringLiteral("free"));
+    // The maker's service chosen, in a build that has its address (nothing here reaches it).
+    qputenv("SKARBO_AI_BASE_URL", "http://127.0.0.1:9/ai");
     store()->setValue(QStringLiteral("aiServices/useSkabroAI"), true);
     store()->setValue(QStringLiteral("aiServices/useCustomService"), false);
     AIServiceConfig::instance()->reload();

@@ -1,3 +1,4 @@
+#include "annotation/AnnotationPainting.h"
 #include "annotation/EditableTextBox.h"
 #include "support/TestMain.h"
 
@@ -8,6 +9,8 @@
 #include <QTextCursor>
 #include <QTextEdit>
 #include <QWheelEvent>
+
+#include <cmath>
 
 namespace {
 
@@ -91,6 +94,90 @@ private slots:
         QCOMPARE(box.textEdit()->verticalScrollBar()->value(), 0);
         QVERIFY(box.textEdit()->height() >= int(box.textEdit()->document()->size().height()));
         QCOMPARE(box.x(), click.x() - metrics.averageCharWidth() / 2 - 5);
+    }
+
+    // A text taller than the whole parent cannot all show: the box shows the lines around the
+    // cursor and a note outside the parent says so, gone once the text fits again.
+    void textTallerThanTheParentIsNoted()
+    {
+        QWidget parent;
+        parent.setGeometry(200, 300, 300, 60);
+        EditableTextBox box(QPoint(20, 45), Qt::red, 21, &parent);
+        box.setOverflowNotice(QStringLiteral("too tall"));
+        parent.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&parent));
+        box.textEdit()->setPlainText(QStringLiteral("short"));
+        QVERIFY(!box.overflows());
+        QVERIFY(!box.overflowNoticeLabel() || !box.overflowNoticeLabel()->isVisible());
+
+        box.textEdit()->setPlainText(QStringLiteral("Please check these numbers before the Friday meeting with the "
+                                                    "finance team, and send corrections to Anna."));
+        QVERIFY(box.overflows());
+        QVERIFY(box.overflowNoticeLabel() && box.overflowNoticeLabel()->isVisible());
+        QCOMPARE(box.overflowNoticeLabel()->text(), QStringLiteral("too tall"));
+        const QRect parentOnScreen(parent.mapToGlobal(QPoint(0, 0)), parent.size());
+        QVERIFY(!parentOnScreen.intersects(box.overflowNoticeLabel()->geometry()));
+
+        box.textEdit()->setPlainText(QStringLiteral("short again"));
+        QVERIFY(!box.overflows());
+        QVERIFY(!box.overflowNoticeLabel()->isVisible());
+        // Without a note to show (the viewer's boxes) nothing is shown.
+        EditableTextBox plain(QPoint(20, 45), Qt::red, 21, &parent);
+        plain.show();
+        plain.textEdit()->setPlainText(QString(300, QLatin1Char('x')));
+        QVERIFY(plain.overflows());
+        QVERIFY(!plain.overflowNoticeLabel());
+    }
+
+    // A text cut by its box keeps the lines that fit and ends the last one in "…"; a text that
+    // fits is drawn as it is.
+    void fittedTextMarksTheCut_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("boxLines");
+        QTest::addColumn<int>("shownLines");
+        QTest::addColumn<bool>("cut");
+        const QString sentence = QStringLiteral("Please check these numbers before the Friday meeting with the "
+                                                "finance team, and send corrections to Anna.");
+        QTest::newRow("fits") << QStringLiteral("two words") << 1 << 1 << false;
+        QTest::newRow("wrapped, all fit") << sentence << 8 << -1 << false;
+        QTest::newRow("two of many lines") << sentence << 2 << 2 << true;
+        QTest::newRow("room for less than a line") << sentence << 0 << 1 << true;
+        QTest::newRow("line breaks") << QStringLiteral("first\nsecond\nthird") << 2 << 2 << true;
+        QTest::newRow("Chinese") << QStringLiteral("请在周五的会议之前核对这些数字，并把更正发给财务团队的安娜。") << 1 << 1 << true;
+    }
+
+    void fittedTextMarksTheCut()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, boxLines);
+        QFETCH(int, shownLines);
+        QFETCH(bool, cut);
+        QFont font;
+        font.setPixelSize(21);
+        font.setBold(true);
+        const QFontMetricsF metrics(font);
+        // Lines as a text edit measures them: each its whole pixels high.
+        const qreal line = std::ceil(metrics.lineSpacing());
+        const QRectF box(0, 0, 220, boxLines == 0 ? line / 2 : boxLines * line);
+        const QString fitted = fittedAnnotationText(font, nullptr, box, text);
+        if (!cut) {
+            QCOMPARE(fitted, text);
+            return;
+        }
+        QVERIFY2(fitted.endsWith(QStringLiteral("…")), qPrintable(fitted));
+        const QStringList lines = fitted.split(QLatin1Char('\n'));
+        QCOMPARE(lines.size(), shownLines);
+        // Each line fits the width, and the text before the mark is the text's own beginning.
+        QString beginning;
+        for (const QString &line : lines) {
+            QVERIFY2(metrics.horizontalAdvance(line) <= box.width(), qPrintable(line));
+            beginning += line;
+        }
+        beginning.chop(1);
+        QString plain = text;
+        plain.remove(QLatin1Char('\n')).remove(QLatin1Char(' '));
+        QVERIFY2(plain.startsWith(beginning.remove(QLatin1Char(' '))), qPrintable(fitted));
     }
 
     void typedTextTakesTheBoxColour()

@@ -4,14 +4,17 @@
 // window's title, which is shown as it stands, stays Chinese.
 #include "ai/AIDialogWindow.h"
 #include "ai/AIServiceSettingsDialog.h"
+#include "ai/AIServiceSettingsWidget.h"
 #include "config/JsonConfigManager.h"
 #include "ai/LLMServiceWidget.h"
 #include "annotation/StylePopover.h"
 #include "editor/ScreenshotToolbar.h"
 #include "ocr/OcrResultWindow.h"
 #include "recording/RecorderControlWindow.h"
+#include "recording/RecordingFiles.h"
 #include "recording/RecordingHotkeyHintWindow.h"
 #include "recording/ScreenRecorder.h"
+#include "settings/RecordingSettingsWidget.h"
 #include "settings/ScreenshotSettingsWidget.h"
 #include "settings/UnifiedSettingsDialog.h"
 #include "support/TestMain.h"
@@ -21,10 +24,12 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFormLayout>
 #include <QKeySequenceEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
 
@@ -113,6 +118,66 @@ private slots:
 
         RecordingHotkeyHintWindow hint;
         QVERIFY2(!hint.hintText().contains(QStringLiteral("退出标注")), qPrintable(hint.hintText()));
+    }
+
+    // Texts that the save dialogs of recordings, the recording settings and a new row of the AI
+    // services page show: none stays Chinese. (Japanese writes with Han characters too: there
+    // a text only has to differ from the Chinese one.)
+    void commonRoadsShowNoChinese_data() { windowsFollowTheLanguage_data(); }
+
+    void commonRoadsShowNoChinese()
+    {
+        QFETCH(int, language);
+        QVERIFY(LanguageManager::instance()->loadTranslation(LanguageManager::Language(language)));
+        const bool japanese = language == LanguageManager::Japanese;
+        static const QRegularExpression han(QStringLiteral("\\p{Han}"));
+
+        // A new service row as the settings page adds it: its stored name, labels and hints.
+        AIServiceSettingsWidget page;
+        const QPushButton *add = buttonWithText(page, AIServiceSettingsWidget::tr("+ 添加服务"));
+        QVERIFY(add);
+        const_cast<QPushButton *>(add)->click();
+        const QList<LLMServiceWidget *> rows = page.findChildren<LLMServiceWidget *>();
+        QCOMPARE(rows.size(), 1);
+        const QFormLayout *form = rows.first()->findChild<QFormLayout *>();
+        QVERIFY(form);
+        const auto formLabel = [form](int row) {
+            const QLayoutItem *item = form->itemAt(row, QFormLayout::LabelRole);
+            const auto *label = item ? qobject_cast<const QLabel *>(item->widget()) : nullptr;
+            return label ? label->text() : QString();
+        };
+        const auto placeholder = [form](int row) {
+            const QLayoutItem *item = form->itemAt(row, QFormLayout::FieldRole);
+            const auto *edit = item ? qobject_cast<const QLineEdit *>(item->widget()) : nullptr;
+            return edit ? edit->placeholderText() : QString();
+        };
+
+        const RecordingFiles::Kind mp4 = RecordingFiles::kindOf(QStringLiteral("a.mp4"));
+        const RecordingFiles::Kind gif = RecordingFiles::kindOf(QStringLiteral("a.gif"));
+        const RecordingFiles::Kind mkv = RecordingFiles::kindOf(QStringLiteral("a.mkv"));
+        const struct
+        {
+            const char *where;
+            QString chinese;
+            QString shown;
+        } texts[] = {
+            {"video save title", QStringLiteral("保存视频"), mp4.saveTitle},
+            {"GIF save title", QStringLiteral("保存GIF"), gif.saveTitle},
+            {"MP4 filter", QStringLiteral("MP4 视频 (*.mp4)"), mp4.filter},
+            {"GIF filter", QStringLiteral("GIF 动图 (*.gif)"), gif.filter},
+            {"MKV filter", QStringLiteral("MKV 视频 (*.mkv)"), mkv.filter},
+            {"CPU encoder", QStringLiteral("libx264（CPU编码）"), RecordingSettingsWidget::encoderDisplayName(QStringLiteral("libx264"))},
+            {"new service's name", QStringLiteral("新服务"), rows.first()->getConfig().name},
+            {"name label", QStringLiteral("名称:"), formLabel(0)},
+            {"name hint", QStringLiteral("服务名称，如：DeepSeek、通义千问"), placeholder(0)},
+            {"address hint", QStringLiteral("如: https://api.deepseek.com/v1"), placeholder(2)},
+        };
+        for (const auto &text : texts) {
+            const QString seen = QStringLiteral("%1: \"%2\"").arg(QLatin1String(text.where), text.shown);
+            QVERIFY2(!text.shown.isEmpty() && text.shown != text.chinese, qPrintable(seen));
+            QVERIFY2(japanese || !text.shown.contains(han), qPrintable(seen));
+        }
+        QVERIFY(mp4.filter.endsWith(QLatin1String("(*.mp4)")) && gif.filter.endsWith(QLatin1String("(*.gif)")));
     }
 
     // Longer languages must not cut texts where the Chinese ones fit: the AI settings dialog's

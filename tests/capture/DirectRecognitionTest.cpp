@@ -7,8 +7,11 @@
 #include "support/LocalHttpServer.h"
 #include "support/MessageBoxAnswerer.h"
 #include "support/RecognitionFixtures.h"
+#include "support/ScopedEnv.h"
 #include "support/TestMain.h"
 
+#include "ai/AIServiceRefusal.h"
+#include "ai/AIServiceSettingsDialog.h"
 #include "ai/SkarboAIService.h"
 #include "ai/TranslationResultWindow.h"
 #include "ai/TranslatorService.h"
@@ -24,7 +27,9 @@
 #include "ocr/OcrProgressOverlay.h"
 #include "ocr/OcrResultWindow.h"
 #include "ocr/TableResultWindow.h"
+#include "ui/language/LanguageManager.h"
 
+#include <QCheckBox>
 #include <QClipboard>
 #include <QDir>
 #include <QFont>
@@ -194,24 +199,27 @@ private slots:
         QTest::addColumn<QList<bool>>("flags"); // custom, maker's, local, Baidu OCR, Baidu table
         QTest::addColumn<bool>("models");
         QTest::addColumn<QSize>("size");
-        QTest::addColumn<QString>("shown"); // "title|text" of the box, or "tray:" and the message
+        QTest::addColumn<QString>("shown"); // "title|text" of the box
         const QSize full(520, 140);
+        // This build's maker's service has an address here (the local server): the hints name it.
+        const QString tableHint = QString::fromUtf8("请在「AI 服务配置」中勾选「Skarbo AI」，或勾选「自定义 AI 服务」并启用百度表格识别（填写 API Key 和 Secret Key）。");
+        const QString chatHint = QString::fromUtf8("请在「AI 服务配置」中勾选「Skarbo AI」，或勾选「自定义 AI 服务」并添加您自己的大模型服务（OpenAI 兼容的 Base URL 和 API Key）。");
         QTest::newRow("text, no service") << 1 << QList<bool>{0, 0, 0, 1, 1} << true << full
-                                          << QString::fromUtf8("tray:OCR 不可用 | 请先在 AI 服务设置中启用 OCR 服务");
+                                          << QString::fromUtf8("OCR 不可用|请先在 AI 服务设置中启用 OCR 服务");
         QTest::newRow("text, local models missing: the download offer")
             << 1 << QList<bool>{0, 0, 1, 0, 0} << false << full << QString::fromUtf8("下载 OCR 模型|OCR 文字识别功能需要下载模型文件（约 18MB）");
         QTest::newRow("table, Baidu without secret, maker's off") << 2 << QList<bool>{1, 0, 1, 0, 1} << true << full
-            << QString::fromUtf8("服务未配置|表格识别服务未配置或未启用\n\n请先在【AI 服务配置】中选择 Skarbo AI 或配置百度表格识别服务。");
+            << QString::fromUtf8("服务未配置|表格识别服务未配置或未启用。\n\n") + tableHint;
         QTest::newRow("table, no cloud service") << 2 << QList<bool>{0, 0, 1, 1, 1} << true << full
-            << QString::fromUtf8("功能不可用|表格识别功能需要启用 Skarbo AI 或自定义 AI 服务。\n\n请在系统托盘菜单中打开「AI 服务配置」，\n勾选「Skarbo AI」或「自定义 AI 服务」。");
+            << QString::fromUtf8("功能不可用|表格识别功能需要 AI 服务。\n\n") + tableHint;
         QTest::newRow("formula, maker's off") << 5 << QList<bool>{1, 0, 1, 1, 1} << true << full
-            << QString::fromUtf8("功能不可用|LaTeX公式识别功能仅支持 Skarbo AI 服务。\n\n请在系统托盘菜单中打开「AI 服务配置」，\n勾选「Skarbo AI」。");
+            << QString::fromUtf8("功能不可用|LaTeX公式识别功能仅支持 Skarbo AI 服务。\n\n请在「AI 服务配置」中勾选「Skarbo AI」。");
         QTest::newRow("translation, no cloud service") << 3 << QList<bool>{0, 0, 1, 0, 0} << true << full
-            << QString::fromUtf8("功能不可用|翻译功能需要启用 Skarbo AI 或自定义 AI 服务。\n\n请在系统托盘菜单中打开「AI 服务配置」，\n勾选「Skarbo AI」或「自定义 AI 服务」。");
+            << QString::fromUtf8("功能不可用|翻译功能需要 AI 服务。\n\n") + chatHint;
         QTest::newRow("translation, custom without text recognition") << 3 << QList<bool>{1, 1, 1, 0, 0} << false << full
             << QString::fromUtf8("OCR 功能不可用|翻译功能需要先识别截图中的文字\n请先下载 OCR 模型或配置云服务。");
         QTest::newRow("analysis, custom without a chat service, maker's off") << 4 << QList<bool>{1, 0, 1, 1, 0} << true << full
-            << QString::fromUtf8("AI服务不可用|没有配置可用的AI服务！\n\n请在系统托盘菜单中打开 \"AI 服务配置\"，勾选 Skarbo AI 或配置自定义服务。");
+            << QString::fromUtf8("AI服务不可用|没有配置可用的AI服务！\n\n") + chatHint;
         QTest::newRow("translation of a selection one pixel high") << 3 << QList<bool>{0, 1, 0, 0, 0} << true << QSize(300, 1)
             << QString::fromUtf8("翻译失败|截图数据无效，请重新截图后再试。");
     }
@@ -231,12 +239,10 @@ private slots:
         image.fill(Qt::white);
         MessageBoxAnswerer answerer; // answers with the default button: the download offer is taken
         runDirect(code, image);
-        if (shown.startsWith(QLatin1String("tray:"))) {
-            QCOMPARE(answerer.seen, QStringList());
-            QCOMPARE(trayMessages(), QStringList{shown.mid(5)});
-        } else {
-            QCOMPARE(answerer.seen, QStringList{shown});
-        }
+        QCOMPARE(answerer.seen, QStringList{shown});
+        // A box that says a service is missing leads to the AI settings.
+        const bool leads = code != 1 || models;
+        QCOMPARE(answerer.buttons.value(0).contains(QString::fromUtf8("打开 AI 服务配置")), leads && size.height() > 1);
         // The download offer starts the download and does not recognise afterwards.
         QCOMPARE(m_downloadsStarted, code == 1 && !models ? 1 : 0);
         QVERIFY(!OcrEngine::instance()->isProcessing());
@@ -246,6 +252,62 @@ private slots:
         QVERIFY(visibleWindows<TableResultWindow>().isEmpty());
         QVERIFY(visibleWindows<OcrProgressOverlay>().isEmpty());
         QCOMPARE(historyFileCount(), filesBefore);
+        QVERIFY(m_server.requests.isEmpty());
+    }
+
+    // Out of the box in a build without the maker's address: text recognition reads locally
+    // and asks nobody; translation is refused in the user's language, without naming the
+    // maker's service, and the box's button opens the AI service settings, where the maker's
+    // service is shown as not available.
+    void freshProfileWithoutTheMakersAddress_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("button");
+        QTest::newRow("Chinese") << "zh_CN"
+                                 << QString::fromUtf8("功能不可用|翻译功能需要 AI 服务。\n\n请在「AI 服务配置」中勾选「自定义 AI 服务」，"
+                                                      "添加您自己的大模型服务（OpenAI 兼容的 Base URL 和 API Key）。")
+                                 << QString::fromUtf8("打开 AI 服务配置");
+        QTest::newRow("English") << "en"
+                                 << "Feature unavailable|Translation needs an AI service.\n\nIn \"AI service settings\", tick "
+                                    "\"Custom AI services\" and add your own language-model service (an OpenAI-compatible "
+                                    "Base URL and API Key)."
+                                 << "Open AI service settings";
+    }
+    void freshProfileWithoutTheMakersAddress()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, shown);
+        QFETCH(QString, button);
+        LanguageManager::setTranslationsFolder(qEnvironmentVariable("SKARBO_TEST_BIN_DIR") + QStringLiteral("/translations"));
+        LanguageManager::instance()->switchLanguage(language);
+        const auto chinese = qScopeGuard([] { LanguageManager::instance()->switchLanguage(QStringLiteral("zh_CN")); });
+        ScopedEnv noMaker("SKARBO_AI_BASE_URL", " ");
+        const QJsonObject defaults = JsonConfigManager::defaultConfig().value(QStringLiteral("aiServices")).toObject();
+        setServices(defaults.value(QStringLiteral("useCustomService")).toBool(), defaults.value(QStringLiteral("useSkabroAI")).toBool(),
+                    defaults.value(QStringLiteral("useLocalOnly")).toBool());
+
+        runDirect(1, textCapture(QStringLiteral("Local 42")));
+        QTRY_COMPARE_WITH_TIMEOUT(visibleWindows<OcrResultWindow>().size(), 1, 60000);
+        QTRY_VERIFY(visibleWindows<OcrResultWindow>().first()->ocrText().contains(QStringLiteral("42")));
+        closeWindowsAndWaitForRecognition(&m_trayHost);
+
+        MessageBoxAnswerer answerer;
+        answerer.setAnswerText(button);
+        runDirect(3, textCapture(QStringLiteral("settings")));
+        QCOMPARE(answerer.seen, QStringList{shown});
+        QVERIFY(answerer.buttons.first().contains(button));
+        QVERIFY(visibleWindows<TranslationResultWindow>().isEmpty());
+        AIServiceSettingsDialog *settings = nullptr;
+        QTRY_VERIFY((settings = visibleWindows<AIServiceSettingsDialog>().value(0)));
+        const QString unavailable = QCoreApplication::translate("AISettingsParts", "此版本未配置 Skarbo AI 服务地址，不可用");
+        QCheckBox *maker = nullptr;
+        for (QCheckBox *box : settings->findChildren<QCheckBox *>()) {
+            if (box->toolTip() == unavailable)
+                maker = box;
+        }
+        QVERIFY(maker && !maker->isEnabled() && !maker->isChecked());
+        settings->close();
         QVERIFY(m_server.requests.isEmpty());
     }
 

@@ -176,7 +176,7 @@ private slots:
         QTest::addColumn<int>("kind");
         QTest::addColumn<QString>("name");
         for (const auto &[kind, disk] : FailingWrites::kinds()) {
-            for (const char *name : {"shot.png", "shot.jpg", "shot.pdf"})
+            for (const char *name : {"shot.png", "shot.jpg", "shot.webp", "shot.bmp", "shot.pdf"})
                 QTest::addRow("%s, %s", disk, name) << int(kind) << QString::fromLatin1(name);
         }
     }
@@ -331,6 +331,13 @@ private slots:
         QCoreApplication::processEvents();
         QCOMPARE(historyRows(), rowsBefore);
         QCOMPARE(folderEntries(folder).size(), filesBefore);
+
+        // Only the number 0 keeps nothing: a retention that is not a number keeps for ever.
+        for (const QVariant &notANumber : {QVariant(QStringLiteral("seven")), QVariant(false)}) {
+            config()->setValue(QStringLiteral("history/retentionDays"), notANumber);
+            QVERIFY2(!CaptureHistory::saveToHistoryAndGetPath(blocks(10, 10), true).isEmpty(),
+                     qPrintable(notANumber.toString()));
+        }
     }
 
     void asyncSaveAddsTheRowOnTheGuiThread()

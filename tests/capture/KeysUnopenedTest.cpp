@@ -48,6 +48,8 @@ private slots:
 
     void initTestCase()
     {
+        // A build without the maker's service, whatever this one has.
+        qputenv("SKARBO_AI_BASE_URL", " ");
         // Saved on a desktop whose keyring kept the key; this one has no keyring at all.
         const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
         {
@@ -84,7 +86,8 @@ private slots:
         QTest::newRow("table") << 2 << true << unopened;
         QTest::newRow("translation, no chat service at all")
             << 3 << false
-            << QString::fromUtf8("翻译服务不可用|没有配置可用的翻译服务！\n\n请在系统托盘菜单中打开 \"AI 服务配置\"，勾选 Skarbo AI 或配置自定义服务。");
+            << QString::fromUtf8("翻译服务不可用|没有配置可用的翻译服务！\n\n请在「AI 服务配置」中勾选「自定义 AI 服务」，"
+                                 "添加您自己的大模型服务（OpenAI 兼容的 Base URL 和 API Key）。");
     }
     void messageSaysWhyTheKeysAreMissing()
     {

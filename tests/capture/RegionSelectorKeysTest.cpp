@@ -33,6 +33,7 @@ public:
     }
     static void showToolbar(RegionSelector *s) { s->showToolbar(); }
     static void hover(RegionSelector *s) { s->updateHoverInfo(); }
+    static QString hint(RegionSelector *s) { return s->hintText(); }
 };
 
 namespace {
@@ -507,10 +508,19 @@ private slots:
 
     void copyKeyWithoutPicker()
     {
+        // The hint offers the C key only while it picks a colour (no window highlighted).
+        setConfig(QStringLiteral("settings/uiDetectionMode"), 0);
+        {
+            auto withPicker = startOnDot();
+            QVERIFY(withPicker);
+            QCOMPARE(RegionSelectorTestAccess::hint(withPicker.get()), QStringLiteral("拖拽选区，C取色，Tab切换，ESC取消"));
+            withPicker->stopDetection();
+        }
         setConfig(QStringLiteral("settings/colorPickerEnabled"), false);
         auto screenshot = startOnDot();
         QVERIFY(screenshot);
         QVERIFY(!screenshot->overlays().first()->hasMagnifier());
+        QCOMPARE(RegionSelectorTestAccess::hint(screenshot.get()), QStringLiteral("拖拽选区，Tab切换，ESC取消"));
         QGuiApplication::clipboard()->setText(QStringLiteral("kept"));
         QTest::keyClick(screenshot.get(), Qt::Key_C);
         QTest::keyClick(screenshot.get(), Qt::Key_Right);

@@ -7,21 +7,29 @@
 #include "history/HistoryDatabase.h"
 #include "viewer/StickyNoteWindow.h"
 
+#include "support/DialogAnswerer.h"
+#include "support/FailingWrites.h"
 #include "support/MessageBoxAnswerer.h"
 #include "support/TestMain.h"
 #include "support/TestWindowProcess.h"
+#include "support/TmpfsMount.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
 #include <QFileDialog>
+#include <QImageReader>
 #include <QLineEdit>
 #include <QMultiHash>
 #include <QPainter>
 #include <QProcess>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTimer>
+
+#include <memory>
 
 // A finished selection with its toolbar shown, as after a drag.
 class RegionSelectorTestAccess
@@ -100,6 +108,60 @@ void answerSaveDialog(const QString &path, QString *proposed = nullptr)
     });
     timer->start();
 }
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A folder where writes fail: a full disk of either kind (FailingWrites), or a read-only
+// mount. The old file is put there first.
+class BrokenFolder
+{
+public:
+    enum Kind { FullTmpfs = skarbo::test::FailingWrites::FullTmpfs, FileSizeLimit = skarbo::test::FailingWrites::FileSizeLimit, ReadOnly };
+
+    BrokenFolder(Kind kind, const QString &folder, const QString &oldFile, const QByteArray &oldBytes)
+    {
+        if (kind == ReadOnly) {
+            m_mount = std::make_unique<skarbo::test::TmpfsMount>(folder, QStringLiteral("size=1m"));
+            if (!m_mount->isMounted())
+                return;
+        } else {
+            m_disk = std::make_unique<skarbo::test::FailingWrites>(skarbo::test::FailingWrites::Kind(kind), folder);
+            if (!m_disk->unavailable().isEmpty())
+                return;
+        }
+        QFile file(oldFile);
+        m_ready = file.open(QIODevice::WriteOnly) && file.write(oldBytes) == oldBytes.size();
+    }
+    bool ready() const { return m_ready; }
+    void start()
+    {
+        if (m_disk)
+            m_disk->start();
+        else
+            remount(QStringLiteral("remount,ro"));
+    }
+    void stop()
+    {
+        if (m_disk)
+            m_disk->stop();
+        else
+            remount(QStringLiteral("remount,rw"));
+    }
+
+private:
+    void remount(const QString &options)
+    {
+        QProcess::execute(QStringLiteral("mount"), {QStringLiteral("-o"), options, m_mount->path()});
+    }
+
+    std::unique_ptr<skarbo::test::FailingWrites> m_disk;
+    std::unique_ptr<skarbo::test::TmpfsMount> m_mount;
+    bool m_ready = false;
+};
 
 // Every time one of our top-level windows is shown (and as which kind: outside the window
 // manager or not) or hidden, in order.
@@ -442,6 +504,114 @@ private slots:
         QCOMPARE(written.size(), inner().size());
         QVERIFY(sameColor(centreColor(written), kWindowColor));
         QCOMPARE(config()->value("screenshot/lastSaveDirectory").toString(), QDir::tempPath() + "/elsewhere");
+    }
+
+    // A save from the selector that cannot be written keeps the capture: the box says why, the
+    // dialog comes back at the same name, and another folder gets the image. The file that
+    // was to be replaced keeps its bytes.
+    void failedSelectorSaveKeepsTheCapture_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("reason");
+        QTest::addColumn<QByteArray>("format"); // as QImageReader names it; "pdf" for a PDF
+        const QString full = QStringLiteral("磁盘空间已满。");
+        const QString tooLarge = QStringLiteral("文件超过了这个位置允许的大小。");
+        QTest::newRow("full disk, png") << int(BrokenFolder::FullTmpfs) << "shot.png" << full << QByteArray("png");
+        QTest::newRow("full disk, webp") << int(BrokenFolder::FullTmpfs) << "shot.webp" << full << QByteArray("webp");
+        QTest::newRow("file size limit, jpg") << int(BrokenFolder::FileSizeLimit) << "shot.jpg" << tooLarge << QByteArray("jpeg");
+        QTest::newRow("file size limit, bmp") << int(BrokenFolder::FileSizeLimit) << "shot.bmp" << tooLarge << QByteArray("bmp");
+        QTest::newRow("read-only folder, pdf") << int(BrokenFolder::ReadOnly) << "shot.pdf"
+                                               << QStringLiteral("这个位置是只读的（只读的磁盘或挂载），不能写入文件。") << QByteArray("pdf");
+    }
+
+    void failedSelectorSaveKeepsTheCapture()
+    {
+        using skarbo::test::DialogAnswerer;
+        QFETCH(int, kind);
+        QFETCH(QString, name);
+        QFETCH(QString, reason);
+        QFETCH(QByteArray, format);
+        const auto answerNoMore = qScopeGuard([] { DialogAnswerer::cancelPending(); });
+        QTemporaryDir dir;
+        const QString target = dir.filePath(QStringLiteral("disk/") + name);
+        const QByteArray old = "the user's earlier picture";
+        BrokenFolder folder(BrokenFolder::Kind(kind), dir.filePath(QStringLiteral("disk")), target, old);
+        if (!folder.ready())
+            QSKIP("this kind of failing folder needs root");
+        const QString elsewhere = dir.filePath(name);
+
+        m_tool->startRegionSelection(0);
+        const int rowsBefore = historyCount();
+        QSignalSpy closed(m_tool.get(), &ScreenshotTool::editWindowClosed);
+        skarbo::test::SeenDialog failure, again;
+        DialogAnswerer::answerFileDialog(target, nullptr, [&] {
+            DialogAnswerer::answerMessageBox(QStringLiteral("Yes"), nullptr, false, [&] { // replace the old file
+                DialogAnswerer::answerMessageBox(QStringLiteral("OK"), &failure, false, [&] {
+                    folder.stop();
+                    DialogAnswerer::answerFileDialog(elsewhere, &again);
+                });
+            });
+        });
+        folder.start();
+        emit m_tool->regionSelector()->saveRequested(inner());
+        folder.stop();
+
+        QCOMPARE(failure.title, QStringLiteral("错误"));
+        QCOMPARE(failure.text, QStringLiteral("保存截图失败！"));
+        QVERIFY2(failure.informativeText.contains(reason), qPrintable(failure.informativeText));
+        QVERIFY2(failure.informativeText.contains(target), qPrintable(failure.informativeText));
+        QCOMPARE(again.proposedPath, target);
+        QCOMPARE(fileBytes(target), old);
+        QCOMPARE(QDir(dir.filePath(QStringLiteral("disk"))).entryList(QDir::Files | QDir::Hidden), QStringList{name});
+        if (format == "pdf") {
+            QVERIFY(fileBytes(elsewhere).startsWith("%PDF"));
+        } else {
+            QCOMPARE(QImageReader(elsewhere).format(), format);
+            const QColor centre = centreColor(QImage(elsewhere)); // lossy formats come close
+            QVERIFY(qAbs(centre.red() - kWindowColor.red()) + qAbs(centre.green() - kWindowColor.green())
+                        + qAbs(centre.blue() - kWindowColor.blue()) < 24);
+        }
+        QCOMPARE(config()->value("screenshot/lastSaveDirectory").toString(), dir.path());
+        QCOMPARE(closed.count(), 1);
+        QCOMPARE(historyCount(), rowsBefore); // the selector's save stores nothing
+    }
+
+    // The editor's save after a failed write: the dialog again; saved there, the image goes
+    // to the history too; cancelled, it ends as a cancel does.
+    void failedEditorSaveShowsTheDialogAgain()
+    {
+        using skarbo::test::DialogAnswerer;
+        const auto answerNoMore = qScopeGuard([] { DialogAnswerer::cancelPending(); });
+        QTemporaryDir dir;
+        SKARBO_FAILING_WRITES(disk, skarbo::test::FailingWrites::FileSizeLimit, dir.filePath(QStringLiteral("disk")));
+        const QString elsewhere = dir.filePath(QStringLiteral("edited.png"));
+        for (const bool saveElsewhere : {false, true}) {
+            m_tool->startRegionSelection(0);
+            ScreenshotToolTestAccess::regionSelected(*m_tool, inner(), 0);
+            QPointer<ScreenshotEditWindow> editor = m_tool->editWindow();
+            QVERIFY(editor);
+            const int rowsBefore = historyCount();
+            const QString target = disk.folder() + QStringLiteral("/edited.png");
+            skarbo::test::SeenDialog again;
+            DialogAnswerer::answerFileDialog(target, nullptr, [&] {
+                DialogAnswerer::answerMessageBox(QStringLiteral("OK"), nullptr, false, [&] {
+                    disk.stop();
+                    DialogAnswerer::answerFileDialog(saveElsewhere ? elsewhere : QString(), &again);
+                });
+            });
+            disk.start();
+            emit editor->saveRequested(editor->renderFinalImage());
+            disk.stop();
+            QCOMPARE(again.proposedPath, target);
+            QVERIFY(!QFile::exists(target));
+            QCOMPARE(QFile::exists(elsewhere), saveElsewhere);
+            QCOMPARE(historyCount() - rowsBefore, saveElsewhere ? 1 : 0);
+            QVERIFY(!m_tool->editWindow()); // the editor closes itself after its dialog
+            editor->deleteLater();
+            m_tool->closeSelectorAndEditWindow();
+            QTRY_VERIFY(!editor);
+        }
     }
 
     void escapeClosesTheSaveDialogNotTheCapture()

@@ -88,23 +88,56 @@ private slots:
         QCOMPARE(config->baiduTableApiKey(), QString("k"));
     }
 
+    // The maker's service is in use only when the user chose it and the build (or the
+    // environment) gives its address.
+    void makersServiceNeedsChoiceAndAddress_data()
+    {
+        QTest::addColumn<QVariant>("chosen"); // invalid: the fresh profile's value
+        QTest::addColumn<QByteArray>("address");
+        QTest::addColumn<bool>("inUse");
+        QTest::addColumn<QString>("base");
+        QTest::newRow("fresh profile, no address") << QVariant() << QByteArray() << false << QString();
+        QTest::newRow("fresh profile, address") << QVariant() << QByteArray("http://127.0.0.1:9/ai") << false
+                                                << QString("http://127.0.0.1:9/ai");
+        QTest::newRow("chosen, no address") << QVariant(true) << QByteArray() << false << QString();
+        QTest::newRow("chosen, address") << QVariant(true) << QByteArray("http://127.0.0.1:9/ai/") << true
+                                         << QString("http://127.0.0.1:9/ai");
+        QTest::newRow("not chosen, address") << QVariant(false) << QByteArray("http://127.0.0.1:9/ai") << false
+                                             << QString("http://127.0.0.1:9/ai");
+    }
+    void makersServiceNeedsChoiceAndAddress()
+    {
+        QFETCH(QVariant, chosen);
+        QFETCH(QByteArray, address);
+        QFETCH(bool, inUse);
+        QFETCH(QString, base);
+        JsonConfigManager *store = JsonConfigManager::instance();
+        store->setValue("aiServices/useSkabroAI", chosen.isValid() ? chosen : JsonConfigManager::defaultConfig()
+                                                                                   .value("aiServices").toObject()
+                                                                                   .value("useSkabroAI").toVariant());
+        // A blank variable stands for a build without an address, whatever this build has.
+        qputenv("SKARBO_AI_BASE_URL", address.isEmpty() ? QByteArray(" ") : address);
+        AIServiceConfig::instance()->reload();
+        QCOMPARE(AIServiceConfig::instance()->useSkarboAI(), inUse);
+        QCOMPARE(AIServiceConfig::skarboServiceAddress(), base);
+        qunsetenv("SKARBO_AI_BASE_URL");
+    }
+
     void sourceFlagsAndTargetLanguage()
     {
         JsonConfigManager *store = JsonConfigManager::instance();
         AIServiceConfig *config = AIServiceConfig::instance();
+        store->setValue("aiServices/useSkabroAI", false);
         config->reload();
         // A fresh profile: the default set holds local-only true.
-        QVERIFY(config->useSkarboAI());
         QVERIFY(config->useLocalOnly());
         QVERIFY(!config->useCustomService());
         QCOMPARE(config->translationTargetLanguage(), QString::fromUtf8("中文"));
 
         // Unsaved changes in the store's memory are seen by the next load.
         store->setValue("aiServices/useCustomService", true);
-        store->setValue("aiServices/useSkabroAI", false);
         config->reload();
         QVERIFY(config->useCustomService());
-        QVERIFY(!config->useSkarboAI());
 
         config->setTranslationTargetLanguage("English");
         QFile file(store->configPath());

@@ -140,6 +140,53 @@ private slots:
         QVERIFY(saved.contains("recorder")); // every default member reaches the file
     }
 
+    // Before 1.1.0 every profile held the maker's service on, written as the first start's
+    // default: that is taken back once, on disk at once; the local engine stays the last road
+    // of text recognition. Later profiles, files written by hand (no version) and what the
+    // user sets after the upgrade are kept.
+    void olderProfileTurnsTheMakersServiceOffOnce_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<bool>("upgraded");
+        QTest::addColumn<bool>("local");
+        QTest::newRow("1.0.0 with the first start's default")
+            << QByteArray(R"({"version": "1.0.0", "aiServices": {"useSkabroAI": true, "useLocalOnly": true}})") << true << true;
+        QTest::newRow("1.0.0, local engine switched off")
+            << QByteArray(R"({"version": "1.0.0", "aiServices": {"useSkabroAI": true, "useLocalOnly": false,
+                           "useCustomService": true}})")
+            << true << true;
+        QTest::newRow("1.1.0: the user's own choice")
+            << QByteArray(R"({"version": "1.1.0", "aiServices": {"useSkabroAI": true, "useLocalOnly": false}})") << false
+            << false;
+        QTest::newRow("a later version") << QByteArray(R"({"version": "1.2", "aiServices": {"useSkabroAI": true}})") << false
+                                         << true;
+        QTest::newRow("written by hand, no version") << QByteArray(R"({"aiServices": {"useSkabroAI": true}})") << false
+                                                     << true;
+    }
+    void olderProfileTurnsTheMakersServiceOffOnce()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(bool, upgraded);
+        QFETCH(bool, local);
+        const QString folder = freshFolder();
+        writeFile(folder + "/config.json", file);
+        {
+            JsonConfigManager store(folder);
+            QCOMPARE(store.value("aiServices/useSkabroAI").toBool(), !upgraded);
+            QCOMPARE(store.value("aiServices/useLocalOnly").toBool(), local);
+            if (upgraded) {
+                const QJsonObject onDisk = readObject(folder + "/config.json");
+                QCOMPARE(onDisk.value("version").toString(), QString("1.1.0"));
+                QCOMPARE(onDisk.value("aiServices").toObject().value("useSkabroAI").toBool(), false);
+            } else {
+                QCOMPARE(fileBytes(folder + "/config.json"), file);
+            }
+            store.setValue("aiServices/useSkabroAI", true);
+            QVERIFY(store.save());
+        }
+        QVERIFY(JsonConfigManager(folder).value("aiServices/useSkabroAI").toBool());
+    }
+
     void keyPaths()
     {
         JsonConfigManager store(freshFolder());
@@ -155,6 +202,40 @@ private slots:
         QCOMPARE(store.value("a/b/c/d", "x").toString(), QString("x")); // walks through a number
         store.setValue("n", QVariant::fromValue(nullptr));
         QVERIFY(store.value("n", "dflt").toString().isEmpty()); // JSON null is a value, not a miss
+    }
+
+    // A reader that asks for a number with its default gets that default for a value of any
+    // other kind, never the 0 or 1 it converts to (a retention of 0 days keeps no history, 1
+    // deletes yesterday's captures); a text that spells a number is that number.
+    void numberOfTheWrongKindReadsAsTheDefault_data()
+    {
+        QTest::addColumn<QByteArray>("stored");
+        QTest::addColumn<int>("read");
+        QTest::newRow("a word") << QByteArray(R"("seven")") << -1;
+        QTest::newRow("empty text") << QByteArray(R"("")") << -1;
+        QTest::newRow("true") << QByteArray("true") << -1;
+        QTest::newRow("false") << QByteArray("false") << -1;
+        QTest::newRow("a list") << QByteArray("[7]") << -1;
+        QTest::newRow("an object") << QByteArray(R"({"days": 7})") << -1;
+        QTest::newRow("null") << QByteArray("null") << -1;
+        QTest::newRow("a number") << QByteArray("7") << 7;
+        QTest::newRow("zero") << QByteArray("0") << 0;
+        QTest::newRow("negative") << QByteArray("-3") << -3;
+        QTest::newRow("a number as text") << QByteArray(R"(" 30 ")") << 30;
+    }
+
+    void numberOfTheWrongKindReadsAsTheDefault()
+    {
+        QFETCH(QByteArray, stored);
+        QFETCH(int, read);
+        const QString folder = freshFolder();
+        writeFile(folder + "/config.json", R"({"history": {"retentionDays": )" + stored + "}}");
+        JsonConfigManager store(folder);
+        QCOMPARE(store.value("history/retentionDays", -1).toInt(), read);
+        // Readers of text see what the file holds.
+        if (stored.startsWith('"'))
+            QCOMPARE(store.value("history/retentionDays", QString()).toString(),
+                     QJsonDocument::fromJson("[" + stored + "]").array().first().toString());
     }
 
     void unreadableFilesAreKeptAside_data()

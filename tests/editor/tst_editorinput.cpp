@@ -3,6 +3,7 @@
 #include "annotation/EditableTextBox.h"
 #include "editor/ScreenshotEditWindow.h"
 #include "editor/ScreenshotToolbar.h"
+#include "support/MessageBoxAnswerer.h"
 #include "support/TestMain.h"
 
 #include <QKeySequence>
@@ -510,6 +511,8 @@ private slots:
         QFETCH(QString, logged);
         JsonConfigManager::instance()->setValue(setting, value);
         auto e = editor();
+        // The action the key runs may refuse in a box (no AI service chosen): it is answered.
+        skarbo::test::MessageBoxAnswerer answerer(QMessageBox::Cancel);
         g_log.clear();
         qInstallMessageHandler(captureLog);
         keys(e.get(), typed);

@@ -1,4 +1,5 @@
 #include "config/JsonConfigManager.h"
+#include "annotation/AnnotationPainting.h"
 #include "annotation/EditableTextBox.h"
 #include "editor/ScreenshotEditWindow.h"
 #include "editor/ScreenshotToolbar.h"
@@ -214,6 +215,44 @@ private slots:
                     ink = out.pixel(x, y) != qRgb(255, 255, 255);
             QVERIFY2(ink, qPrintable(QStringLiteral("line %1 of %2 is empty").arg(line + 1).arg(lines)));
         }
+    }
+
+    // A note taller than the whole capture cannot all be in the picture: the lines that fit are
+    // saved as the editor shows them once the box is closed, the last one ending in "…", and
+    // the whole text stays in the item.
+    void textTallerThanTheCaptureIsSavedAsShown()
+    {
+        auto e = editorOn(solid(300, 60, Qt::white));
+        e->show();
+        QVERIFY(QTest::qWaitForWindowExposed(e.get()));
+        e->startTextInputAt(QPoint(20, 45));
+        const QString sentence = QStringLiteral("Please check these numbers before the Friday meeting with the "
+                                                "finance team, and send corrections to Anna.");
+        e->textBox()->textEdit()->setPlainText(sentence);
+        QVERIFY(e->textBox()->overflows());
+        QVERIFY(e->textBox()->overflowNoticeLabel() && e->textBox()->overflowNoticeLabel()->isVisible());
+        emit e->textBox()->confirmed();
+        QCOMPARE(e->drawItems().size(), 1);
+        const DrawItem item = e->drawItems().first();
+        QCOMPARE(item.text, sentence);
+        const QRect box(item.startPoint, item.endPoint);
+        QVERIFY2(QRect(0, 0, 300, 60).contains(box), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                     .arg(box.x()).arg(box.y()).arg(box.width()).arg(box.height())));
+
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // the closed box
+        const QImage saved = e->renderFinalImage().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage shown = e->grab().toImage().convertToFormat(QImage::Format_RGB32).scaled(saved.size());
+        // Inside the editor's own frame, the screen and the file are the same pixels.
+        int differing = 0;
+        for (int y = 2; y < saved.height() - 2; ++y)
+            for (int x = 2; x < saved.width() - 2; ++x)
+                differing += saved.pixel(x, y) != shown.pixel(x, y);
+        QCOMPARE(differing, 0);
+        // Ink in the last line the box holds: the mark's dots sit on it.
+        const QFont font = item.font;
+        const QString fitted = fittedAnnotationText(font, e.get(), box, sentence);
+        QVERIFY2(fitted.endsWith(QStringLiteral("…")), qPrintable(fitted));
+        QVERIFY2(fitted.count(QLatin1Char('\n')) >= 1, qPrintable(fitted));
     }
 
     void stickyNoteCopiesFirstThenPins()

@@ -6,6 +6,7 @@
 #include "support/LocalHttpServer.h"
 #include "support/MessageBoxAnswerer.h"
 #include "support/RecognitionFixtures.h"
+#include "support/ScopedEnv.h"
 #include "support/TestMain.h"
 
 #include "ai/SkarboAIService.h"
@@ -160,6 +161,39 @@ private slots:
         QCOMPARE(chosen, route);
     }
 
+    // The routes of a profile as the first start writes it: text recognition is local, every
+    // other action has no service; the maker's service counts only when chosen and addressed.
+    void routesOfTheDefaultProfile_data()
+    {
+        QTest::addColumn<QVariant>("makerChosen"); // invalid: as the default set has it
+        QTest::addColumn<bool>("address");
+        QTest::addColumn<QList<int>>("routes"); // text, table, formula, translation
+        const QList<int> nothingButLocal{int(OcrRoute::Local), int(TableRoute::NoCloudService), int(FormulaRoute::NoService),
+                                         int(TranslationRoute::NoCloudService)};
+        QTest::newRow("default, with an address") << QVariant() << true << nothingButLocal;
+        QTest::newRow("default, without an address") << QVariant() << false << nothingButLocal;
+        QTest::newRow("chosen, without an address") << QVariant(true) << false << nothingButLocal;
+        QTest::newRow("chosen, with an address")
+            << QVariant(true) << true
+            << QList<int>{int(OcrRoute::Skarbo), int(TableRoute::Skarbo), int(FormulaRoute::Skarbo), int(TranslationRoute::Skarbo)};
+    }
+    void routesOfTheDefaultProfile()
+    {
+        QFETCH(QVariant, makerChosen);
+        QFETCH(bool, address);
+        QFETCH(QList<int>, routes);
+        const QJsonObject defaults = JsonConfigManager::defaultConfig().value(QStringLiteral("aiServices")).toObject();
+        setServices(defaults.value(QStringLiteral("useCustomService")).toBool(),
+                    makerChosen.isValid() ? makerChosen.toBool() : defaults.value(QStringLiteral("useSkabroAI")).toBool(),
+                    defaults.value(QStringLiteral("useLocalOnly")).toBool());
+        JsonConfigManager::instance()->setCredentialValue(QStringLiteral("llmServices"), QJsonArray());
+        ScopedEnv noMaker("SKARBO_AI_BASE_URL", address ? qgetenv("SKARBO_AI_BASE_URL") : QByteArray(" "));
+        const RecognitionSettings s = RecognitionSettings::current();
+        QCOMPARE((QList<int>{int(chooseOcrRoute(s)), int(chooseTableRoute(s)), int(chooseFormulaRoute(s)),
+                             int(chooseTranslationRoute(s))}),
+                 routes);
+    }
+
     // A refused action shows its box, keeps the editor open and writes no history.
     void refusals_data()
     {
@@ -197,6 +231,7 @@ private slots:
             editor->onTranslateClickedWithLanguage(QString());
         QCOMPARE(answerer.seen.size(), 1);
         QCOMPARE(answerer.seen[0].section(QLatin1Char('|'), 0, 0), title);
+        QVERIFY(answerer.buttons[0].contains(QString::fromUtf8("打开 AI 服务配置")));
         QTest::qWait(50);
         QCOMPARE(closing.count(), 0);
         QVERIFY(editor->isVisible());

@@ -842,20 +842,23 @@ private slots:
 
     void retention_data()
     {
-        QTest::addColumn<int>("days");
+        QTest::addColumn<QVariant>("stored");
         QTest::addColumn<QStringList>("left");
-        QTest::newRow("7 days") << 7 << QStringList{"young.png", "oldFavourite.png"};
-        QTest::newRow("0: keep") << 0 << QStringList{"young.png", "oldFavourite.png", "old.png"};
+        QTest::newRow("7 days") << QVariant(7) << QStringList{"young.png", "oldFavourite.png"};
+        QTest::newRow("0: keep") << QVariant(0) << QStringList{"young.png", "oldFavourite.png", "old.png"};
+        // Not a number: kept for ever, not for the 1 day that true converts to.
+        QTest::newRow("true: keep") << QVariant(true) << QStringList{"young.png", "oldFavourite.png", "old.png"};
     }
 
     void retention()
     {
-        QFETCH(int, days);
+        QFETCH(QVariant, stored);
         QFETCH(QStringList, left);
+        const int days = stored.typeId() == QMetaType::Int ? stored.toInt() : 0;
         const QString old = addEntry(QStringLiteral("old.png"), 8);
         addEntry(QStringLiteral("oldFavourite.png"), 8, true);
         addEntry(QStringLiteral("young.png"), 1);
-        JsonConfigManager::instance()->setValue(QStringLiteral("history/retentionDays"), days);
+        JsonConfigManager::instance()->setValue(QStringLiteral("history/retentionDays"), stored);
         auto window = openBrowser();
         HistoryBrowserTestAccess v(window.get());
         QCOMPARE(v.cards().size(), 3);

@@ -6,6 +6,7 @@
 #include "history/HistoryDatabase.h"
 #include "history/OcrIndexManager.h"
 #include "ocr/OcrEngine.h"
+#include "support/LogLines.h"
 #include "support/TestMain.h"
 
 #include <QCryptographicHash>
@@ -16,6 +17,8 @@
 #include <QSignalSpy>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QStandardPaths>
+#include <QThreadPool>
 #include <QtTest>
 
 namespace {
@@ -280,6 +283,31 @@ private slots:
         QVERIFY(!found);
         QCOMPARE(historyText(kept), QStringLiteral("kept text"));
         QVERIFY(QFileInfo::exists(kept));
+    }
+
+    // A quit while the index's task waits for the models of the first start (the runtime
+    // optimises them then, which takes seconds): the teardown frees nothing the task uses, and
+    // neither it nor the application's pool waits for the load, which goes on by itself.
+    void quitWhileTheIndexLoadsTheModels()
+    {
+        OcrEngine::destroyInstance();
+        QThreadPool::globalInstance()->waitForDone();
+        QDir(QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + QStringLiteral("/ocr-models"))
+            .removeRecursively();
+        OcrEngine::instance(); // a fresh service, its models not loaded
+        using skarbo::test::LogLines;
+        LogLines::install();
+        LogLines::clear();
+        const QString path = saveText(imageFolder() + QStringLiteral("/quit.png"), QSize(2600, 1800),
+                                      {{{40, 80}, QStringLiteral("Captured just before the quit")}});
+        OcrIndexManager::instance()->addToIndex(path, QString());
+        QTRY_VERIFY_WITH_TIMEOUT(LogLines::contains("Calling initModels()"), 30000);
+        OcrEngine::destroyInstance();
+        QVERIFY(QThreadPool::globalInstance()->waitForDone(30000));
+        const bool loadWaitedFor = LogLines::contains("initModels() returned");
+        QTRY_VERIFY_WITH_TIMEOUT(!OcrEngine::isWarmupRunning(), 60000);
+        QVERIFY2(!loadWaitedFor, "the quit waited for the models to load");
+        QVERIFY(LogLines::contains("abandoned: engine destroyed"));
     }
 
     void cleanupTestCase() { OcrEngine::destroyInstance(); }

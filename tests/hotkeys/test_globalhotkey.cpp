@@ -214,6 +214,8 @@ private slots:
         QVERIFY(!m_fake->isGrabbed(0x77, 0));
         m_fake->markTakenElsewhere(0x73, 0);
 
+        QSignalSpy lost(&pause, &GlobalHotkey::keyLost);
+        QSignalSpy takenBack(&pause, &GlobalHotkey::keyTakenBack);
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Hotkey could not be taken back"));
         other->setFocus();
         QTRY_VERIFY(!GlobalHotkeyFilter::instance()->keysReleased());
@@ -222,6 +224,53 @@ private slots:
         QVERIFY(record.isRegistered());
         QVERIFY(late.isRegistered());
         QVERIFY(!pause.isRegistered());
+        QCOMPARE(lost.count(), 1);
+        QVERIFY(pause.isWaitingForKey());
+
+        // Taken as soon as the other program lets go, also without a settings change; while a
+        // key field listens again it waits for the field to be left.
+        field->setFocus();
+        QTRY_VERIFY(GlobalHotkeyFilter::instance()->keysReleased());
+        m_fake->markFreedElsewhere(0x73, 0);
+        QTest::qWait(700);
+        QVERIFY(!m_fake->isGrabbed(0x73, 0));
+        other->setFocus();
+        QTRY_VERIFY(m_fake->isGrabbed(0x73, 0));
+        QVERIFY(pause.isRegistered());
+        QVERIFY(!pause.isWaitingForKey());
+        QCOMPARE(takenBack.count(), 1);
+        QVERIFY(m_fake->press(0x73, 0));
+    }
+
+    // A key another program holds when it is registered is waited for too; unregistering (or
+    // another key) ends the wait, and a key another hotkey of ours holds is not waited for.
+    void aKeyHeldElsewhereIsTakenOnceFree()
+    {
+        m_fake->markTakenElsewhere(0x70, 0);
+        GlobalHotkey screenshot;
+        QSignalSpy takenBack(&screenshot, &GlobalHotkey::keyTakenBack);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Hotkey already registered by another application"));
+        QVERIFY(!screenshot.setShortcut(QKeySequence(QStringLiteral("F1"))));
+        QVERIFY(screenshot.isWaitingForKey());
+        m_fake->markFreedElsewhere(0x70, 0);
+        QTRY_VERIFY(screenshot.isRegistered());
+        QCOMPARE(takenBack.count(), 1);
+        QVERIFY(m_fake->isGrabbed(0x70, 0));
+
+        GlobalHotkey given;
+        m_fake->markTakenElsewhere(0x71, 0);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Hotkey already registered by another application"));
+        QVERIFY(!given.setShortcut(QKeySequence(QStringLiteral("F2"))));
+        given.unregisterHotkey();
+        QVERIFY(!given.isWaitingForKey());
+        m_fake->markFreedElsewhere(0x71, 0);
+        QTest::qWait(700);
+        QVERIFY(!m_fake->isGrabbed(0x71, 0));
+
+        GlobalHotkey twin;
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Hotkey already registered by another application"));
+        QVERIFY(!twin.setShortcut(QKeySequence(QStringLiteral("F1"))));
+        QVERIFY(!twin.isWaitingForKey());
     }
 
     void winMouseTriggerFiresOnceAndDisarms()

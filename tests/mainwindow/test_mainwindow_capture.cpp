@@ -34,6 +34,7 @@ public:
     static QPointer<QWidget> &controlWindow(MainWindow &w) { return w.m_currentRecordingWindow; }
     static QPointer<QWidget> &borderWindow(MainWindow &w) { return w.m_recordingBorderWindow; }
     static QPoint savedPos(MainWindow &w) { return w.m_savedWindowPos; }
+    static void warmupAIService() { MainWindow::warmupAIService(); }
 };
 
 namespace {
@@ -105,6 +106,24 @@ private slots:
         JsonConfigManager::instance()->setValue(QStringLiteral("screenshot/fullScreenMode"), false);
         JsonConfigManager::instance()->setValue(QStringLiteral("recorder/allowScreenshotDuringRecording"), false);
         JsonConfigManager::instance()->setValue(QStringLiteral("hotkeys/screenshotMode"), QStringLiteral("keyboard"));
+        // The recognition actions here go to the maker's service (the local server), chosen.
+        JsonConfigManager::instance()->setValue(QStringLiteral("aiServices/useSkabroAI"), true);
+    }
+
+    // The start's warm-up asks the maker's service only when the user chose it: its address
+    // alone (the local server here) is no choice.
+    void warmUpOnlyForTheChosenService()
+    {
+        m_aiServer.requests.clear();
+        JsonConfigManager::instance()->setValue(QStringLiteral("aiServices/useSkabroAI"), false);
+        Access::warmupAIService();
+        QTest::qWait(300);
+        QCOMPARE(m_aiServer.requests.size(), 0);
+
+        JsonConfigManager::instance()->setValue(QStringLiteral("aiServices/useSkabroAI"), true);
+        Access::warmupAIService();
+        QTRY_VERIFY(!m_aiServer.requests.isEmpty());
+        QCOMPARE(m_aiServer.requests.first().path(), QByteArray("/ai/health"));
     }
 
     // F1 opens the selector and releases the AI keys; a copied region returns the window to

@@ -448,12 +448,17 @@ private slots:
         QPixmap image(50, 20);
         image.fill(Qt::green);
         setConfig("screenshot/lastSaveDirectory", path("dialog saves"));
-        DialogAnswerer::answerFileDialog(path("missing folder/x.png"));
-        SeenDialog box;
-        DialogAnswerer::answerMessageBox(QStringLiteral("OK"), &box);
+        // The box says why; the dialog comes back with the same name (the editor closes after it).
+        SeenDialog box, again;
+        DialogAnswerer::answerFileDialog(path("missing folder/x.png"), nullptr, [&] {
+            DialogAnswerer::answerMessageBox(QStringLiteral("OK"), &box, false,
+                                             [&] { DialogAnswerer::answerFileDialog(QString(), &again); });
+        });
         window.saveEditedScreenshot(image, &window);
         QTRY_VERIFY(box.shown);
         QCOMPARE(box.title + QLatin1Char('|') + box.text, QStringLiteral("保存失败|无法保存截图到指定位置"));
+        QVERIFY2(box.informativeText.contains(QStringLiteral("这个文件夹不存在。")), qPrintable(box.informativeText));
+        QCOMPARE(QFileInfo(again.proposedPath).fileName(), QStringLiteral("x.png")); // the folder is missing
         QCOMPARE(config("screenshot/lastSaveDirectory"), path("dialog saves"));
     }
 };

@@ -10,6 +10,7 @@
 #include "platform/FakeKeyGrabber.h"
 #include "recording/CountdownWindow.h"
 #include "recording/RecordingBorderWindow.h"
+#include "recording/PulseTestServer.h"
 #include "recording/RecordingFinishedDialog.h"
 #include "recording/ScreenRecorder.h"
 #include "support/OpenboxSession.h"
@@ -29,6 +30,8 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimer>
+
+#include <algorithm>
 
 class MainWindowTestAccess
 {
@@ -116,6 +119,19 @@ private:
     {
         QTest::qWait(220); // past the guard's throttle
         return m_fake->press(key.first, key.second);
+    }
+
+    // The screenshot key, then the selector's toolbar asks for a recording of `area`.
+    bool requestToolbarRecording(MainWindow &window, const QRect &area)
+    {
+        const QPair<quint32, quint32> kF1{0x70, 0};
+        if (!press(kF1) || window.appState() != MainWindow::CapturingScreenshot)
+            return false;
+        const QPointer<RegionSelector> selector = Access::tool(window)->regionSelector();
+        if (!selector || !QTest::qWaitFor([&] { return selector && selector->isVisible(); }) || !selector)
+            return false;
+        emit selector->recordingRequested(area, false);
+        return true;
     }
 
 private slots:
@@ -269,13 +285,7 @@ private slots:
     void toolbarRegionRoad()
     {
         MainWindow window;
-        const QPair<quint32, quint32> kF1{0x70, 0};
-        QVERIFY(press(kF1));
-        QCOMPARE(window.appState(), int(MainWindow::CapturingScreenshot));
-        RegionSelector *screenshotSelector = Access::tool(window)->regionSelector();
-        QVERIFY(screenshotSelector);
-        QTRY_VERIFY(screenshotSelector->isVisible());
-        emit screenshotSelector->recordingRequested(QRect(300, 200, 320, 240), false);
+        QVERIFY(requestToolbarRecording(window, QRect(300, 200, 320, 240)));
         QCOMPARE(window.appState(), int(MainWindow::Recording));
         QPointer<RecorderControlWindow> control = qobject_cast<RecorderControlWindow *>(Access::control(window).data());
         QVERIFY(control);
@@ -295,6 +305,84 @@ private slots:
         QCOMPARE(window.appState(), int(MainWindow::Idle));
         QTRY_VERIFY(!recorder);
         QVERIFY(durationOf(target) > 0.6);
+    }
+
+    // The toolbar's recording mixes the sound at the volumes the settings page shows, as the
+    // other roads do: the same tone played as system sound and into the microphone comes out
+    // equally loud at 100 % each (the recorder's own microphone default, 250 %, would make
+    // the microphone's 2.5 times as loud, and clip a normal voice).
+    void toolbarRoadMixesAtTheConfiguredVolumes()
+    {
+        PulseTestServer pulse;
+        if (!pulse.start())
+            QSKIP("needs pulseaudio");
+        constexpr int kSystemTone = 700;
+        constexpr int kMicTone = 1200;
+        QVERIFY(pulse.playTone(QStringLiteral("skarbo_speakers"), kSystemTone));
+        QVERIFY(pulse.playTone(QStringLiteral("skarbo_micfeed"), kMicTone));
+        ScreenRecorder::resetAudioDeviceCachesForTesting();
+        setConfig("recorder/audioSource", 3);
+        setConfig("recorder/systemVolume", 100);
+        setConfig("recorder/microphoneVolume", 100);
+        const auto silentAgain = qScopeGuard([] { setConfig("recorder/audioSource", 0); });
+        MainWindow window;
+        QVERIFY(requestToolbarRecording(window, QRect(300, 200, 320, 240)));
+        QPointer<RecorderControlWindow> control = qobject_cast<RecorderControlWindow *>(Access::control(window).data());
+        QPointer<ScreenRecorder> recorder = Access::recorder(window);
+        QVERIFY(control && recorder);
+        QTRY_COMPARE_WITH_TIMEOUT(recorder->state(), RecorderState::Recording, 30000);
+        QVERIFY(framesMore(recorder, 30));
+        const QString target = m_out + QStringLiteral("/toolbar-sound.mp4");
+        saveWhenAsked(target);
+        control->stopButton()->click();
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(target), 60000);
+        closeFinishedDialogs();
+        const QVector<float> sound = soundtest::decodeAudio(target);
+        QVERIFY(sound.size() > 16000);
+        // Judged in the last second, where both captures surely hear their tones.
+        const double system = soundtest::toneLevel(sound, kSystemTone, 16000, sound.size() - 16000, 16000);
+        const double mic = soundtest::toneLevel(sound, kMicTone, 16000, sound.size() - 16000, 16000);
+        QVERIFY2(system > 0.02 && mic / system > 0.7 && mic / system < 1.4,
+                 qPrintable(QStringLiteral("system %1, microphone %2").arg(system).arg(mic)));
+        QTRY_VERIFY(!recorder);
+    }
+
+    // A full-screen recording stopped with the record key takes its control bar off the screen
+    // at once: it stood there with "00:00:00" and an enabled pause button while the save
+    // dialog and the finished dialog were shown.
+    void fullScreenControlBarGoesWithTheRecording()
+    {
+        setConfig("recorder/recordMode", 1);
+        setConfig("recorder/showControlWindowInFullscreen", true);
+        const auto noBarAgain = qScopeGuard([] { setConfig("recorder/showControlWindowInFullscreen", false); });
+        MainWindow window;
+        QVERIFY(press(kF3));
+        QTRY_COMPARE_WITH_TIMEOUT(window.appState(), int(MainWindow::Recording), 30000);
+        QPointer<RecorderControlWindow> control = qobject_cast<RecorderControlWindow *>(Access::control(window).data());
+        QPointer<ScreenRecorder> recorder = Access::recorder(window);
+        QVERIFY(control && recorder);
+        QTRY_COMPARE_WITH_TIMEOUT(recorder->state(), RecorderState::Recording, 30000);
+        QVERIFY(control->isVisible());
+        QVERIFY(framesMore(recorder, 6));
+        const QString target = m_out + QStringLiteral("/fullscreen-bar.mp4");
+        saveWhenAsked(target);
+        QVERIFY(press(kF3));
+        QVERIFY(control);
+        QVERIFY(!control->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(target), 60000);
+        // The finished dialog is the bar's own: the bar lives on until it closes, unseen.
+        const auto finishedDialogShown = [] {
+            const QWidgetList windows = QApplication::topLevelWidgets();
+            return std::any_of(windows.cbegin(), windows.cend(),
+                               [](QWidget *w) { return qobject_cast<RecordingFinishedDialog *>(w) && w->isVisible(); });
+        };
+        QTRY_VERIFY(finishedDialogShown());
+        QVERIFY(control);
+        QVERIFY(!control->isVisible());
+        closeFinishedDialogs();
+        QTRY_VERIFY(!control);
+        QTRY_VERIFY(!recorder);
+        QCOMPARE(window.appState(), int(MainWindow::Idle));
     }
 
     // A second press of the record key during a countdown closes it; it never starts a

@@ -16,6 +16,7 @@
 #include <QClipboard>
 #include <QDir>
 #include <QImageReader>
+#include <QMessageBox>
 #include <QPointer>
 #include <QScopeGuard>
 #include <QScreen>
@@ -84,9 +85,9 @@ private slots:
         ScrollWheel::setFactory(nullptr);
     }
 
-    // A second request while the first captures is refused with a message; the result's image is
-    // pinned over the rectangle (placed as if shown at most 0.8 of the screen high), recorded once, and
-    // the main window stays hidden.
+    // A second request while the first captures, and while it adjusts, is refused with a message
+    // and starts nothing; the result's image is pinned over the rectangle (placed as if shown at
+    // most 0.8 of the screen high), recorded once, and the main window stays hidden.
     void oneAtATimeAndThePinnedResult()
     {
         // At full size: large results are not shrunk here.
@@ -104,14 +105,24 @@ private slots:
         QPointer<ScrollingCapture> capture = visible<ScrollingCapture>().first();
         QTRY_VERIFY(capture->isCapturing());
 
-        SeenDialog seen;
-        DialogAnswerer::answerMessageBox(QStringLiteral("OK"), &seen);
-        window.onScrollingCaptureWithRect(QRect(0, 0, 50, 50), false);
-        QVERIFY(seen.shown);
-        QCOMPARE(seen.text, QStringLiteral("滚动截图正在进行中"));
+        const auto refusedOnce = [&window] {
+            window.onScrollingCaptureWithRect(QRect(0, 0, 50, 50), false);
+            const QList<QMessageBox *> boxes = visible<QMessageBox>();
+            QCOMPARE(boxes.size(), 1);
+            QCOMPARE(boxes.first()->text(), QStringLiteral("滚动截图正在进行中"));
+            QVERIFY(!boxes.first()->informativeText().isEmpty());
+            delete boxes.first();
+            QTest::qWait(400); // a second capture would be built and started by now
+            QCOMPARE(visible<ScrollingCapture>().size(), 1);
+            QCOMPARE(window.appState(), int(MainWindow::Idle));
+        };
+        refusedOnce();
         QVERIFY(capture->isCapturing());
-
         QTest::keyClick(capture.data(), Qt::Key_Return);
+        QVERIFY(capture->isActive() && !capture->isCapturing()); // the adjust phase
+        refusedOnce();
+        QVERIFY(capture->isActive());
+
         QTest::keyClick(capture.data(), Qt::Key_Return);
         QTRY_VERIFY(capture.isNull());
         QTRY_COMPARE(visible<StickyNoteWindow>().size(), 1);
@@ -212,13 +223,17 @@ private slots:
         QCOMPARE(QImageReader(dir.filePath(QStringLiteral("long 1.5.png"))).format(), QByteArray("png"));
         QTRY_COMPARE(historyFiles(), history + 3);
 
-        // A write that fails: the warning, nothing recorded.
-        SeenDialog failed;
-        DialogAnswerer::answerFileDialog(dir.filePath(QStringLiteral("missing/x.png")));
-        DialogAnswerer::answerMessageBox(QStringLiteral("OK"), &failed);
+        // A write that fails: the warning, the dialog again with the same name (cancelled here),
+        // nothing recorded.
+        SeenDialog failed, again;
+        DialogAnswerer::answerFileDialog(dir.filePath(QStringLiteral("missing/x.png")), nullptr, [&] {
+            DialogAnswerer::answerMessageBox(QStringLiteral("OK"), &failed, false,
+                                             [&] { DialogAnswerer::answerFileDialog(QString(), &again); });
+        });
         emit note->saveRequested();
         QTRY_VERIFY(failed.shown);
         QCOMPARE(failed.title, QStringLiteral("保存失败"));
+        QCOMPARE(QFileInfo(again.proposedPath).fileName(), QStringLiteral("x.png")); // the folder is missing
         QTest::qWait(100);
         QCOMPARE(historyFiles(), history + 3);
 

@@ -7,7 +7,9 @@
 #include "platform/AutoStartEntry.h"
 #include "platform/FakeKeyGrabber.h"
 #include "support/LocalHttpServer.h"
+#include "support/MessageBoxAnswerer.h"
 #include "support/OpenboxSession.h"
+#include "support/ScopedEnv.h"
 #include "support/TestMain.h"
 #include "ui/language/LanguageManager.h"
 #include "ui/theme/ThemeManager.h"
@@ -58,6 +60,24 @@ QAction *findAction(const QMenu *menu, const QString &text)
         }
     }
     return nullptr;
+}
+
+// The tray's balloon while it is shown, and the texts of its labels joined by "|".
+QWidget *shownBalloon()
+{
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (widget->inherits("QBalloonTip") && widget->isVisible())
+            return widget;
+    }
+    return nullptr;
+}
+
+QString balloonTexts(const QWidget *balloon)
+{
+    QStringList texts;
+    for (const QLabel *label : balloon->findChildren<QLabel *>())
+        texts << label->text();
+    return texts.join(QLatin1Char('|'));
 }
 
 } // namespace
@@ -291,9 +311,19 @@ private slots:
         QTRY_VERIFY(!window.trayIcon()->isVisible());
     }
 
-    // Keys held by another program are listed in a tray balloon two seconds after start.
+    // Keys held by another program are listed in a tray balloon two seconds after start, in
+    // the interface language.
+    void conflictingKeysAreShownInTheTray_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("zh_CN") << QStringLiteral("zh_CN");
+        QTest::newRow("en") << QStringLiteral("en");
+    }
+
     void conflictingKeysAreShownInTheTray()
     {
+        QFETCH(QString, language);
+        LanguageManager::instance()->switchLanguage(language);
         auto fake = std::make_unique<FakeKeyGrabber>();
         fake->markTakenElsewhere(0x70, 0);    // F1
         fake->markTakenElsewhere(0x4F, 2);    // Ctrl+O
@@ -301,27 +331,77 @@ private slots:
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Hotkey already registered by another application"));
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Hotkey already registered by another application"));
         QTest::ignoreMessage(QtWarningMsg,
-                             QRegularExpression("Some hotkeys failed to register:.*截图 \\(F1\\).*OCR \\(Ctrl\\+O\\)"));
+                             QRegularExpression("Some hotkeys failed to register:.* \\(F1\\).*OCR \\(Ctrl\\+O\\)"));
         MainWindow window;
         QTRY_VERIFY(window.trayIcon()->isVisible());
-        auto balloon = [] () -> QWidget * {
-            for (QWidget *widget : QApplication::topLevelWidgets()) {
-                if (widget->inherits("QBalloonTip") && widget->isVisible())
-                    return widget;
-            }
-            return nullptr;
-        };
         QTest::qWait(1500);
-        QVERIFY(!balloon()); // not before two seconds
-        QTRY_VERIFY_WITH_TIMEOUT(balloon(), 3000);
-        QStringList texts;
-        for (const QLabel *label : balloon()->findChildren<QLabel *>())
-            texts << label->text();
-        const QString all = texts.join(QLatin1Char('|'));
+        QVERIFY(!shownBalloon()); // not before two seconds
+        QTRY_VERIFY_WITH_TIMEOUT(shownBalloon(), 3000);
+        const QString all = balloonTexts(shownBalloon());
+        QVERIFY2(all.contains(MainWindow::tr("快捷键冲突")), qPrintable(all));
+        QVERIFY2(all.contains(QStringLiteral("❌ ") + MainWindow::tr("截图 (%1)").arg(QStringLiteral("F1"))), qPrintable(all));
+        QVERIFY2(all.contains(QStringLiteral("❌ OCR (Ctrl+O)")), qPrintable(all));
+        QVERIFY2(all.contains(MainWindow::tr("\n💡 可在 设置 → 快捷键设置 中更改").trimmed()), qPrintable(all));
+        if (language == QLatin1String("zh_CN"))
+            QVERIFY2(all.contains(QStringLiteral("❌ 截图 (F1)")), qPrintable(all));
+        else
+            QVERIFY2(!all.contains(QRegularExpression(QStringLiteral("\\p{Han}"))), qPrintable(all));
+    }
+
+    // A key that another program took while a key field listened is told of as a conflict,
+    // and comes back by itself once the other program lets go of it.
+    void keyLostToAnotherProgramIsToldAndTakenBack()
+    {
+        auto owned = std::make_unique<FakeKeyGrabber>();
+        FakeKeyGrabber *fake = owned.get();
+        GlobalHotkeyFilter::instance()->setGrabber(std::move(owned));
+        MainWindow window;
+        QTRY_VERIFY(window.trayIcon()->isVisible());
+        QVERIFY(fake->isGrabbed(0x70, 0));
+        QTRY_VERIFY_WITH_TIMEOUT(!shownBalloon(), 6000); // one an earlier window left
+        GlobalHotkeyFilter::instance()->setKeysReleased(true);
+        fake->markTakenElsewhere(0x70, 0);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Hotkey could not be taken back"));
+        GlobalHotkeyFilter::instance()->setKeysReleased(false);
+        QVERIFY(!fake->isGrabbed(0x70, 0));
+        QTRY_VERIFY_WITH_TIMEOUT(shownBalloon(), 4000);
+        const QString all = balloonTexts(shownBalloon());
         QVERIFY2(all.contains(QStringLiteral("快捷键冲突")), qPrintable(all));
         QVERIFY2(all.contains(QStringLiteral("❌ 截图 (F1)")), qPrintable(all));
-        QVERIFY2(all.contains(QStringLiteral("❌ OCR (Ctrl+O)")), qPrintable(all));
-        QVERIFY2(all.contains(QStringLiteral("💡 可在 设置 → 快捷键设置 中更改")), qPrintable(all));
+        QVERIFY2(all.contains(QStringLiteral("⏳ 被其他程序占用的快捷键会在它放开后自动恢复")), qPrintable(all));
+        QVERIFY2(!all.contains(QStringLiteral("录制")), qPrintable(all));
+
+        fake->markFreedElsewhere(0x70, 0);
+        QTRY_VERIFY(fake->isGrabbed(0x70, 0));
+        QVERIFY(fake->press(0x70, 0));
+    }
+
+    // A build without an update manifest: the menu's check says so, in the user's language,
+    // and nothing is asked.
+    void updateCheckWithoutManifestSaysSo_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("Chinese") << "zh_CN" << QString::fromUtf8("检查更新")
+                                 << QString::fromUtf8("检查更新|此版本未配置更新检查地址，无法检查更新。");
+        QTest::newRow("English") << "en" << "Check for updates"
+                                 << "Check for updates|This build has no update address configured, so it cannot check for updates.";
+    }
+    void updateCheckWithoutManifestSaysSo()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, entry);
+        QFETCH(QString, shown);
+        LanguageManager::instance()->switchLanguage(language);
+        skarbo::test::ScopedEnv gitee("SKARBO_UPDATE_MANIFEST_GITEE", " ");
+        skarbo::test::ScopedEnv github("SKARBO_UPDATE_MANIFEST_GITHUB", " ");
+        MainWindow window;
+        skarbo::test::MessageBoxAnswerer answerer;
+        QAction *check = findAction(window.trayMenu(), entry);
+        QVERIFY(check && check->isEnabled());
+        check->trigger();
+        QTRY_COMPARE(answerer.seen, QStringList{shown});
     }
 
     // The new-version offer opens by itself while a box of ours has the keyboard: the box keeps

@@ -3,6 +3,7 @@
 #include "platform/DesktopFiles.h"
 #include "support/Contrast.h"
 #include "support/LocalHttpServer.h"
+#include "support/ScopedEnv.h"
 #include "support/TestMain.h"
 #include "ui/theme/ThemeManager.h"
 
@@ -14,7 +15,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
-
+#include <QTimer>
 
 using skarbo::test::contrast;
 using skarbo::test::HttpRequestRecord;
@@ -241,6 +242,8 @@ private slots:
         serve(200, "<html>login</html>", 200,
               manifest("1.14.0", downloads, "{\"github\":\"file:///etc/passwd\",\"gitee\":\"https://gitee.example/rel\"}",
                        "<b>Faster</b> capture"));
+        // With no release page of the serving mirror, the information names the first mirror's.
+        skarbo::test::ScopedEnv mirror("SKARBO_MIRROR_PRIMARY", "https://mirror.example/o/r");
         UpdateChecker checker;
         checker.setCurrentVersion(QStringLiteral("1.13.10"));
         QSignalSpy available(&checker, &UpdateChecker::updateAvailable);
@@ -273,7 +276,7 @@ private slots:
                                        QStringLiteral("later=稍后再说")}));
         QCOMPARE(notes, QStringLiteral("<b>Faster</b> capture"));
         QCOMPARE(notesFormat, int(Qt::PlainText));
-        QVERIFY2(info.endsWith(QStringLiteral("下载地址：https://gitee.com/skarbo/skarbo/releases")), qPrintable(info));
+        QVERIFY2(info.endsWith(QStringLiteral("下载地址：https://mirror.example/o/r/releases")), qPrintable(info));
         QCOMPARE(opened.urls, QList<QUrl>{QUrl(QStringLiteral("https://github.example/p.7z"))});
         QCOMPARE(checker.preferredRepo(), QStringLiteral("github"));
         QCOMPARE(QSettings(QStringLiteral("Skarbo"), QStringLiteral("UpdateChecker")).value(QStringLiteral("preferredRepo")).toString(),
@@ -389,6 +392,49 @@ private slots:
             QTest::qWait(300);
             QCOMPARE(m_server.requests.size(), 0);
         }
+    }
+
+    // A build without manifest addresses asks nothing: not at start, not on the schedule, not on
+    // demand. One address is enough for a check.
+    void onlyConfiguredManifestsAreAsked_data()
+    {
+        QTest::addColumn<bool>("gitee");
+        QTest::addColumn<bool>("github");
+        QTest::newRow("none") << false << false;
+        QTest::newRow("the second only") << false << true;
+    }
+    void onlyConfiguredManifestsAreAsked()
+    {
+        QFETCH(bool, gitee);
+        QFETCH(bool, github);
+        serve(200, manifest("1.13.10", "{" + kPortable + "}"), 200, manifest("1.13.10", "{" + kPortable + "}"));
+        std::unique_ptr<UpdateChecker> checker;
+        {
+            // Blank stands for a build without the address, whatever this build has.
+            skarbo::test::ScopedEnv first("SKARBO_UPDATE_MANIFEST_GITEE", gitee ? qgetenv("SKARBO_UPDATE_MANIFEST_GITEE") : " ");
+            skarbo::test::ScopedEnv second("SKARBO_UPDATE_MANIFEST_GITHUB", github ? qgetenv("SKARBO_UPDATE_MANIFEST_GITHUB") : " ");
+            checker = std::make_unique<UpdateChecker>();
+        }
+        checker->setCurrentVersion(QStringLiteral("1.13.10"));
+        checker->setStartDelay(0);
+        QSignalSpy started(checker.get(), &UpdateChecker::checkStarted);
+        QSignalSpy finished(checker.get(), &UpdateChecker::checkFinished);
+        QSignalSpy failed(checker.get(), &UpdateChecker::checkFailed);
+        checker->startAutoCheck(24);
+        QCOMPARE(checker->isConfigured(), gitee || github);
+        if (github) {
+            QTRY_COMPARE(finished.count(), 1);
+            QCOMPARE(m_server.requests.size(), 1);
+            QCOMPARE(m_server.requests.at(0).path(), QByteArray(kGithubPath));
+            return;
+        }
+        const QList<QTimer *> timers = checker->findChildren<QTimer *>();
+        QVERIFY(std::none_of(timers.cbegin(), timers.cend(), [](const QTimer *t) { return t->isActive(); }));
+        checker->checkForUpdates();
+        QCOMPARE(failed.count(), 1);
+        QTest::qWait(300);
+        QCOMPARE(started.count(), 0);
+        QCOMPARE(m_server.requests.size(), 0);
     }
 };
 

@@ -4,6 +4,7 @@
 
 #include "support/TestMain.h"
 
+#include "ocr/LineInkExtent.h"
 #include "ocr/LinePunctuation.h"
 
 #include <QFont>
@@ -149,8 +150,15 @@ private slots:
                                             << QStringLiteral("foo(bar)");
         QTest::newRow("pair after Chinese stays whole") << QStringLiteral("版本（v1.2）") << RunnerUps{}
                                                         << QStringLiteral("版本（v1.2）");
-        QTest::newRow("pair before Chinese stays whole") << QStringLiteral("调用 f（x）时") << RunnerUps{}
-                                                         << QStringLiteral("调用 f（x）时");
+        // A call's brackets stand between Latin text: ASCII.
+        QTest::newRow("call in Chinese prose") << QStringLiteral("调用 f（x）时") << RunnerUps{}
+                                               << QStringLiteral("调用 f(x)时");
+        // Option lists in a Chinese terminal: each bracket that opens an option, and its partner.
+        QTest::newRow("option list of a Chinese man page")
+            << QStringLiteral("［-t］[-u[0|1]][-V』【-W[0|1]］[-×[传输模式]]") << RunnerUps{}
+            << QStringLiteral("[-t][-u[0|1]][-V][-W[0|1]][-×[传输模式]]");
+        QTest::newRow("option after a Chinese word") << QStringLiteral("[-label名称］［--version］") << RunnerUps{}
+                                                     << QStringLiteral("[-label名称][--version]");
         QTest::newRow("closing bracket of an ASCII opening")
             << QStringLiteral("[-n 字符数】 [-p 提示符］") << RunnerUps{} << QStringLiteral("[-n 字符数] [-p 提示符]");
         QTest::newRow("opening bracket of an ASCII closing") << QStringLiteral("用法：ls【选项]") << RunnerUps{}
@@ -261,6 +269,141 @@ private slots:
             QCOMPARE(inkNarrowerThanHan(line, decoded, 3), 0); // 二
             QCOMPARE(inkNarrowerThanHan(cv::Mat(), decoded, 0), -1);
         }
+    }
+
+    // Where the picture tells a mark's width: in a row with Chinese, a narrow cell makes a
+    // bracket, comma or semicolon ASCII (a wide one tells nothing); the yen sign both ways.
+    void pictureTellsTheWidth_data()
+    {
+        QTest::addColumn<QString>("read");
+        QTest::addColumn<QList<int>>("drawn"); // per character: 1 wide, 0 narrow, -1 unknown
+        QTest::addColumn<QString>("settled");
+        QTest::newRow("ASCII brackets in Chinese prose") << QStringLiteral("管理器（systemd）自身")
+                                                         << QList<int>{-1, -1, -1, 0, -1, -1, -1, -1, -1, -1, -1, 0}
+                                                         << QStringLiteral("管理器(systemd)自身");
+        QTest::newRow("a wide cell keeps them") << QStringLiteral("管理器（systemd）自身")
+                                                << QList<int>{-1, -1, -1, 1, -1, -1, -1, -1, -1, -1, -1, 1}
+                                                << QStringLiteral("管理器（systemd）自身");
+        QTest::newRow("the partner follows") << QStringLiteral("进程（PID=1）运行") << QList<int>{-1, -1, 0}
+                                             << QStringLiteral("进程(PID=1)运行");
+        QTest::newRow("ASCII comma in Chinese prose") << QStringLiteral("自身，并且") << QList<int>{-1, -1, 0}
+                                                      << QStringLiteral("自身,并且");
+        QTest::newRow("full-width comma kept") << QStringLiteral("自身，并且") << QList<int>{-1, -1, 1}
+                                               << QStringLiteral("自身，并且");
+        QTest::newRow("yen drawn narrow") << QStringLiteral("￥1,280.00") << QList<int>{0}
+                                          << QStringLiteral("¥1,280.00");
+        QTest::newRow("yen drawn wide") << QStringLiteral("合计 ¥35.50") << QList<int>{-1, -1, -1, 1}
+                                        << QStringLiteral("合计 ￥35.50");
+        QTest::newRow("yen not told") << QStringLiteral("￥800") << QList<int>{} << QStringLiteral("￥800");
+        QTest::newRow("Latin text keeps its own rule") << QStringLiteral("foo（bar）") << QList<int>{-1, -1, -1, 1}
+                                                       << QStringLiteral("foo(bar)");
+    }
+    void pictureTellsTheWidth()
+    {
+        QFETCH(QString, read);
+        QFETCH(QList<int>, drawn);
+        const Decoded d = decoded(read, {});
+        LineContext context = lineContext(d.line, d.keys, cv::Mat(), false);
+        context.drawnWide = [drawn](size_t i) { return int(i) < drawn.size() ? drawn[int(i)] : -1; };
+        QTEST(QString::fromStdString(settleLinePunctuation(d.line, d.keys, context)), "settled");
+    }
+
+    // The cell a mark is drawn in, measured on rendered lines: ASCII brackets between Chinese
+    // text against full-width ones, and the yen sign of a Latin font against the full-width one.
+    void inkTellsTheCell()
+    {
+        struct Case
+        {
+            QString family, text;
+            int index, wide;
+        };
+        const QList<Case> cases{
+            {QStringLiteral("WenQuanYi Micro Hei"), QStringLiteral("管理器(systemd)自身"), 3, 0},
+            {QStringLiteral("WenQuanYi Micro Hei"), QStringLiteral("自身,并且"), 2, 0},
+            {QStringLiteral("WenQuanYi Micro Hei"), QStringLiteral("自身，并且"), 2, 1},
+            {QStringLiteral("WenQuanYi Micro Hei"), QStringLiteral("版本（v1.2）说明"), 2, 1},
+            {QStringLiteral("WenQuanYi Micro Hei"), QStringLiteral("版本（v1.2）说明"), 7, 1},
+            {QStringLiteral("DejaVu Sans"), QStringLiteral("¥1,280.00"), 0, 0},
+            {QStringLiteral("Liberation Sans"), QStringLiteral("¥1,280.00"), 0, 0},
+            {QStringLiteral("WenQuanYi Micro Hei"), QStringLiteral("￥1,280.00"), 0, 1},
+        };
+        for (const Case &c : cases) {
+            QFont font(c.family);
+            font.setPixelSize(20);
+            const QFontMetrics metrics(font);
+            QImage img(metrics.horizontalAdvance(c.text) + 16, 32, QImage::Format_RGB888);
+            img.fill(Qt::white);
+            QPainter p(&img);
+            p.setPen(Qt::black);
+            p.setFont(font);
+            p.drawText(8, 24, c.text);
+            p.end();
+            const cv::Mat crop(img.height(), img.width(), CV_8UC3, img.bits(), size_t(img.bytesPerLine()));
+            Decoded d = decoded(c.text, {});
+            // One step per 4 pixels, each character's at its middle.
+            d.line.stepCount = size_t(img.width() / 4);
+            for (int i = 0; i < c.text.size(); ++i)
+                d.line.steps.push_back(size_t((8 + metrics.horizontalAdvance(c.text.left(i)) +
+                                               metrics.horizontalAdvance(c.text.at(i)) / 2) / 4));
+            const int wide = LineInk(crop, d.line).cellWide(d.line, d.keys, size_t(c.index));
+            QVERIFY2(wide == c.wide, qPrintable(QStringLiteral("%1 at %2: %3").arg(c.text).arg(c.index).arg(wide)));
+        }
+    }
+
+    // Underscores drawn as one low stroke come out as many as the stroke has cells; a stroke
+    // under letters (an underline) adds none.
+    void underscoresCountedByTheirStroke_data()
+    {
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("read");
+        QTest::addColumn<bool>("underline");
+        QTest::addColumn<QString>("counted");
+        QTest::newRow("leading pair read as one") << QStringLiteral("__pid_t __pid;") << QStringLiteral("_pid_t _pid;")
+                                                  << false << QStringLiteral("__pid_t __pid;");
+        QTest::newRow("leading pair not read") << QStringLiteral("#define __need_NULL")
+                                               << QStringLiteral("#define need_NULL") << false
+                                               << QStringLiteral("#define __need_NULL");
+        QTest::newRow("before a capital") << QStringLiteral("#ifdef __USE_MISC") << QStringLiteral("#ifdef USE_MISC")
+                                          << false << QStringLiteral("#ifdef __USE_MISC");
+        QTest::newRow("three in a row") << QStringLiteral("need___va_list") << QStringLiteral("need_va_list") << false
+                                        << QStringLiteral("need___va_list");
+        QTest::newRow("read whole") << QStringLiteral("x__y = __init__") << QStringLiteral("x__y = __init__") << false
+                                    << QStringLiteral("x__y = __init__");
+        QTest::newRow("underlined word") << QStringLiteral("see Cable") << QStringLiteral("see Cable") << true
+                                         << QStringLiteral("see Cable");
+    }
+    void underscoresCountedByTheirStroke()
+    {
+        QFETCH(QString, shown);
+        QFETCH(QString, read);
+        QFETCH(bool, underline);
+        QFont font(QStringLiteral("DejaVu Sans Mono"));
+        font.setPixelSize(16);
+        font.setUnderline(underline);
+        const QFontMetrics metrics(font);
+        QImage img(metrics.horizontalAdvance(shown) + 12, 26, QImage::Format_RGB888);
+        img.fill(QColor(30, 30, 30));
+        QPainter p(&img);
+        p.setPen(QColor(220, 220, 220));
+        p.setFont(font);
+        p.drawText(6, 18, shown);
+        p.end();
+        const cv::Mat crop(img.height(), img.width(), CV_8UC3, img.bits(), size_t(img.bytesPerLine()));
+        // The read characters at the cells of the shown ones they stand for, one step per 3 pixels.
+        Decoded d = decoded(read, {});
+        d.key(U'_');
+        d.line.stepCount = size_t(img.width() / 3);
+        const double cell = metrics.horizontalAdvance(QLatin1Char('x'));
+        int at = 0;
+        for (const QChar c : read) {
+            while (shown.at(at) != c)
+                ++at;
+            d.line.steps.push_back(size_t((6 + (at + 0.5) * cell) / 3));
+            ++at;
+        }
+        recountUnderscores(d.line, d.keys, crop);
+        QTEST(QString::fromStdString(d.line.text), "counted");
+        QCOMPARE(d.line.keys.size(), size_t(QString::fromStdString(d.line.text).size()));
     }
 
     void lineWithoutClassesKeepsItsText()

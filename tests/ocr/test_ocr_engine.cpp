@@ -4,6 +4,7 @@
 
 #include "OcrFixtures.h"
 #include "ocr/OcrEngine.h"
+#include "support/LogLines.h"
 #include "support/TestMain.h"
 
 #include <QDir>
@@ -13,11 +14,13 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThreadPool>
+#include <QtConcurrent/QtConcurrentRun>
 #include <QtTest>
 
 #include <unistd.h>
 
 using namespace ocrtest;
+using skarbo::test::LogLines;
 
 namespace {
 
@@ -314,6 +317,33 @@ private slots:
                  QStringLiteral("Hello World 2024\nScreenshot saved to folder"));
     }
 
+    // A teardown during a long recognition on the pool stops it at the end of the stage it is
+    // in: the lines are not read to the end, and nothing the task uses is freed under it.
+    void teardownStopsARecognitionBetweenItsStages()
+    {
+        OcrEngine::destroyInstance();
+        QThreadPool::globalInstance()->waitForDone();
+        OcrEngine *engine = OcrEngine::instance();
+        QVERIFY(engine->initialize());
+        QList<Text> texts;
+        for (int i = 0; i < 40; ++i)
+            texts.append({QStringLiteral("Line number %1 of a long page to read").arg(i), {40, 50 + i * 48}, 30});
+        const QImage page = render(QSize(1400, 1980), texts);
+        LogLines::install();
+        LogLines::clear();
+        QFuture<QList<OcrTextLine>> running = QtConcurrent::run([page] { return OcrEngine::recognizeInTask(page); });
+        // Logged as the page enters the core, before the detector runs.
+        QTRY_VERIFY_WITH_TIMEOUT(LogLines::contains("Conversion time"), 30000);
+        OcrEngine::destroyInstance();
+        running.waitForFinished();
+        QVERIFY(running.result().isEmpty());
+        QVERIFY(LogLines::contains("recognition stopped between its stages")
+                || LogLines::contains("aborting recognition"));
+        // After the teardown a pool task builds no service of its own.
+        QVERIFY(OcrEngine::recognizeInTask(page).isEmpty());
+        QVERIFY(LogLines::contains("the service was torn down"));
+    }
+
     void warmupLoadsTheModels()
     {
         OcrEngine::destroyInstance();
@@ -335,20 +365,9 @@ private slots:
         // Without the kept optimised models, as at the first start, the load takes a while.
         QDir(QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + QStringLiteral("/ocr-models"))
             .removeRecursively();
-        static QMutex mutex;
-        static QStringList seen;
-        static QtMessageHandler previous = nullptr;
-        previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &context, const QString &text) {
-            {
-                QMutexLocker lock(&mutex);
-                seen << text;
-            }
-            previous(type, context, text);
-        });
-        const auto logged = [](const char *part) {
-            QMutexLocker lock(&mutex);
-            return !seen.filter(QLatin1String(part)).isEmpty();
-        };
+        LogLines::install();
+        LogLines::clear();
+        const auto logged = &LogLines::contains;
 
         OcrEngine::instance()->warmupAsync();
         QTRY_VERIFY_WITH_TIMEOUT(logged("Calling initModels()"), 20000);
@@ -357,7 +376,6 @@ private slots:
         const bool poolIdle = QThreadPool::globalInstance()->waitForDone(0);
         const bool waited = logged("initModels() returned");
         QTRY_VERIFY_WITH_TIMEOUT(!OcrEngine::isWarmupRunning(), 60000);
-        qInstallMessageHandler(previous);
         QVERIFY2(!waited, "the teardown waited for the models to load");
         QVERIFY2(poolIdle, "the load holds a thread of the application's pool");
         QVERIFY(logged("Warmup abandoned"));

@@ -52,16 +52,104 @@ private slots:
             << "a  b";
         QTest::newRow("null boxes each form a line")
             << QList<OcrTextLine>{box("x", 0, 0, 0, 0), box("y", 0, 0, 0, 0)} << "x\ny";
-        // Two columns: rows of the left and right column share their visual lines, and
-        // each line reads left column first.
-        QTest::newRow("two columns read row by row, left first")
+    }
+
+    // Text blocks side by side are read block by block; the cells of a table row, a form line
+    // or `ls -l` stay one line.
+    void blocks_data()
+    {
+        QTest::addColumn<QList<OcrTextLine>>("lines");
+        QTest::addColumn<QString>("expected");
+
+        // Lines of two columns of running text lie level with each other.
+        QTest::newRow("two columns: each read whole, left first")
             << QList<OcrTextLine>{box("R1", 1000, 100, 300, 24), box("R2", 1000, 140, 300, 24),
                                   box("L2", 60, 141, 400, 24), box("L1", 60, 101, 400, 24),
                                   box("L3", 60, 181, 400, 24)}
-            << "L1 R1\nL2 R2\nL3";
+            << "L1\nL2\nL3\nR1\nR2";
+        QTest::newRow("title across two columns, then each column, then a footer")
+            << QList<OcrTextLine>{box("Title", 60, 20, 1200, 30), box("L1", 60, 100, 400, 24),
+                                  box("R1", 520, 100, 400, 24), box("L2", 60, 140, 400, 24),
+                                  box("R2", 520, 140, 400, 24), box("Footer", 60, 300, 1000, 24)}
+            << "Title\nL1\nL2\nR1\nR2\nFooter";
+        // The right column begins a line higher than the left one.
+        QTest::newRow("column heading above the other column's first line")
+            << QList<OcrTextLine>{box("Right head", 520, 60, 300, 24), box("L1", 60, 100, 400, 24),
+                                  box("R1", 520, 100, 400, 24), box("L2", 60, 140, 400, 24),
+                                  box("R2", 520, 140, 400, 24)}
+            << "L1\nL2\nRight head\nR1\nR2";
+        // Justified columns leave a straight gap narrower than a line's height between boxes.
+        {
+            QList<OcrTextLine> page;
+            QString left, right;
+            for (int i = 0; i < 6; ++i) {
+                page << box(QStringLiteral("L%1").arg(i), 60, 100 + 30 * i, 400, 24)
+                     << box(QStringLiteral("R%1").arg(i), 472, 100 + 30 * i, 400, 24);
+                left += QStringLiteral("L%1\n").arg(i);
+                right += QStringLiteral("R%1\n").arg(i);
+            }
+            QTest::newRow("columns of running text with a narrow gap") << page << left + right.chopped(1);
+        }
+        // Two terminals side by side: lines level with each other, short, but the right one's
+        // begin at its own indentation.
+        QTest::newRow("two windows of indented text")
+            << QList<OcrTextLine>{box("NAME", 0, 10, 60, 20), box("LS(1)", 980, 10, 60, 20),
+                                  box("tar - an archiving utility", 70, 30, 300, 20), box("名称", 980, 30, 40, 20),
+                                  box("SYNOPSIS", 0, 50, 100, 20), box("ls - 列出目录内容", 1050, 50, 200, 20),
+                                  box("tar -A [OPTIONS]", 70, 70, 250, 20), box("概述", 980, 70, 40, 20),
+                                  box("tar -c [-f ARCHIVE]", 70, 90, 280, 20), box("ls [选项]...", 1050, 90, 150, 20)}
+            << "NAME\ntar - an archiving utility\nSYNOPSIS\ntar -A [OPTIONS]\ntar -c [-f ARCHIVE]\n"
+               "LS(1)\n名称\nls - 列出目录内容\n概述\nls [选项]...";
+        QTest::newRow("three columns")
+            << QList<OcrTextLine>{box("A1", 0, 100, 300, 24), box("B1", 340, 100, 300, 24),
+                                  box("C1", 680, 100, 300, 24), box("A2", 0, 140, 300, 24),
+                                  box("B2", 340, 140, 300, 24), box("C2", 680, 140, 300, 24)}
+            << "A1\nA2\nB1\nB2\nC1\nC2";
+        // Short links in their own rhythm beside the main text: the sidebar first.
+        QTest::newRow("sidebar, then the main text")
+            << QList<OcrTextLine>{box("Home", 20, 105, 60, 24), box("Main 1", 300, 96, 900, 24),
+                                  box("News", 20, 150, 60, 24), box("Main 2", 300, 132, 900, 24),
+                                  box("Main 3", 300, 168, 900, 24), box("About", 20, 195, 70, 24),
+                                  box("Main 4", 300, 204, 900, 24)}
+            << "Home\nNews\nAbout\nMain 1\nMain 2\nMain 3\nMain 4";
+        QTest::newRow("table rows stay rows")
+            << QList<OcrTextLine>{box("Item", 20, 10, 60, 20), box("Price", 300, 10, 60, 20),
+                                  box("Qty", 500, 10, 40, 20), box("Apples", 20, 40, 80, 20),
+                                  box("1.20", 300, 40, 50, 20), box("3", 500, 40, 12, 20)}
+            << "Item Price Qty\nApples 1.20 3";
+        QTest::newRow("form labels stay with their fields")
+            << QList<OcrTextLine>{box("Name:", 20, 10, 60, 20), box("John Smith", 400, 9, 120, 22),
+                                  box("Email:", 20, 50, 60, 20), box("john@example.org", 400, 49, 200, 22),
+                                  box("Phone:", 20, 90, 60, 20), box("555 0100", 400, 89, 100, 22)}
+            << "Name: John Smith\nEmail: john@example.org\nPhone: 555 0100";
+        // Fields two characters apart: too narrow a gap for a gutter.
+        // An option list whose descriptions wrap: fewer options than lines, each level with its
+        // description's first line.
+        QTest::newRow("options beside wrapped descriptions stay rows")
+            << QList<OcrTextLine>{box("-a, --all", 20, 10, 90, 20), box("do not ignore entries", 300, 10, 400, 20),
+                                  box("starting with .", 300, 30, 300, 20), box("-b, --escape", 20, 50, 110, 20),
+                                  box("print C-style escapes", 300, 50, 420, 20), box("for nongraphic characters", 300, 70, 450, 20),
+                                  box("-c", 20, 90, 20, 20), box("sort by ctime", 300, 90, 260, 20),
+                                  box("with -lt", 300, 110, 160, 20)}
+            << "-a, --all do not ignore entries\nstarting with .\n-b, --escape print C-style escapes\n"
+               "for nongraphic characters\n-c sort by ctime\nwith -lt";
+        QTest::newRow("ls -l columns stay one line")
+            << QList<OcrTextLine>{box("-rw-r--r-- 1 root root", 10, 10, 250, 18),
+                                  box("1234 Jan 1 12:00 types.h with a long name", 275, 10, 430, 18),
+                                  box("-rw-r--r-- 1 root root", 10, 30, 250, 18),
+                                  box("56 Jan 1 12:00 socket.h with a long name", 275, 30, 430, 18)}
+            << "-rw-r--r-- 1 root root 1234 Jan 1 12:00 types.h with a long name\n"
+               "-rw-r--r-- 1 root root 56 Jan 1 12:00 socket.h with a long name";
+        QTest::newRow("a single line with a wide gap stays one line")
+            << QList<OcrTextLine>{box("Total", 20, 10, 60, 20), box("1,284.50", 700, 10, 90, 20)}
+            << "Total 1,284.50";
     }
 
-    void merges()
+    void blocks() { checkMerge(); }
+    void merges() { checkMerge(); }
+
+private:
+    static void checkMerge()
     {
         QFETCH(QList<OcrTextLine>, lines);
         QFETCH(QString, expected);

@@ -80,6 +80,7 @@ private slots:
         const AtomicFile::Result open = AtomicFile::write(folder + "/missing/a.json", "x");
         QCOMPARE(open.failure, AtomicFile::Result::Open);
         QVERIFY(!open.error.isEmpty());
+        QCOMPARE(open.systemError, ENOENT);
 
         const QString path = folder + "/a.png";
         put(path, "old picture");
@@ -159,6 +160,7 @@ private slots:
 
         QCOMPARE(result.failure, AtomicFile::Result::Write);
         QVERIFY(!result.error.isEmpty());
+        QCOMPARE(result.systemError, kind == FailingWrites::FullTmpfs ? ENOSPC : EFBIG);
         QCOMPARE(read(path), old);
         QCOMPARE(QDir(disk.folder()).entryList(QDir::Files | QDir::Hidden), QStringList{"target"});
     }

@@ -32,6 +32,8 @@ private slots:
     void concatListEscapesQuotesAndIsReadByFfmpeg();
     void gifFilterGraph_data();
     void gifFilterGraph();
+    void gifKeepsTheProportionsWithinTheLimits_data();
+    void gifKeepsTheProportionsWithinTheLimits();
     void outputExtension_data();
     void outputExtension();
     void progress();
@@ -201,19 +203,19 @@ void RecordingLogicTest::gifFilterGraph_data()
     QTest::addColumn<QString>("graph");
     QTest::addColumn<int>("fps");
     QTest::newRow("defaults, clear") << 0 << 800 << true
-                                     << "fps=20,scale='min(800,iw)':'min(1080,ih)':flags=lanczos,split[s0][s1];[s0]palettegen=stats_mode=full:max_colors=256[p];[s1][p]paletteuse=dither=sierra2_4a"
+                                     << "fps=20,scale='min(800,iw)':'min(1080,ih)':force_original_aspect_ratio=decrease:flags=lanczos,split[s0][s1];[s0]palettegen=stats_mode=full:max_colors=256[p];[s1][p]paletteuse=dither=sierra2_4a"
                                      << 20;
     QTest::newRow("balanced") << 1 << 800 << true
-                              << "fps=15,scale='min(800,iw)':'min(720,ih)':flags=lanczos,split[s0][s1];[s0]palettegen=stats_mode=diff:max_colors=256[p];[s1][p]paletteuse=dither=sierra2"
+                              << "fps=15,scale='min(800,iw)':'min(720,ih)':force_original_aspect_ratio=decrease:flags=lanczos,split[s0][s1];[s0]palettegen=stats_mode=diff:max_colors=256[p];[s1][p]paletteuse=dither=sierra2"
                               << 15;
     QTest::newRow("width 0 takes the preset, compressed") << 2 << 0 << true
-                              << "fps=10,scale='min(800,iw)':'min(600,ih)':flags=fast_bilinear,split[s0][s1];[s0]palettegen=stats_mode=diff:max_colors=128[p];[s1][p]paletteuse=dither=bayer:bayer_scale=3"
+                              << "fps=10,scale='min(800,iw)':'min(600,ih)':force_original_aspect_ratio=decrease:flags=fast_bilinear,split[s0][s1];[s0]palettegen=stats_mode=diff:max_colors=128[p];[s1][p]paletteuse=dither=bayer:bayer_scale=3"
                               << 10;
     QTest::newRow("plain palette, compressed") << 2 << 640 << false
-                              << "fps=10,scale='min(640,iw)':'min(600,ih)':flags=fast_bilinear,split[s0][s1];[s0]palettegen=stats_mode=diff:max_colors=64[p];[s1][p]paletteuse=dither=none"
+                              << "fps=10,scale='min(640,iw)':'min(600,ih)':force_original_aspect_ratio=decrease:flags=fast_bilinear,split[s0][s1];[s0]palettegen=stats_mode=diff:max_colors=64[p];[s1][p]paletteuse=dither=none"
                               << 10;
     QTest::newRow("plain palette, clear") << 0 << 0 << false
-                              << "fps=20,scale='min(1920,iw)':'min(1080,ih)':flags=lanczos,split[s0][s1];[s0]palettegen=stats_mode=diff:max_colors=192[p];[s1][p]paletteuse=dither=bayer:bayer_scale=3"
+                              << "fps=20,scale='min(1920,iw)':'min(1080,ih)':force_original_aspect_ratio=decrease:flags=lanczos,split[s0][s1];[s0]palettegen=stats_mode=diff:max_colors=192[p];[s1][p]paletteuse=dither=bayer:bayer_scale=3"
                               << 20;
 }
 
@@ -228,6 +230,47 @@ void RecordingLogicTest::gifFilterGraph()
     QCOMPARE(RecordingCommands::gifFilterGraph(s), graph);
     QCOMPARE(gifArguments(QStringLiteral("in.mp4"), QStringLiteral("out.gif"), s),
              QStringList({"-y", "-i", "in.mp4", "-vf", graph, "-r", QString::number(fps), "-loop", "0", "-threads", "2", "out.gif"}));
+}
+
+void RecordingLogicTest::gifKeepsTheProportionsWithinTheLimits_data()
+{
+    QTest::addColumn<int>("quality");
+    QTest::addColumn<int>("maxWidth");
+    QTest::addColumn<QSize>("video");
+    QTest::addColumn<QSize>("gif");
+    // The limits: width "video/gifMaxWidth" (0: the preset's), height the preset's
+    // (clear 1920x1080, balanced 1280x720, compressed 800x600).
+    QTest::newRow("wider than the width limit") << 1 << 300 << QSize(802, 602) << QSize(300, 225);
+    QTest::newRow("a full screen at the default width") << 1 << 800 << QSize(1920, 1080) << QSize(800, 450);
+    QTest::newRow("taller than the height limit") << 1 << 800 << QSize(600, 1000) << QSize(432, 720);
+    QTest::newRow("over both, the height decides") << 0 << 0 << QSize(2560, 1600) << QSize(1728, 1080);
+    QTest::newRow("within both limits, not enlarged") << 1 << 800 << QSize(640, 480) << QSize(640, 480);
+    QTest::newRow("odd sides within the limits") << 1 << 800 << QSize(301, 201) << QSize(301, 201);
+    QTest::newRow("odd sides over the limit") << 2 << 0 << QSize(1001, 333) << QSize(800, 266);
+}
+
+// Real ffmpeg runs the conversion's own command line on a generated picture of each size.
+void RecordingLogicTest::gifKeepsTheProportionsWithinTheLimits()
+{
+    QFETCH(int, quality);
+    QFETCH(int, maxWidth);
+    QFETCH(QSize, video);
+    QFETCH(QSize, gif);
+    QTemporaryDir dir;
+    const QString out = dir.filePath(QStringLiteral("out.gif"));
+    QStringList args = gifArguments(QStringLiteral("INPUT"), out, GifSettings{VideoQuality(quality), maxWidth, true});
+    const int input = args.indexOf(QStringLiteral("INPUT"));
+    QVERIFY(input > 0);
+    args[input] = QStringLiteral("testsrc=size=%1x%2:rate=10:duration=0.3").arg(video.width()).arg(video.height());
+    args.insert(input - 1, QStringLiteral("lavfi"));
+    args.insert(input - 1, QStringLiteral("-f"));
+    QProcess ffmpeg;
+    ffmpeg.start(QStringLiteral("ffmpeg"), args);
+    QVERIFY(ffmpeg.waitForFinished(60000));
+    QVERIFY2(ffmpeg.exitCode() == 0, ffmpeg.readAllStandardError().constData());
+    const recordertest::MediaInfo info = recordertest::probe(out);
+    QCOMPARE(info.codec, QStringLiteral("gif"));
+    QCOMPARE(info.size, gif);
 }
 
 void RecordingLogicTest::outputExtension_data()

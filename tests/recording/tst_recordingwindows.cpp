@@ -30,6 +30,7 @@
 #include <QScopeGuard>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <sys/stat.h>
 
 class RecordingWindowsTest : public QObject
@@ -62,6 +63,7 @@ private slots:
     void offeredNames();
     void finishedDialogShowsThePathAsWritten();
     void processingDialogGoneWhileItWaits();
+    void barGoesWithARecordingThatEndsInAnError();
 };
 
 void RecordingWindowsTest::countdownFinishesOnceOrIsCancelled()
@@ -320,6 +322,22 @@ QString temporaryBaseFor(const QString &saveFolder, bool acrossFileSystems)
 
 const char *const kNoSecondFileSystem =
     "no writable folder on a second file system (tried /dev/shm, /run/shm, /tmp, /var/tmp, /run/user)";
+
+// Runs `action`, accepting every message box it shows meanwhile; returns how many there were.
+int acceptBoxesDuring(const std::function<void()> &action)
+{
+    int boxes = 0;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&boxes] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            ++boxes;
+            box->accept();
+        }
+    });
+    closer.start(20);
+    action();
+    return boxes;
+}
 
 } // namespace
 
@@ -617,17 +635,8 @@ void RecordingWindowsTest::processingDialogGoneWhileItWaits()
     emit recorder->audioVideoMixingProgress(0, QStringLiteral("正在处理音视频..."));
     emit recorder->audioVideoMixingProgress(40, QStringLiteral("处理中: 2/5秒"));
     QTimer::singleShot(0, recorder, [recorder] { emit recorder->recordingError(QStringLiteral("视频处理失败")); });
-    int boxes = 0;
-    QTimer closer;
-    QObject::connect(&closer, &QTimer::timeout, [&boxes] {
-        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
-            ++boxes;
-            box->accept();
-        }
-    });
-    closer.start(20);
-    emit recorder->audioVideoMixingProgress(-1, QStringLiteral("视频处理失败"));
-    closer.stop();
+    const int boxes = acceptBoxesDuring(
+        [recorder] { emit recorder->audioVideoMixingProgress(-1, QStringLiteral("视频处理失败")); });
     QCOMPARE(boxes, 1);
     QVERIFY(bar);
     auto processingShown = [] {
@@ -637,6 +646,25 @@ void RecordingWindowsTest::processingDialogGoneWhileItWaits()
     };
     QTRY_VERIFY(!processingShown());
     delete bar;
+}
+
+// The bar leaves the screen as its recording stops; when the stop ends in an error instead of
+// a file, the bar closes once the error is shown, and the recorder goes with it (left hidden,
+// it would hold the recording's state for ever).
+void RecordingWindowsTest::barGoesWithARecordingThatEndsInAnError()
+{
+    auto *recorder = new ScreenRecorder;
+    QPointer<ScreenRecorder> guarded = recorder;
+    QPointer<RecorderControlWindow> bar = new RecorderControlWindow(recorder, nullptr);
+    bar->setAttribute(Qt::WA_DeleteOnClose);
+    bar->show();
+    QVERIFY(QTest::qWaitForWindowExposed(bar));
+    ScreenRecorderTestAccess(recorder).setState(RecorderState::Stopped);
+    emit recorder->recordingStopping();
+    QVERIFY(!bar->isVisible());
+    QCOMPARE(acceptBoxesDuring([recorder] { emit recorder->recordingError(QStringLiteral("视频处理失败")); }), 1);
+    QTRY_VERIFY(!bar);
+    QTRY_VERIFY(!guarded);
 }
 
 SKARBO_TEST_MAIN(RecordingWindowsTest)

@@ -145,6 +145,9 @@ private slots:
         QTest::newRow("none") << QVariant(0) << "不保留" << 0;
         QTest::newRow("a month") << QVariant(30) << "保留一个月" << 30;
         QTest::newRow("not in the list") << QVariant(14) << "永久保留" << -1;
+        QTest::newRow("not a number") << QVariant("seven") << "永久保留" << -1;
+        QTest::newRow("false") << QVariant(false) << "永久保留" << -1;
+        QTest::newRow("negative") << QVariant(-5) << "永久保留" << -1;
     }
 
     void retentionMapping()

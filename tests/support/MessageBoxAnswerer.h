@@ -27,8 +27,12 @@ public:
     // Called with any other modal widget that shows up (a dialog of the code under test).
     void setOtherModalHandler(std::function<void(QWidget *)> handler) { m_other = std::move(handler); }
     void setAnswer(QMessageBox::StandardButton answer) { m_answer = answer; }
+    // Answers with the button of this text instead, where a box has one.
+    void setAnswerText(const QString &text) { m_answerText = text; }
 
     QStringList seen;
+    // The texts of each box's buttons, box by box.
+    QList<QStringList> buttons;
 
 private:
     void poll()
@@ -39,7 +43,16 @@ private:
         m_handled = modal;
         if (auto *box = qobject_cast<QMessageBox *>(modal)) {
             seen << box->windowTitle() + QLatin1Char('|') + box->text();
-            QAbstractButton *button = box->button(m_answer);
+            QStringList texts;
+            QAbstractButton *button = nullptr;
+            for (QAbstractButton *b : box->buttons()) {
+                texts << b->text();
+                if (!m_answerText.isEmpty() && b->text() == m_answerText)
+                    button = b;
+            }
+            buttons << texts;
+            if (!button)
+                button = box->button(m_answer);
             if (!button)
                 button = box->defaultButton() ? static_cast<QAbstractButton *>(box->defaultButton())
                                               : box->buttons().value(0);
@@ -53,6 +66,7 @@ private:
 
     QTimer m_timer;
     QMessageBox::StandardButton m_answer;
+    QString m_answerText;
     QPointer<QWidget> m_handled;
     std::function<void(QWidget *)> m_other;
 };

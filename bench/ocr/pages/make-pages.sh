@@ -3,7 +3,7 @@
 # picture with the text it shows:
 #   page-*   1920x1080 screens of two columns of real text (prose in a proportional font on
 #            the left; code, Chinese and mixed text in a monospaced font on the right), as a
-#            full-screen capture gives them;
+#            full-screen capture gives them; read a column whole, then the next;
 #   punct-*  Chinese lines with English words, numbers and Han numerals, and Latin text and
 #            code, cut to the text with a margin of the background, as a tight drag gives them.
 #
@@ -55,9 +55,8 @@ page() { # NAME THEME PIXELS LEFT-FILES -- RIGHT-FILES
         printf '</pre></body></html>\n'
     } >"$WORK/$name.html"
     shot "$WORK/$name.html" 1920 1080 "$WORK/$name.png"
-    # The rows as the reading order gives them: left, then right.
-    paste -d '\t' "$WORK/left.txt" "$WORK/right.txt" | awk -F'\t' '{ s = $1; if ($2 != "") s = (s == "" ? $2 : s " " $2); print s }' \
-        | sed -e '/^[[:space:]]*$/d' >"$OUT/$name.gt.txt"
+    # The text in reading order: the left column whole, then the right one.
+    cat "$WORK/left.txt" "$WORK/right.txt" | sed -e '/^[[:space:]]*$/d' >"$OUT/$name.gt.txt"
     convert "$WORK/$name.png" -define webp:lossless=true -define webp:method=6 "$OUT/$name.webp"
     echo "$name: $(identify -format '%wx%h' "$OUT/$name.webp"), $(wc -c <"$OUT/$name.webp") bytes"
 }

@@ -12,6 +12,8 @@
 #include <QRegularExpression>
 #include <QSet>
 
+#include <cerrno>
+
 namespace SaveTarget {
 
 namespace {
@@ -82,11 +84,37 @@ bool namesImageFormat(const QString &suffix)
            || QImageReader::supportedImageFormats().contains(lower);
 }
 
-QString filterSuffix(const QString &filter)
+namespace {
+// The patterns of a name filter: "*.jpg", "*.jpeg" for "JPEG图片 (*.jpg *.jpeg)".
+QStringList filterPatterns(const QString &filter)
 {
     static const QRegularExpression patterns(QStringLiteral("\\(([^)]*)\\)"));
     const QRegularExpressionMatch match = patterns.match(filter);
-    const QString first = (match.hasMatch() ? match.captured(1) : filter).simplified().section(QLatin1Char(' '), 0, 0);
+    return (match.hasMatch() ? match.captured(1) : filter).simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+}
+
+// The filter under which a save dialog shows the name `path` as it is (the dialog puts the
+// selected filter's suffix on the name it proposes): the first that lists its suffix, else one
+// of any file; `current` when there is neither.
+QString filterKeeping(const QString &filters, const QString &path, const QString &current)
+{
+    const QString suffix = QFileInfo(path).suffix();
+    QString anyFile;
+    for (const QString &filter : filters.split(QStringLiteral(";;"))) {
+        for (const QString &pattern : filterPatterns(filter)) {
+            if (!suffix.isEmpty() && pattern.compare(QLatin1String("*.") + suffix, Qt::CaseInsensitive) == 0)
+                return filter;
+            if (anyFile.isEmpty() && (pattern == QLatin1String("*") || pattern == QLatin1String("*.*")))
+                anyFile = filter;
+        }
+    }
+    return anyFile.isEmpty() ? current : anyFile;
+}
+} // namespace
+
+QString filterSuffix(const QString &filter)
+{
+    const QString first = filterPatterns(filter).value(0);
     if (!first.startsWith(QLatin1String("*.")))
         return QString();
     const QString suffix = first.mid(2);
@@ -105,12 +133,9 @@ Written written(const AtomicFile::Result &result)
     }
 }
 
-bool isOnlySuffix(const QString &fileName)
+bool makesHiddenFile(const QString &fileName)
 {
-    int dots = 0;
-    while (dots < fileName.size() && fileName.at(dots) == QLatin1Char('.'))
-        ++dots;
-    return dots > 0 && !fileName.mid(dots).contains(QLatin1Char('.'));
+    return fileName.startsWith(QLatin1Char('.'));
 }
 
 Result save(QWidget *parent, const QString &chosen, const Ask &askAgain, const Complete &complete, const Write &write,
@@ -122,13 +147,13 @@ Result save(QWidget *parent, const QString &chosen, const Ask &askAgain, const C
     bool dialogAsked = true;
     while (!answer.isEmpty()) {
         const QString name = QFileInfo(answer).fileName();
-        if (isOnlySuffix(name)) {
-            qInfo() << "[SaveTarget] A name that is only a suffix:" << name << ", asking again";
+        const QString target = complete(answer);
+        if (makesHiddenFile(name) || makesHiddenFile(QFileInfo(target).fileName())) {
+            qInfo() << "[SaveTarget] A name that would make a hidden file:" << name << ", asking again";
             answer = askAgain(answer.left(answer.size() - name.size()) + QFileInfo(defaultName).fileName());
             dialogAsked = true;
             continue;
         }
-        const QString target = complete(answer);
         bool replace = false;
         if (!dialogAsked || occupied(target)) {
             if (dialogAsked && samePath(target, answer)) {
@@ -156,7 +181,7 @@ Result save(QWidget *parent, const QString &chosen, const Ask &askAgain, const C
 }
 
 Result saveImage(QWidget *parent, const ImageDialog &dialog, const std::function<bool(const QString &)> &writes,
-                 const Write &write)
+                 const Write &write, const Failed &failed)
 {
     QString selected = dialog.selectedFilter;
     const Ask ask = [&](const QString &proposed) {
@@ -167,7 +192,46 @@ Result saveImage(QWidget *parent, const ImageDialog &dialog, const std::function
         return completed(chosen, QLatin1Char('.') + (suffix.isEmpty() ? dialog.fallbackSuffix : suffix), writes,
                          FormatSuffix::Kept);
     };
-    return save(parent, ask(dialog.proposed), ask, complete, write, dialog.proposed);
+    Result result = save(parent, ask(dialog.proposed), ask, complete, write, dialog.proposed);
+    while (result.outcome == Result::Failed && failed && failed(result.path)) {
+        selected = filterKeeping(dialog.filters, result.path, selected);
+        result = save(parent, ask(result.path), ask, complete, write, dialog.proposed);
+    }
+    return result;
+}
+
+QString failureReason(const AtomicFile::Result &result)
+{
+    if (result.failure == AtomicFile::Result::Encode)
+        return tr("无法把图片写成这种格式。");
+    switch (result.systemError) {
+    case ENOSPC:
+    case EDQUOT:
+        return tr("磁盘空间已满。");
+    case EFBIG:
+        return tr("文件超过了这个位置允许的大小。");
+    case EACCES:
+    case EPERM:
+        return tr("没有在这个文件夹中写入文件的权限。");
+    case EROFS:
+        return tr("这个位置是只读的（只读的磁盘或挂载），不能写入文件。");
+    case ENOENT:
+    case ENOTDIR:
+        return tr("这个文件夹不存在。");
+    default:
+        break;
+    }
+    return result.error.isEmpty() ? tr("原因不明。") : tr("系统的说明：%1").arg(result.error);
+}
+
+void showWriteFailure(QWidget *parent, const QString &title, const QString &text, const QString &path,
+                      const QString &reason)
+{
+    qWarning() << "[SaveTarget] Could not write" << path << ":" << reason;
+    QMessageBox box(QMessageBox::Critical, title, text, QMessageBox::Ok, parent);
+    box.setInformativeText(tr("无法写入：%1\n原因：%2\n\n图片没有丢失，请另选一个位置保存。")
+                               .arg(QDir::toNativeSeparators(path), reason));
+    box.exec();
 }
 
 bool askToReplace(QWidget *parent, const QString &path)

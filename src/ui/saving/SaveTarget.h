@@ -65,14 +65,15 @@ using Complete = std::function<QString(const QString &chosen)>;
 // Writes the file; replaces a file at the path only when `replace` is set.
 using Write = std::function<Written(const QString &path, bool replace)>;
 
-// Whether a chosen file name is only a suffix (".mp4", ".png") or only dots: saved as it is,
-// it would be a hidden file that the user's file manager does not show.
-bool isOnlySuffix(const QString &fileName);
+// Whether a chosen file name would be a hidden file that the user's file manager does not
+// show: any name that starts with a dot (".mp4", ".mp4.mp4", ".png.png", "..", ".notes.png").
+bool makesHiddenFile(const QString &fileName);
 
 // Takes what a save dialog returned (`chosen`, empty when it was cancelled) to a written file:
-// shows the dialog again, proposing `defaultName` in the chosen folder, for a name that is only
-// a suffix; completes the name, asks before a file the dialog did not name is replaced (shows
-// the dialog again on "no"), writes, and asks again when a file took the name during the write.
+// shows the dialog again, proposing `defaultName` in the chosen folder, for a name that would
+// make a hidden file; completes the name, asks before a file the dialog did not name is
+// replaced (shows the dialog again on "no"), writes, and asks again when a file took the name
+// during the write.
 // Boxes are parented to `parent`.
 Result save(QWidget *parent, const QString &chosen, const Ask &askAgain, const Complete &complete, const Write &write,
             const QString &defaultName);
@@ -87,10 +88,26 @@ struct ImageDialog
     QString fallbackSuffix = QStringLiteral("png"); // for a name typed under a filter of any file
 };
 
+// What a save does after a write that failed at `path`: true shows the dialog again, proposing
+// that same name, so that the user can pick another folder.
+using Failed = std::function<bool(const QString &path)>;
+
 // save() for an image: a suffix for which `writes` holds names the format and is kept; any
-// other name gets the suffix of the filter chosen in the dialog.
+// other name gets the suffix of the filter chosen in the dialog. With `failed`, a failed write
+// is handed to it and the dialog comes back as long as it says so: the result is then Saved
+// or Cancelled.
 Result saveImage(QWidget *parent, const ImageDialog &dialog, const std::function<bool(const QString &)> &writes,
-                 const Write &write);
+                 const Write &write, const Failed &failed = {});
+
+// Why a write failed, for the user in the interface's language: a full disk, a folder that may
+// not be written, a read-only place, a missing folder, an image that could not be encoded; the
+// system's own text for anything else.
+QString failureReason(const AtomicFile::Result &result);
+
+// The box after a failed write of something the user still has: `text` (what failed) with the
+// file and the reason, and that the dialog comes back so that another place can be chosen.
+void showWriteFailure(QWidget *parent, const QString &title, const QString &text, const QString &path,
+                      const QString &reason);
 
 // Asks whether the file at `path` may be replaced; true on yes.
 bool askToReplace(QWidget *parent, const QString &path);

@@ -138,26 +138,35 @@ private slots:
         QCOMPARE(result.path, target);
     }
 
-    // A name that is only a suffix (or only dots) would be a hidden file the file manager does
-    // not show: the dialog comes again with the default name in the chosen folder. A hidden name
-    // with a name in it is the user's choice.
-    void aNameThatIsOnlyASuffixIsAskedAgain_data()
+    // A name that starts with a dot would be a hidden file the file manager does not show,
+    // whatever follows the dot (a suffix, the suffix twice, a word): the dialog comes again
+    // with the default name in the chosen folder, on the image and on the video road.
+    void aNameThatMakesAHiddenFileIsAskedAgain_data()
     {
         QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("extension");
         QTest::addColumn<bool>("askedAgain");
-        QTest::newRow("suffix of the format") << ".png" << true;
-        QTest::newRow("suffix of another format") << ".mp4" << true;
-        QTest::newRow("a word after the dot") << ".shot" << true;
-        QTest::newRow("dot") << "." << true;
-        QTest::newRow("dots") << ".." << true;
-        QTest::newRow("dots and a suffix") << "...png" << true;
-        QTest::newRow("hidden name") << ".shot.png" << false;
-        QTest::newRow("plain name") << "shot" << false;
+        QTest::newRow("suffix of the format") << ".png" << ".png" << true;
+        QTest::newRow("suffix of another format") << ".mp4" << ".png" << true;
+        QTest::newRow("a word after the dot") << ".shot" << ".png" << true;
+        QTest::newRow("dot") << "." << ".png" << true;
+        QTest::newRow("dots") << ".." << ".png" << true;
+        QTest::newRow("dots and a suffix") << "...png" << ".png" << true;
+        QTest::newRow("image suffix twice") << ".png.png" << ".png" << true;
+        QTest::newRow("video suffix twice") << ".mp4.mp4" << ".mp4" << true;
+        QTest::newRow("video suffix then another") << ".mkv.mp4" << ".mp4" << true;
+        QTest::newRow("hidden name with a suffix") << ".shot.png" << ".png" << true;
+        QTest::newRow("plain name") << "shot" << ".png" << false;
+        QTest::newRow("plain video name") << "clip.mp4" << ".mp4" << false;
+        QTest::newRow("dot inside the name") << "v1.2" << ".mp4" << false;
     }
-    void aNameThatIsOnlyASuffixIsAskedAgain()
+    void aNameThatMakesAHiddenFileIsAskedAgain()
     {
         QFETCH(QString, typed);
+        QFETCH(QString, extension);
         QFETCH(bool, askedAgain);
+        const bool video = extension == QLatin1String(".mp4");
+        const QString defaultName = QStringLiteral("Skarbo_1") + extension;
         QStringList asked;
         QStringList written;
         const SaveTarget::Result result = SaveTarget::save(
@@ -166,20 +175,20 @@ private slots:
                 asked << proposed;
                 return proposed;
             },
-            [](const QString &chosen) {
-                return SaveTarget::completed(chosen, QStringLiteral(".png"), SaveTarget::namesImageFormat,
+            [&](const QString &chosen) {
+                return SaveTarget::completed(chosen, extension,
+                                             video ? SaveTarget::namesMediaFormat : SaveTarget::namesImageFormat,
                                              SaveTarget::FormatSuffix::Kept);
             },
             [&](const QString &target, bool) {
                 written << target;
                 return SaveTarget::Written::Done;
             },
-            QStringLiteral("/elsewhere/Skarbo_1.png"));
+            QStringLiteral("/elsewhere/") + defaultName);
         QCOMPARE(int(result.outcome), int(SaveTarget::Result::Saved));
-        QCOMPARE(asked, askedAgain ? QStringList{path(QStringLiteral("Skarbo_1.png"))} : QStringList());
+        QCOMPARE(asked, askedAgain ? QStringList{path(defaultName)} : QStringList());
         QCOMPARE(written.size(), 1);
-        QVERIFY2(!QFileInfo(written.first()).fileName().startsWith(QLatin1Char('.')) || typed == QStringLiteral(".shot.png"),
-                 qPrintable(written.first()));
+        QVERIFY2(!QFileInfo(written.first()).fileName().startsWith(QLatin1Char('.')), qPrintable(written.first()));
     }
 
     void filterSuffixes_data()

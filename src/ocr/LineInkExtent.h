@@ -1,0 +1,31 @@
+#pragma once
+
+#include "ocr/OcrTypes.h"
+
+#include <opencv2/core.hpp>
+
+#include <string>
+#include <vector>
+
+// The text detector leaves out marks that are no more than a low stroke where they stand at the
+// end of a line's box: the underscores of "__pid_t", the dashes of "--all", a "_" after a name.
+// Each level box is widened over the ink that continues its line on either side, up to a gap
+// narrower than a space or the next box. image: the picture the boxes were found in (8-bit, 1
+// or 3 channels).
+void widenOverLineInk(const cv::Mat &image, std::vector<TextBox> &boxes);
+
+// The grey picture of an 8-bit image of 1, 3 (BGR) or 4 (BGRA) channels; empty for any other.
+cv::Mat greyPicture(const cv::Mat &image);
+
+// The ink of a line crop (255 where the smaller of the two classes Otsu's threshold parts lies:
+// dark or light text) and the line's own band of rows [bandTop, bandEnd): the run of rows with
+// ink that holds the most of it (a neighbour line's edge, cut into the crop, is a run of its
+// own). False when the image is no such picture or holds no ink.
+bool lineInkBand(const cv::Mat &image, cv::Mat &ink, int &bandTop, int &bandEnd);
+
+// Underscores drawn as one stroke below a line's letters ("__pid_t", "need___va_list") are
+// read as fewer than they are, or not at all: the recogniser sees one low line. Where the line
+// crop shows such a stroke with no letter above it, the line gets as many underscores there as
+// the stroke is character cells long (the cell measured on the line's own letters). keys: the
+// recogniser's dictionary; image: the line crop it read.
+void recountUnderscores(TextLine &line, const std::vector<std::string> &keys, const cv::Mat &image);
