@@ -5,7 +5,9 @@
 // ratio wherever the pointer was when it started, a selection on the monitor at 2 alone is
 // dimmed and framed like one at 1, a drag that reaches the other monitor stops at the edge
 // where the pointer is, a window across the seam is taken whole, and the toolbar and the
-// recording bar stand wholly where a monitor shows them.
+// recording bar stand wholly where a monitor shows them. With both monitors at 2 given per monitor
+// ("L=2,R=2": their logical coordinates leave a gap between them) the selector over every monitor
+// still shows both whole.
 #include "capture/RegionSelector.h"
 #include "capture/ScreenshotTool.h"
 #include "config/JsonConfigManager.h"
@@ -36,6 +38,8 @@ namespace {
 // Per-monitor scaling, before the application object reads it.
 const QByteArray kFactors = qEnvironmentVariable("SKARBO_TEST_SCALE_FACTORS", QStringLiteral("L=1,R=2")).toLatin1();
 const bool kScaled = qputenv("QT_SCREEN_SCALE_FACTORS", QByteArray(kFactors).replace(',', ';'));
+// Both monitors at 2: only the test of that case runs.
+const bool kBothAtTwo = kFactors == "L=2,R=2";
 
 // What the fixture shows at a device pixel: no two pixels of the desktop alike.
 QRgb patternAt(int x, int y)
@@ -175,6 +179,11 @@ private slots:
     void initTestCase()
     {
         QVERIFY(kScaled);
+        if (kBothAtTwo) {
+            QCOMPARE(screenNamed(QStringLiteral("L"))->devicePixelRatio(), 2.0);
+            QCOMPARE(screenNamed(QStringLiteral("R"))->devicePixelRatio(), 2.0);
+            return;
+        }
         // One monitor at 1 and one at 2, as asked.
         QVERIFY(monitorAt(1.0) && monitorAt(2.0));
         QCOMPARE(screenNamed(QStringLiteral("L"))->devicePixelRatio(), kFactors.startsWith("L=2") ? 2.0 : 1.0);
@@ -182,6 +191,8 @@ private slots:
 
     void init()
     {
+        if (kBothAtTwo != (QByteArray(QTest::currentTestFunction()) == "bothMonitorsAtTwo"))
+            QSKIP("for the other factors");
         JsonConfigManager *config = JsonConfigManager::instance();
         config->setValue(QStringLiteral("screenshot/copyAndExit"), true);
         config->setValue(QStringLiteral("screenshot/watermark/enabled"), false);
@@ -192,7 +203,8 @@ private slots:
 
     void cleanup()
     {
-        m_tool->closeSelectorAndEditWindow();
+        if (m_tool)
+            m_tool->closeSelectorAndEditWindow();
         m_tool.reset();
         m_patterns.clear();
         QTest::qWait(50);
@@ -206,6 +218,8 @@ private slots:
         QTest::addColumn<QRect>("dragged"); // device pixels, from the top-left to the bottom-right
         QTest::addColumn<QPoint>("start");
         QTest::addColumn<double>("ratio");
+        if (kBothAtTwo)
+            return;
         QScreen *one = monitorAt(1.0);
         QScreen *left = screenNamed(QStringLiteral("L"));
         const QRect onOne(one->geometry().topLeft() + QPoint(300, 300), QSize(400, 300));
@@ -241,6 +255,31 @@ private slots:
         QCOMPARE(image.size(), selected.size());
         QCOMPARE(image.devicePixelRatio(), ratio);
         QCOMPARE(differingPixels(image, dragged.topLeft()), 0);
+    }
+
+    // Cross-screen capture with both monitors at 2: wherever the selector is started, both
+    // monitors show their frozen picture, dimmed by a selection across the seam, and the copy is
+    // the dragged rectangle in whole pixels of the monitors' scale.
+    void bothMonitorsAtTwo_data()
+    {
+        QTest::addColumn<QPoint>("start");
+        QTest::newRow("started on L") << QPoint(600, 700);
+        QTest::newRow("started on R") << QPoint(2600, 700);
+    }
+    void bothMonitorsAtTwo()
+    {
+        QFETCH(QPoint, start);
+        JsonConfigManager::instance()->setValue(QStringLiteral("screenshot/crossScreenCapture"), true);
+        RegionSelector *selector = dragOver(QRect(1700, 200, 400, 300), start);
+        QVERIFY(selector);
+        for (const QPoint &outside : {QPoint(600, 800), QPoint(1000, 100), QPoint(3000, 800), QPoint(3500, 100)})
+            QTRY_VERIFY2(showsFixture(outside, true), qPrintable(QStringLiteral("%1,%2 shows %3")
+                                                                 .arg(outside.x()).arg(outside.y())
+                                                                 .arg(devicePixel(outside).name())));
+        const QImage image = copied(selector);
+        QCOMPARE(image.devicePixelRatio(), 2.0);
+        QCOMPARE(image.size(), QSize(402, 302)); // 201 x 151 logical pixels
+        QCOMPARE(differingPixels(image, QPoint(1700, 200)), 0);
     }
 
     // Without the cross-screen option the selector covers the monitor at 2 alone: dimmed,
