@@ -1,6 +1,7 @@
 #include "capture/CrossScreen.h"
 
 #include <QDebug>
+#include <QImage>
 #include <QPainter>
 
 #include <algorithm>
@@ -123,6 +124,33 @@ QPixmap extract(const QList<FrozenScreen> &screens, const QRect &selection)
                               .arg(QString::number(maxRatio, 'f', 2))
                               .arg(parts.size());
     return canvas;
+}
+
+QPixmap extractDevice(const QList<FrozenScreen> &screens, const QRect &device, double ratio)
+{
+    if (device.isEmpty())
+        return QPixmap();
+    QImage canvas(device.size(), QImage::Format_RGB32);
+    canvas.fill(Qt::black);
+    bool any = false;
+    {
+        QPainter painter(&canvas);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        for (const FrozenScreen &screen : screens) {
+            const QRect part = device.intersected(screen.device);
+            if (part.isEmpty() || screen.grab.isNull())
+                continue;
+            // Pixels one for one: target and source both in pixels.
+            painter.drawPixmap(QRectF(QRect(part.topLeft() - device.topLeft(), part.size())), screen.grab,
+                               QRectF(part.translated(-screen.device.topLeft())));
+            any = true;
+        }
+    }
+    if (!any)
+        return QPixmap();
+    QPixmap result = QPixmap::fromImage(std::move(canvas));
+    result.setDevicePixelRatio(ratio);
+    return result;
 }
 
 QPixmap buildComposite(const QList<FrozenScreen> &screens, const QRect &virtualDesktop)

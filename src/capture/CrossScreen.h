@@ -10,6 +10,7 @@ struct FrozenScreen
 {
     QRect geometry; // global logical coordinates at the time of the grab
     QPixmap grab;   // device pixels, the screen's device pixel ratio set
+    QRect device{}; // where the grab's pixels lie on the desktop, in device pixels
 };
 
 // The part of a selection that lies on one frozen screen.
@@ -37,6 +38,11 @@ int compactCoordinate(const QList<Interval> &merged, int v);
 // holds it, else the parts painted side by side at the largest ratio with the gaps between
 // screens squeezed out. A null pixmap when nothing can be cut.
 QPixmap extract(const QList<FrozenScreen> &screens, const QRect &selection);
+
+// The device pixels `device` of the desktop cut from the frozen screens (their `device`
+// rectangles), with `ratio` set on the image; what no screen shows stays black. Null when no
+// screen holds any of it.
+QPixmap extractDevice(const QList<FrozenScreen> &screens, const QRect &device, double ratio);
 
 // One image of the whole virtual desktop at the largest ratio of the grabs (at least 1.0);
 // what no screen covers stays black. Null without frozen screens or desktop.

@@ -2,6 +2,7 @@
 
 #include <QtMath>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -61,28 +62,47 @@ int indexAt(int count, const QPointF &p, RectOf rectOf)
 DesktopFrame::DesktopFrame(const QList<Monitor> &monitors)
     : m_monitors(monitors)
 {
-    bool mixed = false;
-    for (const Monitor &monitor : monitors)
-        mixed = mixed || !qFuzzyCompare(monitor.ratio, monitors.first().ratio);
-    if (!mixed)
+    if (monitors.isEmpty())
         return;
-    // The toolkit gives a window the monitor that holds the centre of its device rectangle,
-    // else the last one it meets.
-    const QPoint centre = deviceDesktop().center();
-    m_reference = int(monitors.size()) - 1;
+    double lowest = monitors.first().ratio;
+    for (const Monitor &monitor : monitors)
+        lowest = std::min(lowest, monitor.ratio);
+    // Of the monitors of the lowest ratio, the one nearest the desktop's centre: the window over
+    // the desktop grows the least to have its centre there.
+    const QPointF centre = deviceDesktop().center();
+    int reference = 0;
+    double nearestDistance = std::numeric_limits<double>::max();
     for (int i = 0; i < monitors.size(); ++i) {
-        if (devicePixels(monitors.at(i)).contains(centre)) {
-            m_reference = i;
-            break;
+        if (!qFuzzyCompare(monitors.at(i).ratio, lowest))
+            continue;
+        const QRect device = devicePixels(monitors.at(i));
+        const double d = containsF(device, centre) ? 0.0 : squaredDistance(device, centre);
+        if (d < nearestDistance) {
+            nearestDistance = d;
+            reference = i;
         }
     }
+    setReference(reference);
+}
+
+DesktopFrame::DesktopFrame(const QList<Monitor> &monitors, int reference)
+    : m_monitors(monitors)
+{
+    if (!monitors.isEmpty())
+        setReference(reference >= 0 && reference < monitors.size() ? reference : 0);
+}
+
+void DesktopFrame::setReference(int reference)
+{
+    m_reference = reference;
+    m_identity = true;
+    for (int i = 0; i < m_monitors.size(); ++i)
+        m_identity = m_identity && frameMonitor(i) == m_monitors.at(i).geometry;
 }
 
 double DesktopFrame::ratio() const
 {
-    if (isIdentity())
-        return m_monitors.isEmpty() ? 1.0 : m_monitors.first().ratio;
-    return m_monitors.at(m_reference).ratio;
+    return m_reference < 0 ? 1.0 : m_monitors.at(m_reference).ratio;
 }
 
 QRect DesktopFrame::devicePixels(const Monitor &monitor)
@@ -99,6 +119,39 @@ QRect DesktopFrame::deviceDesktop() const
     return united;
 }
 
+QRect DesktopFrame::windowDevicePixels() const
+{
+    const QRect desktop = deviceDesktop();
+    if (m_reference < 0)
+        return desktop;
+    const QRect reference = devicePixels(m_monitors.at(m_reference));
+    const QPoint centre = desktop.center();
+    QRect window = desktop;
+    // Along an axis where the desktop's centre lies off the reference monitor, the window is
+    // centred on the reference's nearest point a pixel inside its edge, and reaches as far to
+    // the other side as the desktop does to this one.
+    if (centre.x() < reference.left() || centre.x() > reference.right()) {
+        const int c = std::clamp(centre.x(), std::min(reference.left() + 1, reference.right()),
+                                 std::max(reference.right() - 1, reference.left()));
+        const int half = std::max(c - desktop.left(), desktop.right() - c);
+        window.setLeft(c - half);
+        window.setRight(c + half);
+    }
+    if (centre.y() < reference.top() || centre.y() > reference.bottom()) {
+        const int c = std::clamp(centre.y(), std::min(reference.top() + 1, reference.bottom()),
+                                 std::max(reference.bottom() - 1, reference.top()));
+        const int half = std::max(c - desktop.top(), desktop.bottom() - c);
+        window.setTop(c - half);
+        window.setBottom(c + half);
+    }
+    return window;
+}
+
+QRect DesktopFrame::window() const
+{
+    return fromDevice(windowDevicePixels());
+}
+
 QPointF DesktopFrame::deviceToFrame(const QPointF &device) const
 {
     const QPointF origin = m_monitors.at(m_reference).geometry.topLeft();
@@ -111,14 +164,18 @@ QPointF DesktopFrame::frameToDevice(const QPointF &frame) const
     return origin + (frame - origin) * ratio();
 }
 
+QRect DesktopFrame::frameMonitor(int index) const
+{
+    return fromDevice(devicePixels(m_monitors.at(index)));
+}
+
 QRect DesktopFrame::monitor(int index) const
 {
     if (index < 0 || index >= m_monitors.size())
         return QRect();
     if (isIdentity())
         return m_monitors.at(index).geometry;
-    const QRect device = devicePixels(m_monitors.at(index));
-    return spanning(deviceToFrame(device.topLeft()), deviceToFrame(device.topLeft() + QPoint(device.width(), device.height())));
+    return frameMonitor(index);
 }
 
 QRect DesktopFrame::desktop() const
@@ -207,4 +264,40 @@ QRect DesktopFrame::toGlobal(const QRect &frame) const
     const QPointF origin = on.geometry.topLeft();
     const auto map = [&](const QPointF &p) { return origin + (frameToDevice(p) - origin) / on.ratio; };
     return spanning(map(frame.topLeft()), map(QPointF(frame.left() + frame.width(), frame.top() + frame.height())));
+}
+
+QPointF DesktopFrame::deviceOf(const QPointF &global, double *ratio) const
+{
+    if (m_monitors.isEmpty()) {
+        if (ratio)
+            *ratio = 1.0;
+        return global;
+    }
+    const Monitor &on = m_monitors.at(logicalMonitorAt(global));
+    if (ratio)
+        *ratio = on.ratio;
+    const QPointF origin = on.geometry.topLeft();
+    const QPointF device = origin + (global - origin) * on.ratio;
+    const QRect pixels = devicePixels(on);
+    return QPointF(std::clamp(device.x(), double(pixels.left()), double(pixels.right())),
+                   std::clamp(device.y(), double(pixels.top()), double(pixels.bottom())));
+}
+
+QPointF DesktopFrame::fromDevice(const QPointF &device) const
+{
+    return m_reference < 0 ? device : deviceToFrame(device);
+}
+
+QRect DesktopFrame::fromDevice(const QRect &device) const
+{
+    if (m_reference < 0 || device.isNull())
+        return device;
+    return spanning(deviceToFrame(device.topLeft()), deviceToFrame(device.topLeft() + QPoint(device.width(), device.height())));
+}
+
+QRect DesktopFrame::toDevice(const QRect &frame) const
+{
+    if (m_reference < 0 || frame.isNull())
+        return frame;
+    return spanning(frameToDevice(frame.topLeft()), frameToDevice(frame.topLeft() + QPoint(frame.width(), frame.height())));
 }

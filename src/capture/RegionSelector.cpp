@@ -204,22 +204,45 @@ void RegionSelector::requestStickyNote()
     emit stickyNoteRequested(globalOf(m_selection));
 }
 
+QRect RegionSelector::devicePixelsOf(const QRect &global) const
+{
+    if (m_selection.isEmpty() || global != globalOf(m_selection))
+        return QRect();
+    if (!m_selectionDevice.isEmpty() && m_selection == m_selectionDeviceFor)
+        return m_selectionDevice;
+    return m_frame.toDevice(m_selection);
+}
+
 QPixmap RegionSelector::extractCrossScreen(const QRect &selection) const
 {
+    const bool own = !m_selection.isEmpty() && selection == globalOf(m_selection);
+    // The largest ratio among the monitors a rectangle lies on (frame, else device pixels).
+    const auto largestRatio = [this](const QRect &inFrame, const QRect &device) {
+        double largest = 0.0;
+        for (int i = 0; i < m_frozenScreens.size() && i < m_overlays.size(); ++i) {
+            const FrozenScreen &frozen = m_frozenScreens.at(i);
+            if (device.isNull() ? frozen.geometry.intersects(inFrame) : frozen.device.intersects(device))
+                largest = std::max(largest, m_overlays.at(i)->screenImage().devicePixelRatio());
+        }
+        return largest;
+    };
+    // A window taken whole: its own device pixels, wherever it lies.
+    if (own && !m_selectionDevice.isEmpty() && m_selection == m_selectionDeviceFor) {
+        const double ratio = largestRatio(QRect(), m_selectionDevice);
+        const QPixmap image = CrossScreen::extractDevice(m_frozenScreens, m_selectionDevice, ratio > 0.0 ? ratio : 1.0);
+        if (!image.isNull())
+            return image;
+    }
     if (m_frame.isIdentity())
         return CrossScreen::extract(m_frozenScreens, selection);
     // What the selector handed on stands for its own selection in the frame; the frozen grabs
     // there all have the frame's ratio, so the device pixels come out one for one.
-    const QRect inFrame = selection == globalOf(m_selection) ? m_selection : m_frame.toFrame(selection);
+    const QRect inFrame = own ? m_selection : m_frame.toFrame(selection);
     QPixmap image = CrossScreen::extract(m_frozenScreens, inFrame);
     if (image.isNull())
         return image;
     // At the largest ratio among the monitors it lies on.
-    double largest = 0.0;
-    for (int i = 0; i < m_frozenScreens.size() && i < m_overlays.size(); ++i) {
-        if (m_frozenScreens.at(i).geometry.intersects(inFrame))
-            largest = std::max(largest, m_overlays.at(i)->screenImage().devicePixelRatio());
-    }
+    const double largest = largestRatio(inFrame, QRect());
     if (largest > 0.0)
         image.setDevicePixelRatio(largest);
     return image;

@@ -65,6 +65,9 @@ public:
     void setEscEnabled(bool enabled) { m_escEnabled = enabled; }
     ScreenshotToolbar *takeToolbar();
     QPixmap extractCrossScreen(const QRect &selection) const;
+    // The device pixels of the desktop a rectangle the selector handed on stands for (its
+    // selection); a null rectangle for any other.
+    QRect devicePixelsOf(const QRect &global) const;
     void stopDetection();
     void cancelSelection();
     void setPendingAIAction(int action) { m_pendingAIAction = action; }
@@ -228,7 +231,16 @@ private:
     void applyToneMapResult(const QPixmap &result, int overlayIndex, int frozenIndex);
 
     // Frame coordinates (RegionSelectorFreeze.cpp)
+    // The frame of a selector over every monitor, or of one covering `screen` alone.
+    DesktopFrame frameFor(QScreen *screen) const;
+    // A selector that covers one monitor follows the pointer onto `screen`: everything it holds
+    // in the frame of the monitor it left goes into the frame of `screen`.
+    void reframe(QScreen *screen);
+    // Where the window is seen: a window over the frame may reach past the desktop.
+    QRect shownArea() const;
     QPoint frameOf(const QPointF &global) const;
+    // Where a mouse event happened, in the frame.
+    QPoint frameOf(const QMouseEvent *event) const;
     QPoint cursorInFrame() const;
     QRect globalOf(const QRect &frame) const;
     QRect frameOfScreen(QScreen *screen) const;
@@ -280,6 +292,8 @@ private:
     void finishSelecting(const QPoint &releasePos);
     void finishResizing(const QPoint &releasePos);
     void emitRegionSelected(int toolIndex);
+    // The selection becomes the highlighted candidate.
+    void takeHighlight();
     bool leftButtonDown() const;
 
     // Toolbar (RegionSelectorToolbar.cpp)
@@ -336,6 +350,8 @@ private:
     // capture
     const int m_purpose;
     DesktopFrame m_frame;
+    // The selector covers every monitor ("screenshot/crossScreenCapture" when it started).
+    bool m_spansDesktop = false;
     int m_state = StateIdle;
     bool m_isClosing = false;
     QRect m_selection;
@@ -379,6 +395,10 @@ private:
     int m_activeHandle = 0;
     QPoint m_dragStartPos;
     QRect m_selectionAtDragStart;
+    // A window or element taken whole (a click, Enter): its device pixels, exact where the frame
+    // has no whole unit for them; they stand for the selection while it is `m_selectionDeviceFor`.
+    QRect m_selectionDevice;
+    QRect m_selectionDeviceFor;
     QRect m_resizeBase;
     bool m_stampPlaced = false;
     QPoint m_localCursorPos;

@@ -7,6 +7,7 @@
 #include "capture/ScreenGrab.h"
 #include "config/JsonConfigManager.h"
 #include "detection/WindowDetector.h"
+#include "platform/DesktopState.h"
 #include "platform/DevicePixelPlacement.h"
 #include "platform/ScreenGrabber.h"
 
@@ -14,6 +15,7 @@
 #include <QCursor>
 #include <QDebug>
 #include <QGuiApplication>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
 #include <QScreen>
@@ -22,6 +24,7 @@
 #include <QTransform>
 #include <QWindow>
 
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
@@ -50,13 +53,90 @@ QList<QPair<QRect, double>> screenLayoutNow()
 
 } // namespace
 
+DesktopFrame RegionSelector::frameFor(QScreen *screen) const
+{
+    const QList<QScreen *> screens = QGuiApplication::screens();
+    QList<DesktopFrame::Monitor> monitors;
+    for (QScreen *each : screens)
+        monitors.append({each->geometry(), each->devicePixelRatio()});
+    if (m_spansDesktop)
+        return DesktopFrame(monitors);
+    return DesktopFrame(monitors, int(screens.indexOf(screen)));
+}
+
+void RegionSelector::reframe(QScreen *screen)
+{
+    const DesktopFrame before = m_frame;
+    m_frame = frameFor(screen);
+    if (before.isIdentity() && m_frame.isIdentity())
+        return;
+    for (FrozenScreen &frozen : m_frozenScreens) {
+        frozen.geometry = m_frame.fromDevice(frozen.device);
+        frozen.grab.setDevicePixelRatio(m_frame.ratio());
+    }
+    const auto point = [&](const QPoint &p) { return m_frame.toFrame(before.toGlobal(p)); };
+    m_detectionPos = point(m_detectionPos);
+    m_lastScheduledPos = point(m_lastScheduledPos);
+    m_queriedPos = point(m_queriedPos);
+    if (!m_selection.isNull())
+        m_selection = m_frame.fromDevice(before.toDevice(m_selection));
+    // Answers held in the frame left behind are asked again.
+    m_hierarchy.clear();
+    m_hierarchyIndex = -1;
+    m_highlightRect = QRect();
+    m_hasHighlight = false;
+    m_repaintRect = QRect();
+    m_detectionCache.clear();
+    m_background = QPixmap();
+    m_backgroundImage = QImage();
+    if (m_deferredScreens.isEmpty())
+        buildFrozenComposite();
+}
+
+QRect RegionSelector::shownArea() const
+{
+    if (!m_spansDesktop || m_frame.isIdentity())
+        return rect();
+    return toLocal(frameDesktop()).intersected(rect());
+}
+
+namespace {
+
+// The frame unit that holds a point: a pointer on the last device pixel of a monitor whose
+// pixels are half a unit is still on that monitor.
+QPoint unitAt(const QPointF &inFrame)
+{
+    return QPoint(int(std::floor(inFrame.x() + 1e-6)), int(std::floor(inFrame.y() + 1e-6)));
+}
+
+} // namespace
+
 QPoint RegionSelector::frameOf(const QPointF &global) const
 {
-    return m_frame.isIdentity() ? global.toPoint() : m_frame.toFrame(global).toPoint();
+    if (m_frame.isIdentity())
+        return global.toPoint();
+    double ratio = 1.0;
+    QPointF device = m_frame.deviceOf(global, &ratio);
+    // The toolkit gives the pointer in whole logical pixels of the monitor under it. Where one
+    // of those is more than a device pixel, the pointer's own device pixel is taken when it
+    // lies within that logical pixel, as it does unless the pointer has moved on since.
+    QPoint now;
+    if (ratio > 1.0 && DesktopState::pointerPosition(&now) && std::abs(now.x() - device.x()) <= ratio / 2 + 1e-6
+        && std::abs(now.y() - device.y()) <= ratio / 2 + 1e-6)
+        device = now;
+    return unitAt(m_frame.fromDevice(device));
+}
+
+QPoint RegionSelector::frameOf(const QMouseEvent *event) const
+{
+    return frameOf(event->globalPosition());
 }
 
 QPoint RegionSelector::cursorInFrame() const
 {
+    QPoint device;
+    if (!m_frame.isIdentity() && DesktopState::pointerPosition(&device))
+        return unitAt(m_frame.fromDevice(QPointF(device)));
     return m_frame.toFrame(QCursor::pos());
 }
 
@@ -155,8 +235,12 @@ QList<WindowInfo> RegionSelector::framed(const QList<WindowInfo> &answer, const 
     QScreen *screen = QGuiApplication::screenAt(asked);
     const int index = screen ? int(QGuiApplication::screens().indexOf(screen)) : -1;
     QList<WindowInfo> inFrame = answer;
-    for (WindowInfo &info : inFrame)
-        info.rect = m_frame.toFrame(info.rect, index < m_frame.monitorCount() ? index : -1);
+    for (WindowInfo &info : inFrame) {
+        // From the device pixels where known: the monitor's logical pixels may hold them only
+        // rounded.
+        info.rect = info.deviceRect.isEmpty() ? m_frame.toFrame(info.rect, index < m_frame.monitorCount() ? index : -1)
+                                              : m_frame.fromDevice(info.deviceRect);
+    }
     return inFrame;
 }
 
@@ -181,9 +265,9 @@ QRect RegionSelector::selectionBounds() const
     if (JsonConfigManager::instance()->value(QStringLiteral("screenshot/crossScreenCapture"), false).toBool())
         return frameDesktop();
     if (m_currentScreen)
-        return m_currentScreen->geometry();
+        return frameOfScreen(m_currentScreen);
     if (QScreen *primary = QGuiApplication::primaryScreen())
-        return primary->geometry();
+        return frameOfScreen(primary);
     return QRect();
 }
 
@@ -209,23 +293,22 @@ void RegionSelector::startSelection()
         m_startScreen = QGuiApplication::primaryScreen();
     m_currentScreen = m_startScreen;
     m_screensAtStart = screenLayoutNow();
-    // Over monitors of different ratios the selector covers their device pixels in a frame of
-    // its own; else it works in the global logical coordinates.
-    m_frame = DesktopFrame();
-    if (JsonConfigManager::instance()->value(QStringLiteral("screenshot/crossScreenCapture"), false).toBool()) {
-        QList<DesktopFrame::Monitor> monitors;
-        for (QScreen *screen : QGuiApplication::screens())
-            monitors.append({screen->geometry(), screen->devicePixelRatio()});
-        m_frame = DesktopFrame(monitors);
-        if (!m_frame.isIdentity()) {
-            qInfo() << "[SelectorStart] Monitors of different device pixel ratios: covering" << m_frame.deviceDesktop()
+    // Where a monitor's ratio is not 1 the global logical coordinates are no coordinates of a
+    // window: the selector works in a frame of its own (the coordinates of the monitor it covers,
+    // or, over every monitor, of the one whose ratio it takes); else in the global ones.
+    m_spansDesktop = JsonConfigManager::instance()->value(QStringLiteral("screenshot/crossScreenCapture"), false).toBool();
+    m_frame = frameFor(m_startScreen);
+    m_selectionDevice = QRect();
+    m_selectionDeviceFor = QRect();
+    if (!m_frame.isIdentity()) {
+        if (m_spansDesktop)
+            qInfo() << "[SelectorStart] Monitors not at ratio 1: covering" << m_frame.windowDevicePixels()
                     << "device pixels at ratio" << m_frame.ratio();
-            // A hierarchy seeded before the start is in global logical coordinates.
-            m_hierarchy = framed(m_hierarchy, cursor);
-            if (m_hierarchyIndex >= 0 && m_hierarchyIndex < m_hierarchy.size()) {
-                m_highlightRect = m_hierarchy.at(m_hierarchyIndex).rect;
-                m_repaintRect = m_highlightRect;
-            }
+        // A hierarchy seeded before the start is in global logical coordinates.
+        m_hierarchy = framed(m_hierarchy, cursor);
+        if (m_hierarchyIndex >= 0 && m_hierarchyIndex < m_hierarchy.size()) {
+            m_highlightRect = m_hierarchy.at(m_hierarchyIndex).rect;
+            m_repaintRect = m_highlightRect;
         }
     }
 
@@ -247,10 +330,14 @@ void RegionSelector::startSelection()
     m_hoverActive = false;
     qDebug() << "[SelectorStart] Window covering:" << bounds;
 
+    // A window over the frame is made on the monitor whose ratio it takes.
+    QScreen *first = m_startScreen;
+    if (m_spansDesktop && !m_frame.isIdentity() && m_frame.referenceMonitor() < QGuiApplication::screens().size())
+        first = QGuiApplication::screens().at(m_frame.referenceMonitor());
     if (m_host)
         coverArea(bounds);
     else
-        setGeometry(m_startScreen ? m_startScreen->geometry() : bounds);
+        setGeometry(first ? first->geometry() : bounds);
     show();
     raiseTopmost();
     activateWindow();
@@ -286,18 +373,17 @@ void RegionSelector::raiseTopmost()
 
 void RegionSelector::coverArea(const QRect &area)
 {
-    if (!m_frame.isIdentity()) {
-        // No logical geometry spans the monitors: the window is placed in device pixels, from
-        // the monitor whose ratio it takes.
+    if (m_spansDesktop && !m_frame.isIdentity()) {
+        // The window stands for the frame: in the toolkit's terms its geometry is the frame's
+        // window, whose centre lies on the monitor whose ratio it takes, so the toolkit keeps
+        // it there. Where the toolkit would map that geometry to other device pixels than the
+        // frame's, the window is put in place in device pixels as well.
         QWidget *top = m_host ? static_cast<QWidget *>(m_host) : this;
-        const int reference = m_frame.referenceMonitor();
-        const QList<QScreen *> screens = QGuiApplication::screens();
-        if (reference < screens.size() && !screens.at(reference)->geometry().contains(top->geometry().center()))
-            top->setGeometry(screens.at(reference)->geometry());
+        top->setGeometry(m_frame.window());
         top->winId();
-        DevicePixelPlacement::place(top->windowHandle(), m_frame.deviceDesktop());
+        DevicePixelPlacement::place(top->windowHandle(), m_frame.windowDevicePixels());
         if (m_host)
-            setGeometry(QRect(QPoint(0, 0), area.size()));
+            setGeometry(QRect(QPoint(0, 0), m_frame.window().size()));
         return;
     }
     if (m_host) {
@@ -390,7 +476,7 @@ bool RegionSelector::freezeScreen(int index, QStringList &log, bool deferred)
     overlay->setMagnifierStyle(m_infoFont, m_hintFont, m_hintText, m_copiedText, m_infoPanelWidth);
 
     m_overlays.append(overlay);
-    m_frozenScreens.append(FrozenScreen{frameOfScreen(screen), grabInFrame(grab)});
+    m_frozenScreens.append(FrozenScreen{frameOfScreen(screen), grabInFrame(grab), QRect(screen->geometry().topLeft(), grab.size())});
 
     const QRect geo = screen->geometry();
     log.append(QStringLiteral("#%1 %2 geo=%3,%4 %5x%6 img=%7x%8 dpr=%9")
@@ -520,10 +606,13 @@ void RegionSelector::checkCoveringGeometry(const QRect &bounds)
     if (!isVisible())
         return;
     qDebug() << "[SelectorStart] geometry check - geometry():" << coveredGeometry() << " coveredRect:" << m_coveredRect;
-    if (coveredGeometry() != bounds) {
+    // A window over the frame covers the frame's window, at the frame's ratio.
+    const bool overFrame = m_spansDesktop && !m_frame.isIdentity();
+    const bool ratioLost = overFrame && !qFuzzyCompare(window()->devicePixelRatioF(), m_frame.ratio());
+    if (coveredGeometry() != (overFrame ? m_frame.window() : bounds) || ratioLost)
         coverArea(bounds);
-        syncOverlayVisibility();
-    }
+    // The window may have reached its place only now: overlays it covers whole go.
+    syncOverlayVisibility();
     raiseTopmost();
     if (!hasMouseTracking())
         setMouseTracking(true);

@@ -113,7 +113,7 @@ void RegionSelector::mousePressEvent(QMouseEvent *event)
         return;
     }
 
-    const QPoint point = frameOf(event->globalPosition());
+    QPoint point = frameOf(event);
     if (event->button() == Qt::RightButton) {
         const bool free = m_constraint.mode == Free;
         if (m_purpose == 0 && free && m_state == StateSelected && !m_selection.isEmpty()
@@ -144,8 +144,14 @@ void RegionSelector::mousePressEvent(QMouseEvent *event)
     }
 
     m_pickOffset = QPoint(0, 0);
-    if (QScreen *s = screenAtFrame(point))
+    if (QScreen *s = screenAtFrame(point)) {
+        // A selector over one monitor goes where the press is, as it goes where the pointer moves.
+        if (s != m_currentScreen && !m_spansDesktop) {
+            followScreen(s, event->globalPosition().toPoint());
+            point = frameOf(event->globalPosition());
+        }
         m_currentScreen = s;
+    }
     if (m_constraint.mode == FixedSize) {
         placeStamp(point);
         update();
@@ -217,7 +223,7 @@ void RegionSelector::mouseMoveEvent(QMouseEvent *event)
         event->ignore();
         return;
     }
-    const QPoint point = frameOf(event->globalPosition());
+    QPoint point = frameOf(event);
     // The button as it was when this move happened: a move queued while the program was busy
     // still belongs to the drag even when the button has been let go since.
     const bool leftHeld = event->buttons() & Qt::LeftButton;
@@ -251,10 +257,13 @@ void RegionSelector::mouseMoveEvent(QMouseEvent *event)
         updateOverlays();
         update();
     }
-    if (!crossScreenCapture()) {
-        QScreen *s = QGuiApplication::screenAt(point);
-        if (s && s != m_currentScreen)
-            followScreen(s, point);
+    if (!crossScreenCapture() && !m_spansDesktop) {
+        QScreen *s = QGuiApplication::screenAt(event->globalPosition().toPoint());
+        if (s && s != m_currentScreen) {
+            followScreen(s, event->globalPosition().toPoint());
+            // The selector now works in the frame of that monitor.
+            point = frameOf(event->globalPosition());
+        }
     }
     scheduleDetectionOnMove(point);
     m_localCursorPos = toLocal(point);
@@ -267,6 +276,7 @@ void RegionSelector::followScreen(QScreen *screen, const QPoint &globalPos)
 {
     qDebug() << "[ScreenFollow] Moved to screen:" << screen->name();
     m_currentScreen = screen;
+    reframe(screen);
     m_coveredRect = screen->geometry();
     coverArea(screen->geometry());
     syncOverlayVisibility();
@@ -377,7 +387,7 @@ void RegionSelector::mouseReleaseEvent(QMouseEvent *event)
         event->ignore();
         return;
     }
-    const QPoint point = frameOf(event->globalPosition());
+    const QPoint point = frameOf(event);
     if (m_purpose == 0 && (m_state == StateSelected || m_state == StateMaskOnly) && !m_selection.contains(point)) {
         event->accept();
         return;
@@ -403,6 +413,18 @@ void RegionSelector::emitRegionSelected(int toolIndex)
     emit regionSelected(globalOf(m_selection), toolIndex);
 }
 
+void RegionSelector::takeHighlight()
+{
+    m_selection = m_highlightRect;
+    m_selectionDevice = QRect();
+    m_selectionDeviceFor = QRect();
+    if (m_hierarchyIndex >= 0 && m_hierarchyIndex < m_hierarchy.size()
+        && m_hierarchy.at(m_hierarchyIndex).rect == m_highlightRect) {
+        m_selectionDevice = m_hierarchy.at(m_hierarchyIndex).deviceRect;
+        m_selectionDeviceFor = m_selection;
+    }
+}
+
 void RegionSelector::finishSelecting(const QPoint &releasePos)
 {
     m_dragging = false;
@@ -410,7 +432,7 @@ void RegionSelector::finishSelecting(const QPoint &releasePos)
     const bool click =
         (releasePos - m_pressPoint).manhattanLength() <= 4 && m_hasHighlight && !m_highlightRect.isEmpty();
     if (click) {
-        m_selection = m_highlightRect;
+        takeHighlight();
     } else {
         // The drag ends where the button went up.
         m_currentPoint = clampedPoint(releasePos);

@@ -135,7 +135,7 @@ bool RegionSelector::confirmCandidate()
 {
     if (m_state != StateIdle || !m_hasHighlight || m_highlightRect.isEmpty())
         return false;
-    m_selection = m_highlightRect;
+    takeHighlight();
     m_detectionEnabled = false;
     m_hasHighlight = false;
     if (m_selection.width() > 9 && m_selection.height() > 9) {

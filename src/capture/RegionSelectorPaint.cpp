@@ -260,7 +260,7 @@ void RegionSelector::drawHint(QPainter &painter) const
     font.setWeight(QFont::Bold);
     painter.setFont(font);
     const QFontMetrics fm(font);
-    const QRect box(10, 10, fm.horizontalAdvance(text) + 40, 40);
+    const QRect box(shownArea().topLeft() + QPoint(10, 10), QSize(fm.horizontalAdvance(text) + 40, 40));
     painter.fillRect(box, QColor(0, 0, 0, 160));
     painter.setPen(QPen(QColor(255, 255, 255, 120), 1.0, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
     painter.setBrush(Qt::NoBrush);
@@ -359,7 +359,8 @@ void RegionSelector::paintEvent(QPaintEvent *event)
         font.setWeight(QFont::Bold);
         painter.setFont(font);
         const int tw = QFontMetrics(font).horizontalAdvance(m_modeToastText);
-        const QRect box(width() - tw - 50, 10, tw + 40, 40);
+        const QRect shown = shownArea();
+        const QRect box(shown.left() + shown.width() - tw - 50, shown.top() + 10, tw + 40, 40);
         painter.fillRect(box, QColor(0, 120, 0, 200));
         painter.setPen(QPen(QColor(255, 255, 255, 200), 2.0, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
         painter.setBrush(Qt::NoBrush);

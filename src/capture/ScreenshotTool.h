@@ -71,7 +71,10 @@ public:
     void saveToHistoryAsync(const QPixmap &pixmap);
 
     // Outputs
-    StickyNoteWindow *createStickyNote(const QPixmap &image, const QPoint &position);
+    // `devicePixels`, where known: where on the desktop the image's pixels were taken, so that
+    // a pin at its full size shows them exactly there, also where that is no whole logical
+    // pixel of its monitor.
+    StickyNoteWindow *createStickyNote(const QPixmap &image, const QPoint &position, const QRect &devicePixels = QRect());
     void showSaveNotification(const QString &filePath);
     // The editor of a pinned image: its copy, its close (the pinned image shows again) and the
     // hiding of the pinned image while it is edited.

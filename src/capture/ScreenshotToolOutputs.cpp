@@ -4,6 +4,7 @@
 #include "capture/RegionSelector.h"
 #include "config/JsonConfigManager.h"
 #include "editor/ScreenshotEditWindow.h"
+#include "platform/DevicePixelPlacement.h"
 #include "annotation/WatermarkManager.h"
 #include "ui/saving/SaveTarget.h"
 #include "viewer/PinPlacement.h"
@@ -167,7 +168,7 @@ void ScreenshotTool::onSelectorStickyNote(const QRect &rect)
     const QPixmap image = captureRegion(rect);
     if (!image.isNull()) {
         const QPixmap marked = withWatermark(image);
-        createStickyNote(marked, rect.topLeft());
+        createStickyNote(marked, rect.topLeft(), m_regionSelector ? m_regionSelector->devicePixelsOf(rect) : QRect());
         QTimer::singleShot(0, this, [this, marked] {
             QGuiApplication::clipboard()->setPixmap(marked);
             qDebug() << "[StickyNote] Screenshot with watermark copied to clipboard";
@@ -238,7 +239,7 @@ void ScreenshotTool::onEditWindowScrollingCapture()
     emit scrollingCaptureRequested(rect);
 }
 
-StickyNoteWindow *ScreenshotTool::createStickyNote(const QPixmap &image, const QPoint &position)
+StickyNoteWindow *ScreenshotTool::createStickyNote(const QPixmap &image, const QPoint &position, const QRect &devicePixels)
 {
     auto *note = new StickyNoteWindow(image, nullptr);
     note->setShowBorder(!config()->value(QStringLiteral("settings/hideStickyBorder"), false).toBool());
@@ -266,6 +267,7 @@ StickyNoteWindow *ScreenshotTool::createStickyNote(const QPixmap &image, const Q
     const QRect area(note->pos(), note->size());
     double reference = 0.0;
     bool haveReference = false;
+    bool mixed = false;
     for (QScreen *screen : QGuiApplication::screens()) {
         if (!screen->geometry().intersects(area))
             continue;
@@ -275,8 +277,17 @@ StickyNoteWindow *ScreenshotTool::createStickyNote(const QPixmap &image, const Q
         } else if (!qFuzzyCompare(reference, screen->devicePixelRatio())) {
             note->setShowBorder(false);
             note->setUsePaintedBorder(true);
+            mixed = true;
             break;
         }
+    }
+    // At its full size where it was taken, on one monitor: its image over the very device
+    // pixels it was taken from. A whole logical pixel of a monitor at 1.5 or 2 is several
+    // device pixels, so the logical place may miss them by one.
+    if (!devicePixels.isEmpty() && haveReference && !mixed && placed == position - QPoint(20, 20)
+        && !qFuzzyCompare(reference, 1.0)) {
+        const int margin = qRound(20 * reference);
+        DevicePixelPlacement::moveTo(note->windowHandle(), devicePixels.topLeft() - QPoint(margin, margin));
     }
     return note;
 }

@@ -25,8 +25,10 @@ UIElementInfo elementInfo(AccessibleElements &source, const AccessibleHandle &el
 {
     UIElementInfo info;
     QRect physical;
-    if (source.extents(element, &physical))
+    if (source.extents(element, &physical)) {
         info.rect = WindowDetector::toLogicalRect(physical, q.dpr, q.origin);
+        info.deviceRect = physical;
+    }
     info.name = source.name(element);
     info.className = source.className(element);
     const int type = source.controlType(element);

@@ -545,6 +545,7 @@ QList<WindowInfo> WindowDetector::getQuickUIAHierarchyAt(const QPoint &point, do
                     break;
                 WindowInfo info;
                 info.rect = toLogicalRect(physical, dpr, origin);
+                info.deviceRect = physical;
                 info.title = source->name(element);
                 info.className = source->className(element);
                 info.isUIElement = true;

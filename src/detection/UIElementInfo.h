@@ -12,4 +12,5 @@ struct UIElementInfo
     QString name;        // empty when the element has none
     QString className;   // empty when the element has none
     QString controlType; // WindowDetector::controlTypeName of its control type
+    QRect deviceRect{};  // the rectangle in device pixels of the desktop
 };

@@ -274,6 +274,7 @@ QList<WindowInfo> WindowDetector::getHierarchyAt(const QPoint &point, double dpr
         WindowInfo info;
         info.hwnd = link.id;
         info.rect = logical;
+        info.deviceRect = link.rect;
         info.title = text.title.left(255);
         info.className = text.className.left(255);
         result.append(info);
@@ -325,6 +326,7 @@ QList<WindowInfo> WindowDetector::getHierarchyAt(const QPoint &point, double dpr
                 if (e.rect.contains(p)) {
                     WindowInfo hit = e;
                     hit.rect = toLogicalRect(e.rect, dpr, origin);
+                    hit.deviceRect = e.rect;
                     hits.append(hit);
                     if (hits.size() >= 16)
                         break;
@@ -336,6 +338,7 @@ QList<WindowInfo> WindowDetector::getHierarchyAt(const QPoint &point, double dpr
                     if (e.rect.adjusted(-d, -d, d, d).contains(p)) {
                         WindowInfo hit = e;
                         hit.rect = toLogicalRect(e.rect, dpr, origin);
+                        hit.deviceRect = e.rect;
                         hits.append(hit);
                         if (hits.size() >= 16)
                             break;
@@ -422,6 +425,7 @@ QList<WindowInfo> WindowDetector::getHierarchyAt(const QPoint &point, double dpr
             continue;
         WindowInfo info;
         info.rect = logical;
+        info.deviceRect = it->deviceRect;
         info.title = it->name;
         info.className = it->className;
         info.isUIElement = true;

@@ -16,6 +16,7 @@ struct WindowInfo
     bool isUIElement = false;
     bool reservedFlag = false;
     qint32 reservedValue = 0;
+    QRect deviceRect{};    // the rectangle in device pixels of the desktop; null where not known
 };
 
 // What the hierarchy query looks for. Stored as its number under "settings/uiDetectionMode".

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QPoint>
 #include <QRect>
 #include <QString>
 #include <QtGlobal>
@@ -11,6 +12,9 @@ namespace DesktopState {
 
 // Whether the primary (left) mouse button is physically held down now. False without a display.
 bool leftButtonDown();
+
+// Where the pointer is now on the root window, in device pixels. False without a display.
+bool pointerPosition(QPoint *root);
 
 // Whether a compositing manager runs, so that translucent top-level windows blend with what
 // lies below them. False without a display.

@@ -12,5 +12,7 @@ class QWindow;
 namespace DevicePixelPlacement {
 
 void place(QWindow *window, const QRect &devicePixels);
+// Moves the window's top-left to a device pixel of the desktop, its size unchanged.
+void moveTo(QWindow *window, const QPoint &devicePixel);
 
 } // namespace DevicePixelPlacement

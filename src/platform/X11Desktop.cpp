@@ -592,6 +592,19 @@ bool leftButtonDown()
     return reply && (reply->mask & XCB_KEY_BUT_MASK_BUTTON_1);
 }
 
+bool pointerPosition(QPoint *root)
+{
+    X11Connection *x = X11Connection::get();
+    if (!x || !root)
+        return false;
+    ReplyPtr<xcb_query_pointer_reply_t> reply(
+        xcb_query_pointer_reply(x->conn(), xcb_query_pointer(x->conn(), x->root()), nullptr));
+    if (!reply || !reply->same_screen)
+        return false;
+    *root = QPoint(reply->root_x, reply->root_y);
+    return true;
+}
+
 bool hasCompositingManager()
 {
     X11Connection *x = X11Connection::get();

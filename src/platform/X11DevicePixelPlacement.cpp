@@ -18,4 +18,15 @@ void place(QWindow *window, const QRect &devicePixels)
     xcb_flush(c);
 }
 
+void moveTo(QWindow *window, const QPoint &devicePixel)
+{
+    xcb_connection_t *c = QGuiApplication::platformName() == QLatin1String("xcb") ? toolkitConnection() : nullptr;
+    if (!c || !window || !window->handle())
+        return;
+    const quint32 mask = XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y;
+    const qint32 values[] = {devicePixel.x(), devicePixel.y()};
+    xcb_configure_window(c, xcb_window_t(window->winId()), quint16(mask), reinterpret_cast<const quint32 *>(values));
+    xcb_flush(c);
+}
+
 } // namespace DevicePixelPlacement

@@ -21,7 +21,7 @@ FrozenScreen screen(const QRect &geometry, double dpr, const QColor &color)
     QPixmap grab(qRound(geometry.width() * dpr), qRound(geometry.height() * dpr));
     grab.fill(color);
     grab.setDevicePixelRatio(dpr);
-    return FrozenScreen{geometry, grab};
+    return FrozenScreen{geometry, grab, QRect(geometry.topLeft(), grab.size())};
 }
 
 QColor pixelAt(const QPixmap &pixmap, int x, int y)
@@ -131,6 +131,21 @@ private slots:
         QCOMPARE(pixelAt(cut, 150, 150), QColor(Qt::black));
     }
 
+    // A window taken whole is cut by its device pixels, one for one, whatever the ratios.
+    void devicePixelsAcrossRatios()
+    {
+        // Monitors at 1 and 2: R's logical rectangle (1000,0 500x300) is 1000x600 device pixels.
+        QList<FrozenScreen> screens{screen(QRect(0, 0, 1000, 600), 1.0, Qt::red),
+                                    screen(QRect(1000, 0, 500, 300), 2.0, Qt::blue)};
+        const QPixmap cut = CrossScreen::extractDevice(screens, QRect(751, 100, 500, 350), 2.0);
+        QCOMPARE(cut.size(), QSize(500, 350));
+        QCOMPARE(cut.devicePixelRatio(), 2.0);
+        QCOMPARE(pixelAt(cut, 248, 10), QColor(Qt::red)); // device x 999
+        QCOMPARE(pixelAt(cut, 249, 10), QColor(Qt::blue)); // device x 1000
+        QCOMPARE(pixelAt(cut, 499, 349), QColor(Qt::blue));
+        QVERIFY(CrossScreen::extractDevice(screens, QRect(3000, 0, 10, 10), 1.0).isNull());
+    }
+
     void nothingToCut()
     {
         QList<FrozenScreen> screens{screen(QRect(0, 0, 1000, 600), 1.0, Qt::red),
@@ -152,58 +167,116 @@ private slots:
         QCOMPARE(pixelAt(composite, 2000, 800), QColor(Qt::black)); // below the shorter screen
     }
 
-    // Monitors of different ratios: the frame is the logical coordinates of the monitor that
-    // holds the centre of the device desktop, extended over the others, so that a rectangle
-    // dragged across the seam is one rectangle of device pixels.
+    // Monitors not all at ratio 1: the frame is the logical coordinates of a monitor of the
+    // lowest ratio (the one nearest the desktop's centre), extended over the others, so that a
+    // rectangle dragged across the seam is one rectangle of device pixels, and where a monitor
+    // has ratio 1 the frame unit is one device pixel on every monitor. A window over the frame
+    // has its centre on that monitor, which gives it its ratio.
     void desktopFrame_data()
     {
         using M = DesktopFrame::Monitor;
         QTest::addColumn<QList<M>>("monitors");
         QTest::addColumn<int>("reference");
-        QTest::addColumn<QRect>("right");       // the second monitor in the frame
+        QTest::addColumn<QRect>("second");      // the second monitor in the frame
         QTest::addColumn<QPoint>("global");     // a point on the second monitor...
         QTest::addColumn<QPoint>("inFrame");    // ...in the frame
         QTest::addColumn<QRect>("frameRect");   // a frame rectangle across the seam...
         QTest::addColumn<QRect>("globalRect");  // ...where a window standing for it goes
-        QTest::newRow("same ratio: the identity")
-            << QList<M>{{QRect(0, 0, 960, 540), 2.0}, {QRect(1920, 0, 960, 540), 2.0}} << -1
-            << QRect(1920, 0, 960, 540) << QPoint(2010, 250) << QPoint(2010, 250) << QRect(900, 200, 1100, 300)
-            << QRect(900, 200, 1100, 300);
-        QTest::newRow("1 and 2 side by side: the frame is device pixels")
+        QTest::addColumn<QRect>("window");      // the device pixels a window over the frame covers
+        QTest::newRow("all at 1: the identity")
+            << QList<M>{{QRect(0, 0, 1920, 1080), 1.0}, {QRect(1920, 0, 1920, 1080), 1.0}} << -1
+            << QRect(1920, 0, 1920, 1080) << QPoint(2010, 250) << QPoint(2010, 250) << QRect(1700, 200, 400, 300)
+            << QRect(1700, 200, 400, 300) << QRect(0, 0, 3840, 1080);
+        QTest::newRow("2 and 2: the logical coordinates leave a gap")
+            << QList<M>{{QRect(0, 0, 960, 540), 2.0}, {QRect(1920, 0, 960, 540), 2.0}} << 0
+            << QRect(960, 0, 960, 540) << QPoint(2010, 250) << QPoint(1050, 250) << QRect(940, 200, 120, 300)
+            << QRect(1900, 200, 120, 300) << QRect(0, 0, 3840, 1080); // mostly on the right one
+        QTest::newRow("1 and 2: the frame is device pixels")
             << QList<M>{{QRect(0, 0, 1920, 1080), 1.0}, {QRect(1920, 0, 960, 540), 2.0}} << 0
             << QRect(1920, 0, 1920, 1080) << QPoint(2010, 250) << QPoint(2100, 500) << QRect(1700, 200, 400, 300)
-            << QRect(1700, 200, 400, 300); // mostly on the left one
-        QTest::newRow("the larger monitor at 2 holds the centre")
-            << QList<M>{{QRect(0, 0, 1920, 1080), 1.0}, {QRect(1920, 0, 1920, 1080), 2.0}} << 1
-            << QRect(1920, 0, 1920, 1080) << QPoint(2010, 250) << QPoint(2010, 250) << QRect(1800, 100, 400, 300)
-            << QRect(1800, 100, 400, 300);
+            << QRect(1700, 200, 400, 300) << QRect(0, 0, 3840, 1080); // mostly on the left one
+        QTest::newRow("2 and 1: the window grows to have its centre on the monitor at 1")
+            << QList<M>{{QRect(0, 0, 960, 540), 2.0}, {QRect(1920, 0, 1920, 1080), 1.0}} << 1
+            << QRect(1920, 0, 1920, 1080) << QPoint(2010, 250) << QPoint(2010, 250) << QRect(1700, 200, 400, 300)
+            << QRect(850, 100, 200, 150) << QRect(0, 0, 3843, 1080); // mostly on the left one: at its scale
+        QTest::newRow("1, 2 and 1: the first monitor at 1")
+            << QList<M>{{QRect(0, 0, 1920, 1080), 1.0}, {QRect(1920, 0, 960, 540), 2.0}, {QRect(3840, 0, 1920, 1080), 1.0}}
+            << 0 << QRect(1920, 0, 1920, 1080) << QPoint(2010, 250) << QPoint(2100, 500) << QRect(1700, 200, 400, 300)
+            << QRect(1700, 200, 400, 300) << QRect(-1923, 0, 7683, 1080);
+        QTest::newRow("1.5 and 1: device pixels of the monitor at 1")
+            << QList<M>{{QRect(0, 0, 1280, 720), 1.5}, {QRect(1920, 0, 1920, 1080), 1.0}} << 1
+            << QRect(1920, 0, 1920, 1080) << QPoint(2010, 250) << QPoint(2010, 250) << QRect(1800, 100, 300, 200)
+            << QRect(1800, 100, 300, 200) << QRect(0, 0, 3843, 1080);
         QTest::newRow("1.5 beside 1, lower down")
             << QList<M>{{QRect(0, 0, 1920, 1080), 1.0}, {QRect(1920, 300, 1280, 720), 1.5}} << 0
             << QRect(1920, 300, 1920, 1080) << QPoint(2020, 400) << QPoint(2070, 450) << QRect(1900, 500, 900, 300)
-            << QRect(1907, 433, 600, 200); // mostly on the right one: at its scale
+            << QRect(1907, 433, 600, 200) << QRect(0, 0, 3840, 1380); // mostly on the right one: at its scale
     }
     void desktopFrame()
     {
         QFETCH(QList<DesktopFrame::Monitor>, monitors);
         QFETCH(int, reference);
-        QFETCH(QRect, right);
+        QFETCH(QRect, second);
         QFETCH(QPoint, global);
         QFETCH(QPoint, inFrame);
         QFETCH(QRect, frameRect);
         QFETCH(QRect, globalRect);
+        QFETCH(QRect, window);
         const DesktopFrame frame(monitors);
         QCOMPARE(frame.referenceMonitor(), reference);
         QCOMPARE(frame.isIdentity(), reference < 0);
-        QCOMPARE(frame.monitor(1), right);
+        QCOMPARE(frame.monitor(1), second);
         QCOMPARE(frame.toFrame(global), inFrame);
         QCOMPARE(frame.toGlobal(inFrame), global);
         QCOMPARE(frame.toGlobal(frameRect), globalRect);
         // A rectangle of the second monitor's logical pixels comes into the frame whole.
-        QCOMPARE(frame.toFrame(monitors.at(1).geometry, 1), right);
-        QCOMPARE(frame.monitorAt(right.center()), 1);
-        // What the frame spans is what the device desktop spans, at the frame's ratio.
-        if (!frame.isIdentity())
+        QCOMPARE(frame.toFrame(monitors.at(1).geometry, 1), second);
+        QCOMPARE(frame.monitorAt(second.center()), 1);
+        // Device pixels and the frame: the second monitor there and back.
+        const QRect device = DesktopFrame::devicePixels(monitors.at(1));
+        QCOMPARE(frame.fromDevice(device), second);
+        QCOMPARE(frame.toDevice(second), device);
+        QCOMPARE(frame.windowDevicePixels(), window);
+        if (!frame.isIdentity()) {
+            // What the frame spans is what the device desktop spans, at the frame's ratio; a
+            // window over it takes the reference monitor, which holds its centre.
             QCOMPARE(frame.desktop().size(), (frame.deviceDesktop().size() / frame.ratio()));
+            QVERIFY(DesktopFrame::devicePixels(monitors.at(reference)).contains(window.center()));
+            QVERIFY(window.contains(frame.deviceDesktop()));
+            QCOMPARE(frame.window(), frame.fromDevice(window));
+        }
+    }
+
+    // A selector over one monitor works in that monitor's coordinates, extended: a point on the
+    // other monitor comes in through the monitor it is on.
+    void desktopFrameOfOneMonitor_data()
+    {
+        using M = DesktopFrame::Monitor;
+        QTest::addColumn<QList<M>>("monitors");
+        QTest::addColumn<int>("reference");
+        QTest::addColumn<QPoint>("global"); // on the other monitor
+        QTest::addColumn<QPoint>("inFrame");
+        QTest::newRow("on the monitor at 1, the pointer on the one at 2")
+            << QList<M>{{QRect(0, 0, 1920, 1080), 1.0}, {QRect(1920, 0, 960, 540), 2.0}} << 0 << QPoint(2010, 250)
+            << QPoint(2100, 500);
+        QTest::newRow("on the monitor at 2, the pointer on the one at 1")
+            << QList<M>{{QRect(0, 0, 960, 540), 2.0}, {QRect(1920, 0, 1920, 1080), 1.0}} << 0 << QPoint(2100, 500)
+            << QPoint(1050, 250);
+        QTest::newRow("on the right one at 2, the pointer on the left one at 1")
+            << QList<M>{{QRect(0, 0, 1920, 1080), 1.0}, {QRect(1920, 0, 960, 540), 2.0}} << 1 << QPoint(1700, 200)
+            << QPoint(1810, 100);
+    }
+    void desktopFrameOfOneMonitor()
+    {
+        QFETCH(QList<DesktopFrame::Monitor>, monitors);
+        QFETCH(int, reference);
+        QFETCH(QPoint, global);
+        QFETCH(QPoint, inFrame);
+        const DesktopFrame frame(monitors, reference);
+        QCOMPARE(frame.referenceMonitor(), reference);
+        // The monitor it covers is where the toolkit has it.
+        QCOMPARE(frame.monitor(reference), monitors.at(reference).geometry);
+        QCOMPARE(frame.toFrame(global), inFrame);
     }
 
     void intervalsAndColumns()
