@@ -213,6 +213,11 @@ QRect RegionSelector::devicePixelsOf(const QRect &global) const
     return m_frame.toDevice(m_selection);
 }
 
+QRect RegionSelector::mixedFrameDevicePixelsOf(const QRect &global) const
+{
+    return m_frame.isIdentity() ? QRect() : devicePixelsOf(global);
+}
+
 QPixmap RegionSelector::extractCrossScreen(const QRect &selection) const
 {
     const bool own = !m_selection.isEmpty() && selection == globalOf(m_selection);

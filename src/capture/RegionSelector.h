@@ -68,6 +68,10 @@ public:
     // The device pixels of the desktop a rectangle the selector handed on stands for (its
     // selection); a null rectangle for any other.
     QRect devicePixelsOf(const QRect &global) const;
+    // The same where the selector's frame is not the desktop's logical coordinates (monitors of
+    // different ratios): there a selection may begin inside a logical pixel of a monitor at 2,
+    // and only its device pixels say what was dragged over. Null elsewhere.
+    QRect mixedFrameDevicePixelsOf(const QRect &global) const;
     void stopDetection();
     void cancelSelection();
     void setPendingAIAction(int action) { m_pendingAIAction = action; }

@@ -260,6 +260,10 @@ void MainWindow::configureRecorder(ScreenRecorder *recorder, const QRect &area, 
                                    const RecordingSettings &settings)
 {
     recorder->setRecordingArea(area);
+    // A selection on monitors of different ratios may begin inside a logical pixel: the
+    // selector knows its device pixels.
+    if (const RegionSelector *selector = m_screenshotTool ? m_screenshotTool->regionSelector() : nullptr)
+        recorder->setRecordingDevicePixels(selector->mixedFrameDevicePixelsOf(area));
     recorder->setTargetScreen(screen);
     const QPointer<ScreenRecorder> guarded = recorder;
     connect(recorder, &ScreenRecorder::recordedAreaLost, this, [this, guarded] { onRecordedAreaLost(guarded); });

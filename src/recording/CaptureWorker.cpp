@@ -28,6 +28,7 @@ CaptureWorker::~CaptureWorker()
 void CaptureWorker::configure(const Config &config)
 {
     m_captureRect = config.rect;
+    m_deviceRect = config.deviceRect;
     m_screenGeometry = config.screenGeometry;
     m_dpr = config.devicePixelRatio > 0 ? config.devicePixelRatio : 1.0;
     m_fps = config.fps > 0 ? config.fps : 15;
@@ -54,9 +55,10 @@ bool CaptureWorker::computeFrameGeometry()
         qWarning() << "[CaptureWorker] No screen set, cannot init capture resources";
         return false;
     }
-    const QRect source = screenGrabDeviceRect(m_screenGeometry, m_dpr, m_captureRect);
-    const int w = qRound(m_captureRect.width() * m_dpr);
-    const int h = qRound(m_captureRect.height() * m_dpr);
+    const QRect source =
+        m_deviceRect.isEmpty() ? screenGrabDeviceRect(m_screenGeometry, m_dpr, m_captureRect) : m_deviceRect;
+    const int w = m_deviceRect.isEmpty() ? qRound(m_captureRect.width() * m_dpr) : m_deviceRect.width();
+    const int h = m_deviceRect.isEmpty() ? qRound(m_captureRect.height() * m_dpr) : m_deviceRect.height();
     if (w < 1 || h < 1 || source.isEmpty()) {
         qWarning() << "[CaptureWorker] Invalid physical dimensions:" << w << "x" << h;
         return false;

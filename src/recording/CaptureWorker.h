@@ -39,6 +39,7 @@ public:
     struct Config
     {
         QRect rect;          // global logical coordinates
+        QRect deviceRect;    // the desktop's device pixels to read, when known exactly; else from rect
         // The recorded screen as it was when the recording was set up: a screen object may be
         // deleted at any moment by the toolkit (the monitor left), its geometry never is.
         QRect screenGeometry; // global logical coordinates
@@ -117,6 +118,7 @@ private:
 
     QTimer *m_timer = nullptr;
     QRect m_captureRect;
+    QRect m_deviceRect;
     int m_fps = 15;
     bool m_showCursor = true;
     bool m_showClicks = false;

@@ -572,6 +572,7 @@ void ScreenRecorder::startCaptureThread()
     m_captureThread = new QThread(this);
     CaptureWorker::Config config;
     config.rect = m_recordRect;
+    config.deviceRect = m_recordDevice;
     config.screenGeometry = m_screenGeometry;
     config.devicePixelRatio = m_screenRatio;
     config.fps = m_effectiveFrameRate;

@@ -44,6 +44,9 @@ public:
 
     // Setters, before startRecording unless noted.
     void setRecordingArea(const QRect &area);
+    // The desktop's device pixels the area stands for, where its logical rectangle does not say
+    // them exactly (a selection on monitors of different ratios); null to take them from the area.
+    void setRecordingDevicePixels(const QRect &device) { m_recordDevice = device; }
     // The screen of the recording (null: the primary screen). Its geometry and device pixel
     // ratio are copied now; the screen object is not kept, as it goes when its monitor leaves.
     void setTargetScreen(QScreen *screen);
@@ -390,6 +393,7 @@ private:
     bool m_stopWhenStarted = false;
     bool m_stopAtFirstFrame = false;
     QRect m_recordRect;
+    QRect m_recordDevice;
     // The recorded screen's logical geometry and device pixel ratio as set up; an empty
     // geometry until known (the primary screen's are taken then).
     QRect m_screenGeometry;

@@ -15,6 +15,7 @@
 #include <QGuiApplication>
 #include <QPointer>
 #include <QScreen>
+#include <QScopeGuard>
 #include <QSignalSpy>
 
 using namespace recordertest;
@@ -49,6 +50,7 @@ private slots:
     void recordingWhoseMonitorLeftIsEndedAndKept();
     void recordingStillPartlyShownGoesOn();
     void areaThatCannotBeReadIsReported();
+    void framesAreTheDevicePixelsGiven();
 
 private:
     // Takes R away and waits until the toolkit has deleted its screen object.
@@ -169,6 +171,50 @@ void RecordingMonitorsTest::areaThatCannotBeReadIsReported()
     QCOMPARE(frames.count(), 0);
     worker.stopCapture();
     ScreenGrabber::setInstance(nullptr);
+}
+
+// On a monitor at 2 beside one at 1 a selection may begin inside a logical pixel (at device
+// pixel 301): the frames are those device pixels, not the logical rectangle's 302.
+void RecordingMonitorsTest::framesAreTheDevicePixelsGiven()
+{
+    QImage desktop(1200, 800, QImage::Format_RGB32);
+    for (int y = 0; y < desktop.height(); ++y)
+        for (int x = 0; x < desktop.width(); ++x)
+            desktop.setPixel(x, y, qRgb(x % 256, y % 256, (x / 256) * 16 + y / 256));
+    auto grabber = std::make_shared<FakeScreenGrabber>(desktop);
+    ScreenGrabber::setInstance(grabber);
+    const auto restore = qScopeGuard([] { ScreenGrabber::setInstance(nullptr); });
+
+    struct Case
+    {
+        QRect device;   // what the caller knows exactly; null: from the logical area
+        QRect expected; // the device pixels the frame must show
+    };
+    const QList<Case> cases = {{QRect(301, 201, 601, 481), QRect(301, 201, 601, 481)},
+                               {QRect(), QRect(302, 202, 600, 480)}};
+    for (const Case &c : cases) {
+        CaptureWorker worker;
+        CaptureWorker::Config config;
+        config.rect = QRect(151, 101, 300, 240);
+        config.deviceRect = c.device;
+        config.screenGeometry = QRect(0, 0, 600, 400);
+        config.devicePixelRatio = 2.0;
+        config.showCursor = false;
+        config.fps = 30;
+        worker.configure(config);
+        QSignalSpy frames(&worker, &CaptureWorker::frameReady);
+        worker.startCapture();
+        QTRY_VERIFY_WITH_TIMEOUT(!frames.isEmpty(), 6000);
+        worker.stopCapture();
+        QCOMPARE(worker.frameSize(), c.expected.size());
+        const QByteArray bgr = frames.first().at(0).toByteArray();
+        QCOMPARE(bgr.size(), c.expected.width() * c.expected.height() * 3);
+        for (const QPoint &at : {QPoint(0, 0), QPoint(c.expected.width() - 1, c.expected.height() - 1)}) {
+            const int offset = (at.y() * c.expected.width() + at.x()) * 3;
+            const QRgb shown = qRgb(uchar(bgr.at(offset + 2)), uchar(bgr.at(offset + 1)), uchar(bgr.at(offset)));
+            QCOMPARE(QColor(shown), QColor(desktop.pixel(c.expected.topLeft() + at)));
+        }
+    }
 }
 
 SKARBO_TEST_MAIN_WITH_MONITORS(RecordingMonitorsTest)
