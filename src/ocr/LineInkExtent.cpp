@@ -1,5 +1,7 @@
 #include "ocr/LineInkExtent.h"
 
+#include "ocr/RuleLines.h"
+
 #include <opencv2/imgproc.hpp>
 
 #include <algorithm>
@@ -7,8 +9,10 @@
 
 namespace {
 
-// A box leans no more than this many pixels over its length to count as level.
+// A box leans no more than this many pixels, or this share of its length (2 degrees), to count
+// as level: the detector tilts a box of one level line by a few pixels where its ends are ragged.
 constexpr int kLevelSlack = 2;
+constexpr double kLevelSlope = 0.035;
 // The widening crosses blanks narrower than this share of the box's height (a space is wider).
 constexpr double kGapHeights = 0.3;
 // The top of a box holds the ink of the line above it (its descenders, its underscores).
@@ -73,9 +77,11 @@ void widenOverLineInk(const cv::Mat &image, std::vector<TextBox> &boxes)
     for (size_t i = 0; i < boxes.size(); ++i) {
         std::vector<cv::Point> &p = boxes[i].points;
         const cv::Rect r = rects[i];
-        if (p.size() != 4 || r.height < 8 || r.width < r.height || std::abs(p[0].y - p[1].y) > kLevelSlack ||
-            std::abs(p[3].y - p[2].y) > kLevelSlack)
+        const int slack = std::max(kLevelSlack, int(kLevelSlope * r.width));
+        if (p.size() != 4 || r.height < 8 || r.width < r.height || std::abs(p[0].y - p[1].y) > slack ||
+            std::abs(p[3].y - p[2].y) > slack) {
             continue;
+        }
         // Ink and background as Otsu's threshold parts the box (ink is the smaller class).
         cv::Mat ink;
         const double level = cv::threshold(grey(r), ink, 0, 255, cv::THRESH_BINARY | cv::THRESH_OTSU);
@@ -150,19 +156,9 @@ void recountUnderscores(TextLine &line, const std::vector<std::string> &keys, co
     const size_t underscoreKey = size_t(underscore - keys.begin());
     const auto isSpace = [&](size_t i) { return line.keys[i] < keys.size() && keys[line.keys[i]] == " "; };
 
-    // The character cell: the mean step distance of neighbouring letters (no space between).
+    // The character cell, measured on the line's letters.
     const double stepWidth = double(image.cols) / double(line.stepCount);
-    double sum = 0.0;
-    int pairs = 0;
-    for (size_t i = 1; i < n; ++i) {
-        if (isSpace(i) || isSpace(i - 1) || line.keys[i] == underscoreKey || line.keys[i - 1] == underscoreKey)
-            continue;
-        sum += double(line.steps[i] - line.steps[i - 1]);
-        ++pairs;
-    }
-    if (pairs < 3)
-        return;
-    const double cell = sum / pairs * stepWidth;
+    const double cell = lineCellWidth(line, keys, image.cols);
     if (cell < 3.0)
         return;
 
