@@ -5,14 +5,16 @@
 #include <opencv2/imgproc.hpp>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 namespace {
 
-// A box leans no more than this many pixels, or this share of its length (2 degrees), to count
-// as level: the detector tilts a box of one level line by a few pixels where its ends are ragged.
-constexpr int kLevelSlack = 2;
-constexpr double kLevelSlope = 0.035;
+// A box leans no more than this many pixels, or this share of its length (3 degrees), to count
+// as level: the detector tilts a box of one level line by a few pixels where its ends are ragged
+// (a short word of a terminal line by 3 pixels over 70).
+constexpr int kLevelSlack = 3;
+constexpr double kLevelSlope = 0.05;
 // The widening crosses blanks narrower than this share of the box's height (a space is wider).
 constexpr double kGapHeights = 0.3;
 // The top of a box holds the ink of the line above it (its descenders, its underscores).
@@ -130,8 +132,17 @@ void widenOverLineInk(const cv::Mat &image, std::vector<TextBox> &boxes)
             --innerRight;
         const int margin = std::max(innerLeft - r.x, r.x + r.width - 1 - innerRight);
         const int left = reach(innerLeft, -1), right = reach(innerRight, 1);
+        // The marks reached keep a blank margin as the detector gives its boxes: the recogniser
+        // drops or parts a mark that touches the crop's edge. It lies in the blank beside them.
+        const auto blankBeside = [&](int from, int step, int wanted) {
+            int blank = 0;
+            for (int x = from + step; x >= 0 && x < grey.cols && blank < wanted && !inkIn(x) && !taken(x); x += step)
+                ++blank;
+            return blank;
+        };
+        const int wantedMargin = std::max(margin, r.height / 4);
         if (left < innerLeft) {
-            const int shift = std::max(0, r.x - (left - std::min(margin, innerLeft - r.x)));
+            const int shift = std::max(0, r.x - (left - blankBeside(left, -1, wantedMargin)));
             p[0].x -= shift;
             p[3].x -= shift;
         }
@@ -269,6 +280,149 @@ void recountUnderscores(TextLine &line, const std::vector<std::string> &keys, co
         result.textScores.push_back(line.textScores[i]);
         result.secondChoices.push_back(line.secondChoices[i]);
         result.steps.push_back(line.steps[i]);
+    }
+    for (const size_t k : result.keys)
+        result.text += keys[k];
+    line = std::move(result);
+}
+
+void recountDashes(TextLine &line, const std::vector<std::string> &keys, const cv::Mat &image)
+{
+    const size_t n = line.keys.size();
+    if (n < 4 || line.stepCount == 0 || line.steps.size() != n)
+        return;
+    const auto dash = std::find(keys.begin(), keys.end(), std::string("-"));
+    if (dash == keys.end())
+        return;
+    const size_t dashKey = size_t(dash - keys.begin());
+    if (std::find(line.keys.begin(), line.keys.end(), dashKey) == line.keys.end())
+        return;
+    const auto isSpace = [&](size_t i) { return line.keys[i] < keys.size() && keys[line.keys[i]] == " "; };
+
+    const double stepWidth = double(image.cols) / double(line.stepCount);
+    const double cell = lineCellWidth(line, keys, image.cols);
+    if (cell < 3.0)
+        return;
+    cv::Mat ink;
+    int bandTop = 0, bandEnd = 0;
+    if (!lineInkBand(image, ink, bandTop, bandEnd))
+        return;
+    const int bandRows = bandEnd - bandTop;
+    if (bandRows < 6)
+        return;
+
+    // Per column of the band: the rows its ink spans (none: -1).
+    std::vector<int> top(size_t(ink.cols), -1), bottom(size_t(ink.cols), -1);
+    for (int y = bandTop; y < bandEnd; ++y) {
+        const uchar *row = ink.ptr<uchar>(y);
+        for (int x = 0; x < ink.cols; ++x) {
+            if (!row[x])
+                continue;
+            if (top[size_t(x)] < 0)
+                top[size_t(x)] = y;
+            bottom[size_t(x)] = y;
+        }
+    }
+    // Strokes: runs of inked columns between blank ones whose ink lies in one thin band of rows
+    // in the letters' middle, longer than thick.
+    const int thin = std::max(2, int(0.14 * bandRows + 0.5));
+    const int middleTop = bandTop + int(0.25 * bandRows), middleEnd = bandTop + int(0.85 * bandRows);
+    struct Stroke
+    {
+        int x0, x1;
+    };
+    std::vector<Stroke> strokes;
+    for (int x = 0; x < ink.cols;) {
+        if (top[size_t(x)] < 0) {
+            ++x;
+            continue;
+        }
+        int end = x, high = top[size_t(x)], low = bottom[size_t(x)];
+        while (end < ink.cols && top[size_t(end)] >= 0) {
+            high = std::min(high, top[size_t(end)]);
+            low = std::max(low, bottom[size_t(end)]);
+            ++end;
+        }
+        const int thickness = low - high + 1;
+        if (x > 0 && end < ink.cols && thickness <= thin && high >= middleTop && low < middleEnd &&
+            end - x >= 2 * thickness && end - x >= cell / 4)
+            strokes.push_back({x, end - 1});
+        x = end;
+    }
+    if (strokes.empty())
+        return;
+
+    const auto xOf = [&](size_t i) { return (double(line.steps[i]) + 0.5) * stepWidth; };
+    // Groups of strokes closer than a space; each group replaces the dashes and spaces read
+    // over it, when nothing else was read there.
+    struct Change
+    {
+        size_t from, to; // characters [from, to) replaced
+        size_t dashes;
+    };
+    std::vector<Change> changes;
+    for (size_t s = 0; s < strokes.size();) {
+        size_t e = s + 1;
+        while (e < strokes.size() && strokes[e].x0 - strokes[e - 1].x1 - 1 < 0.7 * cell)
+            ++e;
+        size_t count = 0;
+        for (size_t k = s; k < e; ++k) {
+            const double length = strokes[k].x1 - strokes[k].x0 + 1;
+            count += length > 1.4 * cell ? size_t(std::lround(length / cell)) : 1;
+        }
+        const double x0 = strokes[s].x0 - cell / 3, x1 = strokes[e - 1].x1 + cell / 3;
+        s = e;
+        size_t from = n, to = 0, read = 0;
+        bool other = false;
+        for (size_t i = 0; i < n; ++i) {
+            const double x = xOf(i);
+            if (x < x0 || x > x1)
+                continue;
+            if (line.keys[i] == dashKey) {
+                ++read;
+                from = std::min(from, i);
+                to = std::max(to, i + 1);
+            } else if (!isSpace(i)) {
+                other = true;
+            }
+        }
+        if (other || read == 0)
+            continue;
+        size_t spaces = 0;
+        for (size_t i = from; i < to; ++i)
+            spaces += isSpace(i);
+        if (read != count || spaces > 0)
+            changes.push_back({from, to, count});
+    }
+    if (changes.empty())
+        return;
+
+    TextLine result = line;
+    result.text.clear();
+    result.textScores.clear();
+    result.keys.clear();
+    result.secondChoices.clear();
+    result.steps.clear();
+    size_t next = 0;
+    for (size_t i = 0; i < n;) {
+        if (next < changes.size() && changes[next].from == i) {
+            const Change &c = changes[next++];
+            const size_t firstStep = line.steps[c.from], lastStep = line.steps[c.to - 1];
+            for (size_t k = 0; k < c.dashes; ++k) {
+                result.keys.push_back(dashKey);
+                result.textScores.push_back(line.textScores[c.from]);
+                result.secondChoices.push_back({});
+                result.steps.push_back(c.dashes > 1 ? firstStep + (lastStep - firstStep) * k / (c.dashes - 1)
+                                                    : firstStep);
+            }
+            i = c.to;
+            continue;
+        }
+        result.keys.push_back(line.keys[i]);
+        result.textScores.push_back(line.textScores[i]);
+        result.secondChoices.push_back(line.secondChoices[i]);
+        result.steps.push_back(line.steps[i]);
+        ++i;
     }
     for (const size_t k : result.keys)
         result.text += keys[k];
