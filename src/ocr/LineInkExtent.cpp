@@ -156,30 +156,99 @@ void widenOverLineInk(const cv::Mat &image, std::vector<TextBox> &boxes)
     }
 }
 
-void recountUnderscores(TextLine &line, const std::vector<std::string> &keys, const cv::Mat &image)
+namespace {
+
+// A recognised line measured on its crop: the key of the mark looked for, the crop's pixels
+// per model step, the character cell and the line's ink band.
+struct LineMeasure
+{
+    size_t key = 0;
+    double stepWidth = 0.0;
+    double cell = 0.0;
+    cv::Mat ink;
+    int bandTop = 0, bandEnd = 0;
+};
+
+// False where the line is too short to measure, the dictionary has no such mark, the cell
+// cannot be told or the band is too low to tell strokes apart.
+bool measureLine(const TextLine &line, const std::vector<std::string> &keys, const cv::Mat &image,
+                 const std::string &mark, LineMeasure &m)
 {
     const size_t n = line.keys.size();
     if (n < 4 || line.stepCount == 0 || line.steps.size() != n)
+        return false;
+    const auto found = std::find(keys.begin(), keys.end(), mark);
+    if (found == keys.end())
+        return false;
+    m.key = size_t(found - keys.begin());
+    m.stepWidth = double(image.cols) / double(line.stepCount);
+    m.cell = lineCellWidth(line, keys, image.cols);
+    return m.cell >= 3.0 && lineInkBand(image, m.ink, m.bandTop, m.bandEnd) && m.bandEnd - m.bandTop >= 6;
+}
+
+// Characters [from, to) of a line replaced by count marks of one key (to == from: inserted
+// before from), the changes in order and apart.
+struct MarkEdit
+{
+    size_t from, to;
+    size_t count;
+};
+
+void applyMarkEdits(TextLine &line, const std::vector<std::string> &keys, size_t key, float score,
+                    const std::vector<MarkEdit> &edits)
+{
+    const size_t n = line.keys.size();
+    TextLine result = line;
+    result.text.clear();
+    result.textScores.clear();
+    result.keys.clear();
+    result.secondChoices.clear();
+    result.steps.clear();
+    size_t next = 0;
+    for (size_t i = 0; i <= n;) {
+        if (next < edits.size() && edits[next].from == i) {
+            const MarkEdit &e = edits[next++];
+            // Inserted marks take the step of the character after them; replacing ones spread
+            // over the steps of those they replace.
+            const size_t first = e.to > e.from ? line.steps[e.from] : (i < n ? line.steps[i] : line.stepCount - 1);
+            const size_t last = e.to > e.from ? line.steps[e.to - 1] : first;
+            for (size_t k = 0; k < e.count; ++k) {
+                result.keys.push_back(key);
+                result.textScores.push_back(e.to > e.from ? line.textScores[e.from] : score);
+                result.secondChoices.push_back({});
+                result.steps.push_back(e.count > 1 ? first + (last - first) * k / (e.count - 1) : first);
+            }
+            if (e.to > e.from) {
+                i = e.to;
+                continue;
+            }
+        }
+        if (i == n)
+            break;
+        result.keys.push_back(line.keys[i]);
+        result.textScores.push_back(line.textScores[i]);
+        result.secondChoices.push_back(line.secondChoices[i]);
+        result.steps.push_back(line.steps[i]);
+        ++i;
+    }
+    for (const size_t k : result.keys)
+        result.text += keys[k];
+    line = std::move(result);
+}
+
+} // namespace
+
+void recountUnderscores(TextLine &line, const std::vector<std::string> &keys, const cv::Mat &image)
+{
+    LineMeasure m;
+    if (!measureLine(line, keys, image, "_", m))
         return;
-    const auto underscore = std::find(keys.begin(), keys.end(), std::string("_"));
-    if (underscore == keys.end())
-        return;
-    const size_t underscoreKey = size_t(underscore - keys.begin());
+    const size_t n = line.keys.size();
+    const size_t underscoreKey = m.key;
     const auto isSpace = [&](size_t i) { return line.keys[i] < keys.size() && keys[line.keys[i]] == " "; };
-
-    // The character cell, measured on the line's letters.
-    const double stepWidth = double(image.cols) / double(line.stepCount);
-    const double cell = lineCellWidth(line, keys, image.cols);
-    if (cell < 3.0)
-        return;
-
-    cv::Mat ink;
-    int bandTop = 0, bandEnd = 0;
-    if (!lineInkBand(image, ink, bandTop, bandEnd))
-        return;
-    const int bandRows = bandEnd - bandTop;
-    if (bandRows < 6)
-        return;
+    const double stepWidth = m.stepWidth, cell = m.cell;
+    const cv::Mat &ink = m.ink;
+    const int bandTop = m.bandTop, bandEnd = m.bandEnd, bandRows = bandEnd - bandTop;
 
     // Strokes: runs of ink along a row, at least most of a cell long, in the low rows of the
     // band or just under it.
@@ -235,7 +304,7 @@ void recountUnderscores(TextLine &line, const std::vector<std::string> &keys, co
     }
 
     const auto xOf = [&](size_t i) { return (double(line.steps[i]) + 0.5) * stepWidth; };
-    std::vector<std::pair<size_t, size_t>> inserts; // before character index, how many
+    std::vector<MarkEdit> inserts;
     for (const auto &[x0, x1] : merged) {
         // A stroke under letters is their underline, not underscores. The underscores go
         // before the first character past the stroke's start.
@@ -254,62 +323,27 @@ void recountUnderscores(TextLine &line, const std::vector<std::string> &keys, co
         }
         const size_t shown = size_t(std::lround(double(x1 - x0 + 1) / cell));
         if (!underLetters && shown > found)
-            inserts.emplace_back(at, shown - found);
+            inserts.push_back({at, at, shown - found});
     }
-    if (inserts.empty())
-        return;
-    TextLine result = line;
-    result.text.clear();
-    result.textScores.clear();
-    result.keys.clear();
-    result.secondChoices.clear();
-    result.steps.clear();
-    size_t next = 0;
-    for (size_t i = 0; i <= n; ++i) {
-        for (; next < inserts.size() && inserts[next].first == i; ++next) {
-            for (size_t k = 0; k < inserts[next].second; ++k) {
-                result.keys.push_back(underscoreKey);
-                result.textScores.push_back(0.5f);
-                result.secondChoices.push_back({});
-                result.steps.push_back(i < n ? line.steps[i] : line.stepCount - 1);
-            }
-        }
-        if (i == n)
-            break;
-        result.keys.push_back(line.keys[i]);
-        result.textScores.push_back(line.textScores[i]);
-        result.secondChoices.push_back(line.secondChoices[i]);
-        result.steps.push_back(line.steps[i]);
-    }
-    for (const size_t k : result.keys)
-        result.text += keys[k];
-    line = std::move(result);
+    if (!inserts.empty())
+        applyMarkEdits(line, keys, underscoreKey, 0.5f, inserts);
 }
 
 void recountDashes(TextLine &line, const std::vector<std::string> &keys, const cv::Mat &image)
 {
-    const size_t n = line.keys.size();
-    if (n < 4 || line.stepCount == 0 || line.steps.size() != n)
-        return;
     const auto dash = std::find(keys.begin(), keys.end(), std::string("-"));
-    if (dash == keys.end())
+    if (dash == keys.end() ||
+        std::find(line.keys.begin(), line.keys.end(), size_t(dash - keys.begin())) == line.keys.end())
         return;
-    const size_t dashKey = size_t(dash - keys.begin());
-    if (std::find(line.keys.begin(), line.keys.end(), dashKey) == line.keys.end())
+    LineMeasure m;
+    if (!measureLine(line, keys, image, "-", m))
         return;
+    const size_t n = line.keys.size();
+    const size_t dashKey = m.key;
     const auto isSpace = [&](size_t i) { return line.keys[i] < keys.size() && keys[line.keys[i]] == " "; };
-
-    const double stepWidth = double(image.cols) / double(line.stepCount);
-    const double cell = lineCellWidth(line, keys, image.cols);
-    if (cell < 3.0)
-        return;
-    cv::Mat ink;
-    int bandTop = 0, bandEnd = 0;
-    if (!lineInkBand(image, ink, bandTop, bandEnd))
-        return;
-    const int bandRows = bandEnd - bandTop;
-    if (bandRows < 6)
-        return;
+    const double stepWidth = m.stepWidth, cell = m.cell;
+    const cv::Mat &ink = m.ink;
+    const int bandTop = m.bandTop, bandEnd = m.bandEnd, bandRows = bandEnd - bandTop;
 
     // Per column of the band: the rows its ink spans (none: -1).
     std::vector<int> top(size_t(ink.cols), -1), bottom(size_t(ink.cols), -1);
@@ -355,12 +389,7 @@ void recountDashes(TextLine &line, const std::vector<std::string> &keys, const c
     const auto xOf = [&](size_t i) { return (double(line.steps[i]) + 0.5) * stepWidth; };
     // Groups of strokes closer than a space; each group replaces the dashes and spaces read
     // over it, when nothing else was read there.
-    struct Change
-    {
-        size_t from, to; // characters [from, to) replaced
-        size_t dashes;
-    };
-    std::vector<Change> changes;
+    std::vector<MarkEdit> changes;
     for (size_t s = 0; s < strokes.size();) {
         size_t e = s + 1;
         while (e < strokes.size() && strokes[e].x0 - strokes[e - 1].x1 - 1 < 0.7 * cell)
@@ -394,37 +423,6 @@ void recountDashes(TextLine &line, const std::vector<std::string> &keys, const c
         if (read != count || spaces > 0)
             changes.push_back({from, to, count});
     }
-    if (changes.empty())
-        return;
-
-    TextLine result = line;
-    result.text.clear();
-    result.textScores.clear();
-    result.keys.clear();
-    result.secondChoices.clear();
-    result.steps.clear();
-    size_t next = 0;
-    for (size_t i = 0; i < n;) {
-        if (next < changes.size() && changes[next].from == i) {
-            const Change &c = changes[next++];
-            const size_t firstStep = line.steps[c.from], lastStep = line.steps[c.to - 1];
-            for (size_t k = 0; k < c.dashes; ++k) {
-                result.keys.push_back(dashKey);
-                result.textScores.push_back(line.textScores[c.from]);
-                result.secondChoices.push_back({});
-                result.steps.push_back(c.dashes > 1 ? firstStep + (lastStep - firstStep) * k / (c.dashes - 1)
-                                                    : firstStep);
-            }
-            i = c.to;
-            continue;
-        }
-        result.keys.push_back(line.keys[i]);
-        result.textScores.push_back(line.textScores[i]);
-        result.secondChoices.push_back(line.secondChoices[i]);
-        result.steps.push_back(line.steps[i]);
-        ++i;
-    }
-    for (const size_t k : result.keys)
-        result.text += keys[k];
-    line = std::move(result);
+    if (!changes.empty())
+        applyMarkEdits(line, keys, dashKey, 0.f, changes);
 }

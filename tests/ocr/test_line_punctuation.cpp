@@ -57,6 +57,47 @@ Decoded decoded(const QString &text, const RunnerUps &runnerUps)
     return d;
 }
 
+// A monospaced line drawn as a crop of the recogniser's input, and the line as read: each read
+// character at the middle of the shown cell it stands for (a read space the picture does not
+// show between two cells), one model step per 3 pixels.
+struct ReadCrop
+{
+    QImage image;
+    Decoded read;
+    cv::Mat crop() { return cv::Mat(image.height(), image.width(), CV_8UC3, image.bits(), size_t(image.bytesPerLine())); }
+};
+
+ReadCrop readCrop(const QString &shown, const QString &read, QColor background, QColor text, bool underline = false)
+{
+    QFont font(QStringLiteral("DejaVu Sans Mono"));
+    font.setPixelSize(16);
+    font.setUnderline(underline);
+    const QFontMetrics metrics(font);
+    ReadCrop r;
+    r.image = QImage(metrics.horizontalAdvance(shown) + 12, 26, QImage::Format_RGB888);
+    r.image.fill(background);
+    QPainter p(&r.image);
+    p.setPen(text);
+    p.setFont(font);
+    p.drawText(6, 18, shown);
+    p.end();
+    r.read = decoded(read, {});
+    r.read.line.stepCount = size_t(r.image.width() / 3);
+    const double cell = metrics.horizontalAdvance(QLatin1Char('x'));
+    int at = 0;
+    for (const QChar c : read) {
+        if (c == QLatin1Char(' ') && shown.at(at) != c) {
+            r.read.line.steps.push_back(size_t((6 + at * cell) / 3));
+            continue;
+        }
+        while (shown.at(at) != c)
+            ++at;
+        r.read.line.steps.push_back(size_t((6 + (at + 0.5) * cell) / 3));
+        ++at;
+    }
+    return r;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(RunnerUps)
@@ -377,31 +418,10 @@ private slots:
         QFETCH(QString, shown);
         QFETCH(QString, read);
         QFETCH(bool, underline);
-        QFont font(QStringLiteral("DejaVu Sans Mono"));
-        font.setPixelSize(16);
-        font.setUnderline(underline);
-        const QFontMetrics metrics(font);
-        QImage img(metrics.horizontalAdvance(shown) + 12, 26, QImage::Format_RGB888);
-        img.fill(QColor(30, 30, 30));
-        QPainter p(&img);
-        p.setPen(QColor(220, 220, 220));
-        p.setFont(font);
-        p.drawText(6, 18, shown);
-        p.end();
-        const cv::Mat crop(img.height(), img.width(), CV_8UC3, img.bits(), size_t(img.bytesPerLine()));
-        // The read characters at the cells of the shown ones they stand for, one step per 3 pixels.
-        Decoded d = decoded(read, {});
+        ReadCrop r = readCrop(shown, read, QColor(30, 30, 30), QColor(220, 220, 220), underline);
+        Decoded &d = r.read;
         d.key(U'_');
-        d.line.stepCount = size_t(img.width() / 3);
-        const double cell = metrics.horizontalAdvance(QLatin1Char('x'));
-        int at = 0;
-        for (const QChar c : read) {
-            while (shown.at(at) != c)
-                ++at;
-            d.line.steps.push_back(size_t((6 + (at + 0.5) * cell) / 3));
-            ++at;
-        }
-        recountUnderscores(d.line, d.keys, crop);
+        recountUnderscores(d.line, d.keys, r.crop());
         QTEST(QString::fromStdString(d.line.text), "counted");
         QCOMPARE(d.line.keys.size(), size_t(QString::fromStdString(d.line.text).size()));
     }
@@ -428,34 +448,9 @@ private slots:
     {
         QFETCH(QString, shown);
         QFETCH(QString, read);
-        QFont font(QStringLiteral("DejaVu Sans Mono"));
-        font.setPixelSize(16);
-        const QFontMetrics metrics(font);
-        QImage img(metrics.horizontalAdvance(shown) + 12, 26, QImage::Format_RGB888);
-        img.fill(QColor(250, 250, 250));
-        QPainter p(&img);
-        p.setPen(QColor(20, 20, 20));
-        p.setFont(font);
-        p.drawText(6, 18, shown);
-        p.end();
-        const cv::Mat crop(img.height(), img.width(), CV_8UC3, img.bits(), size_t(img.bytesPerLine()));
-        // The read characters at the cells of the shown ones they stand for, one step per 3
-        // pixels; a space the picture does not show between two cells.
-        Decoded d = decoded(read, {});
-        d.line.stepCount = size_t(img.width() / 3);
-        const double cell = metrics.horizontalAdvance(QLatin1Char('x'));
-        int at = 0;
-        for (const QChar c : read) {
-            if (c == QLatin1Char(' ') && shown.at(at) != c) {
-                d.line.steps.push_back(size_t((6 + at * cell) / 3));
-                continue;
-            }
-            while (shown.at(at) != c)
-                ++at;
-            d.line.steps.push_back(size_t((6 + (at + 0.5) * cell) / 3));
-            ++at;
-        }
-        recountDashes(d.line, d.keys, crop);
+        ReadCrop r = readCrop(shown, read, QColor(250, 250, 250), QColor(20, 20, 20));
+        Decoded &d = r.read;
+        recountDashes(d.line, d.keys, r.crop());
         QTEST(QString::fromStdString(d.line.text), "counted");
         QCOMPARE(d.line.keys.size(), size_t(QString::fromStdString(d.line.text).size()));
         QCOMPARE(d.line.steps.size(), d.line.keys.size());
