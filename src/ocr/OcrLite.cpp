@@ -147,7 +147,7 @@ OcrResult OcrLite::runDetection(const char *path, const char *imgName, cv::Mat &
     log("---------- step: crnnNet getTextLine ----------\n");
     std::vector<TextLine> lines = crnnNet.getTextLines(parts);
     settleBesideChinese(lines, boxes, parts);
-    addRuleLines(padded, crnnNet.keys(), boxes, lines);
+    addRuleLines(padded, crnnNet.keys(), boxes, lines, originRect);
 
     // The box picture. A padded image is this run's own copy, so the boxes go straight onto it
     // and only the input's rectangle is copied out; without padding it is the caller's input,

@@ -65,7 +65,7 @@ double lineCellWidth(const TextLine &line, const std::vector<std::string> &keys,
 }
 
 void addRuleLines(const cv::Mat &image, const std::vector<std::string> &keys, std::vector<TextBox> &boxes,
-                  std::vector<TextLine> &lines)
+                  std::vector<TextLine> &lines, const cv::Rect &content)
 {
     const size_t dashKey = keyOf(keys, "-"), equalsKey = keyOf(keys, "="), underscoreKey = keyOf(keys, "_");
     const cv::Mat grey = greyPicture(image);
@@ -108,10 +108,17 @@ void addRuleLines(const cv::Mat &image, const std::vector<std::string> &keys, st
     }
     const double pitch = distances.empty() ? height : median(distances);
 
-    cv::Mat ink;
-    cv::threshold(grey, ink, 0, 255, cv::THRESH_BINARY | cv::THRESH_OTSU);
-    if (cv::countNonZero(ink) * 2 > ink.rows * ink.cols)
-        cv::bitwise_not(ink, ink);
+    // Ink and background as the capture alone shows them: around a small dark capture the white
+    // padding is most of the picture and would pass for its background.
+    const cv::Rect inside = content.empty() ? bounds : content & bounds;
+    if (inside.empty())
+        return;
+    cv::Mat ink = cv::Mat::zeros(grey.size(), CV_8U);
+    cv::Mat insideInk;
+    cv::threshold(grey(inside), insideInk, 0, 255, cv::THRESH_BINARY | cv::THRESH_OTSU);
+    if (cv::countNonZero(insideInk) * 2 > inside.area())
+        cv::bitwise_not(insideInk, insideInk);
+    insideInk.copyTo(ink(inside));
     cv::Mat free = ink.clone();
     for (const cv::Rect &r : rects) {
         const int margin = int(kCoreMargin * r.height);

@@ -20,6 +20,7 @@ double lineCellWidth(const TextLine &line, const std::vector<std::string> &keys,
 // row's foot "_"), as many as the rule is cells long (the cell of the nearest line). Rules
 // under text, boxes' frames and table borders (strokes with text or lines crossing right above
 // or below them) are left alone. image: the picture the boxes were found in; boxes and lines
-// index for index.
+// index for index. content: the capture's rectangle in the image (the rest is padding, which
+// tells nothing of ink and background); empty: the whole image.
 void addRuleLines(const cv::Mat &image, const std::vector<std::string> &keys, std::vector<TextBox> &boxes,
-                  std::vector<TextLine> &lines);
+                  std::vector<TextLine> &lines, const cv::Rect &content = cv::Rect());

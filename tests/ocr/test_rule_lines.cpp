@@ -127,6 +127,24 @@ private slots:
                  qPrintable(QStringLiteral("box at y %1").arg(added.y)));
     }
 
+    // A small dark capture inside the engine's white padding, which outweighs it: the rule is
+    // found by the capture's own ink.
+    void ruleInDarkCaptureInsidePadding()
+    {
+        Terminal t = terminal({"Results of the test run", QString(30, '='), "all passed"}, {0, 2});
+        t.image.invertPixels();
+        const int pad = 80;
+        const cv::Mat capture(t.image.height(), t.image.width(), CV_8UC3, t.image.bits(), size_t(t.image.bytesPerLine()));
+        cv::Mat padded;
+        cv::copyMakeBorder(capture, padded, pad, pad, pad, pad, cv::BORDER_CONSTANT, cv::Scalar(255, 255, 255));
+        for (TextBox &box : t.boxes) {
+            for (cv::Point &p : box.points)
+                p += cv::Point(pad, pad);
+        }
+        addRuleLines(padded, t.keys, t.boxes, t.lines, cv::Rect(pad, pad, capture.cols, capture.rows));
+        QCOMPARE(texts(t), (QStringList{"Results of the test run", "all passed", QString(30, '=')}));
+    }
+
     // A rule that goes on past the box of its row's beginning ("+++-==" of a table's header
     // line) is that line's end.
     void ruleContinuesItsRow()
