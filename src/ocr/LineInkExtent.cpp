@@ -417,10 +417,18 @@ void recountDashes(TextLine &line, const std::vector<std::string> &keys, const c
         }
         if (other || read == 0)
             continue;
+        // Dashes read right beside the run belong to it, wherever their steps fell.
+        for (; from > 0 && line.keys[from - 1] == dashKey; --from)
+            ++read;
+        for (; to < n && line.keys[to] == dashKey; ++to)
+            ++read;
         size_t spaces = 0;
         for (size_t i = from; i < to; ++i)
             spaces += isSpace(i);
-        if (read != count || spaces > 0)
+        // Marks are only added: a recogniser does not make up a dash, while strokes of a
+        // proportional font may stand further apart than a group's.
+        const bool apart = changes.empty() || from >= changes.back().to;
+        if (apart && count >= read && (count > read || spaces > 0))
             changes.push_back({from, to, count});
     }
     if (!changes.empty())
