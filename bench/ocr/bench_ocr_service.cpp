@@ -23,6 +23,9 @@
 //           Where the text has punctuation that exists in both widths (，and , ...), the
 //           marks read in the width the text has and in the other width are counted, and so
 //           are Han characters that look like a symbol (一 二 十 ...) kept or read as one.
+//           Underscores, dashes and equals signs (which a line draws as one stroke when they
+//           follow each other) are counted kept, and those read beyond the text; so are the
+//           lines holding __, -- or == read whole, and the lines of such marks alone (rules).
 //   --pad-width W: each image narrower than W is first widened to W with its own background
 //           (the colour of its top-left pixel) on the right, as a wide drag or a full-screen
 //           capture has the same lines beside empty space.
@@ -241,13 +244,37 @@ struct MarkFigures
     long long wide = 0, wideKept = 0, wideNarrowed = 0;       // full-width in the text
     long long narrow = 0, narrowKept = 0, narrowWidened = 0;  // ASCII in the text
     long long han = 0, hanKept = 0, hanAsSymbol = 0;          // 一 二 十 in the text
+    long long low = 0, lowKept = 0, lowExtra = 0;             // _ - = in the text; more read
+    long long lowLines = 0, lowLinesWhole = 0;                // lines holding __ -- ==
+    long long rules = 0, rulesWhole = 0;                      // lines of marks alone (-----)
     void add(const MarkFigures &o)
     {
         wide += o.wide, wideKept += o.wideKept, wideNarrowed += o.wideNarrowed;
         narrow += o.narrow, narrowKept += o.narrowKept, narrowWidened += o.narrowWidened;
         han += o.han, hanKept += o.hanKept, hanAsSymbol += o.hanAsSymbol;
+        low += o.low, lowKept += o.lowKept, lowExtra += o.lowExtra;
+        lowLines += o.lowLines, lowLinesWhole += o.lowLinesWhole, rules += o.rules, rulesWhole += o.rulesWhole;
     }
 };
+
+bool isLowMark(QChar c)
+{
+    return c == QLatin1Char('_') || c == QLatin1Char('-') || c == QLatin1Char('=');
+}
+
+// Whether the line appears in the text read, inside one of its lines, with no more of the
+// same marks right before or after it (a rule of 20 dashes is not found in one of 30).
+bool readWhole(const QString &line, const QString &read)
+{
+    for (const QString &got : read.split(QLatin1Char('\n'))) {
+        for (qsizetype at = got.indexOf(line); at >= 0; at = got.indexOf(line, at + 1)) {
+            const qsizetype end = at + line.size();
+            if ((at == 0 || got[at - 1] != line.front()) && (end == got.size() || got[end] != line.back()))
+                return true;
+        }
+    }
+    return false;
+}
 
 // Aligns the text read with the expected text (the edit distance's path) and counts, per
 // expected mark, what was read in its place.
@@ -279,16 +306,40 @@ MarkFigures markFigures(const QString &read, const QString &truth)
             f.hanAsSymbol += !got.isNull() && got.unicode() < 0x7F && got.isPunct() + got.isSymbol() > 0;
         }
     };
+    const auto countLow = [&f](QChar expected, QChar got) {
+        if (isLowMark(expected)) {
+            ++f.low;
+            f.lowKept += got == expected;
+        } else if (isLowMark(got)) {
+            ++f.lowExtra;
+        }
+    };
     int i = n, j = m;
-    while (j > 0) {
-        if (i > 0 && at(i, j) == at(i - 1, j - 1) + (read[i - 1] == truth[j - 1] ? 0 : 1)) {
+    while (j > 0 || i > 0) {
+        if (i > 0 && j > 0 && at(i, j) == at(i - 1, j - 1) + (read[i - 1] == truth[j - 1] ? 0 : 1)) {
             count(truth[j - 1], read[i - 1]);
+            countLow(truth[j - 1], read[i - 1]);
             --i, --j;
-        } else if (i > 0 && at(i, j) == at(i - 1, j) + 1) {
+        } else if (i > 0 && (j == 0 || at(i, j) == at(i - 1, j) + 1)) {
+            countLow(QChar(), read[i - 1]);
             --i;
         } else {
             count(truth[j - 1], QChar());
+            countLow(truth[j - 1], QChar());
             --j;
+        }
+    }
+    for (const QString &line : truth.split(QLatin1Char('\n'))) {
+        const bool rule = line.size() >= 4 && std::all_of(line.begin(), line.end(), [](QChar c) {
+            return isLowMark(c) || c == QLatin1Char('+') || c == QLatin1Char(' ');
+        });
+        if (rule) {
+            ++f.rules;
+            f.rulesWhole += readWhole(line, read);
+        } else if (line.contains(QLatin1String("__")) || line.contains(QLatin1String("--")) ||
+                   line.contains(QLatin1String("=="))) {
+            ++f.lowLines;
+            f.lowLinesWhole += readWhole(line, read);
         }
     }
     return f;
@@ -527,6 +578,14 @@ int main(int argc, char *argv[])
             std::printf("%-8s full-width %lld/%lld, %lld ASCII; ASCII %lld/%lld, %lld full-width; Han %lld/%lld, %lld symbol\n",
                         qPrintable(g.name), k.wideKept, k.wide, k.wideNarrowed, k.narrowKept, k.narrow,
                         k.narrowWidened, k.hanKept, k.han, k.hanAsSymbol);
+        }
+        std::printf("_ - = as read: kept / in the text, more read; lines with __ -- == whole; lines of marks alone whole\n");
+        for (const Group &g : groups) {
+            const MarkFigures &k = g.marks;
+            if (k.low + k.lowExtra == 0)
+                continue;
+            std::printf("%-8s marks %lld/%lld, %lld more; lines %lld/%lld; rules %lld/%lld\n", qPrintable(g.name),
+                        k.lowKept, k.low, k.lowExtra, k.lowLinesWhole, k.lowLines, k.rulesWhole, k.rules);
         }
     }
     std::printf("predictions and times.tsv in %s\n", qPrintable(outFolder));

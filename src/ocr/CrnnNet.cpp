@@ -193,6 +193,7 @@ TextLine CrnnNet::decode(const ModelOutput &out, const cv::Mat &image) const
         throw Ort::Exception("recognition model output is not three-dimensional", kErrorFail);
     TextLine line = decodeScores(out.data, out.count, size_t(out.dims[1]), size_t(out.dims[2]));
     recountUnderscores(line, m_keys, image);
+    recountDashes(line, m_keys, image);
     line.text = settleLinePunctuation(line, m_keys, lineContext(line, m_keys, image, false));
     return line;
 }

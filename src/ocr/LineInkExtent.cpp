@@ -1,14 +1,20 @@
 #include "ocr/LineInkExtent.h"
 
+#include "ocr/RuleLines.h"
+
 #include <opencv2/imgproc.hpp>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 namespace {
 
-// A box leans no more than this many pixels over its length to count as level.
-constexpr int kLevelSlack = 2;
+// A box leans no more than this many pixels, or this share of its length (3 degrees), to count
+// as level: the detector tilts a box of one level line by a few pixels where its ends are ragged
+// (a short word of a terminal line by 3 pixels over 70).
+constexpr int kLevelSlack = 3;
+constexpr double kLevelSlope = 0.05;
 // The widening crosses blanks narrower than this share of the box's height (a space is wider).
 constexpr double kGapHeights = 0.3;
 // The top of a box holds the ink of the line above it (its descenders, its underscores).
@@ -73,9 +79,11 @@ void widenOverLineInk(const cv::Mat &image, std::vector<TextBox> &boxes)
     for (size_t i = 0; i < boxes.size(); ++i) {
         std::vector<cv::Point> &p = boxes[i].points;
         const cv::Rect r = rects[i];
-        if (p.size() != 4 || r.height < 8 || r.width < r.height || std::abs(p[0].y - p[1].y) > kLevelSlack ||
-            std::abs(p[3].y - p[2].y) > kLevelSlack)
+        const int slack = std::max(kLevelSlack, int(kLevelSlope * r.width));
+        if (p.size() != 4 || r.height < 8 || r.width < r.height || std::abs(p[0].y - p[1].y) > slack ||
+            std::abs(p[3].y - p[2].y) > slack) {
             continue;
+        }
         // Ink and background as Otsu's threshold parts the box (ink is the smaller class).
         cv::Mat ink;
         const double level = cv::threshold(grey(r), ink, 0, 255, cv::THRESH_BINARY | cv::THRESH_OTSU);
@@ -124,8 +132,17 @@ void widenOverLineInk(const cv::Mat &image, std::vector<TextBox> &boxes)
             --innerRight;
         const int margin = std::max(innerLeft - r.x, r.x + r.width - 1 - innerRight);
         const int left = reach(innerLeft, -1), right = reach(innerRight, 1);
+        // The marks reached keep a blank margin as the detector gives its boxes: the recogniser
+        // drops or parts a mark that touches the crop's edge. It lies in the blank beside them.
+        const auto blankBeside = [&](int from, int step, int wanted) {
+            int blank = 0;
+            for (int x = from + step; x >= 0 && x < grey.cols && blank < wanted && !inkIn(x) && !taken(x); x += step)
+                ++blank;
+            return blank;
+        };
+        const int wantedMargin = std::max(margin, r.height / 4);
         if (left < innerLeft) {
-            const int shift = std::max(0, r.x - (left - std::min(margin, innerLeft - r.x)));
+            const int shift = std::max(0, r.x - (left - blankBeside(left, -1, wantedMargin)));
             p[0].x -= shift;
             p[3].x -= shift;
         }
@@ -139,40 +156,99 @@ void widenOverLineInk(const cv::Mat &image, std::vector<TextBox> &boxes)
     }
 }
 
-void recountUnderscores(TextLine &line, const std::vector<std::string> &keys, const cv::Mat &image)
+namespace {
+
+// A recognised line measured on its crop: the key of the mark looked for, the crop's pixels
+// per model step, the character cell and the line's ink band.
+struct LineMeasure
+{
+    size_t key = 0;
+    double stepWidth = 0.0;
+    double cell = 0.0;
+    cv::Mat ink;
+    int bandTop = 0, bandEnd = 0;
+};
+
+// False where the line is too short to measure, the dictionary has no such mark, the cell
+// cannot be told or the band is too low to tell strokes apart.
+bool measureLine(const TextLine &line, const std::vector<std::string> &keys, const cv::Mat &image,
+                 const std::string &mark, LineMeasure &m)
 {
     const size_t n = line.keys.size();
     if (n < 4 || line.stepCount == 0 || line.steps.size() != n)
-        return;
-    const auto underscore = std::find(keys.begin(), keys.end(), std::string("_"));
-    if (underscore == keys.end())
-        return;
-    const size_t underscoreKey = size_t(underscore - keys.begin());
-    const auto isSpace = [&](size_t i) { return line.keys[i] < keys.size() && keys[line.keys[i]] == " "; };
+        return false;
+    const auto found = std::find(keys.begin(), keys.end(), mark);
+    if (found == keys.end())
+        return false;
+    m.key = size_t(found - keys.begin());
+    m.stepWidth = double(image.cols) / double(line.stepCount);
+    m.cell = lineCellWidth(line, keys, image.cols);
+    return m.cell >= 3.0 && lineInkBand(image, m.ink, m.bandTop, m.bandEnd) && m.bandEnd - m.bandTop >= 6;
+}
 
-    // The character cell: the mean step distance of neighbouring letters (no space between).
-    const double stepWidth = double(image.cols) / double(line.stepCount);
-    double sum = 0.0;
-    int pairs = 0;
-    for (size_t i = 1; i < n; ++i) {
-        if (isSpace(i) || isSpace(i - 1) || line.keys[i] == underscoreKey || line.keys[i - 1] == underscoreKey)
-            continue;
-        sum += double(line.steps[i] - line.steps[i - 1]);
-        ++pairs;
+// Characters [from, to) of a line replaced by count marks of one key (to == from: inserted
+// before from), the changes in order and apart.
+struct MarkEdit
+{
+    size_t from, to;
+    size_t count;
+};
+
+void applyMarkEdits(TextLine &line, const std::vector<std::string> &keys, size_t key, float score,
+                    const std::vector<MarkEdit> &edits)
+{
+    const size_t n = line.keys.size();
+    TextLine result = line;
+    result.text.clear();
+    result.textScores.clear();
+    result.keys.clear();
+    result.secondChoices.clear();
+    result.steps.clear();
+    size_t next = 0;
+    for (size_t i = 0; i <= n;) {
+        if (next < edits.size() && edits[next].from == i) {
+            const MarkEdit &e = edits[next++];
+            // Inserted marks take the step of the character after them; replacing ones spread
+            // over the steps of those they replace.
+            const size_t first = e.to > e.from ? line.steps[e.from] : (i < n ? line.steps[i] : line.stepCount - 1);
+            const size_t last = e.to > e.from ? line.steps[e.to - 1] : first;
+            for (size_t k = 0; k < e.count; ++k) {
+                result.keys.push_back(key);
+                result.textScores.push_back(e.to > e.from ? line.textScores[e.from] : score);
+                result.secondChoices.push_back({});
+                result.steps.push_back(e.count > 1 ? first + (last - first) * k / (e.count - 1) : first);
+            }
+            if (e.to > e.from) {
+                i = e.to;
+                continue;
+            }
+        }
+        if (i == n)
+            break;
+        result.keys.push_back(line.keys[i]);
+        result.textScores.push_back(line.textScores[i]);
+        result.secondChoices.push_back(line.secondChoices[i]);
+        result.steps.push_back(line.steps[i]);
+        ++i;
     }
-    if (pairs < 3)
-        return;
-    const double cell = sum / pairs * stepWidth;
-    if (cell < 3.0)
-        return;
+    for (const size_t k : result.keys)
+        result.text += keys[k];
+    line = std::move(result);
+}
 
-    cv::Mat ink;
-    int bandTop = 0, bandEnd = 0;
-    if (!lineInkBand(image, ink, bandTop, bandEnd))
+} // namespace
+
+void recountUnderscores(TextLine &line, const std::vector<std::string> &keys, const cv::Mat &image)
+{
+    LineMeasure m;
+    if (!measureLine(line, keys, image, "_", m))
         return;
-    const int bandRows = bandEnd - bandTop;
-    if (bandRows < 6)
-        return;
+    const size_t n = line.keys.size();
+    const size_t underscoreKey = m.key;
+    const auto isSpace = [&](size_t i) { return line.keys[i] < keys.size() && keys[line.keys[i]] == " "; };
+    const double stepWidth = m.stepWidth, cell = m.cell;
+    const cv::Mat &ink = m.ink;
+    const int bandTop = m.bandTop, bandEnd = m.bandEnd, bandRows = bandEnd - bandTop;
 
     // Strokes: runs of ink along a row, at least most of a cell long, in the low rows of the
     // band or just under it.
@@ -228,7 +304,7 @@ void recountUnderscores(TextLine &line, const std::vector<std::string> &keys, co
     }
 
     const auto xOf = [&](size_t i) { return (double(line.steps[i]) + 0.5) * stepWidth; };
-    std::vector<std::pair<size_t, size_t>> inserts; // before character index, how many
+    std::vector<MarkEdit> inserts;
     for (const auto &[x0, x1] : merged) {
         // A stroke under letters is their underline, not underscores. The underscores go
         // before the first character past the stroke's start.
@@ -247,34 +323,114 @@ void recountUnderscores(TextLine &line, const std::vector<std::string> &keys, co
         }
         const size_t shown = size_t(std::lround(double(x1 - x0 + 1) / cell));
         if (!underLetters && shown > found)
-            inserts.emplace_back(at, shown - found);
+            inserts.push_back({at, at, shown - found});
     }
-    if (inserts.empty())
+    if (!inserts.empty())
+        applyMarkEdits(line, keys, underscoreKey, 0.5f, inserts);
+}
+
+void recountDashes(TextLine &line, const std::vector<std::string> &keys, const cv::Mat &image)
+{
+    const auto dash = std::find(keys.begin(), keys.end(), std::string("-"));
+    if (dash == keys.end() ||
+        std::find(line.keys.begin(), line.keys.end(), size_t(dash - keys.begin())) == line.keys.end())
         return;
-    TextLine result = line;
-    result.text.clear();
-    result.textScores.clear();
-    result.keys.clear();
-    result.secondChoices.clear();
-    result.steps.clear();
-    size_t next = 0;
-    for (size_t i = 0; i <= n; ++i) {
-        for (; next < inserts.size() && inserts[next].first == i; ++next) {
-            for (size_t k = 0; k < inserts[next].second; ++k) {
-                result.keys.push_back(underscoreKey);
-                result.textScores.push_back(0.5f);
-                result.secondChoices.push_back({});
-                result.steps.push_back(i < n ? line.steps[i] : line.stepCount - 1);
+    LineMeasure m;
+    if (!measureLine(line, keys, image, "-", m))
+        return;
+    const size_t n = line.keys.size();
+    const size_t dashKey = m.key;
+    const auto isSpace = [&](size_t i) { return line.keys[i] < keys.size() && keys[line.keys[i]] == " "; };
+    const double stepWidth = m.stepWidth, cell = m.cell;
+    const cv::Mat &ink = m.ink;
+    const int bandTop = m.bandTop, bandEnd = m.bandEnd, bandRows = bandEnd - bandTop;
+
+    // Per column of the band: the rows its ink spans (none: -1).
+    std::vector<int> top(size_t(ink.cols), -1), bottom(size_t(ink.cols), -1);
+    for (int y = bandTop; y < bandEnd; ++y) {
+        const uchar *row = ink.ptr<uchar>(y);
+        for (int x = 0; x < ink.cols; ++x) {
+            if (!row[x])
+                continue;
+            if (top[size_t(x)] < 0)
+                top[size_t(x)] = y;
+            bottom[size_t(x)] = y;
+        }
+    }
+    // Strokes: runs of inked columns between blank ones whose ink lies in one thin band of rows
+    // in the letters' middle, longer than thick.
+    const int thin = std::max(2, int(0.14 * bandRows + 0.5));
+    const int middleTop = bandTop + int(0.25 * bandRows), middleEnd = bandTop + int(0.85 * bandRows);
+    struct Stroke
+    {
+        int x0, x1;
+    };
+    std::vector<Stroke> strokes;
+    for (int x = 0; x < ink.cols;) {
+        if (top[size_t(x)] < 0) {
+            ++x;
+            continue;
+        }
+        int end = x, high = top[size_t(x)], low = bottom[size_t(x)];
+        while (end < ink.cols && top[size_t(end)] >= 0) {
+            high = std::min(high, top[size_t(end)]);
+            low = std::max(low, bottom[size_t(end)]);
+            ++end;
+        }
+        const int thickness = low - high + 1;
+        if (x > 0 && end < ink.cols && thickness <= thin && high >= middleTop && low < middleEnd &&
+            end - x >= 2 * thickness && end - x >= cell / 4)
+            strokes.push_back({x, end - 1});
+        x = end;
+    }
+    if (strokes.empty())
+        return;
+
+    const auto xOf = [&](size_t i) { return (double(line.steps[i]) + 0.5) * stepWidth; };
+    // Groups of strokes closer than a space; each group replaces the dashes and spaces read
+    // over it, when nothing else was read there.
+    std::vector<MarkEdit> changes;
+    for (size_t s = 0; s < strokes.size();) {
+        size_t e = s + 1;
+        while (e < strokes.size() && strokes[e].x0 - strokes[e - 1].x1 - 1 < 0.7 * cell)
+            ++e;
+        size_t count = 0;
+        for (size_t k = s; k < e; ++k) {
+            const double length = strokes[k].x1 - strokes[k].x0 + 1;
+            count += length > 1.4 * cell ? size_t(std::lround(length / cell)) : 1;
+        }
+        const double x0 = strokes[s].x0 - cell / 3, x1 = strokes[e - 1].x1 + cell / 3;
+        s = e;
+        size_t from = n, to = 0, read = 0;
+        bool other = false;
+        for (size_t i = 0; i < n; ++i) {
+            const double x = xOf(i);
+            if (x < x0 || x > x1)
+                continue;
+            if (line.keys[i] == dashKey) {
+                ++read;
+                from = std::min(from, i);
+                to = std::max(to, i + 1);
+            } else if (!isSpace(i)) {
+                other = true;
             }
         }
-        if (i == n)
-            break;
-        result.keys.push_back(line.keys[i]);
-        result.textScores.push_back(line.textScores[i]);
-        result.secondChoices.push_back(line.secondChoices[i]);
-        result.steps.push_back(line.steps[i]);
+        if (other || read == 0)
+            continue;
+        // Dashes read right beside the run belong to it, wherever their steps fell.
+        for (; from > 0 && line.keys[from - 1] == dashKey; --from)
+            ++read;
+        for (; to < n && line.keys[to] == dashKey; ++to)
+            ++read;
+        size_t spaces = 0;
+        for (size_t i = from; i < to; ++i)
+            spaces += isSpace(i);
+        // Marks are only added: a recogniser does not make up a dash, while strokes of a
+        // proportional font may stand further apart than a group's.
+        const bool apart = changes.empty() || from >= changes.back().to;
+        if (apart && count >= read && (count > read || spaces > 0))
+            changes.push_back({from, to, count});
     }
-    for (const size_t k : result.keys)
-        result.text += keys[k];
-    line = std::move(result);
+    if (!changes.empty())
+        applyMarkEdits(line, keys, dashKey, 0.f, changes);
 }

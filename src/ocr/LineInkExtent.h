@@ -29,3 +29,11 @@ bool lineInkBand(const cv::Mat &image, cv::Mat &ink, int &bandTop, int &bandEnd)
 // the stroke is character cells long (the cell measured on the line's own letters). keys: the
 // recogniser's dictionary; image: the line crop it read.
 void recountUnderscores(TextLine &line, const std::vector<std::string> &keys, const cv::Mat &image);
+
+// Dashes that follow each other ("--all", "a--b") are read as one, or with a space between
+// them: the recogniser sees one mark where two short strokes stand close together. Where the
+// line crop shows such strokes (thin, at the letters' middle, nothing above or below them) under
+// the dashes read, the dashes and the spaces read between them become one dash per stroke; a
+// stroke several cells long (dashes drawn joined) counts its cells. Strokes a space apart stay
+// apart. keys: the recogniser's dictionary; image: the line crop it read.
+void recountDashes(TextLine &line, const std::vector<std::string> &keys, const cv::Mat &image);

@@ -2,6 +2,7 @@
 
 #include "ocr/LineInkExtent.h"
 #include "ocr/LinePunctuation.h"
+#include "ocr/RuleLines.h"
 
 #include <opencv2/imgproc.hpp>
 
@@ -131,14 +132,6 @@ OcrResult OcrLite::runDetection(const char *path, const char *imgName, cv::Mat &
     // The parts are cut from the padded image before the boxes are drawn on it.
     std::vector<cv::Mat> parts = cropPartImages(padded, boxes, path, imgName);
 
-    // The box picture. A padded image is this run's own copy, so the boxes go straight onto it
-    // and only the input's rectangle is copied out; without padding it is the caller's input,
-    // which is only read.
-    log("---------- step: drawTextBoxes ----------\n");
-    const bool ownCopy = originRect.x >= 1 && originRect.y >= 1;
-    cv::Mat boxPicture = ownCopy ? padded : padded.clone();
-    drawTextBoxes(boxPicture, boxes, thickness);
-
     log("---------- step: angleNet getAngles ----------\n");
     const std::vector<Angle> angles = angleNet.getAngles(parts, doAngle, mostAngle);
     for (size_t i = 0; i < angles.size(); ++i)
@@ -154,6 +147,16 @@ OcrResult OcrLite::runDetection(const char *path, const char *imgName, cv::Mat &
     log("---------- step: crnnNet getTextLine ----------\n");
     std::vector<TextLine> lines = crnnNet.getTextLines(parts);
     settleBesideChinese(lines, boxes, parts);
+    addRuleLines(padded, crnnNet.keys(), boxes, lines, originRect);
+
+    // The box picture. A padded image is this run's own copy, so the boxes go straight onto it
+    // and only the input's rectangle is copied out; without padding it is the caller's input,
+    // which is only read. They are drawn once every line is read (rules looked for in the
+    // picture among them).
+    log("---------- step: drawTextBoxes ----------\n");
+    const bool ownCopy = originRect.x >= 1 && originRect.y >= 1;
+    cv::Mat boxPicture = ownCopy ? padded : padded.clone();
+    drawTextBoxes(boxPicture, boxes, thickness);
     if (m_consoleOutput) {
         for (size_t i = 0; i < lines.size(); ++i) {
             log("textLine[%d](%s)\n", int(i), lines[i].text.c_str());
@@ -176,13 +179,15 @@ OcrResult OcrLite::runDetection(const char *path, const char *imgName, cv::Mat &
         for (const cv::Point &p : boxes[i].points)
             block.points.emplace_back(p.x - originRect.x, p.y - originRect.y);
         block.boxScore = boxes[i].score;
-        block.angleIndex = angles[i].index;
-        block.angleScore = angles[i].score;
-        block.angleTime = angles[i].time;
+        // Rule lines found beside the recognised ones have no crop of their own.
+        const Angle angle = i < angles.size() ? angles[i] : Angle{};
+        block.angleIndex = angle.index;
+        block.angleScore = angle.score;
+        block.angleTime = angle.time;
         block.text = lines[i].text;
         block.textScores = lines[i].textScores;
         block.crnnTime = lines[i].time;
-        block.blockTime = angles[i].time + lines[i].time;
+        block.blockTime = angle.time + lines[i].time;
         result.textBlocks.push_back(std::move(block));
     }
 

@@ -57,6 +57,47 @@ Decoded decoded(const QString &text, const RunnerUps &runnerUps)
     return d;
 }
 
+// A monospaced line drawn as a crop of the recogniser's input, and the line as read: each read
+// character at the middle of the shown cell it stands for (a read space the picture does not
+// show between two cells), one model step per 3 pixels.
+struct ReadCrop
+{
+    QImage image;
+    Decoded read;
+    cv::Mat crop() { return cv::Mat(image.height(), image.width(), CV_8UC3, image.bits(), size_t(image.bytesPerLine())); }
+};
+
+ReadCrop readCrop(const QString &shown, const QString &read, QColor background, QColor text, bool underline = false)
+{
+    QFont font(QStringLiteral("DejaVu Sans Mono"));
+    font.setPixelSize(16);
+    font.setUnderline(underline);
+    const QFontMetrics metrics(font);
+    ReadCrop r;
+    r.image = QImage(metrics.horizontalAdvance(shown) + 12, 26, QImage::Format_RGB888);
+    r.image.fill(background);
+    QPainter p(&r.image);
+    p.setPen(text);
+    p.setFont(font);
+    p.drawText(6, 18, shown);
+    p.end();
+    r.read = decoded(read, {});
+    r.read.line.stepCount = size_t(r.image.width() / 3);
+    const double cell = metrics.horizontalAdvance(QLatin1Char('x'));
+    int at = 0;
+    for (const QChar c : read) {
+        if (c == QLatin1Char(' ') && shown.at(at) != c) {
+            r.read.line.steps.push_back(size_t((6 + at * cell) / 3));
+            continue;
+        }
+        while (shown.at(at) != c)
+            ++at;
+        r.read.line.steps.push_back(size_t((6 + (at + 0.5) * cell) / 3));
+        ++at;
+    }
+    return r;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(RunnerUps)
@@ -377,33 +418,84 @@ private slots:
         QFETCH(QString, shown);
         QFETCH(QString, read);
         QFETCH(bool, underline);
-        QFont font(QStringLiteral("DejaVu Sans Mono"));
-        font.setPixelSize(16);
-        font.setUnderline(underline);
-        const QFontMetrics metrics(font);
-        QImage img(metrics.horizontalAdvance(shown) + 12, 26, QImage::Format_RGB888);
-        img.fill(QColor(30, 30, 30));
-        QPainter p(&img);
-        p.setPen(QColor(220, 220, 220));
-        p.setFont(font);
-        p.drawText(6, 18, shown);
-        p.end();
-        const cv::Mat crop(img.height(), img.width(), CV_8UC3, img.bits(), size_t(img.bytesPerLine()));
-        // The read characters at the cells of the shown ones they stand for, one step per 3 pixels.
-        Decoded d = decoded(read, {});
+        ReadCrop r = readCrop(shown, read, QColor(30, 30, 30), QColor(220, 220, 220), underline);
+        Decoded &d = r.read;
         d.key(U'_');
-        d.line.stepCount = size_t(img.width() / 3);
-        const double cell = metrics.horizontalAdvance(QLatin1Char('x'));
-        int at = 0;
-        for (const QChar c : read) {
-            while (shown.at(at) != c)
-                ++at;
-            d.line.steps.push_back(size_t((6 + (at + 0.5) * cell) / 3));
-            ++at;
-        }
-        recountUnderscores(d.line, d.keys, crop);
+        recountUnderscores(d.line, d.keys, r.crop());
         QTEST(QString::fromStdString(d.line.text), "counted");
         QCOMPARE(d.line.keys.size(), size_t(QString::fromStdString(d.line.text).size()));
+    }
+
+    // Dashes that follow each other, read as one or parted by a space, come out one per stroke
+    // shown; dashes a space apart, and a single one, stay as read.
+    void dashesCountedByTheirStrokes_data()
+    {
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("read");
+        QTest::addColumn<QString>("counted");
+        QTest::newRow("parted by a space") << QStringLiteral("--color[=WHEN]") << QStringLiteral("- -color[=WHEN]")
+                                           << QStringLiteral("--color[=WHEN]");
+        QTest::newRow("pair read as one") << QStringLiteral("-d, --directory") << QStringLiteral("-d, -directory")
+                                          << QStringLiteral("-d, --directory");
+        QTest::newRow("inside a word") << QStringLiteral("a--b + cd;") << QStringLiteral("a-b + cd;")
+                                       << QStringLiteral("a--b + cd;");
+        QTest::newRow("a space apart") << QStringLiteral("ab - -c") << QStringLiteral("ab - -c")
+                                       << QStringLiteral("ab - -c");
+        QTest::newRow("single") << QStringLiteral("x = a-b;") << QStringLiteral("x = a-b;")
+                                << QStringLiteral("x = a-b;");
+    }
+    void dashesCountedByTheirStrokes()
+    {
+        QFETCH(QString, shown);
+        QFETCH(QString, read);
+        ReadCrop r = readCrop(shown, read, QColor(250, 250, 250), QColor(20, 20, 20));
+        Decoded &d = r.read;
+        recountDashes(d.line, d.keys, r.crop());
+        QTEST(QString::fromStdString(d.line.text), "counted");
+        QCOMPARE(d.line.keys.size(), size_t(QString::fromStdString(d.line.text).size()));
+        QCOMPARE(d.line.steps.size(), d.line.keys.size());
+    }
+
+    // The dashes the detector left out before a word are taken into its box, level or tilted by
+    // a few pixels as the detector tilts short boxes, with a blank margin before the first one.
+    void boxWidenedOverLeadingDashes_data()
+    {
+        QTest::addColumn<int>("tilt");
+        QTest::newRow("level") << 0;
+        QTest::newRow("tilted by 3 pixels") << 3;
+    }
+    void boxWidenedOverLeadingDashes()
+    {
+        QFETCH(int, tilt);
+        QFont font(QStringLiteral("DejaVu Sans Mono"));
+        font.setPixelSize(16);
+        const QFontMetrics metrics(font);
+        const int cell = metrics.horizontalAdvance(QLatin1Char('x'));
+        const int textX = 40;
+        QImage img(300, 40, QImage::Format_RGB888);
+        img.fill(QColor(250, 250, 250));
+        QPainter p(&img);
+        p.setPen(QColor(20, 20, 20));
+        p.setFont(font);
+        p.drawText(textX, 26, QStringLiteral("--directory"));
+        p.end();
+        const cv::Mat picture(img.height(), img.width(), CV_8UC3, img.bits(), size_t(img.bytesPerLine()));
+        int firstInk = img.width();
+        for (int x = 0; x < img.width() && firstInk == img.width(); ++x)
+            for (int y = 0; y < img.height(); ++y)
+                if (qGray(img.pixel(x, y)) < 128) {
+                    firstInk = x;
+                    break;
+                }
+        // The detector's box: from the word's first letter, 22 pixels high and 70 long.
+        const int x0 = textX + 2 * cell, x1 = x0 + 70;
+        TextBox box;
+        box.points = {{x0, 9 + tilt}, {x1, 9}, {x1, 31}, {x0, 31 + tilt}};
+        std::vector<TextBox> boxes{box};
+        widenOverLineInk(picture, boxes);
+        const int left = std::min(boxes[0].points[0].x, boxes[0].points[3].x);
+        QVERIFY2(left <= firstInk - 2 && left >= firstInk - cell,
+                 qPrintable(QStringLiteral("box from %1, first dash at %2").arg(left).arg(firstInk)));
     }
 
     void lineWithoutClassesKeepsItsText()
