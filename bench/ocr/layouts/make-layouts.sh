@@ -17,6 +17,7 @@
 # fonts-wqy-microhei, fonts-dejavu, fonts-liberation2.
 set -eu
 HERE="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+. "$HERE/../windows.sh"
 OUT="$(realpath -m "${1:-$HERE}")"
 SOURCE="$HERE/../screens/source"
 mkdir -p "$OUT"
@@ -170,16 +171,6 @@ XVFB_PID=$!
 for _ in $(seq 50); do [ -s "$WORK/display" ] && break; sleep 0.1; done
 export DISPLAY=":$(cat "$WORK/display")"
 printf 'Xft.antialias: 1\nXft.hinting: 1\nXft.hintstyle: hintslight\nXft.rgba: none\n' | xrdb -
-
-window_of() {
-    local pid=$1 w=""
-    for _ in $(seq 100); do
-        w="$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | tail -1 || true)"
-        [ -n "$w" ] && break
-        sleep 0.1
-    done
-    echo "$w"
-}
 
 # An xterm showing FILE at GEOMETRY (COLSxROWS+X+Y); prints its pid.
 term() { # FILE GEOMETRY THEME POINTS LOCALE

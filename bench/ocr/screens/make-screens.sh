@@ -12,6 +12,7 @@
 # SOURCE: a text file of TEXTDIR, or cmd:LOCALE:COMMAND for a shell command's output in xterm.
 set -euo pipefail
 HERE="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+. "$HERE/../windows.sh"
 OUT="$(realpath -m "${1:-$HERE}")"
 TEXTS="$(realpath "${2:-$HERE/source}")"
 mkdir -p "$OUT"
@@ -92,16 +93,6 @@ height=950
 EOF
 }
 
-# The window of a process started here, once it is mapped.
-window_of() {
-    local pid=$1 w=""
-    for _ in $(seq 100); do
-        w="$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | tail -1 || true)"
-        [ -n "$w" ] && break
-        sleep 0.1
-    done
-    echo "$w"
-}
 
 # The window's text area (the largest stretch of the colour found deep inside it: no bars,
 # frames or scroll bars), trimmed to its text with a margin of its background.
