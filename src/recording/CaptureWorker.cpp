@@ -55,12 +55,13 @@ bool CaptureWorker::computeFrameGeometry()
         qWarning() << "[CaptureWorker] No screen set, cannot init capture resources";
         return false;
     }
+    // The frame is the source's device pixels, one for one.
     const QRect source =
         m_deviceRect.isEmpty() ? screenGrabDeviceRect(m_screenGeometry, m_dpr, m_captureRect) : m_deviceRect;
-    const int w = m_deviceRect.isEmpty() ? qRound(m_captureRect.width() * m_dpr) : m_deviceRect.width();
-    const int h = m_deviceRect.isEmpty() ? qRound(m_captureRect.height() * m_dpr) : m_deviceRect.height();
-    if (w < 1 || h < 1 || source.isEmpty()) {
-        qWarning() << "[CaptureWorker] Invalid physical dimensions:" << w << "x" << h;
+    const int w = source.width();
+    const int h = source.height();
+    if (source.isEmpty()) {
+        qWarning() << "[CaptureWorker] Invalid physical dimensions:" << m_captureRect.size() << "at ratio" << m_dpr;
         return false;
     }
     m_physWidth = w;
