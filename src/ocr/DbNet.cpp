@@ -31,7 +31,8 @@ void DbNet::loadModel(const std::string &path)
 }
 
 std::vector<TextBox> DbNet::getTextBoxes(const cv::Mat &src, const ScaleParam &scale, float boxScoreThresh,
-                                         float boxThresh, float unClipRatio) const
+                                         float boxThresh, float unClipRatio, std::vector<TextBox> *weak,
+                                         float weakScoreThresh) const
 {
     cv::Mat resized;
     cv::resize(src, resized, cv::Size(scale.dstWidth, scale.dstHeight));
@@ -63,11 +64,12 @@ std::vector<TextBox> DbNet::getTextBoxes(const cv::Mat &src, const ScaleParam &s
     const cv::Mat element = cv::getStructuringElement(cv::MORPH_RECT, cv::Size(2, 2));
     cv::dilate(thresholdMap, dilatedMap, element);
 
-    return extractBoxes(probMap, dilatedMap, scale, boxScoreThresh, unClipRatio);
+    return extractBoxes(probMap, dilatedMap, scale, boxScoreThresh, unClipRatio, weak, weakScoreThresh);
 }
 
 std::vector<TextBox> DbNet::extractBoxes(const cv::Mat &probMap, const cv::Mat &dilatedMap, const ScaleParam &scale,
-                                         float boxScoreThresh, float unClipRatio)
+                                         float boxScoreThresh, float unClipRatio, std::vector<TextBox> *weak,
+                                         float weakScoreThresh)
 {
     std::vector<std::vector<cv::Point>> contours;
     cv::findContours(dilatedMap, contours, cv::RETR_LIST, cv::CHAIN_APPROX_SIMPLE);
@@ -84,7 +86,8 @@ std::vector<TextBox> DbNet::extractBoxes(const cv::Mat &probMap, const cv::Mat &
         if (longSide < 3.f)
             continue;
         const float score = scoreBoxOnMap(corners, probMap);
-        if (score < boxScoreThresh)
+        const bool isWeak = score < boxScoreThresh;
+        if (isWeak && (!weak || score < weakScoreThresh))
             continue;
         const cv::RotatedRect expanded = expandBox(corners, unClipRatio);
         if (double(expanded.size.width) < 1.001 && double(expanded.size.height) < 1.001)
@@ -104,9 +107,11 @@ std::vector<TextBox> DbNet::extractBoxes(const cv::Mat &probMap, const cv::Mat &
             y = std::min(std::max(y, 0), scale.srcHeight - 1);
             box.points.emplace_back(x, y);
         }
-        boxes.push_back(std::move(box));
+        (isWeak ? *weak : boxes).push_back(std::move(box));
     }
     std::reverse(boxes.begin(), boxes.end());
+    if (weak)
+        std::reverse(weak->begin(), weak->end());
     return boxes;
 }
 

@@ -22,12 +22,16 @@ public:
     void setThreadCount(int n);
     void loadModel(const std::string &path);
 
+    // weak, when given, receives the boxes scored at least weakScoreThresh but below
+    // boxScoreThresh (enlarged like the rest).
     std::vector<TextBox> getTextBoxes(const cv::Mat &src, const ScaleParam &scale, float boxScoreThresh,
-                                      float boxThresh, float unClipRatio) const;
+                                      float boxThresh, float unClipRatio, std::vector<TextBox> *weak = nullptr,
+                                      float weakScoreThresh = 0.f) const;
 
     // The box search over the probability map (float) and the dilated binary map.
     static std::vector<TextBox> extractBoxes(const cv::Mat &probMap, const cv::Mat &dilatedMap,
-                                             const ScaleParam &scale, float boxScoreThresh, float unClipRatio);
+                                             const ScaleParam &scale, float boxScoreThresh, float unClipRatio,
+                                             std::vector<TextBox> *weak = nullptr, float weakScoreThresh = 0.f);
 
     bool hasSession() const { return m_model.isLoaded(); }
 

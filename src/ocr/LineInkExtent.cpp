@@ -141,13 +141,34 @@ void widenOverLineInk(const cv::Mat &image, std::vector<TextBox> &boxes)
             return blank;
         };
         const int wantedMargin = std::max(margin, r.height / 4);
-        if (left < innerLeft) {
+        // A thin level stroke at the box's left edge is a dash or an underscore the box cuts
+        // through where its faint end was not reached: it gets the margin too (a letter there,
+        // as in a justified column, is left as it is).
+        const auto strokeRows = [&](int x) {
+            int rows = 0;
+            for (int y = top; y < bottom; ++y) {
+                const double v = grey.at<uchar>(y, x);
+                rows += darkInk ? v < level : v > level;
+            }
+            return rows;
+        };
+        bool cutStroke = innerLeft - r.x <= 1;
+        int strokeLength = 0;
+        for (int x = innerLeft; cutStroke && x <= innerLeft + std::max(2, r.height / 5) && x < r.x + r.width; ++x) {
+            const int rows = strokeRows(x);
+            if (rows == 0)
+                break;
+            cutStroke = rows <= std::max(2, r.height / 6);
+            ++strokeLength;
+        }
+        cutStroke = cutStroke && strokeLength >= 2;
+        if (left < innerLeft || cutStroke) {
             const int shift = std::max(0, r.x - (left - blankBeside(left, -1, wantedMargin)));
             p[0].x -= shift;
             p[3].x -= shift;
         }
+        const int edge = r.x + r.width - 1;
         if (right > innerRight) {
-            const int edge = r.x + r.width - 1;
             const int shift = std::max(0, right + std::min(margin, edge - innerRight) - edge);
             p[1].x += shift;
             p[2].x += shift;

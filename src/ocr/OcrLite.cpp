@@ -3,6 +3,7 @@
 #include "ocr/LineInkExtent.h"
 #include "ocr/LinePunctuation.h"
 #include "ocr/RuleLines.h"
+#include "ocr/WeakBoxesOnRows.h"
 
 #include <opencv2/imgproc.hpp>
 
@@ -17,6 +18,34 @@ constexpr size_t kLogBufferSize = 8192;
 // Names of the optional diagnostic images of a detection from a matrix.
 constexpr const char *kDebugFolder = "";
 constexpr const char *kDebugName = "ocr";
+// Boxes the detector scores this high but below the box threshold are looked at again when
+// they stand on the row of a line it found.
+constexpr float kWeakBoxScoreThresh = 0.25f;
+
+// The boxes from first on that were taken in weakly and read as nothing sure are let go, with
+// their crops, angles and lines.
+void dropUnreadWeakBoxes(size_t first, std::vector<TextBox> &boxes, std::vector<cv::Mat> &parts,
+                         std::vector<Angle> &angles, std::vector<TextLine> &lines)
+{
+    size_t kept = first;
+    for (size_t i = first; i < lines.size(); ++i) {
+        if (!keepsWeakBoxLine(lines[i]))
+            continue;
+        if (kept != i) {
+            boxes[kept] = std::move(boxes[i]);
+            parts[kept] = std::move(parts[i]);
+            angles[kept] = angles[i];
+            lines[kept] = std::move(lines[i]);
+        }
+        ++kept;
+    }
+    if (kept < lines.size()) {
+        boxes.resize(kept);
+        parts.resize(kept);
+        angles.resize(kept);
+        lines.resize(kept);
+    }
+}
 } // namespace
 
 OcrLite::OcrLite() = default;
@@ -117,7 +146,11 @@ OcrResult OcrLite::runDetection(const char *path, const char *imgName, cv::Mat &
 
     log("---------- step: dbNet getTextBoxes ----------\n");
     const double start = nowMilliseconds();
-    std::vector<TextBox> boxes = dbNet.getTextBoxes(padded, scale, boxScoreThresh, boxThresh, unClipRatio);
+    std::vector<TextBox> weak;
+    std::vector<TextBox> boxes =
+        dbNet.getTextBoxes(padded, scale, boxScoreThresh, boxThresh, unClipRatio, &weak, kWeakBoxScoreThresh);
+    const size_t firstWeak = boxes.size();
+    addWeakBoxesOnRows(padded, weak, boxes);
     widenOverLineInk(padded, boxes);
     const double dbNetTime = nowMilliseconds() - start;
     log("dbNetTime(%fms)\n", dbNetTime);
@@ -133,7 +166,7 @@ OcrResult OcrLite::runDetection(const char *path, const char *imgName, cv::Mat &
     std::vector<cv::Mat> parts = cropPartImages(padded, boxes, path, imgName);
 
     log("---------- step: angleNet getAngles ----------\n");
-    const std::vector<Angle> angles = angleNet.getAngles(parts, doAngle, mostAngle);
+    std::vector<Angle> angles = angleNet.getAngles(parts, doAngle, mostAngle);
     for (size_t i = 0; i < angles.size(); ++i)
         log("angle[%d][index(%d), score(%f), time(%fms)]\n", int(i), angles[i].index, double(angles[i].score),
             angles[i].time);
@@ -146,6 +179,7 @@ OcrResult OcrLite::runDetection(const char *path, const char *imgName, cv::Mat &
     throwIfStopped(m_stop);
     log("---------- step: crnnNet getTextLine ----------\n");
     std::vector<TextLine> lines = crnnNet.getTextLines(parts);
+    dropUnreadWeakBoxes(firstWeak, boxes, parts, angles, lines);
     settleBesideChinese(lines, boxes, parts);
     addRuleLines(padded, crnnNet.keys(), boxes, lines, originRect);
 

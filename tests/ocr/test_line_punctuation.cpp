@@ -457,16 +457,25 @@ private slots:
     }
 
     // The dashes the detector left out before a word are taken into its box, level or tilted by
-    // a few pixels as the detector tilts short boxes, with a blank margin before the first one.
+    // a few pixels as the detector tilts short boxes, with a blank margin before the first one;
+    // so is a dash the box begins right on. A letter the box begins on is left as it is.
     void boxWidenedOverLeadingDashes_data()
     {
+        QTest::addColumn<QString>("text");
         QTest::addColumn<int>("tilt");
-        QTest::newRow("level") << 0;
-        QTest::newRow("tilted by 3 pixels") << 3;
+        QTest::addColumn<bool>("fromFirstInk");
+        QTest::addColumn<bool>("widened");
+        QTest::newRow("level") << QStringLiteral("--directory") << 0 << false << true;
+        QTest::newRow("tilted by 3 pixels") << QStringLiteral("--directory") << 3 << false << true;
+        QTest::newRow("box begins on the dash") << QStringLiteral("-B, --ignore") << 0 << true << true;
+        QTest::newRow("box begins on a letter") << QStringLiteral("Homework") << 0 << true << false;
     }
     void boxWidenedOverLeadingDashes()
     {
+        QFETCH(QString, text);
         QFETCH(int, tilt);
+        QFETCH(bool, fromFirstInk);
+        QFETCH(bool, widened);
         QFont font(QStringLiteral("DejaVu Sans Mono"));
         font.setPixelSize(16);
         const QFontMetrics metrics(font);
@@ -477,7 +486,7 @@ private slots:
         QPainter p(&img);
         p.setPen(QColor(20, 20, 20));
         p.setFont(font);
-        p.drawText(textX, 26, QStringLiteral("--directory"));
+        p.drawText(textX, 26, text);
         p.end();
         const cv::Mat picture(img.height(), img.width(), CV_8UC3, img.bits(), size_t(img.bytesPerLine()));
         int firstInk = img.width();
@@ -487,15 +496,19 @@ private slots:
                     firstInk = x;
                     break;
                 }
-        // The detector's box: from the word's first letter, 22 pixels high and 70 long.
-        const int x0 = textX + 2 * cell, x1 = x0 + 70;
+        // The detector's box, 22 pixels high and 70 long: from the word's first letter, or from
+        // the first ink.
+        const int x0 = fromFirstInk ? firstInk : textX + 2 * cell, x1 = x0 + 70;
         TextBox box;
         box.points = {{x0, 9 + tilt}, {x1, 9}, {x1, 31}, {x0, 31 + tilt}};
         std::vector<TextBox> boxes{box};
         widenOverLineInk(picture, boxes);
         const int left = std::min(boxes[0].points[0].x, boxes[0].points[3].x);
-        QVERIFY2(left <= firstInk - 2 && left >= firstInk - cell,
-                 qPrintable(QStringLiteral("box from %1, first dash at %2").arg(left).arg(firstInk)));
+        const QString where = QStringLiteral("box from %1, first ink at %2").arg(left).arg(firstInk);
+        if (widened)
+            QVERIFY2(left <= firstInk - 2 && left >= firstInk - cell, qPrintable(where));
+        else
+            QVERIFY2(left == firstInk, qPrintable(where));
     }
 
     void lineWithoutClassesKeepsItsText()

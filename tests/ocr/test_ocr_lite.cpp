@@ -4,6 +4,8 @@
 #include "OcrFixtures.h"
 #include "support/TestMain.h"
 
+#include "ocr/OcrImageInput.h"
+
 #include <QDir>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -178,6 +180,38 @@ private slots:
             read += QString::fromStdString(block.text);
         QVERIFY(!read.isEmpty());
         QCOMPARE(fullWidthMarks(read), fullWidthMarks(truth));
+    }
+
+    // Short tokens of marks the detector scores weakly are read on their rows: an option's
+    // short form before its long one on a dark terminal, a column of operators.
+    void shortTokensOnTheirRows_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QStringList>("beginnings");
+        QTest::newRow("grep's options, dark") << QStringLiteral("term-xterm-dark-9pt-rgb")
+                                              << QStringList{QStringLiteral("-f,"), QStringLiteral("-i,")};
+        QTest::newRow("operators, light") << QStringLiteral("term-xterm-light-12pt-rgb")
+                                          << QStringList{QStringLiteral("==,"), QStringLiteral("=,")};
+    }
+    void shortTokensOnTheirRows()
+    {
+        QFETCH(QString, name);
+        QFETCH(QStringList, beginnings);
+        const QImage img(QStringLiteral(SKARBO_SCREENS_DIR "/") + name + QStringLiteral(".webp"));
+        QVERIFY(!img.isNull());
+        // At its own size, as the engine reads a screen capture.
+        cv::Mat padded = paddedBgrFromImage(img, 50, 32);
+        ScaleParam scale{padded.cols, padded.rows, padded.cols, padded.rows, 1.f, 1.f};
+        const OcrResult result = m_core->runDetection("", "ocr", padded, cv::Rect(50, 50, img.width(), img.height()),
+                                                      scale, 0.5f, 0.3f, 1.6f, false, false);
+        QStringList read;
+        for (const TextBlock &block : result.textBlocks)
+            read << QString::fromStdString(block.text);
+        for (const QString &beginning : beginnings) {
+            const bool found = std::any_of(read.begin(), read.end(),
+                                           [&](const QString &line) { return line.startsWith(beginning); });
+            QVERIFY2(found, qPrintable(beginning + QStringLiteral(" in: ") + read.join(QStringLiteral(" | "))));
+        }
     }
 
     void blocksCarryTheRunValues()

@@ -1,0 +1,247 @@
+#include "ocr/WeakBoxesOnRows.h"
+
+#include "ocr/LineInkExtent.h"
+
+#include <opencv2/imgproc.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+namespace {
+
+// A weak box's middle lies within this share of a row box's height from the row box's middle.
+constexpr double kRowShare = 0.25;
+// And is no taller than this many row heights (a weak box over two rows is no token of one).
+constexpr double kTallest = 1.5;
+// At most this many row heights beside the row's box (a column of operators before its
+// descriptions, an option's short form before its long one).
+constexpr double kReachHeights = 6.0;
+// A weak token this many row heights or less beside a found box joins it.
+constexpr double kJoinHeights = 0.6;
+// The blank kept beside a weak box's ink, in row heights.
+constexpr double kMarginHeights = 0.3;
+// The ink of a weak box is followed along its row over blanks narrower than this share of the
+// row's height (a space is wider), at most this many row heights beyond the box, on rows below
+// this share of the row's height, where ink and background differ by this many grey levels.
+constexpr double kInkGapHeights = 0.3;
+constexpr double kInkReachHeights = 1.5;
+constexpr double kTopShare = 0.25;
+constexpr double kLeastContrast = 40.0;
+// Already found: this share of the weak box lies in a box the detector gave.
+constexpr double kCoveredShare = 0.3;
+// The mean confidence of a line read from a weak box that is kept.
+constexpr float kKeptConfidence = 0.6f;
+// A level box leans no more than this many pixels or this share of its length.
+constexpr int kLevelSlack = 3;
+constexpr double kLevelSlope = 0.05;
+
+bool isLevel(const TextBox &box, const cv::Rect &r)
+{
+    const std::vector<cv::Point> &p = box.points;
+    const int slack = std::max(kLevelSlack, int(kLevelSlope * r.width));
+    return p.size() == 4 && r.height >= 8 && std::abs(p[0].y - p[1].y) <= slack && std::abs(p[3].y - p[2].y) <= slack;
+}
+
+// The ink of a token on the row's rows (below the top share, which holds the line above's
+// descenders): from [left, right] on along the row over blanks narrower than a space, up to a
+// box found on the row or the reach; left and right become the ink's first and last columns.
+// Left as they are where the row shows no ink there.
+void inkAlongRow(const cv::Mat &grey, const cv::Rect &row, const std::vector<cv::Rect> &found, int &left, int &right)
+{
+    if (grey.empty())
+        return;
+    const cv::Rect bounds(0, 0, grey.cols, grey.rows);
+    const int reach = int(kInkReachHeights * row.height), gap = std::max(1, int(kInkGapHeights * row.height));
+    const int top = row.y + int(kTopShare * row.height);
+    const cv::Rect area = cv::Rect(left - reach, top, right - left + 1 + 2 * reach, row.y + row.height - top) & bounds;
+    if (area.width < 3 || area.height < 3)
+        return;
+    double lowest = 0.0, highest = 0.0;
+    cv::minMaxLoc(grey(area), &lowest, &highest);
+    if (highest - lowest < kLeastContrast)
+        return;
+    cv::Mat ink;
+    cv::threshold(grey(area), ink, 0, 255, cv::THRESH_BINARY | cv::THRESH_OTSU);
+    if (cv::countNonZero(ink) * 2 > area.area())
+        cv::bitwise_not(ink, ink);
+    const auto inkAt = [&](int x) { return cv::countNonZero(ink.col(x - area.x)) > 0; };
+    const auto taken = [&](int x) {
+        for (const cv::Rect &o : found) {
+            const int overlap = std::min(row.y + row.height, o.y + o.height) - std::max(row.y, o.y);
+            if (overlap * 2 > std::min(row.height, o.height) && x >= o.x && x < o.x + o.width)
+                return true;
+        }
+        return false;
+    };
+    int first = -1, last = -1;
+    for (int x = std::max(left, area.x); x <= std::min(right, area.x + area.width - 1); ++x) {
+        if (inkAt(x)) {
+            first = first < 0 ? x : first;
+            last = x;
+        }
+    }
+    if (first < 0)
+        return;
+    const auto extend = [&](int from, int step) {
+        int end = from;
+        for (int x = from + step, blank = 0; x >= area.x && x < area.x + area.width && blank <= gap && !taken(x); x += step) {
+            if (inkAt(x)) {
+                end = x;
+                blank = 0;
+            } else {
+                ++blank;
+            }
+        }
+        return end;
+    };
+    left = extend(first, -1);
+    right = extend(last, 1);
+}
+
+} // namespace
+
+size_t addWeakBoxesOnRows(const cv::Mat &image, const std::vector<TextBox> &weak, std::vector<TextBox> &boxes)
+{
+    if (weak.empty() || boxes.empty())
+        return 0;
+    const cv::Mat grey = greyPicture(image);
+    std::vector<cv::Rect> rects(boxes.size());
+    std::vector<char> level(boxes.size());
+    for (size_t i = 0; i < boxes.size(); ++i) {
+        rects[i] = cv::boundingRect(boxes[i].points);
+        level[i] = isLevel(boxes[i], rects[i]);
+    }
+    const size_t found = boxes.size();
+    std::vector<cv::Rect> added;
+    std::vector<float> addedScores;
+    for (const TextBox &w : weak) {
+        const cv::Rect wr = cv::boundingRect(w.points);
+        if (wr.height < 4 || wr.width < 2)
+            continue;
+        bool covered = false;
+        for (size_t i = 0; i < found && !covered; ++i)
+            covered = (wr & rects[i]).area() > kCoveredShare * wr.area();
+        if (covered)
+            continue;
+        // The row: the found boxes whose middle lies level with the weak box's, the nearest within
+        // reach; the tallest of them gives the rows (a lone "/" is boxed shorter than its line).
+        const double centre = wr.y + wr.height / 2.0;
+        size_t row = found, tallest = found;
+        int nearest = 0;
+        for (size_t i = 0; i < found; ++i) {
+            const cv::Rect &r = rects[i];
+            if (!level[i] || std::abs(r.y + r.height / 2.0 - centre) > kRowShare * r.height ||
+                wr.height > kTallest * r.height) {
+                continue;
+            }
+            if (tallest == found || r.height > rects[tallest].height)
+                tallest = i;
+            const int gap = std::max({0, wr.x - (r.x + r.width), r.x - (wr.x + wr.width)});
+            if (gap <= kReachHeights * r.height && (row == found || gap < nearest)) {
+                row = i;
+                nearest = gap;
+            }
+        }
+        if (row == found)
+            continue;
+        // The row's rows across the weak box's columns and a blank margin beside them, as the
+        // detector gives its boxes (the recogniser drops a mark that touches the crop's edge),
+        // short of the boxes beside it on the row.
+        const cv::Rect &r = rects[tallest];
+        // Columns [from, to) short of the found boxes on the row beside them.
+        const auto clearOfRow = [&](int &from, int &to) {
+            for (size_t i = 0; i < found; ++i) {
+                const cv::Rect &o = rects[i];
+                const int overlap = std::min(r.y + r.height, o.y + o.height) - std::max(r.y, o.y);
+                if (overlap * 2 <= std::min(r.height, o.height) || o.x + o.width <= from || o.x >= to)
+                    continue;
+                if (o.x + o.width / 2 <= wr.x + wr.width / 2)
+                    from = std::max(from, o.x + o.width);
+                else
+                    to = std::min(to, o.x);
+            }
+        };
+        int from = wr.x, to = wr.x + wr.width;
+        clearOfRow(from, to);
+        if (to - from < 2)
+            continue;
+        int inkLeft = from, inkRight = to - 1;
+        inkAlongRow(grey, r, rects, inkLeft, inkRight);
+        // A token a space or so beside a found box is read with it, as one line: alone, a crop of
+        // two or three marks is often misread ("*/" as "*|"). Close to boxes on both sides it
+        // may be either's (the first letters of a column, the last of the one before): left out.
+        size_t before = found, after = found;
+        for (size_t i = 0; i < found; ++i) {
+            const cv::Rect &o = rects[i];
+            if (!level[i] || std::abs(o.y + o.height / 2.0 - centre) > kRowShare * o.height)
+                continue;
+            const double join = kJoinHeights * o.height;
+            if (o.x + o.width <= inkLeft && inkLeft - (o.x + o.width) <= join &&
+                (before == found || o.x + o.width > rects[before].x + rects[before].width)) {
+                before = i;
+            }
+            if (o.x > inkRight && o.x - (inkRight + 1) <= join && (after == found || o.x < rects[after].x))
+                after = i;
+        }
+        if (before < found && after < found)
+            continue;
+        if (before < found || after < found) {
+            const size_t joined = before < found ? before : after;
+            cv::Rect &o = rects[joined];
+            std::vector<cv::Point> &p = boxes[joined].points;
+            const int margin = int(std::lround(kMarginHeights * o.height));
+            if (joined == after) {
+                const int x = std::max(0, inkLeft - margin);
+                p[0].x = std::min(p[0].x, x);
+                p[3].x = std::min(p[3].x, x);
+            } else {
+                const int x = inkRight + margin;
+                p[1].x = std::max(p[1].x, x);
+                p[2].x = std::max(p[2].x, x);
+            }
+            o = cv::boundingRect(p);
+            continue;
+        }
+        const int margin = int(std::lround(kMarginHeights * r.height));
+        int x0 = inkLeft - margin, x1 = inkRight + 1 + margin;
+        clearOfRow(x0, x1);
+        x0 = std::max(x0, 0);
+        if (x1 - x0 < 2)
+            continue;
+        cv::Rect taken(x0, r.y, x1 - x0, r.height);
+        bool merged = false;
+        for (size_t k = 0; k < added.size() && !merged; ++k) {
+            cv::Rect &a = added[k];
+            const bool sameRow = std::abs(a.y + a.height / 2.0 - (taken.y + taken.height / 2.0)) <= kRowShare * a.height;
+            if (sameRow && taken.x <= a.x + a.width + 1 && a.x <= taken.x + taken.width + 1) {
+                a |= taken;
+                addedScores[k] = std::max(addedScores[k], w.score);
+                merged = true;
+            }
+        }
+        if (!merged) {
+            added.push_back(taken);
+            addedScores.push_back(w.score);
+        }
+    }
+    for (size_t k = 0; k < added.size(); ++k) {
+        const cv::Rect &a = added[k];
+        TextBox box;
+        box.score = addedScores[k];
+        const int right = a.x + a.width - 1, bottom = a.y + a.height - 1;
+        box.points = {{a.x, a.y}, {right, a.y}, {right, bottom}, {a.x, bottom}};
+        boxes.push_back(std::move(box));
+    }
+    return added.size();
+}
+
+bool keepsWeakBoxLine(const TextLine &line)
+{
+    if (line.text.find_first_not_of(' ') == std::string::npos || line.textScores.empty())
+        return false;
+    double sum = 0.0;
+    for (const float s : line.textScores)
+        sum += double(s);
+    return sum / double(line.textScores.size()) >= kKeptConfidence;
+}
