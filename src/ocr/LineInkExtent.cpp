@@ -19,6 +19,8 @@ constexpr double kLevelSlope = 0.05;
 constexpr double kGapHeights = 0.3;
 // The top of a box holds the ink of the line above it (its descenders, its underscores).
 constexpr double kTopShare = 0.25;
+// Ink pixels outside a tilted box's edges, inside its bounding rectangle, that have it squared.
+constexpr int kCutInk = 1;
 // How far a box is widened at most, in box heights (three characters of monospaced text).
 constexpr double kReachHeights = 1.5;
 
@@ -172,6 +174,25 @@ void widenOverLineInk(const cv::Mat &image, std::vector<TextBox> &boxes)
             const int shift = std::max(0, right + std::min(margin, edge - innerRight) - edge);
             p[1].x += shift;
             p[2].x += shift;
+        }
+        // A level line tilted by a few pixels at its ragged ends has the strokes at its ends cut
+        // off by the tilted edges (the underscores of "__USE" at the upper end): where the edges
+        // cut ink the box is squared.
+        int cutInk = 0;
+        for (int x = r.x; x < r.x + r.width; ++x) {
+            const double along = p[1].x > p[0].x ? double(x - p[0].x) / double(p[1].x - p[0].x) : 0.0;
+            const double edgeTop = p[0].y + along * (p[1].y - p[0].y), edgeBottom = p[3].y + along * (p[2].y - p[3].y);
+            for (int y = r.y; y < r.y + r.height; ++y) {
+                if (y >= edgeTop && y <= edgeBottom)
+                    continue;
+                const double v = grey.at<uchar>(y, x);
+                cutInk += darkInk ? v < level : v > level;
+            }
+        }
+        if (cutInk >= kCutInk) {
+            const int boxTop = std::min(p[0].y, p[1].y), boxBottom = std::max(p[2].y, p[3].y);
+            p[0].y = p[1].y = boxTop;
+            p[2].y = p[3].y = boxBottom;
         }
         rects[i] = cv::boundingRect(p) & bounds;
     }

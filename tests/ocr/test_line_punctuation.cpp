@@ -511,6 +511,48 @@ private slots:
             QVERIFY2(left == firstInk, qPrintable(where));
     }
 
+    // A level line's box the detector tilted by a few pixels is squared where its tilted foot
+    // cuts off the underscores at the upper end; where it cuts nothing it is left as it is.
+    void tiltedBoxSquaredWhereItCutsInk_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("squared");
+        QTest::newRow("underscores under the raised end") << QStringLiteral("__USE_GNU") << true;
+        QTest::newRow("nothing under it") << QStringLiteral("Homework") << false;
+    }
+    void tiltedBoxSquaredWhereItCutsInk()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, squared);
+        QFont font(QStringLiteral("DejaVu Sans Mono"));
+        font.setPixelSize(16);
+        QImage img(200, 40, QImage::Format_RGB888);
+        img.fill(QColor(30, 30, 30));
+        QPainter p(&img);
+        p.setPen(QColor(220, 220, 220));
+        p.setFont(font);
+        p.drawText(20, 24, text);
+        p.end();
+        // The lowest ink of the text's first two cells: the underscores' foot, or the letters'.
+        const int cell = QFontMetrics(font).horizontalAdvance(QLatin1Char('x'));
+        int foot = 0;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 20; x < 20 + 2 * cell; ++x)
+                if (qGray(img.pixel(x, y)) > 128)
+                    foot = y;
+        // Its left end's foot right above the underscores' (or a row under the letters'), its
+        // right end's 4 pixels lower.
+        const int left = 16, right = 20 + int(text.size()) * cell + 4, leftFoot = squared ? foot - 2 : foot + 1;
+        TextBox box;
+        box.points = {{left, 6}, {right, 2}, {right, leftFoot + 4}, {left, leftFoot}};
+        std::vector<TextBox> boxes{box};
+        const cv::Mat picture(img.height(), img.width(), CV_8UC3, img.bits(), size_t(img.bytesPerLine()));
+        widenOverLineInk(picture, boxes);
+        const std::vector<cv::Point> &q = boxes[0].points;
+        QCOMPARE(q[3].y == q[2].y && q[0].y == q[1].y, squared);
+        QCOMPARE(std::max(q[2].y, q[3].y), leftFoot + 4);
+    }
+
     void lineWithoutClassesKeepsItsText()
     {
         TextLine line;
