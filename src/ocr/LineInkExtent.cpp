@@ -19,6 +19,8 @@ constexpr double kLevelSlope = 0.05;
 constexpr double kGapHeights = 0.3;
 // The top of a box holds the ink of the line above it (its descenders, its underscores).
 constexpr double kTopShare = 0.25;
+// Boxes of one row share at least this share of the shorter one's height.
+constexpr double kJoinRowShare = 0.7;
 // Ink pixels outside a tilted box's edges, inside its bounding rectangle, that have it squared.
 constexpr int kCutInk = 1;
 // How far a box is widened at most, in box heights (three characters of monospaced text).
@@ -66,6 +68,59 @@ bool lineInkBand(const cv::Mat &image, cv::Mat &ink, int &bandTop, int &bandEnd)
         y = end;
     }
     return best > 0;
+}
+
+void joinBoxesCutThroughInk(const cv::Mat &image, std::vector<TextBox> &boxes)
+{
+    const cv::Mat grey = greyPicture(image);
+    if (grey.empty())
+        return;
+    const cv::Rect bounds(0, 0, grey.cols, grey.rows);
+    const auto levelRect = [&](const TextBox &box, cv::Rect &r) {
+        const std::vector<cv::Point> &p = box.points;
+        r = cv::boundingRect(p) & bounds;
+        const int slack = std::max(kLevelSlack, int(kLevelSlope * r.width));
+        return p.size() == 4 && r.height >= 8 && std::abs(p[0].y - p[1].y) <= slack && std::abs(p[3].y - p[2].y) <= slack;
+    };
+    for (bool joined = true; joined;) {
+        joined = false;
+        std::vector<cv::Rect> rects(boxes.size());
+        std::vector<char> level(boxes.size());
+        for (size_t i = 0; i < boxes.size(); ++i)
+            level[i] = levelRect(boxes[i], rects[i]);
+        for (size_t i = 0; i < boxes.size() && !joined; ++i) {
+            for (size_t j = 0; j < boxes.size() && !joined; ++j) {
+                const cv::Rect &a = rects[i], &b = rects[j];
+                if (i == j || !level[i] || !level[j] || b.x < a.x)
+                    continue;
+                const int shorter = std::min(a.height, b.height);
+                const int top = std::max(a.y, b.y), bottom = std::min(a.y + a.height, b.y + b.height);
+                const int end = a.x + a.width;
+                // On one row, b beginning where a ends (the boxes touch or overlap a little).
+                if (bottom - top < kJoinRowShare * shorter || b.x > end + 1 || b.x < end - shorter / 2)
+                    continue;
+                // The cut: the column midway between a's end and b's start, on the shared rows
+                // below their top quarter (the line above's descenders).
+                const cv::Rect both = a | b;
+                cv::Mat ink;
+                cv::threshold(grey(both), ink, 0, 255, cv::THRESH_BINARY | cv::THRESH_OTSU);
+                if (cv::countNonZero(ink) * 2 > both.area())
+                    cv::bitwise_not(ink, ink);
+                const int cut = (end - 1 + b.x) / 2 - both.x;
+                const int from = top + (bottom - top) / 4 - both.y, to = bottom - both.y;
+                if (cut < 0 || cut >= ink.cols || from >= to || cv::countNonZero(ink(cv::Range(from, to), cv::Range(cut, cut + 1))) == 0)
+                    continue;
+                TextBox box;
+                box.score = std::max(boxes[i].score, boxes[j].score);
+                box.weak = boxes[i].weak && boxes[j].weak;
+                const int right = both.x + both.width - 1, foot = both.y + both.height - 1;
+                box.points = {{both.x, both.y}, {right, both.y}, {right, foot}, {both.x, foot}};
+                boxes[std::min(i, j)] = std::move(box);
+                boxes.erase(boxes.begin() + std::ptrdiff_t(std::max(i, j)));
+                joined = true;
+            }
+        }
+    }
 }
 
 void widenOverLineInk(const cv::Mat &image, std::vector<TextBox> &boxes)

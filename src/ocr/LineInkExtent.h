@@ -14,6 +14,12 @@
 // or 3 channels).
 void widenOverLineInk(const cv::Mat &image, std::vector<TextBox> &boxes);
 
+// The detector parts a line where a run of low strokes makes a word look split ("types/__" and
+// "_fpos_t.h>", "__need" and "___va_list"): its two boxes touch, and the cut between them goes
+// through ink. Such level boxes on one row are joined into one box over both. image: the
+// picture the boxes were found in (8-bit, 1, 3 or 4 channels).
+void joinBoxesCutThroughInk(const cv::Mat &image, std::vector<TextBox> &boxes);
+
 // The grey picture of an 8-bit image of 1, 3 (BGR) or 4 (BGRA) channels; empty for any other.
 cv::Mat greyPicture(const cv::Mat &image);
 

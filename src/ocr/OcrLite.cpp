@@ -22,14 +22,14 @@ constexpr const char *kDebugName = "ocr";
 // they stand on the row of a line it found.
 constexpr float kWeakBoxScoreThresh = 0.25f;
 
-// The boxes from first on that were taken in weakly and read as nothing sure are let go, with
-// their crops, angles and lines.
-void dropUnreadWeakBoxes(size_t first, std::vector<TextBox> &boxes, std::vector<cv::Mat> &parts,
-                         std::vector<Angle> &angles, std::vector<TextLine> &lines)
+// The boxes taken in weakly that were read as nothing sure are let go, with their crops, angles
+// and lines.
+void dropUnreadWeakBoxes(std::vector<TextBox> &boxes, std::vector<cv::Mat> &parts, std::vector<Angle> &angles,
+                         std::vector<TextLine> &lines)
 {
-    size_t kept = first;
-    for (size_t i = first; i < lines.size(); ++i) {
-        if (!keepsWeakBoxLine(lines[i]))
+    size_t kept = 0;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        if (boxes[i].weak && !keepsWeakBoxLine(lines[i]))
             continue;
         if (kept != i) {
             boxes[kept] = std::move(boxes[i]);
@@ -149,9 +149,9 @@ OcrResult OcrLite::runDetection(const char *path, const char *imgName, cv::Mat &
     std::vector<TextBox> weak;
     std::vector<TextBox> boxes =
         dbNet.getTextBoxes(padded, scale, boxScoreThresh, boxThresh, unClipRatio, &weak, kWeakBoxScoreThresh);
-    const size_t firstWeak = boxes.size();
     addWeakBoxesOnRows(padded, weak, boxes);
     widenOverLineInk(padded, boxes);
+    joinBoxesCutThroughInk(padded, boxes);
     const double dbNetTime = nowMilliseconds() - start;
     log("dbNetTime(%fms)\n", dbNetTime);
     throwIfStopped(m_stop);
@@ -179,7 +179,7 @@ OcrResult OcrLite::runDetection(const char *path, const char *imgName, cv::Mat &
     throwIfStopped(m_stop);
     log("---------- step: crnnNet getTextLine ----------\n");
     std::vector<TextLine> lines = crnnNet.getTextLines(parts);
-    dropUnreadWeakBoxes(firstWeak, boxes, parts, angles, lines);
+    dropUnreadWeakBoxes(boxes, parts, angles, lines);
     settleBesideChinese(lines, boxes, parts);
     addRuleLines(padded, crnnNet.keys(), boxes, lines, originRect);
 

@@ -40,6 +40,8 @@ struct TextBox
 {
     std::vector<cv::Point> points;
     float score = 0.f;
+    // Taken in from a weak outline on a found line's row: kept only if read with confidence.
+    bool weak = false;
 };
 
 // Direction of one text-line crop: -1 not classified, 0 upright, 1 upside down.

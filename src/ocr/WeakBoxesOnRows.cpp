@@ -229,6 +229,7 @@ size_t addWeakBoxesOnRows(const cv::Mat &image, const std::vector<TextBox> &weak
         const cv::Rect &a = added[k];
         TextBox box;
         box.score = addedScores[k];
+        box.weak = true;
         const int right = a.x + a.width - 1, bottom = a.y + a.height - 1;
         box.points = {{a.x, a.y}, {right, a.y}, {right, bottom}, {a.x, bottom}};
         boxes.push_back(std::move(box));

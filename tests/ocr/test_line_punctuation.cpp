@@ -13,6 +13,8 @@
 #include <QPainter>
 #include <QtTest>
 
+#include <opencv2/imgproc.hpp>
+
 #include <algorithm>
 
 namespace {
@@ -551,6 +553,45 @@ private slots:
         const std::vector<cv::Point> &q = boxes[0].points;
         QCOMPARE(q[3].y == q[2].y && q[0].y == q[1].y, squared);
         QCOMPARE(std::max(q[2].y, q[3].y), leftFoot + 4);
+    }
+
+    // Two boxes the detector cut a line into are joined where the cut goes through ink (the
+    // middle of "__"), not where it goes through a space.
+    void boxesCutThroughInkJoined_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("cutCell"); // the cut lies in the middle of this cell
+        QTest::addColumn<bool>("joined");
+        QTest::newRow("through underscores") << QStringLiteral("types/__fpos_t.h") << 6 << true;
+        QTest::newRow("through a space") << QStringLiteral("typedef size_t") << 7 << false;
+    }
+    void boxesCutThroughInkJoined()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, cutCell);
+        QFETCH(bool, joined);
+        QFont font(QStringLiteral("DejaVu Sans Mono"));
+        font.setPixelSize(16);
+        const int cell = QFontMetrics(font).horizontalAdvance(QLatin1Char('x'));
+        QImage img(300, 40, QImage::Format_RGB888);
+        img.fill(QColor(250, 250, 250));
+        QPainter p(&img);
+        p.setPen(QColor(20, 20, 20));
+        p.setFont(font);
+        p.drawText(20, 24, text);
+        p.end();
+        const int cut = 20 + cutCell * cell + cell / 2, end = 20 + int(text.size()) * cell + 4;
+        TextBox left, right;
+        left.points = {{16, 6}, {cut - 1, 6}, {cut - 1, 31}, {16, 31}};
+        right.points = {{cut, 7}, {end, 7}, {end, 30}, {cut, 30}};
+        std::vector<TextBox> boxes{left, right};
+        const cv::Mat picture(img.height(), img.width(), CV_8UC3, img.bits(), size_t(img.bytesPerLine()));
+        joinBoxesCutThroughInk(picture, boxes);
+        QCOMPARE(boxes.size(), size_t(joined ? 1 : 2));
+        if (joined) {
+            const cv::Rect r = cv::boundingRect(boxes[0].points);
+            QCOMPARE(QRect(r.x, r.y, r.width, r.height), QRect(16, 6, end - 16 + 1, 26));
+        }
     }
 
     void lineWithoutClassesKeepsItsText()
