@@ -23,6 +23,8 @@ constexpr double kTopShare = 0.25;
 constexpr double kJoinRowShare = 0.7;
 // Ink pixels outside a tilted box's edges, inside its bounding rectangle, that have it squared.
 constexpr int kCutInk = 1;
+// Rows along a tilted box's edge that count as cut by it.
+constexpr double kEdgeRows = 1.0;
 // How far a box is widened at most, in box heights (three characters of monospaced text).
 constexpr double kReachHeights = 1.5;
 
@@ -234,11 +236,13 @@ void widenOverLineInk(const cv::Mat &image, std::vector<TextBox> &boxes)
         // off by the tilted edges (the underscores of "__USE" at the upper end): where the edges
         // cut ink the box is squared.
         int cutInk = 0;
-        for (int x = r.x; x < r.x + r.width; ++x) {
+        const cv::Rect widened = cv::boundingRect(p) & bounds;
+        for (int x = widened.x; x < widened.x + widened.width; ++x) {
             const double along = p[1].x > p[0].x ? double(x - p[0].x) / double(p[1].x - p[0].x) : 0.0;
             const double edgeTop = p[0].y + along * (p[1].y - p[0].y), edgeBottom = p[3].y + along * (p[2].y - p[3].y);
             for (int y = r.y; y < r.y + r.height; ++y) {
-                if (y >= edgeTop && y <= edgeBottom)
+                // On the edge counts too: the crop's resampling loses a stroke lying along it.
+                if (y > edgeTop + kEdgeRows && y < edgeBottom - kEdgeRows)
                     continue;
                 const double v = grey.at<uchar>(y, x);
                 cutInk += darkInk ? v < level : v > level;

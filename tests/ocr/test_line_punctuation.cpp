@@ -518,13 +518,16 @@ private slots:
     void tiltedBoxSquaredWhereItCutsInk_data()
     {
         QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("footAbove"); // rows the left end's foot lies above the text's foot
         QTest::addColumn<bool>("squared");
-        QTest::newRow("underscores under the raised end") << QStringLiteral("__USE_GNU") << true;
-        QTest::newRow("nothing under it") << QStringLiteral("Homework") << false;
+        QTest::newRow("underscores under the raised end") << QStringLiteral("__USE_GNU") << 2 << true;
+        QTest::newRow("underscores along its edge") << QStringLiteral("__USE_GNU") << 0 << true;
+        QTest::newRow("nothing under it") << QStringLiteral("Homework") << -2 << false;
     }
     void tiltedBoxSquaredWhereItCutsInk()
     {
         QFETCH(QString, text);
+        QFETCH(int, footAbove);
         QFETCH(bool, squared);
         QFont font(QStringLiteral("DejaVu Sans Mono"));
         font.setPixelSize(16);
@@ -542,9 +545,8 @@ private slots:
             for (int x = 20; x < 20 + 2 * cell; ++x)
                 if (qGray(img.pixel(x, y)) > 128)
                     foot = y;
-        // Its left end's foot right above the underscores' (or a row under the letters'), its
-        // right end's 4 pixels lower.
-        const int left = 16, right = 20 + int(text.size()) * cell + 4, leftFoot = squared ? foot - 2 : foot + 1;
+        // Its left end's foot above, on or under the text's, its right end's 4 pixels lower.
+        const int left = 16, right = 20 + int(text.size()) * cell + 4, leftFoot = foot - footAbove;
         TextBox box;
         box.points = {{left, 6}, {right, 2}, {right, leftFoot + 4}, {left, leftFoot}};
         std::vector<TextBox> boxes{box};
