@@ -100,6 +100,30 @@ ReadCrop readCrop(const QString &shown, const QString &read, QColor background, 
     return r;
 }
 
+// A line of text in a 16-pixel monospaced font on a plain picture 40 pixels high, from x on
+// the baseline.
+QImage monoLine(const QString &text, int width, QColor background, QColor ink, int x, int baseline)
+{
+    QFont font(QStringLiteral("DejaVu Sans Mono"));
+    font.setPixelSize(16);
+    QImage img(width, 40, QImage::Format_RGB888);
+    img.fill(background);
+    QPainter p(&img);
+    p.setPen(ink);
+    p.setFont(font);
+    p.drawText(x, baseline, text);
+    p.end();
+    return img;
+}
+
+// The cell of monoLine's font.
+int monoCell()
+{
+    QFont font(QStringLiteral("DejaVu Sans Mono"));
+    font.setPixelSize(16);
+    return QFontMetrics(font).horizontalAdvance(QLatin1Char('x'));
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(RunnerUps)
@@ -478,18 +502,9 @@ private slots:
         QFETCH(int, tilt);
         QFETCH(bool, fromFirstInk);
         QFETCH(bool, widened);
-        QFont font(QStringLiteral("DejaVu Sans Mono"));
-        font.setPixelSize(16);
-        const QFontMetrics metrics(font);
-        const int cell = metrics.horizontalAdvance(QLatin1Char('x'));
+        const int cell = monoCell();
         const int textX = 40;
-        QImage img(300, 40, QImage::Format_RGB888);
-        img.fill(QColor(250, 250, 250));
-        QPainter p(&img);
-        p.setPen(QColor(20, 20, 20));
-        p.setFont(font);
-        p.drawText(textX, 26, text);
-        p.end();
+        QImage img = monoLine(text, 300, QColor(250, 250, 250), QColor(20, 20, 20), textX, 26);
         const cv::Mat picture(img.height(), img.width(), CV_8UC3, img.bits(), size_t(img.bytesPerLine()));
         int firstInk = img.width();
         for (int x = 0; x < img.width() && firstInk == img.width(); ++x)
@@ -529,17 +544,9 @@ private slots:
         QFETCH(QString, text);
         QFETCH(int, footAbove);
         QFETCH(bool, squared);
-        QFont font(QStringLiteral("DejaVu Sans Mono"));
-        font.setPixelSize(16);
-        QImage img(200, 40, QImage::Format_RGB888);
-        img.fill(QColor(30, 30, 30));
-        QPainter p(&img);
-        p.setPen(QColor(220, 220, 220));
-        p.setFont(font);
-        p.drawText(20, 24, text);
-        p.end();
+        QImage img = monoLine(text, 200, QColor(30, 30, 30), QColor(220, 220, 220), 20, 24);
         // The lowest ink of the text's first two cells: the underscores' foot, or the letters'.
-        const int cell = QFontMetrics(font).horizontalAdvance(QLatin1Char('x'));
+        const int cell = monoCell();
         int foot = 0;
         for (int y = 0; y < img.height(); ++y)
             for (int x = 20; x < 20 + 2 * cell; ++x)
@@ -572,16 +579,8 @@ private slots:
         QFETCH(QString, text);
         QFETCH(int, cutCell);
         QFETCH(bool, joined);
-        QFont font(QStringLiteral("DejaVu Sans Mono"));
-        font.setPixelSize(16);
-        const int cell = QFontMetrics(font).horizontalAdvance(QLatin1Char('x'));
-        QImage img(300, 40, QImage::Format_RGB888);
-        img.fill(QColor(250, 250, 250));
-        QPainter p(&img);
-        p.setPen(QColor(20, 20, 20));
-        p.setFont(font);
-        p.drawText(20, 24, text);
-        p.end();
+        const int cell = monoCell();
+        QImage img = monoLine(text, 300, QColor(250, 250, 250), QColor(20, 20, 20), 20, 24);
         const int cut = 20 + cutCell * cell + cell / 2, end = 20 + int(text.size()) * cell + 4;
         TextBox left, right;
         left.points = {{16, 6}, {cut - 1, 6}, {cut - 1, 31}, {16, 31}};
