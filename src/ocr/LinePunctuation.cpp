@@ -326,7 +326,10 @@ std::string settleLinePunctuation(const TextLine &line, const std::vector<std::s
             continue;
         const bool codeAfter = isAsciiSymbol(after) && !opensAscii(after);
         const bool codeBefore = isAsciiSymbol(before) && !closesAscii(before);
-        if (codeAfter || codeBefore)
+        // Chinese prose has no full-width hyphen-minus beside Latin text: it is a dash of the
+        // Latin text ("systemd, init - systemd 系统").
+        const bool latinDash = points[i] == 0xFF0D;
+        if (codeAfter || codeBefore || latinDash)
             ascii[i] = asciiForm(points[i]);
     }
     for (size_t begin = 0; !context.chineseRow && begin < n;) {

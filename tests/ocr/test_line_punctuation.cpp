@@ -195,6 +195,11 @@ private slots:
 
         // Chinese prose keeps its marks beside English words, numbers, file names and at the
         // line's end; code inside it still takes ASCII.
+        QTest::newRow("dash between English words in Chinese")
+            << QStringLiteral("systemd，init－systemd 系统与服务管理器") << RunnerUps{}
+            << QStringLiteral("systemd，init-systemd 系统与服务管理器");
+        QTest::newRow("full-width dash between Chinese") << QStringLiteral("第一－第二") << RunnerUps{}
+                                                           << QStringLiteral("第一－第二");
         QTest::newRow("commas between English words in Chinese")
             << QStringLiteral("支持 Windows，macOS，Linux 三个平台") << RunnerUps{}
             << QStringLiteral("支持 Windows，macOS，Linux 三个平台");
