@@ -12,8 +12,8 @@ namespace {
 
 // A box leans no more than this many pixels, or this share of its length (3 degrees), to count
 // as level: the detector tilts a box of one level line by a few pixels where its ends are ragged
-// (a short word of a terminal line by 3 pixels over 70).
-constexpr int kLevelSlack = 3;
+// (a short word of a terminal line by 3 pixels over 70, "--debug" by 5 over 56).
+constexpr int kLevelSlack = 5;
 constexpr double kLevelSlope = 0.05;
 // The widening crosses blanks narrower than this share of the box's height (a space is wider).
 constexpr double kGapHeights = 0.3;
@@ -29,6 +29,13 @@ constexpr double kEdgeRows = 1.0;
 constexpr double kReachHeights = 1.5;
 
 } // namespace
+
+bool isLevelBox(const TextBox &box, const cv::Rect &r)
+{
+    const std::vector<cv::Point> &p = box.points;
+    const int slack = std::max(kLevelSlack, int(kLevelSlope * r.width));
+    return p.size() == 4 && r.height >= 8 && std::abs(p[0].y - p[1].y) <= slack && std::abs(p[3].y - p[2].y) <= slack;
+}
 
 cv::Mat greyPicture(const cv::Mat &image)
 {
@@ -78,18 +85,14 @@ void joinBoxesCutThroughInk(const cv::Mat &image, std::vector<TextBox> &boxes)
     if (grey.empty())
         return;
     const cv::Rect bounds(0, 0, grey.cols, grey.rows);
-    const auto levelRect = [&](const TextBox &box, cv::Rect &r) {
-        const std::vector<cv::Point> &p = box.points;
-        r = cv::boundingRect(p) & bounds;
-        const int slack = std::max(kLevelSlack, int(kLevelSlope * r.width));
-        return p.size() == 4 && r.height >= 8 && std::abs(p[0].y - p[1].y) <= slack && std::abs(p[3].y - p[2].y) <= slack;
-    };
     for (bool joined = true; joined;) {
         joined = false;
         std::vector<cv::Rect> rects(boxes.size());
         std::vector<char> level(boxes.size());
-        for (size_t i = 0; i < boxes.size(); ++i)
-            level[i] = levelRect(boxes[i], rects[i]);
+        for (size_t i = 0; i < boxes.size(); ++i) {
+            rects[i] = cv::boundingRect(boxes[i].points) & bounds;
+            level[i] = isLevelBox(boxes[i], rects[i]);
+        }
         for (size_t i = 0; i < boxes.size() && !joined; ++i) {
             for (size_t j = 0; j < boxes.size() && !joined; ++j) {
                 const cv::Rect &a = rects[i], &b = rects[j];
@@ -138,11 +141,8 @@ void widenOverLineInk(const cv::Mat &image, std::vector<TextBox> &boxes)
     for (size_t i = 0; i < boxes.size(); ++i) {
         std::vector<cv::Point> &p = boxes[i].points;
         const cv::Rect r = rects[i];
-        const int slack = std::max(kLevelSlack, int(kLevelSlope * r.width));
-        if (p.size() != 4 || r.height < 8 || r.width < r.height || std::abs(p[0].y - p[1].y) > slack ||
-            std::abs(p[3].y - p[2].y) > slack) {
+        if (!isLevelBox(boxes[i], r) || r.width < r.height)
             continue;
-        }
         // Ink and background as Otsu's threshold parts the box (ink is the smaller class).
         cv::Mat ink;
         const double level = cv::threshold(grey(r), ink, 0, 255, cv::THRESH_BINARY | cv::THRESH_OTSU);

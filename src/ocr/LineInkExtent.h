@@ -20,6 +20,11 @@ void widenOverLineInk(const cv::Mat &image, std::vector<TextBox> &boxes);
 // picture the boxes were found in (8-bit, 1, 3 or 4 channels).
 void joinBoxesCutThroughInk(const cv::Mat &image, std::vector<TextBox> &boxes);
 
+// A box of one level line: four corners, at least 8 pixels high, its top and foot leaning no
+// more than a few pixels (the detector tilts a short box of a level line where its ends are
+// ragged). r: the box's bounding rectangle.
+bool isLevelBox(const TextBox &box, const cv::Rect &r);
+
 // The grey picture of an 8-bit image of 1, 3 (BGR) or 4 (BGRA) channels; empty for any other.
 cv::Mat greyPicture(const cv::Mat &image);
 

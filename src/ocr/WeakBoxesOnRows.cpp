@@ -32,17 +32,6 @@ constexpr double kLeastContrast = 40.0;
 constexpr double kCoveredShare = 0.3;
 // The mean confidence of a line read from a weak box that is kept.
 constexpr float kKeptConfidence = 0.6f;
-// A level box leans no more than this many pixels or this share of its length.
-constexpr int kLevelSlack = 3;
-constexpr double kLevelSlope = 0.05;
-
-bool isLevel(const TextBox &box, const cv::Rect &r)
-{
-    const std::vector<cv::Point> &p = box.points;
-    const int slack = std::max(kLevelSlack, int(kLevelSlope * r.width));
-    return p.size() == 4 && r.height >= 8 && std::abs(p[0].y - p[1].y) <= slack && std::abs(p[3].y - p[2].y) <= slack;
-}
-
 // The ink of a token on the row's rows (below the top share, which holds the line above's
 // descenders): from [left, right] on along the row over blanks narrower than a space, up to a
 // box found on the row or the reach; left and right become the ink's first and last columns.
@@ -110,7 +99,7 @@ size_t addWeakBoxesOnRows(const cv::Mat &image, const std::vector<TextBox> &weak
     std::vector<char> level(boxes.size());
     for (size_t i = 0; i < boxes.size(); ++i) {
         rects[i] = cv::boundingRect(boxes[i].points);
-        level[i] = isLevel(boxes[i], rects[i]);
+        level[i] = isLevelBox(boxes[i], rects[i]);
     }
     const size_t found = boxes.size();
     std::vector<cv::Rect> added;

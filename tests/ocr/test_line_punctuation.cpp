@@ -498,6 +498,7 @@ private slots:
         QTest::addColumn<bool>("widened");
         QTest::newRow("level") << QStringLiteral("--directory") << 0 << false << true;
         QTest::newRow("tilted by 3 pixels") << QStringLiteral("--directory") << 3 << false << true;
+        QTest::newRow("tilted by 5 pixels") << QStringLiteral("--directory") << 5 << false << true;
         QTest::newRow("box begins on the dash") << QStringLiteral("-B, --ignore") << 0 << true << true;
         QTest::newRow("box begins on a letter") << QStringLiteral("Homework") << 0 << true << false;
     }
