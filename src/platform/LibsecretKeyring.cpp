@@ -13,6 +13,10 @@ namespace {
 
 constexpr int kKeySize = 32;
 const char *const kSecretsName = "org.freedesktop.secrets";
+// An ask answered "cancelled" by another caller's cancellation is asked again this many times, this
+// many microseconds apart.
+constexpr int kCancelledRetries = 3;
+constexpr gulong kCancelledRetryPause = 20000;
 
 // Items are matched by their attributes alone, not by the schema's name: a keyring that is
 // locked (its daemon started without the login password) finds its items only so.
@@ -197,7 +201,13 @@ private:
             return nullptr;
         }
         GError *error = nullptr;
-        GDBusConnection *bus = g_bus_get_sync(G_BUS_TYPE_SESSION, m_cancel, &error);
+        GDBusConnection *bus = nullptr;
+        for (int attempt = 0; !bus; ++attempt) {
+            bus = g_bus_get_sync(G_BUS_TYPE_SESSION, m_cancel, &error);
+            if (bus || !cancelledByAnother(error, attempt))
+                break;
+            g_clear_error(&error);
+        }
         if (!bus) {
             const bool cancelled = g_error_matches(error, G_IO_ERROR, G_IO_ERROR_CANCELLED);
             failure->detail = takeMessage(error);
@@ -211,10 +221,30 @@ private:
         g_object_unref(bus);
         if (!provided)
             return nullptr;
-        SecretService *service = secret_service_get_sync(SECRET_SERVICE_OPEN_SESSION, m_cancel, &error);
+        SecretService *service = nullptr;
+        for (int attempt = 0; !service; ++attempt) {
+            service = secret_service_get_sync(SECRET_SERVICE_OPEN_SESSION, m_cancel, &error);
+            if (service || !cancelledByAnother(error, attempt))
+                break;
+            g_clear_error(&error);
+        }
         if (!service)
             *failure = {Status::Failed, {}, takeMessage(error)};
         return service;
+    }
+
+    // GLib makes the session's bus connection and the Secret Service proxy once for every caller:
+    // a caller that waits on one another caller is making, and that caller cancels its ask (a
+    // store closed while it asked), is answered "cancelled" too. Such an answer is asked again,
+    // a moment later, a few times; a cancellation of this keyring's own is final.
+    bool cancelledByAnother(const GError *error, int attempt) const
+    {
+        if (!g_error_matches(error, G_IO_ERROR, G_IO_ERROR_CANCELLED) || g_cancellable_is_cancelled(m_cancel) ||
+            attempt >= kCancelledRetries) {
+            return false;
+        }
+        g_usleep(kCancelledRetryPause);
+        return !g_cancellable_is_cancelled(m_cancel);
     }
 
     // Whether a Secret Service owns its name on the bus, or the bus can start one.
