@@ -148,10 +148,13 @@ void widenOverLineInk(const cv::Mat &image, std::vector<TextBox> &boxes)
         const double level = cv::threshold(grey(r), ink, 0, 255, cv::THRESH_BINARY | cv::THRESH_OTSU);
         const bool darkInk = cv::countNonZero(ink) * 2 > r.area();
         const int top = r.y + int(kTopShare * r.height), bottom = r.y + r.height - 1;
+        const auto inkAt = [&](int x, int y) {
+            const double v = grey.at<uchar>(y, x);
+            return darkInk ? v < level : v > level;
+        };
         const auto inkIn = [&](int x) {
             for (int y = top; y < bottom; ++y) {
-                const double v = grey.at<uchar>(y, x);
-                if (darkInk ? v < level : v > level)
+                if (inkAt(x, y))
                     return true;
             }
             return false;
@@ -205,10 +208,8 @@ void widenOverLineInk(const cv::Mat &image, std::vector<TextBox> &boxes)
         // as in a justified column, is left as it is).
         const auto strokeRows = [&](int x) {
             int rows = 0;
-            for (int y = top; y < bottom; ++y) {
-                const double v = grey.at<uchar>(y, x);
-                rows += darkInk ? v < level : v > level;
-            }
+            for (int y = top; y < bottom; ++y)
+                rows += inkAt(x, y);
             return rows;
         };
         bool cutStroke = innerLeft - r.x <= 1;
@@ -235,18 +236,20 @@ void widenOverLineInk(const cv::Mat &image, std::vector<TextBox> &boxes)
         // A level line tilted by a few pixels at its ragged ends has the strokes at its ends cut
         // off by the tilted edges (the underscores of "__USE" at the upper end): where the edges
         // cut ink the box is squared.
+        // Only the rows beside and along the edges are looked at, up to the ink that settles it.
         int cutInk = 0;
         const cv::Rect widened = cv::boundingRect(p) & bounds;
-        for (int x = widened.x; x < widened.x + widened.width; ++x) {
+        for (int x = widened.x; x < widened.x + widened.width && cutInk < kCutInk; ++x) {
             const double along = p[1].x > p[0].x ? double(x - p[0].x) / double(p[1].x - p[0].x) : 0.0;
             const double edgeTop = p[0].y + along * (p[1].y - p[0].y), edgeBottom = p[3].y + along * (p[2].y - p[3].y);
-            for (int y = r.y; y < r.y + r.height; ++y) {
-                // On the edge counts too: the crop's resampling loses a stroke lying along it.
-                if (y > edgeTop + kEdgeRows && y < edgeBottom - kEdgeRows)
-                    continue;
-                const double v = grey.at<uchar>(y, x);
-                cutInk += darkInk ? v < level : v > level;
-            }
+            const int end = r.y + r.height;
+            // On the edge counts too: the crop's resampling loses a stroke lying along it.
+            const int aboveEnd = std::min(end, int(std::floor(edgeTop + kEdgeRows)) + 1);
+            const int belowStart = std::max({r.y, aboveEnd, int(std::ceil(edgeBottom - kEdgeRows))});
+            for (int y = r.y; y < aboveEnd; ++y)
+                cutInk += inkAt(x, y);
+            for (int y = belowStart; y < end; ++y)
+                cutInk += inkAt(x, y);
         }
         if (cutInk >= kCutInk) {
             const int boxTop = std::min(p[0].y, p[1].y), boxBottom = std::max(p[2].y, p[3].y);

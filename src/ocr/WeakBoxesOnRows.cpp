@@ -113,11 +113,11 @@ size_t addWeakBoxesOnRows(const cv::Mat &image, const std::vector<TextBox> &weak
             covered = (wr & rects[i]).area() > kCoveredShare * wr.area();
         if (covered)
             continue;
-        // The row: the found boxes whose middle lies level with the weak box's, the nearest within
+        // The row: the found boxes whose middle lies level with the weak box's, one of them within
         // reach; the tallest of them gives the rows (a lone "/" is boxed shorter than its line).
         const double centre = wr.y + wr.height / 2.0;
-        size_t row = found, tallest = found;
-        int nearest = 0;
+        size_t tallest = found;
+        bool withinReach = false;
         for (size_t i = 0; i < found; ++i) {
             const cv::Rect &r = rects[i];
             if (!level[i] || std::abs(r.y + r.height / 2.0 - centre) > kRowShare * r.height ||
@@ -127,12 +127,9 @@ size_t addWeakBoxesOnRows(const cv::Mat &image, const std::vector<TextBox> &weak
             if (tallest == found || r.height > rects[tallest].height)
                 tallest = i;
             const int gap = std::max({0, wr.x - (r.x + r.width), r.x - (wr.x + wr.width)});
-            if (gap <= kReachHeights * r.height && (row == found || gap < nearest)) {
-                row = i;
-                nearest = gap;
-            }
+            withinReach = withinReach || gap <= kReachHeights * r.height;
         }
-        if (row == found)
+        if (!withinReach)
             continue;
         // The row's rows across the weak box's columns and a blank margin beside them, as the
         // detector gives its boxes (the recogniser drops a mark that touches the crop's edge),
