@@ -8,6 +8,7 @@
 
 #include <QSet>
 
+#include <type_traits>
 
 namespace {
 
@@ -201,13 +202,8 @@ private:
             return nullptr;
         }
         GError *error = nullptr;
-        GDBusConnection *bus = nullptr;
-        for (int attempt = 0; !bus; ++attempt) {
-            bus = g_bus_get_sync(G_BUS_TYPE_SESSION, m_cancel, &error);
-            if (bus || !cancelledByAnother(error, attempt))
-                break;
-            g_clear_error(&error);
-        }
+        GDBusConnection *bus =
+            askedPastOthersCancels(&error, [this](GError **e) { return g_bus_get_sync(G_BUS_TYPE_SESSION, m_cancel, e); });
         if (!bus) {
             const bool cancelled = g_error_matches(error, G_IO_ERROR, G_IO_ERROR_CANCELLED);
             failure->detail = takeMessage(error);
@@ -221,13 +217,8 @@ private:
         g_object_unref(bus);
         if (!provided)
             return nullptr;
-        SecretService *service = nullptr;
-        for (int attempt = 0; !service; ++attempt) {
-            service = secret_service_get_sync(SECRET_SERVICE_OPEN_SESSION, m_cancel, &error);
-            if (service || !cancelledByAnother(error, attempt))
-                break;
-            g_clear_error(&error);
-        }
+        SecretService *service = askedPastOthersCancels(
+            &error, [this](GError **e) { return secret_service_get_sync(SECRET_SERVICE_OPEN_SESSION, m_cancel, e); });
         if (!service)
             *failure = {Status::Failed, {}, takeMessage(error)};
         return service;
@@ -237,6 +228,17 @@ private:
     // a caller that waits on one another caller is making, and that caller cancels its ask (a
     // store closed while it asked), is answered "cancelled" too. Such an answer is asked again,
     // a moment later, a few times; a cancellation of this keyring's own is final.
+    template <typename Ask>
+    std::invoke_result_t<Ask, GError **> askedPastOthersCancels(GError **error, Ask ask) const
+    {
+        for (int attempt = 0;; ++attempt) {
+            auto *answer = ask(error);
+            if (answer || !cancelledByAnother(*error, attempt))
+                return answer;
+            g_clear_error(error);
+        }
+    }
+
     bool cancelledByAnother(const GError *error, int attempt) const
     {
         if (!g_error_matches(error, G_IO_ERROR, G_IO_ERROR_CANCELLED) || g_cancellable_is_cancelled(m_cancel) ||
