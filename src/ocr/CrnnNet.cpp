@@ -2,6 +2,7 @@
 
 #include "ocr/LineInkExtent.h"
 #include "ocr/LinePunctuation.h"
+#include "ocr/LineSpaces.h"
 
 #include <opencv2/imgproc.hpp>
 
@@ -194,6 +195,7 @@ TextLine CrnnNet::decode(const ModelOutput &out, const cv::Mat &image) const
     TextLine line = decodeScores(out.data, out.count, size_t(out.dims[1]), size_t(out.dims[2]));
     recountUnderscores(line, m_keys, image);
     recountDashes(line, m_keys, image);
+    restoreBlankSpaces(line, m_keys, image);
     line.text = settleLinePunctuation(line, m_keys, lineContext(line, m_keys, image, false));
     return line;
 }

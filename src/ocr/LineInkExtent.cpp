@@ -290,13 +290,7 @@ bool measureLine(const TextLine &line, const std::vector<std::string> &keys, con
     return m.cell >= 3.0 && lineInkBand(image, m.ink, m.bandTop, m.bandEnd) && m.bandEnd - m.bandTop >= 6;
 }
 
-// Characters [from, to) of a line replaced by count marks of one key (to == from: inserted
-// before from), the changes in order and apart.
-struct MarkEdit
-{
-    size_t from, to;
-    size_t count;
-};
+} // namespace
 
 void applyMarkEdits(TextLine &line, const std::vector<std::string> &keys, size_t key, float score,
                     const std::vector<MarkEdit> &edits)
@@ -339,8 +333,6 @@ void applyMarkEdits(TextLine &line, const std::vector<std::string> &keys, size_t
         result.text += keys[k];
     line = std::move(result);
 }
-
-} // namespace
 
 void recountUnderscores(TextLine &line, const std::vector<std::string> &keys, const cv::Mat &image)
 {

@@ -34,6 +34,20 @@ cv::Mat greyPicture(const cv::Mat &image);
 // own). False when the image is no such picture or holds no ink.
 bool lineInkBand(const cv::Mat &image, cv::Mat &ink, int &bandTop, int &bandEnd);
 
+// Characters [from, to) of a line replaced by count marks of one key (to == from: inserted
+// before from).
+struct MarkEdit
+{
+    size_t from, to;
+    size_t count;
+};
+
+// Applies edits, in order and apart, to a decoded line (its keys, scores, steps and text).
+// Inserted marks take score and the step of the character after them; replacing ones keep
+// the score of the first they replace and spread over their steps.
+void applyMarkEdits(TextLine &line, const std::vector<std::string> &keys, size_t key, float score,
+                    const std::vector<MarkEdit> &edits);
+
 // Underscores drawn as one stroke below a line's letters ("__pid_t", "need___va_list") are
 // read as fewer than they are, or not at all: the recogniser sees one low line. Where the line
 // crop shows such a stroke with no letter above it, the line gets as many underscores there as

@@ -478,10 +478,15 @@ std::string settleLinePunctuation(const TextLine &line, const std::vector<std::s
     return text;
 }
 
+bool isHanKey(const std::string &key)
+{
+    return isHan(singleCodePoint(key));
+}
+
 bool holdsChinese(const TextLine &line, const std::vector<std::string> &keys)
 {
     for (const size_t key : line.keys) {
-        if (key < keys.size() && isHan(singleCodePoint(keys[key])))
+        if (key < keys.size() && isHanKey(keys[key]))
             return true;
     }
     return false;

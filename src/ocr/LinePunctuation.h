@@ -81,6 +81,9 @@ private:
 LineContext lineContext(const TextLine &line, const std::vector<std::string> &keys, const cv::Mat &image,
                         bool chineseRow);
 
+// Whether a dictionary key is one Han character.
+bool isHanKey(const std::string &key);
+
 // Whether the line's decoded text holds Chinese (Han) characters.
 bool holdsChinese(const TextLine &line, const std::vector<std::string> &keys);
 

@@ -6,6 +6,7 @@
 
 #include "ocr/LineInkExtent.h"
 #include "ocr/LinePunctuation.h"
+#include "ocr/LineSpaces.h"
 
 #include <QFont>
 #include <QFontMetrics>
@@ -86,15 +87,18 @@ ReadCrop readCrop(const QString &shown, const QString &read, QColor background, 
     r.read = decoded(read, {});
     r.read.line.stepCount = size_t(r.image.width() / 3);
     const double cell = metrics.horizontalAdvance(QLatin1Char('x'));
+    // Where a shown character starts: Han characters (drawn in a fallback font) are wider.
+    const auto startOf = [&](int at) { return 6 + metrics.horizontalAdvance(shown.left(at)); };
     int at = 0;
     for (const QChar c : read) {
-        if (c == QLatin1Char(' ') && shown.at(at) != c) {
-            r.read.line.steps.push_back(size_t((6 + at * cell) / 3));
+        if (c == QLatin1Char(' ') && (at >= shown.size() || shown.at(at) != c)) {
+            r.read.line.steps.push_back(size_t(startOf(at) / 3));
             continue;
         }
         while (shown.at(at) != c)
             ++at;
-        r.read.line.steps.push_back(size_t((6 + (at + 0.5) * cell) / 3));
+        const double width = c.unicode() < 0x80 ? cell : metrics.horizontalAdvance(c);
+        r.read.line.steps.push_back(size_t((startOf(at) + width / 2) / 3));
         ++at;
     }
     return r;
@@ -483,6 +487,46 @@ private slots:
         Decoded &d = r.read;
         recountDashes(d.line, d.keys, r.crop());
         QTEST(QString::fromStdString(d.line.text), "counted");
+        QCOMPARE(d.line.keys.size(), size_t(QString::fromStdString(d.line.text).size()));
+        QCOMPARE(d.line.steps.size(), d.line.keys.size());
+    }
+
+    // A space the recogniser left out where the picture shows a blank cell goes in; letters,
+    // marks and Chinese text drawn close together stay as read, and so does a space read.
+    void spacesWhereTheCellIsBlank_data()
+    {
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("read");
+        QTest::addColumn<QString>("spaced");
+        QTest::newRow("after a comma") << QStringLiteral("-a, --all") << QStringLiteral("-a,--all")
+                                       << QStringLiteral("-a, --all");
+        QTest::newRow("before dashes") << QStringLiteral("tar --delete [--file A]")
+                                       << QStringLiteral("tar--delete[--file A]")
+                                       << QStringLiteral("tar --delete [--file A]");
+        QTest::newRow("after a full stop") << QStringLiteral("given. This one") << QStringLiteral("given.This one")
+                                           << QStringLiteral("given. This one");
+        QTest::newRow("narrow marks close together")
+            << QStringLiteral("f(a,-1) || b..c;") << QStringLiteral("f(a,-1) || b..c;")
+            << QStringLiteral("f(a,-1) || b..c;");
+        QTest::newRow("underscores") << QStringLiteral("size_t __n) __THROW") << QStringLiteral("size_t __n) __THROW")
+                                     << QStringLiteral("size_t __n) __THROW");
+        QTest::newRow("Latin in Chinese") << QStringLiteral("与 -l 同时使用时的输出") << QStringLiteral("与-l同时使用时的输出")
+                                          << QStringLiteral("与 -l 同时使用时的输出");
+        QTest::newRow("Chinese without spaces") << QStringLiteral("使用C语言编写的程序库")
+                                                << QStringLiteral("使用C语言编写的程序库")
+                                                << QStringLiteral("使用C语言编写的程序库");
+        QTest::newRow("full-width comma") << QStringLiteral("分支，以及合并的提交") << QStringLiteral("分支，以及合并的提交")
+                                          << QStringLiteral("分支，以及合并的提交");
+    }
+    void spacesWhereTheCellIsBlank()
+    {
+        QFETCH(QString, shown);
+        QFETCH(QString, read);
+        ReadCrop r = readCrop(shown, read, QColor(250, 250, 250), QColor(20, 20, 20));
+        Decoded &d = r.read;
+        d.key(U' ');
+        restoreBlankSpaces(d.line, d.keys, r.crop());
+        QTEST(QString::fromStdString(d.line.text), "spaced");
         QCOMPARE(d.line.keys.size(), size_t(QString::fromStdString(d.line.text).size()));
         QCOMPARE(d.line.steps.size(), d.line.keys.size());
     }
