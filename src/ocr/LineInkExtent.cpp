@@ -17,6 +17,8 @@ constexpr int kLevelSlack = 5;
 constexpr double kLevelSlope = 0.05;
 // The widening crosses blanks narrower than this share of the box's height (a space is wider).
 constexpr double kGapHeights = 0.3;
+// Between two dashes the widening crosses blanks narrower than this share of the box's height.
+constexpr double kDashGapHeights = 0.45;
 // The top of a box holds the ink of the line above it (its descenders, its underscores).
 constexpr double kTopShare = 0.25;
 // Boxes of one row share at least this share of the shorter one's height.
@@ -173,16 +175,58 @@ void widenOverLineInk(const cv::Mat &image, std::vector<TextBox> &boxes)
         const int maxGap = std::max(1, int(kGapHeights * r.height));
         // Marks left out are a few characters at most.
         const int maxReach = int(kReachHeights * r.height);
+        // The rows of a thin level stroke standing alone in the box's middle rows whose ink takes
+        // in column x (a dash): every column of its run of ink holds a few rows, the same in all,
+        // and the run is longer than thick; {-1, -1} for any other ink.
+        const int thin = std::max(2, r.height / 6);
+        const auto strokeAt = [&](int x) -> std::pair<int, int> {
+            const auto rowsOf = [&](int column) -> std::pair<int, int> {
+                int first = -1, lastRow = -1;
+                for (int y = top; y < bottom; ++y) {
+                    if (inkAt(column, y)) {
+                        first = first < 0 ? y : first;
+                        lastRow = y;
+                    }
+                }
+                return {first, lastRow};
+            };
+            // At the letters' middle: the tops of the line below reach into a box's foot.
+            const std::pair<int, int> rows = rowsOf(x);
+            if (rows.first < 0 || rows.second - rows.first >= thin || rows.first < r.y + r.height * 3 / 10 ||
+                rows.second > r.y + r.height * 3 / 4)
+                return {-1, -1};
+            int length = 0;
+            for (const int step : {-1, 1}) {
+                for (int c = x + (step > 0 ? 1 : 0); c >= 0 && c < grey.cols && length <= maxReach; c += step) {
+                    const std::pair<int, int> here = rowsOf(c);
+                    if (here.first < 0)
+                        break;
+                    if (here.second - here.first >= thin || here.second < rows.first - 1 || here.first > rows.second + 1)
+                        return {-1, -1};
+                    ++length;
+                }
+            }
+            // Longer than thick: a dot is not a dash.
+            return length >= 2 * (rows.second - rows.first + 1) ? rows : std::pair<int, int>{-1, -1};
+        };
+        // Two dashes in a row ("--all") stand further apart than the letters of a word where their
+        // faint ends fall under the threshold: between dashes the widening crosses a wider blank.
+        const int dashGap = std::max(maxGap, int(kDashGapHeights * r.height));
         const auto reach = [&](int from, int step) {
             int last = from, blank = 0;
-            for (int x = from + step; x >= 0 && x < grey.cols && blank <= maxGap && std::abs(x - from) <= maxReach && !taken(x);
+            for (int x = from + step; x >= 0 && x < grey.cols && blank <= dashGap && std::abs(x - from) <= maxReach && !taken(x);
                  x += step) {
-                if (inkIn(x)) {
-                    last = x;
-                    blank = 0;
-                } else {
+                if (!inkIn(x)) {
                     ++blank;
+                    continue;
                 }
+                if (blank > maxGap) {
+                    const std::pair<int, int> before = strokeAt(last), after = strokeAt(x);
+                    if (before.first < 0 || after.first < 0 || after.second < before.first || after.first > before.second)
+                        break;
+                }
+                last = x;
+                blank = 0;
             }
             return last;
         };

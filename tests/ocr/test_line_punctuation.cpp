@@ -578,6 +578,72 @@ private slots:
             QVERIFY2(left == firstInk, qPrintable(where));
     }
 
+    // The widening crosses the blank between two dashes even where it is wider than a letter's
+    // ("-rw-r--r--" with the dashes' faint ends under the threshold), and only there: not from a
+    // letter, not to a letter or a dot, not to the tops of the line below at the box's foot.
+    void boxWidenedOverDashesFarApart_data()
+    {
+        QTest::addColumn<QString>("last");
+        QTest::addColumn<QString>("beyond");
+        QTest::addColumn<bool>("widened");
+        QTest::newRow("dash to dash") << QStringLiteral("dash") << QStringLiteral("dash") << true;
+        QTest::newRow("dash to letter") << QStringLiteral("dash") << QStringLiteral("letter") << false;
+        QTest::newRow("dash to dot") << QStringLiteral("dash") << QStringLiteral("dot") << false;
+        QTest::newRow("letter to dash") << QStringLiteral("letter") << QStringLiteral("dash") << false;
+        QTest::newRow("along the line below") << QStringLiteral("foot") << QStringLiteral("foot") << false;
+    }
+    void boxWidenedOverDashesFarApart()
+    {
+        QFETCH(QString, last);
+        QFETCH(QString, beyond);
+        QFETCH(bool, widened);
+        QImage img = monoLine(QStringLiteral("-rw-r"), 300, QColor(250, 250, 250), QColor(20, 20, 20), 40, 26);
+        // The rows of the first dash's ink.
+        int dashTop = -1, dashBottom = -1;
+        for (int y = 0; y < img.height(); ++y) {
+            for (int x = 40; x < 40 + monoCell(); ++x) {
+                if (qGray(img.pixel(x, y)) < 128) {
+                    dashTop = dashTop < 0 ? y : dashTop;
+                    dashBottom = y;
+                }
+            }
+        }
+        QVERIFY(dashTop > 0 && dashBottom - dashTop < 3);
+        const int dashRows = dashBottom - dashTop + 1;
+        // The box's last mark, then 8 blank columns (wider than a letter's blank in a 22-pixel
+        // box) and the mark beyond: a dash, a letter, a dot, or a stroke at the box's foot (the
+        // top of a character of the line below).
+        const int a0 = 40 + 5 * monoCell() + 3, a1 = a0 + 4;
+        const int b0 = a1 + 9, b1 = b0 + 4;
+        const auto mark = [&](QPainter &p, const QString &kind, int x0, int x1) {
+            const QColor ink(20, 20, 20);
+            if (kind == QLatin1String("dash"))
+                p.fillRect(QRect(x0, dashTop, x1 - x0 + 1, dashRows), ink);
+            else if (kind == QLatin1String("letter"))
+                p.fillRect(QRect(x0, 14, x1 - x0 + 1, 13), ink);
+            else if (kind == QLatin1String("dot"))
+                p.fillRect(QRect(x0, dashTop, 2, 2), ink);
+            else
+                p.fillRect(QRect(x0, 30, x1 - x0 + 1, 2), ink);
+        };
+        QPainter p(&img);
+        mark(p, last, a0, a1);
+        mark(p, beyond, b0, b1);
+        p.end();
+        const cv::Mat picture(img.height(), img.width(), CV_8UC3, img.bits(), size_t(img.bytesPerLine()));
+        TextBox box;
+        box.points = {{38, 9}, {a1, 9}, {a1, 31}, {38, 31}};
+        std::vector<TextBox> boxes{box};
+        widenOverLineInk(picture, boxes);
+        const int right = std::max(boxes[0].points[1].x, boxes[0].points[2].x);
+        const QString where =
+            QStringLiteral("box to %1, last mark to %2, the one beyond to %3").arg(right).arg(a1).arg(b1);
+        if (widened)
+            QVERIFY2(right >= b1, qPrintable(where));
+        else
+            QVERIFY2(right < b0, qPrintable(where));
+    }
+
     // A level line's box the detector tilted by a few pixels is squared where its tilted foot
     // cuts off the underscores at the upper end; where it cuts nothing it is left as it is.
     void tiltedBoxSquaredWhereItCutsInk_data()
