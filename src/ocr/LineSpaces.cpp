@@ -9,6 +9,9 @@ namespace {
 
 // A blank this many cells wide, or wider, between two characters is a space.
 constexpr double kSpaceCells = 0.95;
+// Beside a Han character, which fills its two cells more than a letter fills its one, the blank
+// of a space is narrower.
+constexpr double kSpaceCellsBesideHan = 0.8;
 
 enum class Kind { Space, Ascii, Han, Other };
 
@@ -106,7 +109,7 @@ void restoreBlankSpaces(TextLine &line, const std::vector<std::string> &keys, co
             run = inked[size_t(x)] ? 0 : run + 1;
             widest = std::max(widest, run);
         }
-        if (widest >= kSpaceCells * cell)
+        if (widest >= (a == Kind::Han || b == Kind::Han ? kSpaceCellsBesideHan : kSpaceCells) * cell)
             inserts.push_back({i, i, 1});
     }
     if (inserts.empty())
