@@ -505,7 +505,7 @@ LineContext lineContext(const TextLine &line, const std::vector<std::string> &ke
     return context;
 }
 
-LineInk::LineInk(const cv::Mat &image, const TextLine &line) : m_stepCount(line.stepCount)
+LineInk::LineInk(const cv::Mat &image, const TextLine &line, bool withRowsBelow) : m_stepCount(line.stepCount)
 {
     cv::Mat ink;
     int bandTop = 0, bandEnd = 0;
@@ -515,7 +515,7 @@ LineInk::LineInk(const cv::Mat &image, const TextLine &line) : m_stepCount(line.
     if (bandRows < 4)
         return;
     m_bandRows = bandRows;
-    const cv::Mat band = ink.rowRange(bandTop, bandTop + bandRows);
+    const cv::Mat band = ink.rowRange(bandTop, withRowsBelow ? std::min(ink.rows, bandEnd + bandRows * 2 / 5) : bandEnd);
     m_columns.resize(size_t(image.cols));
     for (int x = 0; x < image.cols; ++x)
         m_columns[size_t(x)] = cv::countNonZero(band.col(x)) > 0;
@@ -547,6 +547,16 @@ std::pair<int, int> LineInk::glyph(const TextLine &line, size_t index) const
     while (right + 1 < cols && inkAt(right + 1))
         ++right;
     return {left, right};
+}
+
+int LineInk::widestBlank(int from, int to) const
+{
+    int widest = 0;
+    for (int x = std::max(from, 0), run = 0; x < std::min(to, int(m_columns.size())); ++x) {
+        run = inkAt(x) ? 0 : run + 1;
+        widest = std::max(widest, run);
+    }
+    return widest;
 }
 
 int LineInk::blankBefore(int x) const

@@ -53,19 +53,23 @@ class LineInk
 {
 public:
     // image: the line crop the recogniser read, 8-bit with 1, 3 or 4 channels; line: its
-    // decoding (the steps of its characters).
-    LineInk(const cv::Mat &image, const TextLine &line);
+    // decoding (the steps of its characters). withRowsBelow: the rows under the band count too
+    // (two fifths of its height), where underscores and the tails of commas lie.
+    LineInk(const cv::Mat &image, const TextLine &line, bool withRowsBelow = false);
 
     // As inkNarrowerThanHan.
     int narrowerThanHan(const TextLine &line, size_t index) const;
     // 1 when character index is drawn in a cell as wide as a Han character (the blank beside
     // its ink included), 0 when in an ASCII mark's, -1 when it cannot be told.
     int cellWide(const TextLine &line, const std::vector<std::string> &keys, size_t index) const;
+    // The run of ink columns nearest the step that emitted character index (within a step and
+    // a half); {-1, -1} when none is found.
+    std::pair<int, int> glyph(const TextLine &line, size_t index) const;
+    // The widest run of blank columns in [from, to).
+    int widestBlank(int from, int to) const;
 
 private:
     bool inkAt(int x) const { return m_columns[size_t(x)] != 0; }
-    // The run of ink columns of character index; {-1, -1} when none is found.
-    std::pair<int, int> glyph(const TextLine &line, size_t index) const;
     // Blank columns between x and the next ink to its left (right); -1 when none follows.
     int blankBefore(int x) const;
     int blankAfter(int x) const;

@@ -63,52 +63,19 @@ void restoreBlankSpaces(TextLine &line, const std::vector<std::string> &keys, co
     if (cell < 3.0)
         return;
 
-    cv::Mat ink;
-    int bandTop = 0, bandEnd = 0;
-    if (!lineInkBand(image, ink, bandTop, bandEnd) || bandEnd - bandTop < 4)
-        return;
-    std::vector<char> inked(size_t(ink.cols));
-    // The band and the rows under it, where underscores and the tails of commas lie.
-    const cv::Mat band = ink.rowRange(bandTop, std::min(ink.rows, bandEnd + (bandEnd - bandTop) * 2 / 5));
-    for (int x = 0; x < ink.cols; ++x)
-        inked[size_t(x)] = cv::countNonZero(band.col(x)) > 0;
-
-    // The run of ink columns nearest the step that emitted character i; {-1, -1} when none lies
-    // within a step and a half.
-    const int cols = ink.cols;
-    const auto glyph = [&](size_t i) -> std::pair<int, int> {
-        const int centre = int((double(line.steps[i]) + 0.5) * stepWidth);
-        const int reach = int(stepWidth * 1.5) + 1;
-        for (int d = 0; d <= reach; ++d) {
-            for (const int x : {centre - d, centre + d}) {
-                if (x < 0 || x >= cols || !inked[size_t(x)])
-                    continue;
-                int left = x, right = x;
-                while (left > 0 && inked[size_t(left - 1)])
-                    --left;
-                while (right + 1 < cols && inked[size_t(right + 1)])
-                    ++right;
-                return {left, right};
-            }
-        }
-        return {-1, -1};
-    };
+    const LineInk ink(image, line, true);
     std::vector<MarkEdit> inserts;
     for (size_t i = 1; i < n; ++i) {
         const Kind a = kinds[i - 1], b = kinds[i];
         if (a == Kind::Space || b == Kind::Space || a == Kind::Other || b == Kind::Other ||
             (a == Kind::Han && b == Kind::Han))
             continue;
-        const auto [l0, r0] = glyph(i - 1);
-        const auto [l1, r1] = glyph(i);
+        const auto [l0, r0] = ink.glyph(line, i - 1);
+        const auto [l1, r1] = ink.glyph(line, i);
         if (l0 < 0 || l1 < 0 || r0 >= l1)
             continue;
         // The widest blank between the two glyphs (a glyph both steps missed may stand there).
-        int widest = 0;
-        for (int x = r0 + 1, run = 0; x < l1; ++x) {
-            run = inked[size_t(x)] ? 0 : run + 1;
-            widest = std::max(widest, run);
-        }
+        const int widest = ink.widestBlank(r0 + 1, l1);
         if (widest >= (a == Kind::Han || b == Kind::Han ? kSpaceCellsBesideHan : kSpaceCells) * cell)
             inserts.push_back({i, i, 1});
     }
