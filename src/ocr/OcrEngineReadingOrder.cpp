@@ -248,9 +248,9 @@ private:
             return double(v[v.size() / 2]);
         };
         const double h = median(heights);
-        const bool running = median(leftWidths) >= kRunningTextHeights * h && median(rightWidths) >= kRunningTextHeights * h;
-        if (c.width() < wideGutter)
-            return running && sided >= kColumnLines;
+        const bool leftRunning = median(leftWidths) >= kRunningTextHeights * h;
+        const bool rightRunning = median(rightWidths) >= kRunningTextHeights * h;
+        const bool running = leftRunning && rightRunning;
         // Fewer lines on one side, not all of them level with the other side's (an option list's
         // wrapped descriptions keep each option level with its first line).
         const bool ownRhythm = std::min(leftRows, rightRows) < kOwnRhythm * std::max(leftRows, rightRows) &&
@@ -266,6 +266,10 @@ private:
             return most;
         };
         const bool column = std::max(sharedEdge(cellLefts), sharedEdge(cellRights)) * 5 >= sided * 4;
+        // A narrow gap parts columns of running text, and a window of running text from the
+        // window beside it, whose lines begin at their own indentation.
+        if (c.width() < wideGutter)
+            return sided >= kColumnLines && (running || ((leftRunning || rightRunning) && !column));
         return running || ownRhythm || level * 2 < sided || !column;
     }
 

@@ -100,6 +100,25 @@ private slots:
                                   box("tar -c [-f ARCHIVE]", 70, 90, 280, 20), box("ls [选项]...", 1050, 90, 150, 20)}
             << "NAME\ntar - an archiving utility\nSYNOPSIS\ntar -A [OPTIONS]\ntar -c [-f ARCHIVE]\n"
                "LS(1)\n名称\nls - 列出目录内容\n概述\nls [选项]...";
+        // Two terminals whose borders leave less than a line's height between the text of one
+        // and the other: running text on the left, indented headings and options on the right.
+        // With the right window's lines beginning at one place, the same gap is a table's.
+        {
+            QList<OcrTextLine> windows, table;
+            QString left, right, rows;
+            const int indents[] = {0, 60, 0, 60, 120, 60};
+            for (int i = 0; i < 6; ++i) {
+                const QString l = QStringLiteral("left window line %1").arg(i);
+                const QString r = QStringLiteral("R%1").arg(i);
+                windows << box(l, 10, 20 * i, 400, 20) << box(r, 424 + indents[i], 20 * i, 90, 20);
+                table << box(l, 10, 20 * i, 400, 20) << box(r, 424, 20 * i, 90 + indents[i], 20);
+                left += l + QLatin1Char('\n');
+                right += r + QLatin1Char('\n');
+                rows += l + QLatin1Char(' ') + r + QLatin1Char('\n');
+            }
+            QTest::newRow("two windows close together") << windows << left + right.chopped(1);
+            QTest::newRow("cells beginning at one place beyond a narrow gap") << table << rows.chopped(1);
+        }
         QTest::newRow("three columns")
             << QList<OcrTextLine>{box("A1", 0, 100, 300, 24), box("B1", 340, 100, 300, 24),
                                   box("C1", 680, 100, 300, 24), box("A2", 0, 140, 300, 24),
