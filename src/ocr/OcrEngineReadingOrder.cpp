@@ -215,7 +215,7 @@ private:
     // wideGutter: the narrowest gap that parts blocks other than columns of running text.
     bool partsBlocks(const std::vector<Row> &rows, const Channel &c, int wideGutter) const
     {
-        std::vector<int> leftWidths, rightWidths, heights, cellLefts, cellRights;
+        std::vector<int> leftWidths, rightWidths, heights, cellLefts, cellRights, cellWordEnds;
         int sided = 0, level = 0, leftRows = 0, rightRows = 0;
         for (int r = c.first; r <= c.last; ++r) {
             int nearLeft = -1, nearRight = -1;
@@ -238,6 +238,8 @@ private:
             ++sided;
             cellLefts.push_back(box(nearRight).left());
             cellRights.push_back(box(nearRight).right());
+            if (const int end = firstWordEnd(nearRight); end >= 0)
+                cellWordEnds.push_back(end);
             const int h = std::min(box(nearLeft).height(), box(nearRight).height());
             level += std::abs(centreY(box(nearLeft)) - centreY(box(nearRight))) <= kLevelHeights * h;
         }
@@ -256,8 +258,9 @@ private:
         const bool ownRhythm = std::min(leftRows, rightRows) < kOwnRhythm * std::max(leftRows, rightRows) &&
                                level * 4 < sided * 3;
         // A table's cells right of the gap form a column: they begin (or, for numbers, end) at
-        // one place. The lines of a window or a page beside another begin where their
-        // indentation puts them.
+        // one place, or their first words end at one place (a number set flush right ahead of
+        // more cells in its box). The lines of a window or a page beside another begin where
+        // their indentation puts them.
         const auto sharedEdge = [&](const std::vector<int> &edges) {
             int most = 0;
             for (const int e : edges)
@@ -265,12 +268,28 @@ private:
                                                         [&](int o) { return std::abs(o - e) <= kLevelHeights * 2 * h; })));
             return most;
         };
-        const bool column = std::max(sharedEdge(cellLefts), sharedEdge(cellRights)) * 5 >= sided * 4;
+        const bool wordColumn = sharedEdge(cellWordEnds) * 5 >= sided * 4;
+        const bool column = wordColumn || std::max(sharedEdge(cellLefts), sharedEdge(cellRights)) * 5 >= sided * 4;
+        // Lines of running text whose first words end at one place are a listing's rows.
+        const bool columns = running && !wordColumn;
         // A narrow gap parts columns of running text, and a window of running text from the
         // window beside it, whose lines begin at their own indentation.
         if (c.width() < wideGutter)
-            return sided >= kColumnLines && (running || ((leftRunning || rightRunning) && !column));
-        return running || ownRhythm || level * 2 < sided || !column;
+            return sided >= kColumnLines && (columns || ((leftRunning || rightRunning) && !column));
+        return columns || ownRhythm || level * 2 < sided || !column;
+    }
+
+    // Where the first word of a box's text ends, its characters taken as equally wide; -1 for a
+    // box of one word. A number set flush right ahead of more text in its box (the sizes of
+    // `ls -l`) ends at one place on every line.
+    int firstWordEnd(int i) const
+    {
+        const QString text = m_lines[i].text.trimmed();
+        const int space = text.indexOf(QLatin1Char(' '));
+        if (space <= 0 || text.isEmpty())
+            return -1;
+        const int leading = m_lines[i].text.indexOf(text.front());
+        return box(i).left() + int(double(box(i).width()) * (leading + space) / m_lines[i].text.size());
     }
 
     QString rowText(const Row &row) const

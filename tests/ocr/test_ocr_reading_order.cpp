@@ -159,6 +159,24 @@ private slots:
                                   box("56 Jan 1 12:00 socket.h with a long name", 275, 30, 430, 18)}
             << "-rw-r--r-- 1 root root 1234 Jan 1 12:00 types.h with a long name\n"
                "-rw-r--r-- 1 root root 56 Jan 1 12:00 socket.h with a long name";
+        // Sizes set flush right: the cells right of the gap neither begin nor end at one place,
+        // their first words end at one place.
+        {
+            QList<OcrTextLine> listing;
+            QString rows;
+            const char *const cells[] = {"28 Feb 17 2023 FileCheck-14 -> ../lib/llvm-14/bin/FileCheck",
+                                         "2057824 Aug 9 03:55 Xvfb", "11 Mar 1 2023 GET -> lwp-request",
+                                         "1 Aug 18 2021 X11 -> .", "68496 Sep 20 2022 [",
+                                         "3472 May 26 2022 activate-global-python-argcomplete"};
+            for (int i = 0; i < 6; ++i) {
+                const QString cell = QString::fromLatin1(cells[i]);
+                const int sizeWidth = 8 * int(cell.indexOf(QLatin1Char(' ')));
+                listing << box("lrwxrwxrwx 1 root root", 0, 17 * i, 184, 17)
+                        << box(cell, 270 - sizeWidth, 17 * i, 8 * int(cell.size()), 17);
+                rows += QStringLiteral("lrwxrwxrwx 1 root root ") + cell + QLatin1Char('\n');
+            }
+            QTest::newRow("ls -l sizes flush right stay rows") << listing << rows.chopped(1);
+        }
         QTest::newRow("a single line with a wide gap stays one line")
             << QList<OcrTextLine>{box("Total", 20, 10, 60, 20), box("1,284.50", 700, 10, 90, 20)}
             << "Total 1,284.50";
