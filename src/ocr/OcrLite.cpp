@@ -1,5 +1,6 @@
 #include "ocr/OcrLite.h"
 
+#include "ocr/ColumnGutters.h"
 #include "ocr/LineInkExtent.h"
 #include "ocr/LinePunctuation.h"
 #include "ocr/RuleLines.h"
@@ -152,6 +153,7 @@ OcrResult OcrLite::runDetection(const char *path, const char *imgName, cv::Mat &
     addWeakBoxesOnRows(padded, weak, boxes);
     widenOverLineInk(padded, boxes);
     joinBoxesCutThroughInk(padded, boxes);
+    splitBoxesAtGutters(padded, boxes);
     const double dbNetTime = nowMilliseconds() - start;
     log("dbNetTime(%fms)\n", dbNetTime);
     throwIfStopped(m_stop);

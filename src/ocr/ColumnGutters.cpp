@@ -1,0 +1,204 @@
+#include "ocr/ColumnGutters.h"
+
+#include "ocr/LineInkExtent.h"
+
+#include <opencv2/imgproc.hpp>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// A blank stretch inside a box at least this many line heights wide may be a gutter.
+constexpr double kMinGapHeights = 0.5;
+// Lines beside a gutter end (or begin) within this many line heights of it.
+constexpr double kBesideHeights = 2.0;
+// Lines of one column follow each other within this many line heights (a paragraph's gap).
+constexpr double kLineGapHeights = 3.0;
+// Text on each side of a gutter over at least this many lines, as long as running text.
+constexpr int kMinLines = 6;
+constexpr double kRunningTextHeights = 8.0;
+// Rows at a box's top and foot may hold the ends of the lines above and below.
+constexpr double kEdgeRows = 0.15;
+
+struct Piece
+{
+    TextBox box;
+    cv::Rect rect;
+    bool level = false;
+    std::vector<char> ink; // per column of rect: ink in the box's middle rows
+};
+
+Piece measure(const cv::Mat &grey, TextBox box)
+{
+    Piece p;
+    p.rect = cv::boundingRect(box.points) & cv::Rect(0, 0, grey.cols, grey.rows);
+    p.level = !p.rect.empty() && isLevelBox(box, p.rect);
+    p.box = std::move(box);
+    if (!p.level)
+        return p;
+    cv::Mat ink;
+    cv::threshold(grey(p.rect), ink, 0, 255, cv::THRESH_BINARY | cv::THRESH_OTSU);
+    if (cv::countNonZero(ink) * 2 > p.rect.area())
+        cv::bitwise_not(ink, ink);
+    const int edge = int(kEdgeRows * p.rect.height);
+    p.ink.assign(size_t(p.rect.width), 0);
+    for (int y = edge; y < p.rect.height - edge; ++y) {
+        const uchar *row = ink.ptr<uchar>(y);
+        for (int x = 0; x < p.rect.width; ++x)
+            p.ink[size_t(x)] |= row[x] != 0;
+    }
+    return p;
+}
+
+bool inkIn(const Piece &p, int from, int to) // absolute columns [from, to)
+{
+    from = std::max(from, p.rect.x);
+    to = std::min(to, p.rect.x + p.rect.width);
+    for (int x = from; x < to; ++x) {
+        if (p.ink[size_t(x - p.rect.x)])
+            return true;
+    }
+    return false;
+}
+
+double median(std::vector<int> v)
+{
+    std::nth_element(v.begin(), v.begin() + std::ptrdiff_t(v.size() / 2), v.end());
+    return v[v.size() / 2];
+}
+
+// The pieces beside the blank columns [a, b) of piece `at`, where they run on as a gutter between
+// two columns of running text through the lines above and below it; empty where they do not.
+std::vector<size_t> gutterLines(const std::vector<Piece> &pieces, size_t at, int a, int b, double height)
+{
+    const int beside = int(kBesideHeights * height);
+    struct Line
+    {
+        size_t piece;
+        double centre;
+        int left, right; // lengths of text beside the gap; -1 where the line crosses it
+    };
+    std::vector<Line> lines;
+    for (size_t k = 0; k < pieces.size(); ++k) {
+        const Piece &p = pieces[k];
+        if (!p.level || p.rect.x >= b + beside || p.rect.x + p.rect.width <= a - beside)
+            continue;
+        Line line{k, p.rect.y + p.rect.height / 2.0, 0, 0};
+        // Ink inside the gap (a pixel's slack at its sides): the line crosses it.
+        if (inkIn(p, a + 1, b - 1)) {
+            line.left = line.right = -1;
+        } else {
+            // Text beside the gap, not a box's edge reaching a little way across it.
+            if (p.rect.x < a - beside && inkIn(p, a - beside, a))
+                line.left = a - p.rect.x;
+            if (p.rect.x + p.rect.width > b + beside && inkIn(p, b, b + beside))
+                line.right = p.rect.x + p.rect.width - b;
+        }
+        lines.push_back(line);
+    }
+    std::sort(lines.begin(), lines.end(), [](const Line &x, const Line &y) { return x.centre < y.centre; });
+    const auto self = std::find_if(lines.begin(), lines.end(), [&](const Line &l) { return l.piece == at; });
+    if (self == lines.end() || self->left <= 0 || self->right <= 0)
+        return {};
+    std::vector<int> lefts, rights;
+    std::vector<size_t> members;
+    const double centre = self->centre;
+    const auto walk = [&](auto from, auto to) {
+        double last = centre;
+        for (auto it = from; it != to; ++it) {
+            if (std::abs(it->centre - last) > kLineGapHeights * height || it->left < 0)
+                break;
+            if (it->left > 0)
+                lefts.push_back(it->left);
+            if (it->right > 0)
+                rights.push_back(it->right);
+            if (it->left > 0 || it->right > 0) {
+                last = it->centre;
+                members.push_back(it->piece);
+            }
+        }
+    };
+    walk(self, lines.end());
+    walk(std::make_reverse_iterator(self), lines.rend());
+    if (int(lefts.size()) < kMinLines || int(rights.size()) < kMinLines ||
+        median(lefts) < kRunningTextHeights * height || median(rights) < kRunningTextHeights * height)
+        return {};
+    return members;
+}
+
+} // namespace
+
+void splitBoxesAtGutters(const cv::Mat &image, std::vector<TextBox> &boxes)
+{
+    const cv::Mat grey = greyPicture(image);
+    if (grey.empty() || boxes.empty())
+        return;
+    std::vector<Piece> pieces;
+    std::vector<int> heights;
+    for (const TextBox &box : boxes) {
+        pieces.push_back(measure(grey, box));
+        if (pieces.back().level)
+            heights.push_back(pieces.back().rect.height);
+    }
+    if (heights.size() < size_t(kMinLines))
+        return;
+    const double height = median(heights);
+    bool split = false;
+    for (size_t i = 0; i < pieces.size(); ++i) {
+        if (!pieces[i].level || pieces[i].rect.width < 2 * kRunningTextHeights * height)
+            continue;
+        const cv::Rect r = pieces[i].rect;
+        const int minGap = std::max(3, int(std::lround(kMinGapHeights * r.height)));
+        // Blank stretches between ink, widest first.
+        std::vector<std::pair<int, int>> gaps;
+        int lastInk = -1;
+        for (int x = 0; x < r.width; ++x) {
+            if (!pieces[i].ink[size_t(x)])
+                continue;
+            if (lastInk >= 0 && x - lastInk - 1 >= minGap)
+                gaps.push_back({r.x + lastInk + 1, r.x + x});
+            lastInk = x;
+        }
+        std::sort(gaps.begin(), gaps.end(), [](const auto &x, const auto &y) { return x.second - x.first > y.second - y.first; });
+        for (const auto &[a, b] : gaps) {
+            const std::vector<size_t> members = gutterLines(pieces, i, a, b, height);
+            if (members.empty())
+                continue;
+            // Each part keeps a margin of blank beside its ink, as the detector's boxes do; a
+            // line's box that reaches across the gutter into the other column's box ends there.
+            const int margin = std::min((b - a) / 3, r.height / 4);
+            const auto box = [&](const TextBox &from, const cv::Rect &at, int x0, int x1) {
+                TextBox cut = from;
+                cut.points = {{x0, at.y}, {x1, at.y}, {x1, at.y + at.height - 1}, {x0, at.y + at.height - 1}};
+                return measure(grey, std::move(cut));
+            };
+            for (const size_t k : members) {
+                const TextBox from = pieces[k].box;
+                const cv::Rect at = pieces[k].rect;
+                const int right = at.x + at.width - 1;
+                // A box reaching a little way into the other column (a glyph's edge) only ends
+                // at the gutter.
+                const int beside = int(kBesideHeights * height);
+                const bool left = at.x < a - beside && inkIn(pieces[k], a - beside, a);
+                const bool beyond = right >= b + beside && inkIn(pieces[k], b, b + beside);
+                if (left && beyond) {
+                    pieces.push_back(box(from, at, b - margin, right));
+                    pieces[k] = box(from, at, at.x, a + margin - 1);
+                } else if (left && right >= a + margin) {
+                    pieces[k] = box(from, at, at.x, a + margin - 1);
+                } else if (beyond && at.x < b - margin) {
+                    pieces[k] = box(from, at, b - margin, right);
+                }
+            }
+            split = true;
+            --i; // the left part may hold another gutter
+            break;
+        }
+    }
+    if (!split)
+        return;
+    boxes.clear();
+    for (Piece &p : pieces)
+        boxes.push_back(std::move(p.box));
+}
