@@ -55,6 +55,7 @@ struct Channel
     int right = 0;
     int first = 0; // the rows it runs through: [first, last]
     int last = -1;
+    bool overBlank = false; // passes over a box read as nothing
     int rows() const { return last - first + 1; }
     int width() const { return right - left; }
 };
@@ -75,10 +76,20 @@ public:
         int next = 0; // first row not yet read
         int row = 0;
         while (row < int(rows.size())) {
-            const Channel channel = bestChannel(rows, row, next, gutter, wideGutter);
+            Channel channel = bestChannel(rows, row, next, gutter, wideGutter);
             if (channel.rows() <= 0) {
                 ++row;
                 continue;
+            }
+            // A gap between two blocks may begin a row or two lower, under a line that crosses
+            // it (a title bar's buttons beside the next window's): of the gaps elsewhere across
+            // the page that begin within this one's rows, the one through the most rows parts
+            // the page first. (A gap that goes on from this one, shifted, is followed below.)
+            const Channel first = channel;
+            for (int r = row + 1; r <= first.last; ++r) {
+                const Channel longer = bestChannel(rows, r, next, gutter, wideGutter);
+                if (longer.rows() > channel.rows() && (longer.right <= first.left || longer.left >= first.right))
+                    channel = longer;
             }
             for (; next < channel.first; ++next)
                 out.append(rowText(rows[size_t(next)]));
@@ -145,20 +156,28 @@ private:
         return heights[heights.size() / 2];
     }
 
-    bool crosses(const Row &row, int left, int right) const
+    // A box read as nothing: a weak outline over a speck, or a cell the recogniser could not read.
+    bool blank(int i) const { return m_lines[i].text.trimmed().isEmpty(); }
+
+    bool crosses(const Row &row, int left, int right, bool overBlank) const
     {
-        return std::any_of(row.begin(), row.end(), [&](int i) { return box(i).left() < right && box(i).right() >= left; });
+        return std::any_of(row.begin(), row.end(), [&](int i) {
+            return !(overBlank && blank(i)) && box(i).left() < right && box(i).right() >= left;
+        });
     }
 
     // The gap of the row that overlaps [left, right) the most, cut to that range; an empty
     // range when the row has a box across all of it. A row with no box across it keeps it.
-    std::pair<int, int> narrowed(const Row &row, int left, int right) const
+    // overBlank: boxes read as nothing are passed over.
+    std::pair<int, int> narrowed(const Row &row, int left, int right, bool overBlank) const
     {
-        if (!crosses(row, left, right))
+        if (!crosses(row, left, right, overBlank))
             return {left, right};
         std::pair<int, int> best{0, 0};
         int from = std::numeric_limits<int>::min();
         for (size_t k = 0; k <= row.size(); ++k) {
+            if (k < row.size() && overBlank && blank(row[k]))
+                continue;
             const int to = k < row.size() ? box(row[k]).left() : std::numeric_limits<int>::max();
             const int a = std::max(from, left), b = std::min(to, right);
             if (b - a > best.second - best.first)
@@ -191,10 +210,15 @@ private:
                 if (c.width() < narrowest)
                     continue;
                 c.first = c.last = row;
+                // Between columns of running text a box read as nothing (a speck in the gutter)
+                // does not end the gap; such a gap is then held to those columns' terms.
+                const bool overBlank = narrowest == gutter;
                 const auto extend = [&](int r) {
-                    const auto [a, b] = narrowed(rows[size_t(r)], c.left, c.right);
+                    const auto [a, b] = narrowed(rows[size_t(r)], c.left, c.right, overBlank);
                     if (b - a < narrowest)
                         return false;
+                    const auto strict = narrowed(rows[size_t(r)], c.left, c.right, false);
+                    c.overBlank = c.overBlank || strict.second - strict.first < narrowest;
                     c.left = a;
                     c.right = b;
                     return true;
@@ -274,7 +298,7 @@ private:
         const bool columns = running && !wordColumn;
         // A narrow gap parts columns of running text, and a window of running text from the
         // window beside it, whose lines begin at their own indentation.
-        if (c.width() < wideGutter)
+        if (c.width() < wideGutter || c.overBlank)
             return sided >= kColumnLines && (columns || ((leftRunning || rightRunning) && !column));
         return columns || ownRhythm || level * 2 < sided || !column;
     }

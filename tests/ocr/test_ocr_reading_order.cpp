@@ -89,6 +89,10 @@ private slots:
                 right += QStringLiteral("R%1\n").arg(i);
             }
             QTest::newRow("columns of running text with a narrow gap") << page << left + right.chopped(1);
+            // A box read as nothing over a speck in the gap holds no text across it.
+            page << box(QString(), 455, 190, 20, 12);
+            QTest::newRow("a box read as nothing in the gap")
+                << page << left + right.chopped(1).replace(QStringLiteral("R3"), QStringLiteral(" R3"));
         }
         // Two terminals side by side: lines level with each other, short, but the right one's
         // begin at its own indentation.
@@ -118,6 +122,23 @@ private slots:
             }
             QTest::newRow("two windows close together") << windows << left + right.chopped(1);
             QTest::newRow("cells beginning at one place beyond a narrow gap") << table << rows.chopped(1);
+        }
+        // Title bars above two windows: their buttons read as one box across the gap between
+        // the windows, and the right window's header has gaps of its own.
+        {
+            QList<OcrTextLine> screen{box("sh", 400, 0, 30, 20), box("[] x", 850, 0, 165, 20),
+                                      box("sh", 1400, 0, 30, 20), box("FIND(1)", 816, 22, 62, 20),
+                                      box("CP(1)", 938, 22, 69, 20), box("User Commands", 1300, 22, 200, 20),
+                                      box("CP(1)", 1700, 22, 69, 20)};
+            QString left = QStringLiteral("FIND(1)\n"), right = QStringLiteral("CP(1) User Commands CP(1)\n");
+            for (int i = 0; i < 8; ++i) {
+                const QString l = QStringLiteral("left running text %1").arg(i);
+                const QString r = QStringLiteral("right %1").arg(i);
+                screen << box(l, 60, 44 + 22 * i, 820, 20) << box(r, 1018 + 40 * (i % 3), 44 + 22 * i, 300, 20);
+                left += l + QLatin1Char('\n');
+                right += r + QLatin1Char('\n');
+            }
+            QTest::newRow("two windows under title bars") << screen << "sh [] x sh\n" + left + right.chopped(1);
         }
         QTest::newRow("three columns")
             << QList<OcrTextLine>{box("A1", 0, 100, 300, 24), box("B1", 340, 100, 300, 24),
@@ -177,6 +198,23 @@ private slots:
             }
             QTest::newRow("ls -l sizes flush right stay rows") << listing << rows.chopped(1);
         }
+        // df's table, its zeros read as nothing: the unread cells keep the rows whole.
+        QTest::newRow("a table with unread cells stays rows")
+            << QList<OcrTextLine>{box("Filesystem", 0, 2, 88, 20), box("Size", 201, 3, 39, 18),
+                                  box("Used Avail Use% Mounted on", 247, 2, 216, 20), box("12G", 207, 19, 33, 19),
+                                  box("", 270, 20, 22, 17), box("devtmpfs", -7, 19, 79, 21),
+                                  box("12G 0% /dev", 284, 19, 131, 20), box("tmpfs", -7, 35, 55, 22),
+                                  box("24G", 208, 37, 34, 19), box("272K", 248, 37, 45, 18),
+                                  box("24G 1% /dev/shm", 285, 32, 164, 26), box("/dev/vda", -7, 53, 79, 20),
+                                  box("252G", 201, 54, 39, 18), box("48G", 257, 54, 35, 18),
+                                  box("49G 50% /", 289, 53, 104, 20), box("model_tools_unavailable", 0, 70, 192, 20),
+                                  box("4.0K", 185, 71, 54, 18), box("0 4.0K 0% /mnt/sandboxing", 266, 67, 444, 25),
+                                  box("tmpfs", -6, 88, 53, 18), box("12G", 208, 88, 31, 19), box("", 272, 89, 18, 16),
+                                  box("12G", 302, 90, 34, 15), box("0% /sys/fs/cgroup", 347, 86, 147, 23),
+                                  box("", 1, 106, 12, 17)}
+            << "Filesystem Size Used Avail Use% Mounted on\ndevtmpfs 12G  12G 0% /dev\n"
+               "tmpfs 24G 272K 24G 1% /dev/shm\n/dev/vda 252G 48G 49G 50% /\n"
+               "model_tools_unavailable 4.0K 0 4.0K 0% /mnt/sandboxing\ntmpfs 12G  12G 0% /sys/fs/cgroup\n";
         QTest::newRow("a single line with a wide gap stays one line")
             << QList<OcrTextLine>{box("Total", 20, 10, 60, 20), box("1,284.50", 700, 10, 90, 20)}
             << "Total 1,284.50";
