@@ -68,9 +68,10 @@ double median(std::vector<int> v)
     return v[v.size() / 2];
 }
 
-// The pieces beside the blank columns [a, b) of piece `at`, where they run on as a gutter between
-// two columns of running text through the lines above and below it; empty where they do not.
-std::vector<size_t> gutterLines(const std::vector<Piece> &pieces, size_t at, int a, int b, double height)
+// The pieces beside the blank columns [a, b) of the line at height `centre`, where they run on as
+// a gutter between two columns of running text through the lines above and below it; empty
+// where they do not.
+std::vector<size_t> gutterLines(const std::vector<Piece> &pieces, double centre, int a, int b, double height)
 {
     const int beside = int(kBesideHeights * height);
     struct Line
@@ -98,12 +99,10 @@ std::vector<size_t> gutterLines(const std::vector<Piece> &pieces, size_t at, int
         lines.push_back(line);
     }
     std::sort(lines.begin(), lines.end(), [](const Line &x, const Line &y) { return x.centre < y.centre; });
-    const auto self = std::find_if(lines.begin(), lines.end(), [&](const Line &l) { return l.piece == at; });
-    if (self == lines.end() || self->left <= 0 || self->right <= 0)
-        return {};
+    const auto start = std::lower_bound(lines.begin(), lines.end(), centre,
+                                        [](const Line &l, double c) { return l.centre < c; });
     std::vector<int> lefts, rights;
     std::vector<size_t> members;
-    const double centre = self->centre;
     const auto walk = [&](auto from, auto to) {
         double last = centre;
         for (auto it = from; it != to; ++it) {
@@ -119,8 +118,8 @@ std::vector<size_t> gutterLines(const std::vector<Piece> &pieces, size_t at, int
             }
         }
     };
-    walk(self, lines.end());
-    walk(std::make_reverse_iterator(self), lines.rend());
+    walk(start, lines.end());
+    walk(std::make_reverse_iterator(start), lines.rend());
     if (int(lefts.size()) < kMinLines || int(rights.size()) < kMinLines ||
         median(lefts) < kRunningTextHeights * height || median(rights) < kRunningTextHeights * height)
         return {};
@@ -144,57 +143,94 @@ void splitBoxesAtGutters(const cv::Mat &image, std::vector<TextBox> &boxes)
     if (heights.size() < size_t(kMinLines))
         return;
     const double height = median(heights);
+    const int beside = int(kBesideHeights * height);
     bool split = false;
+    // Cuts the lines along a gutter at [a, b) through the line at height `centre`.
+    const auto cutAlong = [&](int a, int b, double centre) {
+        const std::vector<size_t> members = gutterLines(pieces, centre, a, b, height);
+        if (members.empty())
+            return false;
+        // Each part keeps a margin of blank beside its ink, as the detector's boxes do; a line's
+        // box that reaches across the gutter into the other column's ends there, and a box that
+        // reaches a little way into the other column (a glyph's edge) only ends at the gutter.
+        const int margin = std::min((b - a) / 3, int(height / 4));
+        const auto box = [&](const TextBox &from, const cv::Rect &at, int x0, int x1) {
+            TextBox cut = from;
+            cut.points = {{x0, at.y}, {x1, at.y}, {x1, at.y + at.height - 1}, {x0, at.y + at.height - 1}};
+            return measure(grey, std::move(cut));
+        };
+        for (const size_t k : members) {
+            const TextBox from = pieces[k].box;
+            const cv::Rect at = pieces[k].rect;
+            const int right = at.x + at.width - 1;
+            const bool left = at.x < a - beside && inkIn(pieces[k], a - beside, a);
+            const bool beyond = right >= b + beside && inkIn(pieces[k], b, b + beside);
+            if (left && beyond) {
+                pieces.push_back(box(from, at, b - margin, right));
+                pieces[k] = box(from, at, at.x, a + margin - 1);
+            } else if (left && right >= a + margin) {
+                pieces[k] = box(from, at, at.x, a + margin - 1);
+            } else if (beyond && at.x < b - margin) {
+                pieces[k] = box(from, at, b - margin, right);
+            }
+        }
+        split = true;
+        return true;
+    };
     for (size_t i = 0; i < pieces.size(); ++i) {
-        if (!pieces[i].level || pieces[i].rect.width < 2 * kRunningTextHeights * height)
+        if (!pieces[i].level)
             continue;
         const cv::Rect r = pieces[i].rect;
+        const double centre = r.y + r.height / 2.0;
         const int minGap = std::max(3, int(std::lround(kMinGapHeights * r.height)));
-        // Blank stretches between ink, widest first.
+        // Blank stretches between ink inside a box that may hold a line of each column, widest
+        // first.
         std::vector<std::pair<int, int>> gaps;
-        int lastInk = -1;
-        for (int x = 0; x < r.width; ++x) {
-            if (!pieces[i].ink[size_t(x)])
-                continue;
-            if (lastInk >= 0 && x - lastInk - 1 >= minGap)
-                gaps.push_back({r.x + lastInk + 1, r.x + x});
-            lastInk = x;
-        }
-        std::sort(gaps.begin(), gaps.end(), [](const auto &x, const auto &y) { return x.second - x.first > y.second - y.first; });
-        for (const auto &[a, b] : gaps) {
-            const std::vector<size_t> members = gutterLines(pieces, i, a, b, height);
-            if (members.empty())
-                continue;
-            // Each part keeps a margin of blank beside its ink, as the detector's boxes do; a
-            // line's box that reaches across the gutter into the other column's box ends there.
-            const int margin = std::min((b - a) / 3, r.height / 4);
-            const auto box = [&](const TextBox &from, const cv::Rect &at, int x0, int x1) {
-                TextBox cut = from;
-                cut.points = {{x0, at.y}, {x1, at.y}, {x1, at.y + at.height - 1}, {x0, at.y + at.height - 1}};
-                return measure(grey, std::move(cut));
-            };
-            for (const size_t k : members) {
-                const TextBox from = pieces[k].box;
-                const cv::Rect at = pieces[k].rect;
-                const int right = at.x + at.width - 1;
-                // A box reaching a little way into the other column (a glyph's edge) only ends
-                // at the gutter.
-                const int beside = int(kBesideHeights * height);
-                const bool left = at.x < a - beside && inkIn(pieces[k], a - beside, a);
-                const bool beyond = right >= b + beside && inkIn(pieces[k], b, b + beside);
-                if (left && beyond) {
-                    pieces.push_back(box(from, at, b - margin, right));
-                    pieces[k] = box(from, at, at.x, a + margin - 1);
-                } else if (left && right >= a + margin) {
-                    pieces[k] = box(from, at, at.x, a + margin - 1);
-                } else if (beyond && at.x < b - margin) {
-                    pieces[k] = box(from, at, b - margin, right);
-                }
+        if (r.width >= 2 * kRunningTextHeights * height) {
+            int lastInk = -1;
+            for (int x = 0; x < r.width; ++x) {
+                if (!pieces[i].ink[size_t(x)])
+                    continue;
+                if (lastInk >= 0 && x - lastInk - 1 >= minGap)
+                    gaps.push_back({r.x + lastInk + 1, r.x + x});
+                lastInk = x;
             }
-            split = true;
-            --i; // the left part may hold another gutter
-            break;
+            std::sort(gaps.begin(), gaps.end(), [](const auto &x, const auto &y) { return x.second - x.first > y.second - y.first; });
         }
+        bool cut = false;
+        for (const auto &[a, b] : gaps) {
+            if ((cut = cutAlong(a, b, centre)))
+                break;
+        }
+        if (cut) {
+            --i; // the left part may hold another gutter
+            continue;
+        }
+        // The blank between this box's ink and the ink of the next box on its row, where the two
+        // boxes all but touch: the detector's margins narrow the gutter between two lines.
+        size_t next = pieces.size();
+        for (size_t j = 0; j < pieces.size(); ++j) {
+            const cv::Rect &o = pieces[j].rect;
+            const int shared = std::min(r.y + r.height, o.y + o.height) - std::max(r.y, o.y);
+            if (j == i || !pieces[j].level || o.x <= r.x || shared * 2 < std::min(r.height, o.height) ||
+                o.x > r.x + r.width + minGap || (next < pieces.size() && o.x >= pieces[next].rect.x))
+                continue;
+            next = j;
+        }
+        if (next == pieces.size())
+            continue;
+        const Piece &other = pieces[next];
+        int a = r.x + r.width, b = other.rect.x + other.rect.width;
+        while (a > r.x && !pieces[i].ink[size_t(a - 1 - r.x)])
+            --a;
+        for (int x = other.rect.x; x < other.rect.x + other.rect.width; ++x) {
+            if (other.ink[size_t(x - other.rect.x)]) {
+                b = x;
+                break;
+            }
+        }
+        if (b - a >= minGap && a - r.x >= beside && other.rect.x + other.rect.width - b >= beside)
+            cutAlong(a, b, centre);
     }
     if (!split)
         return;
