@@ -44,12 +44,14 @@ private slots:
         QTest::addColumn<int>("rows");
         QTest::addColumn<int>("columnWidth"); // each column's text
         QTest::addColumn<bool>("wordAcross"); // every third line has a word across the gap
+        QTest::addColumn<bool>("merged");     // every third line's box holds both columns' lines
         QTest::addColumn<bool>("cut");
 
-        QTest::newRow("two columns of running text") << 10 << 380 << false << true;
-        QTest::newRow("a word across the gap on some lines") << 10 << 380 << true << false;
-        QTest::newRow("five lines only") << 5 << 380 << false << false;
-        QTest::newRow("short cells of a table") << 10 << 120 << false << false;
+        QTest::newRow("two columns of running text") << 10 << 380 << false << true << true;
+        QTest::newRow("boxes all but touching across the gutter") << 10 << 380 << false << false << true;
+        QTest::newRow("a word across the gap on some lines") << 10 << 380 << true << true << false;
+        QTest::newRow("five lines only") << 5 << 380 << false << true << false;
+        QTest::newRow("short cells of a table") << 10 << 120 << false << true << false;
     }
 
     void cutsAtGutters()
@@ -57,6 +59,7 @@ private slots:
         QFETCH(int, rows);
         QFETCH(int, columnWidth);
         QFETCH(bool, wordAcross);
+        QFETCH(bool, merged);
         QFETCH(bool, cut);
 
         const int gutterLeft = 20 + columnWidth, gutterRight = gutterLeft + 18;
@@ -69,7 +72,7 @@ private slots:
             if (wordAcross && row % 3 == 1)
                 cv::rectangle(page, cv::Point(gutterLeft - 10, 15 + row * kPitch),
                               cv::Point(gutterRight + 10, 24 + row * kPitch), cv::Scalar(30, 30, 30), cv::FILLED);
-            if (row % 3 == 0) {
+            if (row % 3 == 0 && merged) {
                 // One box over both columns' lines.
                 boxes.push_back(boxAt(16, rightEnd + 3, row));
             } else if (row == 1) {
@@ -77,8 +80,9 @@ private slots:
                 boxes.push_back(boxAt(16, gutterRight + 6, row));
                 boxes.push_back(boxAt(gutterLeft - 6, rightEnd + 3, row));
             } else {
-                boxes.push_back(boxAt(16, gutterLeft + 3, row));
-                boxes.push_back(boxAt(gutterRight - 3, rightEnd + 3, row));
+                // The detector's margins leave two pixels between the boxes.
+                boxes.push_back(boxAt(16, gutterLeft + 7, row));
+                boxes.push_back(boxAt(gutterRight - 8, rightEnd + 3, row));
             }
         }
         const std::vector<TextBox> before = boxes;
@@ -97,12 +101,13 @@ private slots:
             const cv::Rect r = cv::boundingRect(box.points);
             QVERIFY2(r.x + r.width <= gutterRight || r.x >= gutterLeft,
                      qPrintable(QStringLiteral("box %1-%2 crosses the gutter").arg(r.x).arg(r.x + r.width)));
+            // Each box ends a third of the gutter from the other column's ink at most.
             if (r.x + r.width <= gutterRight) {
                 ++left;
-                QVERIFY(r.x <= 20 && r.x + r.width >= gutterLeft);
+                QVERIFY(r.x <= 20 && r.x + r.width >= gutterLeft && r.x + r.width <= gutterLeft + 6);
             } else {
                 ++right;
-                QVERIFY(r.x <= gutterRight && r.x + r.width >= rightEnd);
+                QVERIFY(r.x <= gutterRight && r.x >= gutterRight - 6 && r.x + r.width >= rightEnd);
             }
             QCOMPARE(box.score, 0.8f);
         }
