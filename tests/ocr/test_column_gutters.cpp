@@ -75,7 +75,7 @@ private slots:
             if (row % 3 == 0 && merged) {
                 // One box over both columns' lines.
                 boxes.push_back(boxAt(16, rightEnd + 3, row));
-            } else if (row == 1) {
+            } else if (row == 1 && merged) {
                 // Boxes reaching into each other across the gutter.
                 boxes.push_back(boxAt(16, gutterRight + 6, row));
                 boxes.push_back(boxAt(gutterLeft - 6, rightEnd + 3, row));
