@@ -79,13 +79,14 @@ std::vector<size_t> gutterLines(const std::vector<Piece> &pieces, double centre,
         size_t piece;
         double centre;
         int left, right; // lengths of text beside the gap; -1 where the line crosses it
+        bool inGap;      // the box reaches into the gap
     };
     std::vector<Line> lines;
     for (size_t k = 0; k < pieces.size(); ++k) {
         const Piece &p = pieces[k];
         if (!p.level || p.rect.x >= b + beside || p.rect.x + p.rect.width <= a - beside)
             continue;
-        Line line{k, p.rect.y + p.rect.height / 2.0, 0, 0};
+        Line line{k, p.rect.y + p.rect.height / 2.0, 0, 0, p.rect.x < b && p.rect.x + p.rect.width > a};
         // Ink inside the gap (a pixel's slack at its sides): the line crosses it.
         if (inkIn(p, a + 1, b - 1)) {
             line.left = line.right = -1;
@@ -115,6 +116,8 @@ std::vector<size_t> gutterLines(const std::vector<Piece> &pieces, double centre,
             if (it->left > 0 || it->right > 0) {
                 last = it->centre;
                 members.push_back(it->piece);
+            } else if (it->inGap) {
+                members.push_back(it->piece); // a short box over the gap's edge
             }
         }
     };
@@ -172,6 +175,14 @@ void splitBoxesAtGutters(const cv::Mat &image, std::vector<TextBox> &boxes)
                 pieces[k] = box(from, at, at.x, a + margin - 1);
             } else if (beyond && at.x < b - margin) {
                 pieces[k] = box(from, at, b - margin, right);
+            } else if (!left && !beyond) {
+                // A short box over the gap (a weak outline beside a column's first glyph) keeps
+                // to the side its ink is on.
+                const bool inkLeft = inkIn(pieces[k], at.x, a), inkRight = inkIn(pieces[k], b, right + 1);
+                if (inkRight && !inkLeft && at.x < b - margin)
+                    pieces[k] = box(from, at, b - margin, right);
+                else if (inkLeft && !inkRight && right >= a + margin)
+                    pieces[k] = box(from, at, at.x, a + margin - 1);
             }
         }
         split = true;
@@ -206,14 +217,15 @@ void splitBoxesAtGutters(const cv::Mat &image, std::vector<TextBox> &boxes)
             --i; // the left part may hold another gutter
             continue;
         }
-        // The blank between this box's ink and the ink of the next box on its row, where the two
-        // boxes all but touch: the detector's margins narrow the gutter between two lines.
+        // The blank between this box's ink and the ink of the next box on its row: the
+        // detector's margins narrow the gutter between two lines, and a weak outline over its
+        // edge crosses it.
         size_t next = pieces.size();
         for (size_t j = 0; j < pieces.size(); ++j) {
             const cv::Rect &o = pieces[j].rect;
             const int shared = std::min(r.y + r.height, o.y + o.height) - std::max(r.y, o.y);
             if (j == i || !pieces[j].level || o.x <= r.x || shared * 2 < std::min(r.height, o.height) ||
-                o.x > r.x + r.width + minGap || (next < pieces.size() && o.x >= pieces[next].rect.x))
+                o.x > r.x + r.width + beside || (next < pieces.size() && o.x >= pieces[next].rect.x))
                 continue;
             next = j;
         }

@@ -45,13 +45,15 @@ private slots:
         QTest::addColumn<int>("columnWidth"); // each column's text
         QTest::addColumn<bool>("wordAcross"); // every third line has a word across the gap
         QTest::addColumn<bool>("merged");     // every third line's box holds both columns' lines
+        QTest::addColumn<bool>("speck");      // a weak outline over the gutter beside a line
         QTest::addColumn<bool>("cut");
 
-        QTest::newRow("two columns of running text") << 10 << 380 << false << true << true;
-        QTest::newRow("boxes all but touching across the gutter") << 10 << 380 << false << false << true;
-        QTest::newRow("a word across the gap on some lines") << 10 << 380 << true << true << false;
-        QTest::newRow("five lines only") << 5 << 380 << false << true << false;
-        QTest::newRow("short cells of a table") << 10 << 120 << false << true << false;
+        QTest::newRow("two columns of running text") << 10 << 380 << false << true << false << true;
+        QTest::newRow("boxes all but touching across the gutter") << 10 << 380 << false << false << false << true;
+        QTest::newRow("a weak outline over the gutter") << 10 << 380 << false << false << true << true;
+        QTest::newRow("a word across the gap on some lines") << 10 << 380 << true << true << false << false;
+        QTest::newRow("five lines only") << 5 << 380 << false << true << false << false;
+        QTest::newRow("short cells of a table") << 10 << 120 << false << true << false << false;
     }
 
     void cutsAtGutters()
@@ -60,6 +62,7 @@ private slots:
         QFETCH(int, columnWidth);
         QFETCH(bool, wordAcross);
         QFETCH(bool, merged);
+        QFETCH(bool, speck);
         QFETCH(bool, cut);
 
         const int gutterLeft = 20 + columnWidth, gutterRight = gutterLeft + 18;
@@ -85,6 +88,8 @@ private slots:
                 boxes.push_back(boxAt(gutterRight - 8, rightEnd + 3, row));
             }
         }
+        if (speck)
+            boxes.push_back(boxAt(gutterLeft + 2, gutterRight + 4, 4));
         const std::vector<TextBox> before = boxes;
         splitBoxesAtGutters(page, boxes);
 
@@ -95,10 +100,15 @@ private slots:
             return;
         }
         // Every line of each column in a box of its own, none reaching into the other column.
-        QCOMPARE(int(boxes.size()), 2 * rows);
+        QCOMPARE(int(boxes.size()), 2 * rows + int(speck));
         int left = 0, right = 0;
         for (const TextBox &box : boxes) {
             const cv::Rect r = cv::boundingRect(box.points);
+            if (speck && r.width < 50) {
+                // It keeps to the right column's first glyph.
+                QVERIFY(r.x >= gutterRight - 6 && r.x + r.width == gutterRight + 5);
+                continue;
+            }
             QVERIFY2(r.x + r.width <= gutterRight || r.x >= gutterLeft,
                      qPrintable(QStringLiteral("box %1-%2 crosses the gutter").arg(r.x).arg(r.x + r.width)));
             // Each box ends a third of the gutter from the other column's ink at most.
