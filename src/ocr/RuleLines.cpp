@@ -51,16 +51,24 @@ double lineCellWidth(const TextLine &line, const std::vector<std::string> &keys,
         const size_t k = line.keys[i];
         return k < keys.size() && keys[k] != " " && keys[k] != "_";
     };
+    std::vector<double> distances;
+    for (size_t i = 1; i < n; ++i) {
+        if (plain(i) && plain(i - 1))
+            distances.push_back(double(line.steps[i] - line.steps[i - 1]));
+    }
+    if (distances.size() < 3)
+        return 0.0;
+    // Without the pairs a mark the recogniser left out stands between ("need" and "va" of
+    // "need___va"): they lie cells apart.
+    const double typical = median(distances);
     double sum = 0.0;
     int pairs = 0;
-    for (size_t i = 1; i < n; ++i) {
-        if (!plain(i) || !plain(i - 1))
-            continue;
-        sum += double(line.steps[i] - line.steps[i - 1]);
-        ++pairs;
+    for (const double d : distances) {
+        if (d <= 1.5 * typical) {
+            sum += d;
+            ++pairs;
+        }
     }
-    if (pairs < 3)
-        return 0.0;
     return sum / pairs * double(cropWidth) / double(line.stepCount);
 }
 

@@ -8,8 +8,10 @@
 #include <vector>
 
 // The character cell of a recognised line in pixels of its crop: the mean distance of
-// neighbouring characters that are neither spaces nor underscores. 0 where the line has fewer
-// than three such pairs. cropWidth: the width of the crop the line was read from.
+// neighbouring characters that are neither spaces nor underscores, without pairs more than half
+// again the typical (median) distance apart, between which the recogniser left marks out. 0
+// where the line has fewer than three such pairs. cropWidth: the width of the crop the line was
+// read from.
 double lineCellWidth(const TextLine &line, const std::vector<std::string> &keys, int cropWidth);
 
 // The text detector finds no text in a line made only of dashes, equals signs or underscores

@@ -443,6 +443,11 @@ private slots:
                                           << false << QStringLiteral("#ifdef __USE_MISC");
         QTest::newRow("three in a row") << QStringLiteral("need___va_list") << QStringLiteral("need_va_list") << false
                                         << QStringLiteral("need___va_list");
+        // The letters either side of the left-out marks stand cells apart: the cell is measured
+        // without them.
+        QTest::newRow("none of five read") << QStringLiteral("#define __need___va_list")
+                                           << QStringLiteral("#define needva_list") << false
+                                           << QStringLiteral("#define __need___va_list");
         QTest::newRow("read whole") << QStringLiteral("x__y = __init__") << QStringLiteral("x__y = __init__") << false
                                     << QStringLiteral("x__y = __init__");
         QTest::newRow("underlined word") << QStringLiteral("see Cable") << QStringLiteral("see Cable") << true
