@@ -419,15 +419,25 @@ void recountUnderscores(TextLine &line, const std::vector<std::string> &keys, co
     // Two cells at least, and most of the line's height: a single low stroke as short as one
     // may be a letter's bottom, a descender's tail.
     const int minRun = std::max(int(1.6 * cell), int(0.8 * bandRows));
+    // A stroke may step down a row along its length where the crop was cut from a box leaning
+    // a pixel or two: each row is looked at together with the one under it, across the one-pixel
+    // break where the stroke steps from one to the other.
+    std::vector<uchar> row(size_t(ink.cols));
     for (int y = bandEnd - bandRows / 4; y < std::min(ink.rows, bandEnd + bandRows * 2 / 5); ++y) {
-        const uchar *row = ink.ptr<uchar>(y);
+        const uchar *own = ink.ptr<uchar>(y);
+        const uchar *under = y + 1 < ink.rows ? ink.ptr<uchar>(y + 1) : own;
+        for (int x = 0; x < ink.cols; ++x)
+            row[size_t(x)] = own[x] | under[x];
         for (int x = 0; x < ink.cols;) {
-            if (!row[x]) {
+            if (!row[size_t(x)]) {
                 ++x;
                 continue;
             }
             int end = x;
-            while (end < ink.cols && row[end])
+            const auto stepsDown = [&](int at) { // the stroke ends on this row and goes on under it
+                return at > 0 && at + 1 < ink.cols && own[at - 1] && !under[at - 1] && under[at + 1] && !own[at + 1];
+            };
+            while (end < ink.cols && (row[size_t(end)] || stepsDown(end)))
                 ++end;
             if (end - x >= minRun && blankAbove(x, end - 1) && apart(y, x, end - 1))
                 strokes.emplace_back(x, end - 1);

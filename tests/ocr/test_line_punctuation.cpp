@@ -466,6 +466,29 @@ private slots:
         QCOMPARE(d.line.keys.size(), size_t(QString::fromStdString(d.line.text).size()));
     }
 
+    // A crop cut from a box that leans: the thin stroke of "__" steps down a row halfway, with a
+    // pixel's break where it steps.
+    void underscoresOfALeaningCrop()
+    {
+        const QString shown = QStringLiteral("char *const __envp[])");
+        ReadCrop r = readCrop(shown, QStringLiteral("char *const _envp[])"), QColor(250, 250, 250), QColor(30, 30, 30));
+        Decoded &d = r.read;
+        d.key(U'_');
+        QFont font(QStringLiteral("DejaVu Sans Mono"));
+        font.setPixelSize(16);
+        const QFontMetrics metrics(font);
+        const int x0 = 6 + metrics.horizontalAdvance(shown.left(12)), x1 = 6 + metrics.horizontalAdvance(shown.left(14)) - 1;
+        // The drawn underscores give way to one pixel-thin stroke on two rows.
+        QPainter p(&r.image);
+        p.fillRect(QRect(x0, 19, x1 - x0 + 1, 7), QColor(250, 250, 250));
+        const int middle = (x0 + x1) / 2;
+        p.fillRect(QRect(x0, 20, middle - x0, 1), QColor(30, 30, 30));
+        p.fillRect(QRect(middle + 1, 21, x1 - middle, 1), QColor(30, 30, 30));
+        p.end();
+        recountUnderscores(d.line, d.keys, r.crop());
+        QCOMPARE(QString::fromStdString(d.line.text), shown.toStdString().c_str());
+    }
+
     // Dashes that follow each other, read as one or parted by a space, come out one per stroke
     // shown; dashes a space apart, and a single one, stay as read.
     void dashesCountedByTheirStrokes_data()
