@@ -37,10 +37,7 @@ Piece measure(const cv::Mat &grey, TextBox box)
     p.box = std::move(box);
     if (!p.level)
         return p;
-    cv::Mat ink;
-    cv::threshold(grey(p.rect), ink, 0, 255, cv::THRESH_BINARY | cv::THRESH_OTSU);
-    if (cv::countNonZero(ink) * 2 > p.rect.area())
-        cv::bitwise_not(ink, ink);
+    const cv::Mat ink = inkMask(grey(p.rect));
     const int edge = int(kEdgeRows * p.rect.height);
     p.ink.assign(size_t(p.rect.width), 0);
     for (int y = edge; y < p.rect.height - edge; ++y) {

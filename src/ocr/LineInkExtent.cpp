@@ -53,14 +53,21 @@ cv::Mat greyPicture(const cv::Mat &image)
     return grey;
 }
 
+cv::Mat inkMask(const cv::Mat &grey)
+{
+    cv::Mat ink;
+    cv::threshold(grey, ink, 0, 255, cv::THRESH_BINARY | cv::THRESH_OTSU);
+    if (cv::countNonZero(ink) * 2 > ink.rows * ink.cols)
+        cv::bitwise_not(ink, ink);
+    return ink;
+}
+
 bool lineInkBand(const cv::Mat &image, cv::Mat &ink, int &bandTop, int &bandEnd)
 {
     const cv::Mat grey = greyPicture(image);
     if (grey.empty())
         return false;
-    cv::threshold(grey, ink, 0, 255, cv::THRESH_BINARY | cv::THRESH_OTSU);
-    if (cv::countNonZero(ink) * 2 > ink.rows * ink.cols)
-        cv::bitwise_not(ink, ink);
+    ink = inkMask(grey);
     int best = 0;
     bandTop = bandEnd = 0;
     for (int y = 0; y < ink.rows;) {
@@ -109,10 +116,7 @@ void joinBoxesCutThroughInk(const cv::Mat &image, std::vector<TextBox> &boxes)
                 // The cut: the column midway between a's end and b's start, on the shared rows
                 // below their top quarter (the line above's descenders).
                 const cv::Rect both = a | b;
-                cv::Mat ink;
-                cv::threshold(grey(both), ink, 0, 255, cv::THRESH_BINARY | cv::THRESH_OTSU);
-                if (cv::countNonZero(ink) * 2 > both.area())
-                    cv::bitwise_not(ink, ink);
+                const cv::Mat ink = inkMask(grey(both));
                 const int cut = (end - 1 + b.x) / 2 - both.x;
                 const int from = top + (bottom - top) / 4 - both.y, to = bottom - both.y;
                 if (cut < 0 || cut >= ink.cols || from >= to || cv::countNonZero(ink(cv::Range(from, to), cv::Range(cut, cut + 1))) == 0)

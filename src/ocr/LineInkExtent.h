@@ -28,6 +28,10 @@ bool isLevelBox(const TextBox &box, const cv::Rect &r);
 // The grey picture of an 8-bit image of 1, 3 (BGR) or 4 (BGRA) channels; empty for any other.
 cv::Mat greyPicture(const cv::Mat &image);
 
+// The ink of a grey picture (8-bit, 1 channel): 255 where the smaller of the two classes Otsu's
+// threshold parts lies, dark or light text alike.
+cv::Mat inkMask(const cv::Mat &grey);
+
 // The ink of a line crop (255 where the smaller of the two classes Otsu's threshold parts lies:
 // dark or light text) and the line's own band of rows [bandTop, bandEnd): the run of rows with
 // ink that holds the most of it (a neighbour line's edge, cut into the crop, is a run of its

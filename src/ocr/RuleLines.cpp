@@ -122,11 +122,7 @@ void addRuleLines(const cv::Mat &image, const std::vector<std::string> &keys, st
     if (inside.empty())
         return;
     cv::Mat ink = cv::Mat::zeros(grey.size(), CV_8U);
-    cv::Mat insideInk;
-    cv::threshold(grey(inside), insideInk, 0, 255, cv::THRESH_BINARY | cv::THRESH_OTSU);
-    if (cv::countNonZero(insideInk) * 2 > inside.area())
-        cv::bitwise_not(insideInk, insideInk);
-    insideInk.copyTo(ink(inside));
+    inkMask(grey(inside)).copyTo(ink(inside));
     cv::Mat free = ink.clone();
     for (const cv::Rect &r : rects) {
         const int margin = int(kCoreMargin * r.height);

@@ -50,10 +50,7 @@ void inkAlongRow(const cv::Mat &grey, const cv::Rect &row, const std::vector<cv:
     cv::minMaxLoc(grey(area), &lowest, &highest);
     if (highest - lowest < kLeastContrast)
         return;
-    cv::Mat ink;
-    cv::threshold(grey(area), ink, 0, 255, cv::THRESH_BINARY | cv::THRESH_OTSU);
-    if (cv::countNonZero(ink) * 2 > area.area())
-        cv::bitwise_not(ink, ink);
+    const cv::Mat ink = inkMask(grey(area));
     const auto inkAt = [&](int x) { return cv::countNonZero(ink.col(x - area.x)) > 0; };
     const auto taken = [&](int x) {
         for (const cv::Rect &o : found) {
