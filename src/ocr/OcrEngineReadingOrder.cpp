@@ -217,8 +217,10 @@ private:
                     const auto [a, b] = narrowed(rows[size_t(r)], c.left, c.right, overBlank);
                     if (b - a < narrowest)
                         return false;
-                    const auto strict = narrowed(rows[size_t(r)], c.left, c.right, false);
-                    c.overBlank = c.overBlank || strict.second - strict.first < narrowest;
+                    if (overBlank && !c.overBlank) {
+                        const auto strict = narrowed(rows[size_t(r)], c.left, c.right, false);
+                        c.overBlank = strict.second - strict.first < narrowest;
+                    }
                     c.left = a;
                     c.right = b;
                     return true;
@@ -310,7 +312,7 @@ private:
     {
         const QString text = m_lines[i].text.trimmed();
         const int space = text.indexOf(QLatin1Char(' '));
-        if (space <= 0 || text.isEmpty())
+        if (space <= 0)
             return -1;
         const int leading = m_lines[i].text.indexOf(text.front());
         return box(i).left() + int(double(box(i).width()) * (leading + space) / m_lines[i].text.size());
