@@ -1,6 +1,7 @@
 #include "ocr/OcrLite.h"
 
 #include "ocr/ColumnGutters.h"
+#include "ocr/LightTextBoxes.h"
 #include "ocr/LineInkExtent.h"
 #include "ocr/LinePunctuation.h"
 #include "ocr/RuleLines.h"
@@ -150,7 +151,19 @@ OcrResult OcrLite::runDetection(const char *path, const char *imgName, cv::Mat &
     std::vector<TextBox> weak;
     std::vector<TextBox> boxes =
         dbNet.getTextBoxes(padded, scale, boxScoreThresh, boxThresh, unClipRatio, &weak, kWeakBoxScoreThresh);
+    std::vector<TextBox> light;
+    if (holdsDarkGround(padded, originRect)) {
+        throwIfStopped(m_stop);
+        light = boxesClearOf(
+            dbNet.getTextBoxes(darkOnLight(padded, originRect), scale, boxScoreThresh, boxThresh, unClipRatio), boxes);
+        weak.insert(weak.end(), light.begin(), light.end());
+    }
     addWeakBoxesOnRows(padded, weak, boxes);
+    const std::vector<TextBox> alone = boxesWithFreeMiddle(light, boxes);
+    boxes.insert(boxes.end(), alone.begin(), alone.end());
+    if (!light.empty())
+        log("light text on dark ground: %d boxes from the negative, %d of them alone\n", int(light.size()),
+            int(alone.size()));
     widenOverLineInk(padded, boxes);
     joinBoxesCutThroughInk(padded, boxes);
     splitBoxesAtGutters(padded, boxes);

@@ -183,7 +183,8 @@ private slots:
     }
 
     // Short tokens of marks the detector scores weakly are read on their rows: an option's
-    // short form before its long one on a dark terminal, a column of operators.
+    // short form before its long one on a dark terminal, a column of operators, lines of
+    // operators alone (found on the dark terminal's negative).
     void shortTokensOnTheirRows_data()
     {
         QTest::addColumn<QString>("name");
@@ -192,6 +193,10 @@ private slots:
                                               << QStringList{QStringLiteral("-f,"), QStringLiteral("-i,")};
         QTest::newRow("operators, light") << QStringLiteral("term-xterm-light-12pt-rgb")
                                           << QStringList{QStringLiteral("==,"), QStringLiteral("=,")};
+        // Lines of marks alone, and a lone one before its description, in a dark terminal.
+        QTest::newRow("operators, dark") << QStringLiteral("mixed-xterm-dark-10pt")
+                                         << QStringList{QStringLiteral("=, *=, /=, %=,"),
+                                                        QStringLiteral("+=, -=, <<=, >>=,"), QStringLiteral("<=,")};
     }
     void shortTokensOnTheirRows()
     {
