@@ -29,6 +29,14 @@ constexpr int kCutInk = 1;
 constexpr double kEdgeRows = 1.0;
 // How far a box is widened at most, in box heights (three characters of monospaced text).
 constexpr double kReachHeights = 1.5;
+// Underscores under a line's box: looked for on the rows this share of the box's height under
+// its foot, in boxes at least this many heights long, as a stroke at least this share long.
+constexpr double kUnderscoreDrop = 0.2;
+constexpr double kUnderscoreLineHeights = 2.0;
+constexpr double kUnderscoreLength = 0.4;
+// An underscore's stroke is fewer rows thick than this, with at least this many blank rows under it.
+constexpr int kUnderscoreThickest = 3;
+constexpr int kUnderscoreGapRows = 2;
 
 } // namespace
 
@@ -305,6 +313,87 @@ void widenOverLineInk(const cv::Mat &image, std::vector<TextBox> &boxes)
             p[2].y = p[3].y = boxBottom;
         }
         rects[i] = cv::boundingRect(p) & bounds;
+    }
+}
+
+void lowerFeetOverUnderscores(const cv::Mat &image, std::vector<TextBox> &boxes)
+{
+    const cv::Mat grey = greyPicture(image);
+    if (grey.empty())
+        return;
+    for (TextBox &box : boxes) {
+        const cv::Rect r = cv::boundingRect(box.points);
+        if (!isLevelBox(box, r) || r.width < kUnderscoreLineHeights * r.height || r.x < 0 || r.y < 0 ||
+            r.x + r.width > grey.cols) {
+            continue;
+        }
+        // The crop of a box ends above its lowest corner's row: that row is the first under it.
+        const int foot = std::max(box.points[2].y, box.points[3].y);
+        const int below = std::max(2, int(std::lround(kUnderscoreDrop * r.height)));
+        if (foot < r.y + 2 || foot + below + kUnderscoreThickest + kUnderscoreGapRows > grey.rows)
+            continue;
+        // Ink and ground as Otsu's threshold parts the box; an underscore drawn a pixel high is
+        // anti-aliased to half the ink's strength, so below the box ink is what lies past the
+        // middle between the ground and that threshold.
+        cv::Mat inkInBox;
+        const double level = cv::threshold(grey(r), inkInBox, 0, 255, cv::THRESH_BINARY | cv::THRESH_OTSU);
+        const bool darkInk = cv::countNonZero(inkInBox) * 2 > r.area();
+        const double ground = cv::mean(grey(r), darkInk ? inkInBox : 255 - inkInBox)[0];
+        const double faint = (ground + level) / 2.0;
+        const auto inkAt = [&](int x, int y) {
+            const double v = grey.at<uchar>(y, x);
+            return darkInk ? v < faint : v > faint;
+        };
+        const auto blankRow = [&](int y) {
+            for (int x = r.x; x < r.x + r.width; ++x) {
+                if (inkAt(x, y))
+                    return false;
+            }
+            return true;
+        };
+        // The box's last row holds no ink of letters: the detector's margin above the stroke.
+        if (!blankRow(foot - 1))
+            continue;
+        const int shortest = std::max(3, int(kUnderscoreLength * r.height));
+        for (int y = foot; y < foot + below; ++y) {
+            // A stroke: rows with a long run of ink, then blank rows across the whole line (the
+            // gap to the next line; the top of its letters goes on down).
+            int end = y;
+            while (end < y + kUnderscoreThickest && !blankRow(end))
+                ++end;
+            if (end == y || end == y + kUnderscoreThickest)
+                continue;
+            bool gapBlank = true;
+            for (int g = end; g < end + kUnderscoreGapRows && gapBlank; ++g)
+                gapBlank = blankRow(g);
+            if (!gapBlank)
+                break;
+            const auto inkIn = [&](int x) {
+                for (int yy = y; yy < end; ++yy) {
+                    if (inkAt(x, yy))
+                        return true;
+                }
+                return false;
+            };
+            int best = 0;
+            for (int x = r.x, run = 0; x < r.x + r.width; ++x) {
+                run = inkIn(x) ? run + 1 : 0;
+                best = std::max(best, run);
+            }
+            // A rule or a window's border runs on past the line's ends; underscores before or
+            // after its first or last word ("__USE") are a few characters at most.
+            const int reach = int(kReachHeights * r.height);
+            int past = 0;
+            for (int x = r.x - 1; x >= 0 && past <= reach && inkIn(x); --x)
+                ++past;
+            for (int x = r.x + r.width, after = 0; x < grey.cols && after <= reach && inkIn(x); ++x)
+                past = std::max(past, ++after);
+            if (best >= shortest && past <= reach) {
+                box.points[2].y = std::max(box.points[2].y, end + 1);
+                box.points[3].y = std::max(box.points[3].y, end + 1);
+            }
+            break;
+        }
     }
 }
 

@@ -14,6 +14,12 @@
 // or 3 channels).
 void widenOverLineInk(const cv::Mat &image, std::vector<TextBox> &boxes);
 
+// The detector's box of a line without descenders can end on the row above its underscores
+// ("# ifndef __USE_FILE_OFFSET64" in a terminal: the underscores lie a pixel under the box and
+// are read as spaces). A level box whose foot is blank and that has a thin level stroke on the
+// rows just under it is lowered over the stroke, with a blank row under it. image: as above.
+void lowerFeetOverUnderscores(const cv::Mat &image, std::vector<TextBox> &boxes);
+
 // The detector parts a line where a run of low strokes makes a word look split ("types/__" and
 // "_fpos_t.h>", "__need" and "___va_list"): its two boxes touch, and the cut between them goes
 // through ink. Such level boxes on one row are joined into one box over both. image: the

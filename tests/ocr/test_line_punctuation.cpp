@@ -708,6 +708,79 @@ private slots:
         QCOMPARE(std::max(q[2].y, q[3].y), leftFoot + 4);
     }
 
+    // A box ending on the row of its line's underscores (a line without descenders) is lowered
+    // over them with a blank row under them; not over a rule running on past the line, the tops
+    // of the next line's letters, or where its foot cuts through letters.
+    void boxLoweredOverUnderscoresUnderIt_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("under"); // what else is drawn under the line
+        QTest::addColumn<bool>("light");    // light text on a dark ground
+        QTest::addColumn<int>("footUp");    // rows the box's foot lies above the underscores' top
+        QTest::addColumn<bool>("lowered");
+        QTest::newRow("dark terminal") << QStringLiteral("# ifndef __USE_FILE_OFFSET64") << QString() << true << 0 << true;
+        QTest::newRow("light editor, a row above") << QStringLiteral("#ifdef __USE_GNU") << QString() << false << 1 << true;
+        QTest::newRow("no underscores") << QStringLiteral("# ifndef USE FILE OFFSET64") << QString() << true << 0 << false;
+        QTest::newRow("a rule under the line") << QStringLiteral("# ifndef USE FILE OFFSET64") << QStringLiteral("rule") << true << 0 << false;
+        QTest::newRow("the next line close under it") << QStringLiteral("# ifndef USE FILE OFFSET64") << QStringLiteral("next") << true << 0 << false;
+        QTest::newRow("foot through the letters") << QStringLiteral("# ifndef __USE_FILE_OFFSET64") << QString() << true << 5 << false;
+    }
+    void boxLoweredOverUnderscoresUnderIt()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, under);
+        QFETCH(bool, light);
+        QFETCH(int, footUp);
+        QFETCH(bool, lowered);
+        const QColor ground = light ? QColor(30, 30, 30) : QColor(250, 250, 250);
+        const QColor ink = light ? QColor(210, 210, 210) : QColor(20, 20, 20);
+        const int width = 40 + int(text.size()) * monoCell() + 40;
+        // The letters' rows, from the line without underscores; the underscores', from the line.
+        const auto inkInRow = [&](const QImage &img, int y) {
+            for (int x = 0; x < img.width(); ++x)
+                if (std::abs(qGray(img.pixel(x, y)) - ground.lightness()) > 90)
+                    return true;
+            return false;
+        };
+        const auto inkRows = [&](const QImage &img, int from, int &first, int &last) {
+            first = last = -1;
+            for (int y = from; y < img.height(); ++y)
+                if (inkInRow(img, y)) {
+                    first = first < 0 ? y : first;
+                    last = y;
+                }
+        };
+        int capTop = 0, letterFoot = 0, underscoreTop = 0, lowest = 0;
+        inkRows(monoLine(QString(text).replace(QLatin1Char('_'), QLatin1Char(' ')), width, ground, ink, 40, 22), 0,
+                capTop, letterFoot);
+        QImage img = monoLine(text, width, ground, ink, 40, 22);
+        inkRows(img, letterFoot + 1, underscoreTop, lowest);
+        if (underscoreTop < 0)
+            underscoreTop = lowest = letterFoot + 2;
+        QPainter p(&img);
+        if (under == QLatin1String("rule"))
+            p.fillRect(QRect(0, underscoreTop, width, 1), ink);
+        else if (under == QLatin1String("next")) {
+            // The next line's first character begins with a bar (a "二"), its others lower.
+            p.fillRect(QRect(60, underscoreTop, 14, 1), ink);
+            p.fillRect(QRect(90, underscoreTop + 2, 40, 6), ink);
+        }
+        p.end();
+        const int foot = underscoreTop - footUp, right = width - 30;
+        TextBox box;
+        box.points = {{40 + 2 * monoCell(), capTop - 3}, {right, capTop - 3}, {right, foot}, {40 + 2 * monoCell(), foot}};
+        std::vector<TextBox> boxes{box};
+        const cv::Mat picture(img.height(), img.width(), CV_8UC3, img.bits(), size_t(img.bytesPerLine()));
+        lowerFeetOverUnderscores(picture, boxes);
+        const int newFoot = std::min(boxes[0].points[2].y, boxes[0].points[3].y);
+        const QString where = QStringLiteral("foot %1 -> %2, letters to %3, ink to %4").arg(foot).arg(newFoot).arg(letterFoot).arg(lowest);
+        if (lowered)
+            QVERIFY2(newFoot == lowest + 2, qPrintable(where));
+        else
+            QVERIFY2(newFoot == foot, qPrintable(where));
+        QCOMPARE(boxes[0].points[0].y, capTop - 3);
+    }
+
     // Two boxes the detector cut a line into are joined where the cut goes through ink (the
     // middle of "__"), not where it goes through a space.
     void boxesCutThroughInkJoined_data()
