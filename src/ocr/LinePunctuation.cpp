@@ -320,6 +320,15 @@ std::string settleLinePunctuation(const TextLine &line, const std::vector<std::s
             continue;
         const char32_t before = i > 0 ? points[i - 1] : 0;
         const char32_t after = i + 1 < n ? points[i + 1] : 0;
+        // Nor a full-width hyphen-minus after a Latin word or number, Chinese after it or not: it
+        // is that text's dash ("useradd - 创建一个新用户" in a man page's name line).
+        size_t word = i;
+        while (word > 0 && points[word - 1] == ' ')
+            --word;
+        if (points[i] == 0xFF0D && word > 0 && isAsciiAlnum(points[word - 1])) {
+            ascii[i] = asciiForm(points[i]);
+            continue;
+        }
         if (isCjk(before) && !asciiForm(before))
             continue;
         if (isCjk(after) && !asciiForm(after))

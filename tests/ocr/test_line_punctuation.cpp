@@ -202,6 +202,10 @@ private slots:
         QTest::newRow("dash between English words in Chinese")
             << QStringLiteral("systemd，init－systemd 系统与服务管理器") << RunnerUps{}
             << QStringLiteral("systemd，init-systemd 系统与服务管理器");
+        QTest::newRow("dash after a command's name, Chinese after it")
+            << QStringLiteral("useradd－创建一个新用户") << RunnerUps{} << QStringLiteral("useradd-创建一个新用户");
+        QTest::newRow("dash after a space after a name") << QStringLiteral("ls －列出目录内容") << RunnerUps{}
+                                                          << QStringLiteral("ls -列出目录内容");
         QTest::newRow("full-width dash between Chinese") << QStringLiteral("第一－第二") << RunnerUps{}
                                                            << QStringLiteral("第一－第二");
         QTest::newRow("commas between English words in Chinese")
