@@ -159,7 +159,11 @@ OcrResult OcrLite::runDetection(const char *path, const char *imgName, cv::Mat &
         weak.insert(weak.end(), light.begin(), light.end());
     }
     addWeakBoxesOnRows(padded, weak, boxes);
-    const std::vector<TextBox> alone = boxesWithFreeMiddle(light, boxes);
+    // Read from the negative only, a line alone is kept only if read with confidence (the
+    // texture of a dark picture is no text).
+    std::vector<TextBox> alone = boxesWithFreeMiddle(light, boxes);
+    for (TextBox &box : alone)
+        box.weak = true;
     boxes.insert(boxes.end(), alone.begin(), alone.end());
     if (!light.empty())
         log("light text on dark ground: %d boxes from the negative, %d of them alone\n", int(light.size()),

@@ -40,7 +40,8 @@ struct TextBox
 {
     std::vector<cv::Point> points;
     float score = 0.f;
-    // Taken in from a weak outline on a found line's row: kept only if read with confidence.
+    // Taken in from a weak outline on a found line's row, or found only on the negative of a
+    // dark capture: kept only if read with confidence.
     bool weak = false;
 };
 
