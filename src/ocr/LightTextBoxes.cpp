@@ -1,5 +1,7 @@
 #include "ocr/LightTextBoxes.h"
 
+#include "ocr/LineInkExtent.h"
+
 #include <opencv2/imgproc.hpp>
 
 #include <algorithm>
@@ -9,15 +11,6 @@ namespace {
 // Grey levels at or below this count as dark ground: a dark theme's background lies far under
 // it, anti-aliased edges of dark text on light do not make up two fifths of a picture.
 constexpr int kDarkLevel = 96;
-
-cv::Mat toGrey(const cv::Mat &image)
-{
-    if (image.channels() == 1)
-        return image;
-    cv::Mat grey;
-    cv::cvtColor(image, grey, image.channels() == 4 ? cv::COLOR_BGRA2GRAY : cv::COLOR_BGR2GRAY);
-    return grey;
-}
 
 // r and o overlap by more than a tenth of the smaller on rows they share for at least half the
 // shorter one's height (the boxes of two lines overlap a few rows where the lines are close).
@@ -32,10 +25,11 @@ bool overlapOnRow(const cv::Rect &r, const cv::Rect &o)
 bool holdsDarkGround(const cv::Mat &image, const cv::Rect &area)
 {
     const cv::Rect r = area & cv::Rect(0, 0, image.cols, image.rows);
-    if (r.empty())
+    const cv::Mat grey = r.empty() ? cv::Mat() : greyPicture(image(r));
+    if (grey.empty())
         return false;
     cv::Mat dark;
-    cv::threshold(toGrey(image(r)), dark, kDarkLevel, 255, cv::THRESH_BINARY_INV);
+    cv::threshold(grey, dark, kDarkLevel, 255, cv::THRESH_BINARY_INV);
     return cv::countNonZero(dark) * 5 >= r.area() * 2;
 }
 
