@@ -322,12 +322,14 @@ std::string settleLinePunctuation(const TextLine &line, const std::vector<std::s
         const char32_t after = i + 1 < n ? points[i + 1] : 0;
         // Nor a full-width hyphen-minus after a Latin word or number, Chinese after it or not: it
         // is that text's dash ("useradd - 创建一个新用户" in a man page's name line).
-        size_t word = i;
-        while (word > 0 && points[word - 1] == ' ')
-            --word;
-        if (points[i] == 0xFF0D && word > 0 && isAsciiAlnum(points[word - 1])) {
-            ascii[i] = asciiForm(points[i]);
-            continue;
+        if (points[i] == 0xFF0D) {
+            size_t word = i;
+            while (word > 0 && points[word - 1] == ' ')
+                --word;
+            if (word > 0 && isAsciiAlnum(points[word - 1])) {
+                ascii[i] = asciiForm(points[i]);
+                continue;
+            }
         }
         if (isCjk(before) && !asciiForm(before))
             continue;

@@ -151,14 +151,16 @@ OcrResult OcrLite::runDetection(const char *path, const char *imgName, cv::Mat &
     std::vector<TextBox> weak;
     std::vector<TextBox> boxes =
         dbNet.getTextBoxes(padded, scale, boxScoreThresh, boxThresh, unClipRatio, &weak, kWeakBoxScoreThresh);
+    // The steps that follow the ink read the grey picture; it is made once for all of them.
+    const cv::Mat grey = greyPicture(padded);
     std::vector<TextBox> light;
-    if (holdsDarkGround(padded, originRect)) {
+    if (holdsDarkGround(grey, originRect)) {
         throwIfStopped(m_stop);
         light = boxesClearOf(
             dbNet.getTextBoxes(darkOnLight(padded, originRect), scale, boxScoreThresh, boxThresh, unClipRatio), boxes);
         weak.insert(weak.end(), light.begin(), light.end());
     }
-    addWeakBoxesOnRows(padded, weak, boxes);
+    addWeakBoxesOnRows(grey, weak, boxes);
     // Read from the negative only, a line alone is kept only if read with confidence (the
     // texture of a dark picture is no text).
     std::vector<TextBox> alone = boxesWithFreeMiddle(light, boxes);
@@ -168,10 +170,10 @@ OcrResult OcrLite::runDetection(const char *path, const char *imgName, cv::Mat &
     if (!light.empty())
         log("light text on dark ground: %d boxes from the negative, %d of them alone\n", int(light.size()),
             int(alone.size()));
-    lowerFeetOverUnderscores(padded, boxes);
-    widenOverLineInk(padded, boxes);
-    joinBoxesCutThroughInk(padded, boxes);
-    splitBoxesAtGutters(padded, boxes);
+    lowerFeetOverUnderscores(grey, boxes);
+    widenOverLineInk(grey, boxes);
+    joinBoxesCutThroughInk(grey, boxes);
+    splitBoxesAtGutters(grey, boxes);
     const double dbNetTime = nowMilliseconds() - start;
     log("dbNetTime(%fms)\n", dbNetTime);
     throwIfStopped(m_stop);
@@ -201,7 +203,7 @@ OcrResult OcrLite::runDetection(const char *path, const char *imgName, cv::Mat &
     std::vector<TextLine> lines = crnnNet.getTextLines(parts);
     dropUnreadWeakBoxes(boxes, parts, angles, lines);
     settleBesideChinese(lines, boxes, parts);
-    addRuleLines(padded, crnnNet.keys(), boxes, lines, originRect);
+    addRuleLines(grey, crnnNet.keys(), boxes, lines, originRect);
 
     // The box picture. A padded image is this run's own copy, so the boxes go straight onto it
     // and only the input's rectangle is copied out; without padding it is the caller's input,
