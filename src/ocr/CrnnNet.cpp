@@ -7,6 +7,8 @@
 #include <opencv2/imgproc.hpp>
 
 #include <algorithm>
+#include <cctype>
+#include <cmath>
 #include <condition_variable>
 #include <cstdio>
 #include <exception>
@@ -16,6 +18,37 @@
 #include <fstream>
 
 using namespace ortapi;
+
+namespace {
+
+// The recogniser was taught on lines padded on the right, at its input height, to at least this
+// width with the normalised value 0 (mid grey). A mark alone in its crop ("{", "%", "&" on a line
+// or in a column of their own), fed at its own few columns, is often read as nothing; padded so,
+// it is read. What a short crop does read at its own width is read as well or better there
+// ("==," padded: "=,"), and a crop read as nothing that holds no mark (an icon, a lone "0") is
+// read padded as a stray letter or sign. So a short crop read as nothing is read again, padded,
+// and that read is kept when it is of ASCII marks alone, read with at least this mean score.
+constexpr int kLeastInputWidth = 320;
+constexpr double kLeastPaddedScore = 0.5;
+
+// A short crop read as nothing.
+bool readsNothing(const TextLine &line, int width)
+{
+    return width < kLeastInputWidth && line.text.find_first_not_of(' ') == std::string::npos;
+}
+
+bool keepsPaddedRead(const TextLine &line)
+{
+    if (line.textScores.empty())
+        return false;
+    for (const char c : line.text) {
+        if (!(c > ' ' && c <= '~') || std::isalnum(static_cast<unsigned char>(c)))
+            return false;
+    }
+    return line.meanScore() >= kLeastPaddedScore;
+}
+
+} // namespace
 
 void CrnnNet::setThreadCount(int n)
 {
@@ -59,13 +92,47 @@ void CrnnNet::loadKeys(const std::string &keysPath)
 
 std::vector<TextLine> CrnnNet::getTextLines(const std::vector<cv::Mat> &lines) const
 {
+    std::vector<TextLine> result = readLines(lines, false);
+    std::vector<size_t> unread;
+    std::vector<cv::Mat> again;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        if (readsNothing(result[i], lineWidth(lines[i]))) {
+            unread.push_back(i);
+            again.push_back(lines[i]);
+        }
+    }
+    if (unread.empty())
+        return result;
+    std::vector<TextLine> padded = readLines(again, true);
+    for (size_t k = 0; k < unread.size(); ++k) {
+        TextLine &line = result[unread[k]];
+        padded[k].time += line.time;
+        if (keepsPaddedRead(padded[k]))
+            line = std::move(padded[k]);
+        else
+            line.time = padded[k].time;
+    }
+    return result;
+}
+
+TextLine CrnnNet::getTextLine(const cv::Mat &line) const
+{
+    TextLine read = readLine(line, false);
+    if (!readsNothing(read, lineWidth(line)))
+        return read;
+    TextLine padded = readLine(line, true);
+    return keepsPaddedRead(padded) ? padded : read;
+}
+
+std::vector<TextLine> CrnnNet::readLines(const std::vector<cv::Mat> &lines, bool padded) const
+{
     std::vector<TextLine> result(lines.size());
     const size_t workers = std::min(lines.size(), size_t(std::max(1, m_model.threadCount())));
     if (workers <= 1) {
         for (size_t i = 0; i < lines.size(); ++i) {
             throwIfStopped(m_stop);
             const double t0 = nowMilliseconds();
-            result[i] = getTextLine(lines[i]);
+            result[i] = readLine(lines[i], padded);
             result[i].time = nowMilliseconds() - t0;
         }
         return result;
@@ -80,7 +147,7 @@ std::vector<TextLine> CrnnNet::getTextLines(const std::vector<cv::Mat> &lines) c
     std::vector<int> widths(lines.size());
     for (size_t i = 0; i < lines.size(); ++i) {
         order[i] = i;
-        widths[i] = lineWidth(lines[i]);
+        widths[i] = inputWidth(lines[i], padded);
     }
     std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return widths[a] > widths[b]; });
     const bool staged = m_model.stageCount() == 2;
@@ -132,15 +199,15 @@ std::vector<TextLine> CrnnNet::getTextLines(const std::vector<cv::Mat> &lines) c
                 throwIfStopped(m_stop);
                 const double t0 = nowMilliseconds();
                 if (second) {
-                    line = decode(m_model.runSecondStage(piece.carried.get()), lines[piece.line]);
+                    line = decode(m_model.runSecondStage(piece.carried.get()), lines[piece.line], padded);
                     piece.carried.reset();
                 } else if (staged) {
                     std::vector<int64_t> shape;
-                    std::vector<float> input = lineInput(lines[piece.line], shape);
+                    std::vector<float> input = lineInput(lines[piece.line], shape, padded);
                     piece.carried = m_model.runFirstStage(input, shape);
                     done = false;
                 } else {
-                    line = getTextLine(lines[piece.line]);
+                    line = readLine(lines[piece.line], padded);
                 }
                 piece.time += nowMilliseconds() - t0;
             } catch (...) {
@@ -179,20 +246,43 @@ int CrnnNet::lineWidth(const cv::Mat &line) const
     return int(scale * float(line.cols));
 }
 
-std::vector<float> CrnnNet::lineInput(const cv::Mat &line, std::vector<int64_t> &shape) const
+int CrnnNet::inputWidth(const cv::Mat &line, bool padded) const
+{
+    return padded ? std::max(lineWidth(line), kLeastInputWidth) : lineWidth(line);
+}
+
+std::vector<float> CrnnNet::lineInput(const cv::Mat &line, std::vector<int64_t> &shape, bool padded) const
 {
     const int width = lineWidth(line);
     cv::Mat resized;
     cv::resize(line, resized, cv::Size(width, m_lineHeight));
-    shape = {1, resized.channels(), m_lineHeight, width};
-    return normalizeToChw(resized, m_meanValues, m_normValues);
+    const int fed = inputWidth(line, padded);
+    shape = {1, resized.channels(), m_lineHeight, fed};
+    std::vector<float> input = normalizeToChw(resized, m_meanValues, m_normValues);
+    if (fed == width)
+        return input;
+    // Each row of each channel, followed by zeros.
+    const size_t rows = size_t(resized.channels()) * size_t(m_lineHeight);
+    std::vector<float> wide(rows * size_t(fed), 0.f);
+    for (size_t row = 0; row < rows; ++row) {
+        const auto from = input.begin() + std::ptrdiff_t(row * size_t(width));
+        std::copy(from, from + width, wide.begin() + std::ptrdiff_t(row * size_t(fed)));
+    }
+    return wide;
 }
 
-TextLine CrnnNet::decode(const ModelOutput &out, const cv::Mat &image) const
+TextLine CrnnNet::decode(const ModelOutput &out, const cv::Mat &image, bool padded) const
 {
     if (out.dims.size() < 3)
         throw Ort::Exception("recognition model output is not three-dimensional", kErrorFail);
     TextLine line = decodeScores(out.data, out.count, size_t(out.dims[1]), size_t(out.dims[2]));
+    // Steps are measured on the crop: those of the padding are left out of the count.
+    const int width = lineWidth(image), fed = inputWidth(image, padded);
+    if (fed > width && line.stepCount > 0) {
+        line.stepCount = std::max<size_t>(1, size_t(std::lround(double(line.stepCount) * width / fed)));
+        for (size_t &step : line.steps)
+            step = std::min(step, line.stepCount - 1);
+    }
     recountUnderscores(line, m_keys, image);
     recountDashes(line, m_keys, image);
     restoreBlankSpaces(line, m_keys, image);
@@ -200,11 +290,11 @@ TextLine CrnnNet::decode(const ModelOutput &out, const cv::Mat &image) const
     return line;
 }
 
-TextLine CrnnNet::getTextLine(const cv::Mat &line) const
+TextLine CrnnNet::readLine(const cv::Mat &line, bool padded) const
 {
     std::vector<int64_t> shape;
-    std::vector<float> input = lineInput(line, shape);
-    return decode(m_model.run(input, shape), line);
+    std::vector<float> input = lineInput(line, shape, padded);
+    return decode(m_model.run(input, shape), line, padded);
 }
 
 TextLine CrnnNet::decodeScores(const std::vector<float> &scores, size_t steps, size_t classes) const

@@ -31,7 +31,9 @@ public:
 
     // One result per line, in order; up to the thread count of lines (or of their stages) are
     // run at once, the longest first. Each line's text is decoded and then settled by its
-    // script and picture (settleLinePunctuation); the same holds for getTextLine.
+    // script and picture (settleLinePunctuation); the same holds for getTextLine. A short line
+    // read as nothing is read again, padded as the model was taught, and that read kept where it
+    // is of marks alone, read with some confidence (a lone "{" or "%").
     std::vector<TextLine> getTextLines(const std::vector<cv::Mat> &lines) const;
     TextLine getTextLine(const cv::Mat &line) const;
     // The line's width once scaled to the model's input height.
@@ -46,10 +48,18 @@ public:
     bool hasSession() const { return m_model.isLoaded(); }
 
 private:
-    // The line scaled to the model's height and normalised, with its tensor shape.
-    std::vector<float> lineInput(const cv::Mat &line, std::vector<int64_t> &shape) const;
-    // Decodes the model's output for the line image and settles its punctuation.
-    TextLine decode(const ModelOutput &out, const cv::Mat &image) const;
+    // The lines read each at its own width, or padded to the least width the model was taught
+    // on (readLine: one of them).
+    std::vector<TextLine> readLines(const std::vector<cv::Mat> &lines, bool padded) const;
+    TextLine readLine(const cv::Mat &line, bool padded) const;
+    // The width a line is fed at.
+    int inputWidth(const cv::Mat &line, bool padded) const;
+    // The line scaled to the model's height, normalised and, padded, followed by zeros up to
+    // its input width, with its tensor shape.
+    std::vector<float> lineInput(const cv::Mat &line, std::vector<int64_t> &shape, bool padded) const;
+    // Decodes the model's output for the line image (its steps counted on the line, not the
+    // padding) and settles its punctuation.
+    TextLine decode(const ModelOutput &out, const cv::Mat &image, bool padded) const;
 
     OrtModel m_model{"CrnnNet"};
     const float m_meanValues[3] = {127.5f, 127.5f, 127.5f};

@@ -73,6 +73,15 @@ struct TextLine
     std::vector<size_t> steps;
     size_t stepCount = 0;
     double time = 0.0;
+
+    // The mean score of its characters; 0 for none.
+    double meanScore() const
+    {
+        double sum = 0.0;
+        for (const float s : textScores)
+            sum += double(s);
+        return textScores.empty() ? 0.0 : sum / double(textScores.size());
+    }
 };
 
 // One recognised box in pixels of the unpadded input.

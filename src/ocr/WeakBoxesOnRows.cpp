@@ -222,10 +222,5 @@ size_t addWeakBoxesOnRows(const cv::Mat &image, const std::vector<TextBox> &weak
 
 bool keepsWeakBoxLine(const TextLine &line)
 {
-    if (line.text.find_first_not_of(' ') == std::string::npos || line.textScores.empty())
-        return false;
-    double sum = 0.0;
-    for (const float s : line.textScores)
-        sum += double(s);
-    return sum / double(line.textScores.size()) >= kKeptConfidence;
+    return line.text.find_first_not_of(' ') != std::string::npos && line.meanScore() >= kKeptConfidence;
 }

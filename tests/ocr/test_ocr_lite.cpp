@@ -219,6 +219,46 @@ private slots:
         }
     }
 
+    // Marks alone on their line or in their column (braces of a block, an operator before its
+    // description) come out: the recogniser reads such a short crop as nothing at its own width.
+    void loneMarksRead_data()
+    {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<int>("pixelSize");
+        for (const int size : {13, 15, 17, 20})
+            QTest::newRow(qPrintable(QStringLiteral("mono %1").arg(size)))
+                << QStringLiteral("DejaVu Sans Mono") << size;
+        for (const int size : {13, 17, 20})
+            QTest::newRow(qPrintable(QStringLiteral("sans %1").arg(size)))
+                << QStringLiteral("WenQuanYi Micro Hei") << size;
+    }
+    void loneMarksRead()
+    {
+        QFETCH(QString, family);
+        QFETCH(int, pixelSize);
+        const QStringList lines = {QStringLiteral("int main(void)"),    QStringLiteral("{"),
+                                   QStringLiteral("    return 0;"),       QStringLiteral("}"),
+                                   QStringLiteral("%       remainder"),   QStringLiteral("&       bitwise AND")};
+        QImage img(QSize(400, 40 + int(lines.size()) * pixelSize * 3 / 2), QImage::Format_RGB32);
+        img.fill(Qt::white);
+        {
+            QPainter p(&img);
+            QFont font(family);
+            font.setPixelSize(pixelSize);
+            p.setFont(font);
+            p.setPen(Qt::black);
+            for (int i = 0; i < lines.size(); ++i)
+                p.drawText(QPointF(30, 30 + i * pixelSize * 3 / 2), lines[i]);
+        }
+        const OcrResult result = recognise(*m_core, img);
+        QStringList read;
+        for (const TextBlock &block : result.textBlocks)
+            read << QString::fromStdString(block.text).trimmed();
+        for (const char *mark : {"{", "%", "&"})
+            QVERIFY2(read.contains(QLatin1String(mark)),
+                     qPrintable(QLatin1String(mark) + QStringLiteral(" in: ") + read.join(QStringLiteral(" | "))));
+    }
+
     void blocksCarryTheRunValues()
     {
         const QImage img = render(QSize(700, 170), {{QStringLiteral("Hello World 2024"), {20, 55}, 0, 30},
