@@ -170,6 +170,7 @@ OcrResult OcrLite::runDetection(const char *path, const char *imgName, cv::Mat &
     if (!light.empty())
         log("light text on dark ground: %d boxes from the negative, %d of them alone\n", int(light.size()),
             int(alone.size()));
+    levelTiltedBoxesOnRows(boxes);
     lowerFeetOverUnderscores(grey, boxes);
     widenOverLineInk(grey, boxes);
     joinBoxesCutThroughInk(grey, boxes);

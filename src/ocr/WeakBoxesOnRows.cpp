@@ -30,6 +30,8 @@ constexpr double kTopShare = 0.25;
 constexpr double kLeastContrast = 40.0;
 // Already found: this share of the weak box lies in a box the detector gave.
 constexpr double kCoveredShare = 0.3;
+// A tilted box no wider than this many row heights.
+constexpr double kTiltedWidest = 3.0;
 // The mean confidence of a line read from a weak box that is kept.
 constexpr float kKeptConfidence = 0.6f;
 // The ink of a token on the row's rows (below the top share, which holds the line above's
@@ -223,4 +225,40 @@ size_t addWeakBoxesOnRows(const cv::Mat &image, const std::vector<TextBox> &weak
 bool keepsWeakBoxLine(const TextLine &line)
 {
     return line.text.find_first_not_of(' ') != std::string::npos && line.meanScore() >= kKeptConfidence;
+}
+
+size_t levelTiltedBoxesOnRows(std::vector<TextBox> &boxes)
+{
+    std::vector<cv::Rect> rects(boxes.size());
+    std::vector<char> level(boxes.size());
+    for (size_t i = 0; i < boxes.size(); ++i) {
+        rects[i] = cv::boundingRect(boxes[i].points);
+        level[i] = isLevelBox(boxes[i], rects[i]);
+    }
+    size_t levelled = 0;
+    for (size_t i = 0; i < boxes.size(); ++i) {
+        if (level[i] || boxes[i].points.size() != 4)
+            continue;
+        const cv::Rect b = rects[i];
+        const double centre = b.y + b.height / 2.0;
+        size_t row = boxes.size();
+        for (size_t j = 0; j < boxes.size(); ++j) {
+            const cv::Rect &r = rects[j];
+            if (!level[j] || std::abs(r.y + r.height / 2.0 - centre) > kRowShare * r.height ||
+                b.height > kTallest * r.height || b.width > kTiltedWidest * r.height)
+                continue;
+            const int gap = std::max({0, b.x - (r.x + r.width), r.x - (b.x + b.width)});
+            if (gap > kReachHeights * r.height)
+                continue;
+            if (row == boxes.size() || r.height > rects[row].height)
+                row = j;
+        }
+        if (row == boxes.size())
+            continue;
+        const cv::Rect &r = rects[row];
+        const int right = b.x + b.width - 1, bottom = r.y + r.height - 1;
+        boxes[i].points = {{b.x, r.y}, {right, r.y}, {right, bottom}, {b.x, bottom}};
+        ++levelled;
+    }
+    return levelled;
 }

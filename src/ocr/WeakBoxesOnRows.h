@@ -20,3 +20,10 @@ size_t addWeakBoxesOnRows(const cv::Mat &image, const std::vector<TextBox> &weak
 // A line read from a box taken in by addWeakBoxesOnRows is kept when it holds more than spaces
 // and its characters are read with confidence.
 bool keepsWeakBoxLine(const TextLine &line);
+
+// On a row of level lines the detector can give a short token a tilted box ("__y" after "x" in
+// "x__y": the underscores run its outline down to the right), whose straightened crop is read as
+// nothing. A tilted box no taller than one and a half rows and no wider than three row heights,
+// level with a level box (the middles within a quarter of its height) not far along the row,
+// takes that row's rows over its own columns. Returns how many boxes were set level.
+size_t levelTiltedBoxesOnRows(std::vector<TextBox> &boxes);

@@ -79,6 +79,44 @@ private slots:
         QCOMPARE(rectOf(boxes[2]), QRect(144, 100, 23, 21));
     }
 
+    // A level line from x 200 to 320 on a row 21 pixels high at y 100, the next under it. A short
+    // tilted box on that row takes its rows; a tilted line, one between rows or one on a row of
+    // no level box stays as the detector gave it.
+    void tiltedBoxesOnRows_data()
+    {
+        QTest::addColumn<QPolygon>("tilted");
+        QTest::addColumn<QRect>("levelled"); // empty: left as it is
+
+        QTest::newRow("short, before the line")
+            << QPolygon({QPoint(163, 109), QPoint(177, 100), QPoint(186, 114), QPoint(171, 123)})
+            << QRect(163, 100, 24, 21);
+        QTest::newRow("short, after the line")
+            << QPolygon({QPoint(340, 104), QPoint(360, 98), QPoint(364, 114), QPoint(344, 120)})
+            << QRect(340, 100, 25, 21);
+        QTest::newRow("a tilted line")
+            << QPolygon({QPoint(340, 110), QPoint(440, 96), QPoint(443, 114), QPoint(343, 128)}) << QRect();
+        QTest::newRow("between two rows")
+            << QPolygon({QPoint(163, 119), QPoint(177, 110), QPoint(186, 124), QPoint(171, 133)}) << QRect();
+        QTest::newRow("far along the row")
+            << QPolygon({QPoint(600, 109), QPoint(614, 100), QPoint(623, 114), QPoint(608, 123)}) << QRect();
+    }
+    void tiltedBoxesOnRows()
+    {
+        QFETCH(QPolygon, tilted);
+        QFETCH(QRect, levelled);
+        std::vector<TextBox> boxes{boxOf(200, 100, 120, 20), boxOf(200, 140, 120, 20)};
+        TextBox box;
+        for (const QPoint &p : tilted)
+            box.points.emplace_back(p.x(), p.y());
+        boxes.push_back(box);
+        QCOMPARE(levelTiltedBoxesOnRows(boxes), size_t(levelled.isEmpty() ? 0 : 1));
+        QCOMPARE(rectOf(boxes[0]), QRect(200, 100, 121, 21));
+        if (levelled.isEmpty())
+            QCOMPARE(boxes[2].points, box.points);
+        else
+            QCOMPARE(rectOf(boxes[2]), levelled);
+    }
+
     void linesReadFromWeakBoxes_data()
     {
         QTest::addColumn<QString>("text");
