@@ -27,9 +27,10 @@ namespace {
 // it is read. What a short crop does read at its own width is read as well or better there
 // ("==," padded: "=,"), and a crop read as nothing that holds no mark (an icon, a lone "0") is
 // read padded as a stray letter or sign. So a short crop read as nothing is read again, padded,
-// and that read is kept when it is of ASCII marks alone, read with at least this mean score.
+// and that read is kept when it is of ASCII marks alone, read with at least this mean score
+// (a lone "}" is read so at 0.27; a stray sign of an icon or a "0" padded is no ASCII mark).
 constexpr int kLeastInputWidth = 320;
-constexpr double kLeastPaddedScore = 0.5;
+constexpr double kLeastPaddedScore = 0.2;
 
 // A short crop read as nothing.
 bool readsNothing(const TextLine &line, int width)
