@@ -118,11 +118,7 @@ std::vector<TextLine> CrnnNet::getTextLines(const std::vector<cv::Mat> &lines) c
 
 TextLine CrnnNet::getTextLine(const cv::Mat &line) const
 {
-    TextLine read = readLine(line, false);
-    if (!readsNothing(read, lineWidth(line)))
-        return read;
-    TextLine padded = readLine(line, true);
-    return keepsPaddedRead(padded) ? padded : read;
+    return getTextLines({line}).front();
 }
 
 std::vector<TextLine> CrnnNet::readLines(const std::vector<cv::Mat> &lines, bool padded) const

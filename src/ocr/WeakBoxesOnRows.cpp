@@ -87,6 +87,31 @@ void inkAlongRow(const cv::Mat &grey, const cv::Rect &row, const std::vector<cv:
     right = extend(last, 1);
 }
 
+// The bounding rectangles of boxes, and which of them are level boxes.
+void measureBoxes(const std::vector<TextBox> &boxes, std::vector<cv::Rect> &rects, std::vector<char> &level)
+{
+    rects.resize(boxes.size());
+    level.resize(boxes.size());
+    for (size_t i = 0; i < boxes.size(); ++i) {
+        rects[i] = cv::boundingRect(boxes[i].points);
+        level[i] = isLevelBox(boxes[i], rects[i]);
+    }
+}
+
+// b stands on the row of the level box r: its middle lies level with r's and it is no taller
+// than one and a half of r.
+bool standsOnRowOf(const cv::Rect &b, const cv::Rect &r)
+{
+    return std::abs(r.y + r.height / 2.0 - (b.y + b.height / 2.0)) <= kRowShare * r.height &&
+           b.height <= kTallest * r.height;
+}
+
+// The blank columns between b and r (none where their columns overlap).
+int gapAlongRow(const cv::Rect &b, const cv::Rect &r)
+{
+    return std::max({0, b.x - (r.x + r.width), r.x - (b.x + b.width)});
+}
+
 } // namespace
 
 size_t addWeakBoxesOnRows(const cv::Mat &image, const std::vector<TextBox> &weak, std::vector<TextBox> &boxes)
@@ -94,12 +119,9 @@ size_t addWeakBoxesOnRows(const cv::Mat &image, const std::vector<TextBox> &weak
     if (weak.empty() || boxes.empty())
         return 0;
     const cv::Mat grey = greyPicture(image);
-    std::vector<cv::Rect> rects(boxes.size());
-    std::vector<char> level(boxes.size());
-    for (size_t i = 0; i < boxes.size(); ++i) {
-        rects[i] = cv::boundingRect(boxes[i].points);
-        level[i] = isLevelBox(boxes[i], rects[i]);
-    }
+    std::vector<cv::Rect> rects;
+    std::vector<char> level;
+    measureBoxes(boxes, rects, level);
     const size_t found = boxes.size();
     std::vector<cv::Rect> added;
     std::vector<float> addedScores;
@@ -119,14 +141,11 @@ size_t addWeakBoxesOnRows(const cv::Mat &image, const std::vector<TextBox> &weak
         bool withinReach = false;
         for (size_t i = 0; i < found; ++i) {
             const cv::Rect &r = rects[i];
-            if (!level[i] || std::abs(r.y + r.height / 2.0 - centre) > kRowShare * r.height ||
-                wr.height > kTallest * r.height) {
+            if (!level[i] || !standsOnRowOf(wr, r))
                 continue;
-            }
             if (tallest == found || r.height > rects[tallest].height)
                 tallest = i;
-            const int gap = std::max({0, wr.x - (r.x + r.width), r.x - (wr.x + wr.width)});
-            withinReach = withinReach || gap <= kReachHeights * r.height;
+            withinReach = withinReach || gapAlongRow(wr, r) <= kReachHeights * r.height;
         }
         if (!withinReach)
             continue;
@@ -229,26 +248,19 @@ bool keepsWeakBoxLine(const TextLine &line)
 
 size_t levelTiltedBoxesOnRows(std::vector<TextBox> &boxes)
 {
-    std::vector<cv::Rect> rects(boxes.size());
-    std::vector<char> level(boxes.size());
-    for (size_t i = 0; i < boxes.size(); ++i) {
-        rects[i] = cv::boundingRect(boxes[i].points);
-        level[i] = isLevelBox(boxes[i], rects[i]);
-    }
+    std::vector<cv::Rect> rects;
+    std::vector<char> level;
+    measureBoxes(boxes, rects, level);
     size_t levelled = 0;
     for (size_t i = 0; i < boxes.size(); ++i) {
         if (level[i] || boxes[i].points.size() != 4)
             continue;
         const cv::Rect b = rects[i];
-        const double centre = b.y + b.height / 2.0;
         size_t row = boxes.size();
         for (size_t j = 0; j < boxes.size(); ++j) {
             const cv::Rect &r = rects[j];
-            if (!level[j] || std::abs(r.y + r.height / 2.0 - centre) > kRowShare * r.height ||
-                b.height > kTallest * r.height || b.width > kTiltedWidest * r.height)
-                continue;
-            const int gap = std::max({0, b.x - (r.x + r.width), r.x - (b.x + b.width)});
-            if (gap > kReachHeights * r.height)
+            if (!level[j] || !standsOnRowOf(b, r) || b.width > kTiltedWidest * r.height ||
+                gapAlongRow(b, r) > kReachHeights * r.height)
                 continue;
             if (row == boxes.size() || r.height > rects[row].height)
                 row = j;
