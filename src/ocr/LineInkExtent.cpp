@@ -19,6 +19,14 @@ constexpr double kLevelSlope = 0.05;
 constexpr double kGapHeights = 0.3;
 // Between two dashes the widening crosses blanks narrower than this share of the box's height.
 constexpr double kDashGapHeights = 0.45;
+// A short run of marks a space away from a box ("-," before "+", "==," before "!="), left out by
+// the detector, is taken in: across a blank narrower than this share of the box's height, when
+// the run is no longer than this share, holds a level stroke, and none of its columns holds ink
+// over more than this share of the box's height or in this top share of its rows.
+constexpr double kSpaceHeights = 1.0;
+constexpr double kMarkRunHeights = 2.0;
+constexpr double kMarkTallest = 0.34;
+constexpr double kMarkTopShare = 0.3;
 // The top of a box holds the ink of the line above it (its descenders, its underscores).
 constexpr double kTopShare = 0.25;
 // Boxes of one row share at least this share of the shorter one's height.
@@ -155,8 +163,10 @@ void widenOverLineInk(const cv::Mat &image, std::vector<TextBox> &boxes)
     for (size_t i = 0; i < boxes.size(); ++i) {
         std::vector<cv::Point> &p = boxes[i].points;
         const cv::Rect r = rects[i];
-        if (!isLevelBox(boxes[i], r) || r.width < r.height)
+        if (!isLevelBox(boxes[i], r))
             continue;
+        // A box narrower than high (a lone operator) only takes in marks a space away.
+        const bool narrow = r.width < r.height;
         // Ink and background as Otsu's threshold parts the box (ink is the smaller class).
         cv::Mat ink;
         const double level = cv::threshold(grey(r), ink, 0, 255, cv::THRESH_BINARY | cv::THRESH_OTSU);
@@ -224,13 +234,51 @@ void widenOverLineInk(const cv::Mat &image, std::vector<TextBox> &boxes)
         // Two dashes in a row ("--all") stand further apart than the letters of a word where their
         // faint ends fall under the threshold: between dashes the widening crosses a wider blank.
         const int dashGap = std::max(maxGap, int(kDashGapHeights * r.height));
-        const auto reach = [&](int from, int step) {
+        // The far end of a run of marks that begins at x and runs on in direction step: ink that
+        // stands low and thin, a level stroke among it, up to a blank wider than between two
+        // dashes; -1 for any other ink (the dashes of "--all" belong to their word).
+        const int markTop = r.y + int(kMarkTopShare * r.height), tallest = int(kMarkTallest * r.height);
+        const auto markRunEnd = [&](int x, int step) {
+            int last = x, blank = 0;
+            bool stroke = false;
+            for (int c = x; c >= 0 && c < grey.cols && blank <= dashGap; c += step) {
+                if (std::abs(c - x) > int(kMarkRunHeights * r.height) || taken(c))
+                    return -1;
+                int first = -1, lastRow = -1;
+                for (int y = r.y; y <= bottom; ++y) {
+                    if (inkAt(c, y)) {
+                        first = first < 0 ? y : first;
+                        lastRow = y;
+                    }
+                }
+                if (first < 0) {
+                    ++blank;
+                    continue;
+                }
+                if (first < markTop || lastRow - first >= tallest)
+                    return -1;
+                stroke = stroke || strokeAt(c).first >= 0;
+                last = c;
+                blank = 0;
+            }
+            return stroke ? last : -1;
+        };
+        const int spaceGap = int(kSpaceHeights * r.height);
+        // marks: set when the widening ends on such a run of marks.
+        const auto reach = [&](int from, int step, bool &marks) {
             int last = from, blank = 0;
-            for (int x = from + step; x >= 0 && x < grey.cols && blank <= dashGap && std::abs(x - from) <= maxReach && !taken(x);
-                 x += step) {
+            for (int x = from + step; x >= 0 && x < grey.cols && blank <= spaceGap && !taken(x); x += step) {
                 if (!inkIn(x)) {
                     ++blank;
                     continue;
+                }
+                if (narrow || blank > dashGap || std::abs(x - from) > maxReach) {
+                    const int end = markRunEnd(x, step);
+                    if (end >= 0) {
+                        last = end;
+                        marks = true;
+                    }
+                    break;
                 }
                 if (blank > maxGap) {
                     const std::pair<int, int> before = strokeAt(last), after = strokeAt(x);
@@ -249,7 +297,8 @@ void widenOverLineInk(const cv::Mat &image, std::vector<TextBox> &boxes)
         while (innerRight > innerLeft && !inkIn(innerRight))
             --innerRight;
         const int margin = std::max(innerLeft - r.x, r.x + r.width - 1 - innerRight);
-        const int left = reach(innerLeft, -1), right = reach(innerRight, 1);
+        bool marksLeft = false, marksRight = false;
+        const int left = reach(innerLeft, -1, marksLeft), right = reach(innerRight, 1, marksRight);
         // The marks reached keep a blank margin as the detector gives its boxes: the recogniser
         // drops or parts a mark that touches the crop's edge. It lies in the blank beside them.
         const auto blankBeside = [&](int from, int step, int wanted) {
@@ -285,7 +334,10 @@ void widenOverLineInk(const cv::Mat &image, std::vector<TextBox> &boxes)
         }
         const int edge = r.x + r.width - 1;
         if (right > innerRight) {
-            const int shift = std::max(0, right + std::min(margin, edge - innerRight) - edge);
+            // Marks a space away get the margin the left end gets.
+            const int after = marksRight ? std::max(std::min(margin, edge - innerRight), blankBeside(right, 1, wantedMargin))
+                                         : std::min(margin, edge - innerRight);
+            const int shift = std::max(0, right + after - edge);
             p[1].x += shift;
             p[2].x += shift;
         }

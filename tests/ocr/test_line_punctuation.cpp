@@ -676,6 +676,74 @@ private slots:
             QVERIFY2(right < b0, qPrintable(where));
     }
 
+    // A run of marks a space away from a box, which the detector leaves out of every box ("-,"
+    // before a lone "+" in an operator table), is taken into it; the dashes of a word, a letter, a
+    // comma alone and marks further than a space are not.
+    void boxWidenedOverMarksASpaceAway_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("boxFrom"); // the detector's box, in characters [boxFrom, boxTo)
+        QTest::addColumn<int>("boxTo");
+        QTest::addColumn<int>("wideFrom"); // the characters the box covers after the widening
+        QTest::addColumn<int>("wideTo");
+        QTest::newRow("-, before a lone +") << QStringLiteral("-, +") << 3 << 4 << 0 << 4;
+        QTest::newRow("- after +,") << QStringLiteral("+, -") << 0 << 2 << 0 << 4;
+        QTest::newRow("==, before !=") << QStringLiteral("==, !=") << 4 << 6 << 0 << 6;
+        QTest::newRow("-- after a word") << QStringLiteral("__init__ --") << 0 << 8 << 0 << 11;
+        QTest::newRow("the dashes of the next word") << QStringLiteral("-V, --version") << 0 << 3 << 0 << 3;
+        QTest::newRow("a letter") << QStringLiteral("a, +") << 3 << 4 << 3 << 4;
+        QTest::newRow("a comma alone") << QStringLiteral("., +") << 3 << 4 << 3 << 4;
+        QTest::newRow("three spaces away") << QStringLiteral("-,   +") << 5 << 6 << 5 << 6;
+    }
+    void boxWidenedOverMarksASpaceAway()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, boxFrom);
+        QFETCH(int, boxTo);
+        QFETCH(int, wideFrom);
+        QFETCH(int, wideTo);
+        const int textX = 40;
+        QImage img = monoLine(text, 300, QColor(250, 250, 250), QColor(20, 20, 20), textX, 26);
+        // The first and last ink column of each character's cell (the font's advance is not a
+        // whole number of pixels).
+        QFont font(QStringLiteral("DejaVu Sans Mono"));
+        font.setPixelSize(16);
+        const qreal cell = QFontMetricsF(font).horizontalAdvance(QLatin1Char('x'));
+        const auto inkOf = [&](int c) {
+            int first = -1, last = -1;
+            for (int x = textX + qRound(c * cell); x < textX + qRound((c + 1) * cell); ++x)
+                for (int y = 0; y < img.height(); ++y)
+                    if (qGray(img.pixel(x, y)) < 128) {
+                        first = first < 0 ? x : first;
+                        last = x;
+                    }
+            return std::make_pair(first, last);
+        };
+        const cv::Mat picture(img.height(), img.width(), CV_8UC3, img.bits(), size_t(img.bytesPerLine()));
+        const int x0 = inkOf(boxFrom).first - 2, x1 = inkOf(boxTo - 1).second + 2;
+        TextBox box;
+        box.points = {{x0, 9}, {x1, 9}, {x1, 31}, {x0, 31}};
+        std::vector<TextBox> boxes{box};
+        widenOverLineInk(picture, boxes);
+        const int left = std::min(boxes[0].points[0].x, boxes[0].points[3].x);
+        const int right = std::max(boxes[0].points[1].x, boxes[0].points[2].x);
+        const QString where = QStringLiteral("box %1..%2").arg(left).arg(right);
+        QVERIFY2(left <= inkOf(wideFrom).first && right >= inkOf(wideTo - 1).second, qPrintable(where));
+        // Nothing beyond is taken in (the nearest ink on either side, if any).
+        for (int c = wideFrom - 1; c >= 0; --c) {
+            if (inkOf(c).first >= 0) {
+                QVERIFY2(left > inkOf(c).second, qPrintable(where));
+                break;
+            }
+        }
+        for (int c = wideTo; c < text.size(); ++c) {
+            if (inkOf(c).first >= 0) {
+                QVERIFY2(right < inkOf(c).first, qPrintable(where));
+                break;
+            }
+        }
+    }
+
     // A level line's box the detector tilted by a few pixels is squared where its tilted foot
     // cuts off the underscores at the upper end; where it cuts nothing it is left as it is.
     void tiltedBoxSquaredWhereItCutsInk_data()
