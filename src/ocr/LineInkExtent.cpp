@@ -27,6 +27,8 @@ constexpr double kSpaceHeights = 1.0;
 constexpr double kMarkRunHeights = 2.0;
 constexpr double kMarkTallest = 0.34;
 constexpr double kMarkTopShare = 0.3;
+// A box on the same row up to this many times as high as a lone operator's holds its line.
+constexpr double kRowHeights = 2.5;
 // The top of a box holds the ink of the line above it (its descenders, its underscores).
 constexpr double kTopShare = 0.25;
 // Boxes of one row share at least this share of the shorter one's height.
@@ -237,12 +239,24 @@ void widenOverLineInk(const cv::Mat &image, std::vector<TextBox> &boxes)
         // The far end of a run of marks that begins at x and runs on in direction step: ink that
         // stands low and thin, a level stroke among it, up to a blank wider than between two
         // dashes; -1 for any other ink (the dashes of "--all" belong to their word).
-        const int markTop = r.y + int(kMarkTopShare * r.height), tallest = int(kMarkTallest * r.height);
+        // Measured on the row's line: a lone operator's box is no higher than its own ink, and the
+        // row's tallest level box holds the line's full height.
+        cv::Rect row = r;
+        for (size_t j = 0; j < rects.size(); ++j) {
+            const cv::Rect &o = rects[j];
+            const int middle = r.y + r.height / 2;
+            if (o.height > row.height && o.height <= kRowHeights * r.height && middle >= o.y && middle < o.y + o.height &&
+                isLevelBox(boxes[j], o)) {
+                row = o;
+            }
+        }
+        const int markTop = row.y + int(kMarkTopShare * row.height), tallest = int(kMarkTallest * row.height);
+        const int markGap = std::max(dashGap, int(kDashGapHeights * row.height));
         const auto markRunEnd = [&](int x, int step) {
             int last = x, blank = 0;
             bool stroke = false;
-            for (int c = x; c >= 0 && c < grey.cols && blank <= dashGap; c += step) {
-                if (std::abs(c - x) > int(kMarkRunHeights * r.height) || taken(c))
+            for (int c = x; c >= 0 && c < grey.cols && blank <= markGap; c += step) {
+                if (std::abs(c - x) > int(kMarkRunHeights * row.height) || taken(c))
                     return -1;
                 int first = -1, lastRow = -1;
                 for (int y = r.y; y <= bottom; ++y) {
@@ -263,7 +277,7 @@ void widenOverLineInk(const cv::Mat &image, std::vector<TextBox> &boxes)
             }
             return stroke ? last : -1;
         };
-        const int spaceGap = int(kSpaceHeights * r.height);
+        const int spaceGap = int(kSpaceHeights * row.height);
         // marks: set when the widening ends on such a run of marks.
         const auto reach = [&](int from, int step, bool &marks) {
             int last = from, blank = 0;

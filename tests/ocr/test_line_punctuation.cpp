@@ -686,14 +686,17 @@ private slots:
         QTest::addColumn<int>("boxTo");
         QTest::addColumn<int>("wideFrom"); // the characters the box covers after the widening
         QTest::addColumn<int>("wideTo");
-        QTest::newRow("-, before a lone +") << QStringLiteral("-, +") << 3 << 4 << 0 << 4;
-        QTest::newRow("- after +,") << QStringLiteral("+, -") << 0 << 2 << 0 << 4;
-        QTest::newRow("==, before !=") << QStringLiteral("==, !=") << 4 << 6 << 0 << 6;
-        QTest::newRow("-- after a word") << QStringLiteral("__init__ --") << 0 << 8 << 0 << 11;
-        QTest::newRow("the dashes of the next word") << QStringLiteral("-V, --version") << 0 << 3 << 0 << 3;
-        QTest::newRow("a letter") << QStringLiteral("a, +") << 3 << 4 << 3 << 4;
-        QTest::newRow("a comma alone") << QStringLiteral("., +") << 3 << 4 << 3 << 4;
-        QTest::newRow("three spaces away") << QStringLiteral("-,   +") << 5 << 6 << 5 << 6;
+        // The box's rows: the line's, or (a lone operator) its own ink's, a line's box beside it.
+        QTest::addColumn<bool>("inkHigh");
+        QTest::newRow("-, before a lone +") << QStringLiteral("-, +") << 3 << 4 << 0 << 4 << false;
+        QTest::newRow("-, before a + boxed to its ink") << QStringLiteral("-, +    minus") << 3 << 4 << 0 << 4 << true;
+        QTest::newRow("- after +,") << QStringLiteral("+, -") << 0 << 2 << 0 << 4 << false;
+        QTest::newRow("==, before !=") << QStringLiteral("==, !=") << 4 << 6 << 0 << 6 << false;
+        QTest::newRow("-- after a word") << QStringLiteral("__init__ --") << 0 << 8 << 0 << 11 << false;
+        QTest::newRow("the dashes of the next word") << QStringLiteral("-V, --version") << 0 << 3 << 0 << 3 << false;
+        QTest::newRow("a letter") << QStringLiteral("a, +") << 3 << 4 << 3 << 4 << false;
+        QTest::newRow("a comma alone") << QStringLiteral("., +") << 3 << 4 << 3 << 4 << false;
+        QTest::newRow("three spaces away") << QStringLiteral("-,   +") << 5 << 6 << 5 << 6 << false;
     }
     void boxWidenedOverMarksASpaceAway()
     {
@@ -702,6 +705,7 @@ private slots:
         QFETCH(int, boxTo);
         QFETCH(int, wideFrom);
         QFETCH(int, wideTo);
+        QFETCH(bool, inkHigh);
         const int textX = 40;
         QImage img = monoLine(text, 300, QColor(250, 250, 250), QColor(20, 20, 20), textX, 26);
         // The first and last ink column of each character's cell (the font's advance is not a
@@ -721,9 +725,26 @@ private slots:
         };
         const cv::Mat picture(img.height(), img.width(), CV_8UC3, img.bits(), size_t(img.bytesPerLine()));
         const int x0 = inkOf(boxFrom).first - 2, x1 = inkOf(boxTo - 1).second + 2;
+        int top = 9, foot = 31;
+        if (inkHigh) {
+            top = img.height();
+            foot = 0;
+            for (int x = x0; x <= x1; ++x)
+                for (int y = 0; y < img.height(); ++y)
+                    if (qGray(img.pixel(x, y)) < 128) {
+                        top = std::min(top, y - 1);
+                        foot = std::max(foot, y + 1);
+                    }
+        }
         TextBox box;
-        box.points = {{x0, 9}, {x1, 9}, {x1, 31}, {x0, 31}};
+        box.points = {{x0, top}, {x1, top}, {x1, foot}, {x0, foot}};
         std::vector<TextBox> boxes{box};
+        if (inkHigh) {
+            const int w0 = inkOf(8).first - 2, w1 = inkOf(int(text.size()) - 1).second + 2;
+            TextBox word;
+            word.points = {{w0, 9}, {w1, 9}, {w1, 31}, {w0, 31}};
+            boxes.push_back(word);
+        }
         widenOverLineInk(picture, boxes);
         const int left = std::min(boxes[0].points[0].x, boxes[0].points[3].x);
         const int right = std::max(boxes[0].points[1].x, boxes[0].points[2].x);
@@ -736,7 +757,7 @@ private slots:
                 break;
             }
         }
-        for (int c = wideTo; c < text.size(); ++c) {
+        for (int c = wideTo; c < (inkHigh ? 8 : text.size()); ++c) {
             if (inkOf(c).first >= 0) {
                 QVERIFY2(right < inkOf(c).first, qPrintable(where));
                 break;
