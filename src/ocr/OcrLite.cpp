@@ -5,6 +5,7 @@
 #include "ocr/LineInkExtent.h"
 #include "ocr/LinePunctuation.h"
 #include "ocr/RuleLines.h"
+#include "ocr/StackedLines.h"
 #include "ocr/WeakBoxesOnRows.h"
 
 #include <opencv2/imgproc.hpp>
@@ -171,6 +172,7 @@ OcrResult OcrLite::runDetection(const char *path, const char *imgName, cv::Mat &
         log("light text on dark ground: %d boxes from the negative, %d of them alone\n", int(light.size()),
             int(alone.size()));
     levelTiltedBoxesOnRows(boxes);
+    splitBoxesOverStackedLines(grey, boxes);
     lowerFeetOverUnderscores(grey, boxes);
     widenOverLineInk(grey, boxes);
     joinBoxesCutThroughInk(grey, boxes);
