@@ -20,9 +20,9 @@ constexpr double kGapHeights = 0.3;
 // Between two dashes the widening crosses blanks narrower than this share of the box's height.
 constexpr double kDashGapHeights = 0.45;
 // A short run of marks a space away from a box ("-," before "+", "==," before "!="), left out by
-// the detector, is taken in: across a blank narrower than this share of the box's height, when
+// the detector, is taken in: across a blank narrower than this share of its line's height, when
 // the run is no longer than this share, holds a level stroke, and none of its columns holds ink
-// over more than this share of the box's height or in this top share of its rows.
+// over more than this share of the line's height or in this top share of its rows.
 constexpr double kSpaceHeights = 1.0;
 constexpr double kMarkRunHeights = 2.0;
 constexpr double kMarkTallest = 0.34;
@@ -236,11 +236,8 @@ void widenOverLineInk(const cv::Mat &image, std::vector<TextBox> &boxes)
         // Two dashes in a row ("--all") stand further apart than the letters of a word where their
         // faint ends fall under the threshold: between dashes the widening crosses a wider blank.
         const int dashGap = std::max(maxGap, int(kDashGapHeights * r.height));
-        // The far end of a run of marks that begins at x and runs on in direction step: ink that
-        // stands low and thin, a level stroke among it, up to a blank wider than between two
-        // dashes; -1 for any other ink (the dashes of "--all" belong to their word).
-        // Measured on the row's line: a lone operator's box is no higher than its own ink, and the
-        // row's tallest level box holds the line's full height.
+        // Runs of marks are measured on the row's line: a lone operator's box is no higher than
+        // its own ink, and the row's tallest level box holds the line's full height.
         cv::Rect row = r;
         for (size_t j = 0; j < rects.size(); ++j) {
             const cv::Rect &o = rects[j];
@@ -252,6 +249,9 @@ void widenOverLineInk(const cv::Mat &image, std::vector<TextBox> &boxes)
         }
         const int markTop = row.y + int(kMarkTopShare * row.height), tallest = int(kMarkTallest * row.height);
         const int markGap = std::max(dashGap, int(kDashGapHeights * row.height));
+        // The far end of a run of marks that begins at x and runs on in direction step: ink that
+        // stands low and thin, a level stroke among it, up to a blank wider than between two
+        // dashes; -1 for any other ink (the dashes of "--all" belong to their word).
         const auto markRunEnd = [&](int x, int step) {
             int last = x, blank = 0;
             bool stroke = false;

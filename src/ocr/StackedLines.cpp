@@ -69,7 +69,7 @@ void splitBoxesOverStackedLines(const cv::Mat &image, std::vector<TextBox> &boxe
     rects.reserve(boxes.size());
     for (const TextBox &box : boxes)
         rects.push_back(cv::boundingRect(box.points));
-    // Whether another level box holds most of a band's rows over most of r's columns.
+    // Whether another box holds most of a band's rows over most of r's columns.
     const auto heldElsewhere = [&](size_t self, const cv::Rect &r, const std::pair<int, int> &band) {
         for (size_t j = 0; j < boxes.size(); ++j) {
             const cv::Rect &o = rects[j];
@@ -99,8 +99,8 @@ void splitBoxesOverStackedLines(const cv::Mat &image, std::vector<TextBox> &boxe
                 lines.push_back(band);
             }
         }
-        // A line cut by the box's top is the one above, which the box was placed across: left as
-        // it is.
+        // A line cut by the box's top is the one above, which the box was placed across, and ink
+        // running on past the rows looked at is no line: such a box is left as it is.
         if (lines.size() < 2 || lines.front().first <= r.y || (lines.back().second >= end && end < grey.rows)) {
             split.push_back(std::move(boxes[i]));
             continue;
