@@ -80,6 +80,26 @@ cv::Mat inkMask(const cv::Mat &grey)
     return ink;
 }
 
+std::vector<InkRowRun> inkedRowRuns(const cv::Mat &ink, int blankAtMost)
+{
+    std::vector<InkRowRun> runs;
+    for (int y = 0; y < ink.rows;) {
+        if (cv::countNonZero(ink.row(y)) <= blankAtMost) {
+            ++y;
+            continue;
+        }
+        InkRowRun run{y, y, 0};
+        int inked = 0;
+        while (run.end < ink.rows && (inked = cv::countNonZero(ink.row(run.end))) > blankAtMost) {
+            run.total += inked;
+            ++run.end;
+        }
+        runs.push_back(run);
+        y = run.end;
+    }
+    return runs;
+}
+
 bool lineInkBand(const cv::Mat &image, cv::Mat &ink, int &bandTop, int &bandEnd)
 {
     const cv::Mat grey = greyPicture(image);
@@ -88,20 +108,12 @@ bool lineInkBand(const cv::Mat &image, cv::Mat &ink, int &bandTop, int &bandEnd)
     ink = inkMask(grey);
     int best = 0;
     bandTop = bandEnd = 0;
-    for (int y = 0; y < ink.rows;) {
-        if (cv::countNonZero(ink.row(y)) == 0) {
-            ++y;
-            continue;
+    for (const InkRowRun &run : inkedRowRuns(ink, 0)) {
+        if (run.total > best) {
+            best = run.total;
+            bandTop = run.first;
+            bandEnd = run.end;
         }
-        int end = y, total = 0;
-        while (end < ink.rows && cv::countNonZero(ink.row(end)) > 0)
-            total += cv::countNonZero(ink.row(end++));
-        if (total > best) {
-            best = total;
-            bandTop = y;
-            bandEnd = end;
-        }
-        y = end;
     }
     return best > 0;
 }

@@ -38,6 +38,18 @@ cv::Mat greyPicture(const cv::Mat &image);
 // threshold parts lies, dark or light text alike.
 cv::Mat inkMask(const cv::Mat &grey);
 
+// A run of rows [first, end) of an ink mask each holding more than a given number of inked
+// pixels, and the inked pixels it holds.
+struct InkRowRun
+{
+    int first, end;
+    int total;
+};
+
+// The runs of rows of ink (8-bit, 1 channel) with more than blankAtMost inked pixels each, top
+// to bottom.
+std::vector<InkRowRun> inkedRowRuns(const cv::Mat &ink, int blankAtMost);
+
 // The ink of a line crop (255 where the smaller of the two classes Otsu's threshold parts lies:
 // dark or light text) and the line's own band of rows [bandTop, bandEnd): the run of rows with
 // ink that holds the most of it (a neighbour line's edge, cut into the crop, is a run of its

@@ -20,13 +20,12 @@ constexpr double kBlankRowShare = 0.01;
 constexpr size_t kLeastBoxes = 3;
 
 // The height of the page's typical line box: the median of its level boxes'.
-int typicalLineHeight(const std::vector<TextBox> &boxes)
+int typicalLineHeight(const std::vector<cv::Rect> &rects, const std::vector<char> &level)
 {
     std::vector<int> heights;
-    for (const TextBox &box : boxes) {
-        const cv::Rect r = cv::boundingRect(box.points);
-        if (isLevelBox(box, r))
-            heights.push_back(r.height);
+    for (size_t i = 0; i < rects.size(); ++i) {
+        if (level[i])
+            heights.push_back(rects[i].height);
     }
     if (heights.size() < kLeastBoxes)
         return 0;
@@ -38,20 +37,11 @@ int typicalLineHeight(const std::vector<TextBox> &boxes)
 // share high, in picture rows.
 std::vector<std::pair<int, int>> lineBands(const cv::Mat &grey, const cv::Rect &r, int lineHeight)
 {
-    const cv::Mat ink = inkMask(grey(r));
     const int blankAtMost = std::max(1, int(kBlankRowShare * r.width));
     std::vector<std::pair<int, int>> bands;
-    for (int y = 0; y < ink.rows;) {
-        if (cv::countNonZero(ink.row(y)) <= blankAtMost) {
-            ++y;
-            continue;
-        }
-        int end = y;
-        while (end < ink.rows && cv::countNonZero(ink.row(end)) > blankAtMost)
-            ++end;
-        if (end - y >= kLeastBandHeights * lineHeight)
-            bands.emplace_back(r.y + y, r.y + end);
-        y = end;
+    for (const InkRowRun &run : inkedRowRuns(inkMask(grey(r)), blankAtMost)) {
+        if (run.end - run.first >= kLeastBandHeights * lineHeight)
+            bands.emplace_back(r.y + run.first, r.y + run.end);
     }
     return bands;
 }
@@ -60,15 +50,17 @@ std::vector<std::pair<int, int>> lineBands(const cv::Mat &grey, const cv::Rect &
 
 void splitBoxesOverStackedLines(const cv::Mat &image, std::vector<TextBox> &boxes)
 {
+    std::vector<cv::Rect> rects(boxes.size());
+    std::vector<char> level(boxes.size());
+    for (size_t i = 0; i < boxes.size(); ++i) {
+        rects[i] = cv::boundingRect(boxes[i].points);
+        level[i] = isLevelBox(boxes[i], rects[i]);
+    }
     const cv::Mat grey = greyPicture(image);
-    const int lineHeight = typicalLineHeight(boxes);
+    const int lineHeight = typicalLineHeight(rects, level);
     if (grey.empty() || lineHeight <= 0)
         return;
     const cv::Rect bounds(0, 0, grey.cols, grey.rows);
-    std::vector<cv::Rect> rects;
-    rects.reserve(boxes.size());
-    for (const TextBox &box : boxes)
-        rects.push_back(cv::boundingRect(box.points));
     // Whether another box holds most of a band's rows over most of r's columns.
     const auto heldElsewhere = [&](size_t self, const cv::Rect &r, const std::pair<int, int> &band) {
         for (size_t j = 0; j < boxes.size(); ++j) {
@@ -84,7 +76,7 @@ void splitBoxesOverStackedLines(const cv::Mat &image, std::vector<TextBox> &boxe
     split.reserve(boxes.size());
     for (size_t i = 0; i < boxes.size(); ++i) {
         const cv::Rect &r = rects[i];
-        if (!isLevelBox(boxes[i], r) || (r & bounds) != r || r.height < kTallHeights * lineHeight) {
+        if (!level[i] || (r & bounds) != r || r.height < kTallHeights * lineHeight) {
             split.push_back(std::move(boxes[i]));
             continue;
         }
